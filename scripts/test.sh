@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds and runs every test. Mode: "" (plain build, all tests), "asan" (AddressSanitizer and
+# UndefinedBehaviorSanitizer), "tsan" (ThreadSanitizer, network tests).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:-}
+bash "$root/scripts/setup.sh" test
+
+case "$mode" in
+  "")   dir=$root/build;      args=();                        filter=() ;;
+  asan) dir=$root/build-asan; args=(-DPOMANCI_SANITIZE=ON -DPOMANCI_BENCH=OFF); filter=() ;;
+  tsan) dir=$root/build-tsan; args=(-DPOMANCI_TSAN=ON -DPOMANCI_BENCH=OFF);     filter=(-L net) ;;
+  *) echo "unknown mode $mode" >&2; exit 2 ;;
+esac
+bash "$root/scripts/build.sh" "$dir" "${args[@]}"
+
+# A private X server for the real-window tests.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp"
+
+cd "$dir"
+ctest --output-on-failure -j "$(nproc)" "${filter[@]}"
