@@ -1,0 +1,39 @@
+// Gun robots: they look down their line of fire when a player is probed and shoot with a chance.
+#pragma once
+#include <SDL/SDL.h>
+
+struct Bulanec;
+
+struct Robot {
+    int x, y, w, h;
+    SDL_Surface* obrazok; // owned
+    int casovac;
+    int casSnimky;
+    int snimka;
+    int slucka;
+    int koncovaSnimka;
+    int vrstva;
+    int casStrelby;
+    int smer;
+    int zbran;
+    int sanca;
+    Robot* next;
+};
+
+extern Robot* zoznamRobot;
+
+// --- init / quit
+void initRobot();
+void quitRobot(Robot** list);
+
+// --- akcia / kresli
+void akciaRobot(Robot** list);
+void kresliRobot(Robot** list);
+
+// --- pridaj
+Robot* pridajRobot(Robot** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky, int slucka,
+                   int koncovaSnimka, int vrstva, int smer, int zbran, int sanca);
+
+// --- kolizia
+int koliziaBulanecRobot(Bulanec* player, int dx, int dy);
+int koliziaStrelaRobot();

@@ -1,0 +1,45 @@
+// Projectiles of every weapon: creation patterns, flight, bounces and transfer through openings.
+#pragma once
+#include <SDL/SDL.h>
+
+struct Bulanec;
+
+struct Strela {
+    int x, y, w, h;
+    int typ;      // weapon code 0..5; -1 marks a projectile to sweep inside the bomb-ball pass
+    int dx, dy;
+    int cakanie;  // movement steps still to wait before it flies
+    int duch;     // fired with the ghost bonus
+    int smer;
+    int id;
+    int snimka;
+    int pocetSnimok;
+    Bulanec* autor;
+    Strela* next;
+};
+
+extern Strela* zoznamStrel;
+
+// --- init / quit
+void initStrela();
+void quitStrela(Strela** list);
+
+// --- akcia / kresli
+void akciaStrela(Strela** list); // one movement step
+void kresliStrela(Strela** list);
+
+// --- pridaj
+int pridajStrela(Strela** list, Bulanec* autor, int kind); // number of projectiles made
+void pridajStrelaAnonymous(Strela** list, int kind, int x, int y, int smer);
+void zapniZvukvPriStrielani();
+void vypniZvukvPriStrielani();
+
+// --- kolizia
+void odrazBombBall(Strela* strela);
+int koliziaStrelaBombBall();
+int presunStrelu(Strela* strela, int smerVstupu, int smerVystupu, int x, int y, int w, int h);
+
+// --- get / set
+int nahodnySmer(int a);
+Strela* getStrela(int id);
+void odstranStrelu(int id);

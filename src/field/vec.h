@@ -1,0 +1,56 @@
+// Items and mines on the field, and the shared weapon, item and bonus codes.
+#pragma once
+#include <SDL/SDL.h>
+
+struct Bulanec;
+
+// One code space for weapons in hand, ammunition slots, projectile kinds, items, bonuses and settings.
+enum {
+    ZBRAN_PISTOL = 0,
+    ZBRAN_PISTOL_DUAL = 1,
+    ZBRAN_BROKOVNICA = 2,
+    ZBRAN_SAMOPAL = 3,
+    ZBRAN_LASSER = 4,
+    ZBRAN_BOMBBALL = 5,
+    ZBRAN_BOMBA = 6,
+    ZBRAN_MINA = 7,
+    BONUS_RYCHLOST = 8,
+    BONUS_NABOJE = 9,
+    BONUS_4X = 10,
+    BONUS_TELEPORT = 11,
+    BONUS_DUCH = 12,
+    BONUS_NEVYDITELNY = 13,
+    VEC_VYBUCH = 14,
+    VEC_MAX_VYBUCH = 15,
+    POCET_KODOV = 16
+};
+
+struct Vec {
+    int x, y, w, h;
+    int snimka;      // tick counter; frame shown is snimka / 3
+    int pocetSnimok;
+    int zivot;       // ticks left, -1 = unlimited
+    SDL_Surface* obrazok; // borrowed from veciSurface
+    int typ;
+    int odpocet;     // mine fuse: 0 untouched, then 1, 2, ... explodes at 10
+    int vybuchTyp;   // 14 or 15 for a set-off mine
+    Bulanec* autor;  // who laid the mine, or null
+    Vec* next;
+};
+
+extern Vec* zoznamVeci;
+
+// --- init / quit
+void initVec();
+void quitVec(Vec** list);
+
+// --- akcia / kresli
+void akciaVec(Vec** list);
+void kresliVec(Vec** list);
+
+// --- pridaj
+Vec* pridajVec(Vec** list, int x, int y, int typ, Bulanec* autor); // null for a code outside 0..15
+
+// --- kolizia
+void zobrazZbran(Vec** list, Bulanec* player); // contact pass of one player
+int koliziaStrelaVec();

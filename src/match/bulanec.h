@@ -1,0 +1,47 @@
+// The player character: record, pictures, per-tick update, hits, movement and weapon switch.
+#pragma once
+#include <stdint.h>
+
+struct Bulanec {
+    int32_t id;   // index in armadaBulancov; the player's number on the wire
+    int32_t x, y; // centre of the 30x30 collision box
+    int32_t smer; // 2 down, 4 left, 6 right, 8 up; 0 = not drawn
+    int32_t naboje[8];
+    int32_t zbran;
+    int32_t casStrelby;
+    int32_t casNabijania;
+    int32_t mrtvy; // 0 alive; counts up from 1 after death until the respawn
+    int32_t casPrehodenia;
+    int32_t score;
+    int32_t casTeleport;
+    char meno[256];
+    int32_t faza; // walking animation 0..15
+    int32_t bonus;
+    int32_t casBonus;
+    int32_t ai;
+};
+
+// Players of the running match, null-terminated, indexed by id; null when no match runs.
+extern Bulanec** armadaBulancov;
+
+// --- init / quit
+void initBulanec();
+void quitBulanec();
+Bulanec* newBulanec(int x, int y, int id);
+void destroyBulanec(Bulanec* player);
+
+// --- akcia / kresli
+void akciaBulanec(Bulanec* player);
+void kresliBulanec(Bulanec* player);
+void pohybBulanec(Bulanec* player, int smer);
+void prehodZbran(Bulanec* player);
+
+// --- kolizia
+int koliziaBulancov(Bulanec* player, int dx, int dy);
+int koliziaStrelaBulanec(Bulanec* player);
+
+// --- get
+Bulanec* getbulanec(int id);
+int getPocetBulancov();
+void getRozmery(Bulanec* player, int* x, int* y, int* w, int* h);
+void getRozmeryGrafika(Bulanec* player, int* x, int* y, int* w, int* h);

@@ -1,0 +1,48 @@
+// The match screen: its tick and frame, rounds and pause, the keyboard, levels, shooting and spawning.
+#pragma once
+#include <SDL/SDL.h>
+
+struct Bulanec;
+
+// Item pictures by item code; entry 0 stays empty.
+extern SDL_Surface* veciSurface[16];
+
+// --- init / quit
+void initHraSa();
+void quitHraSa();
+
+// --- akcia / kresli
+void akciaHraSa();
+void kresliHraSa();
+void klavesnica();
+void klavesaAkcia(Bulanec* player, int akcia); // akcia: direction 2, 4, 6, 8 or 0 = fire
+
+// --- level start and end
+void nacitajLevel(char** lines);
+void vytvorBulancov(int pocet, int id);
+void odstranBulancov();
+void quitLevel();
+
+// --- shooting and spawning
+void strielbaBulanec(Bulanec* player);
+void pridajMinu(Bulanec* player);
+void pridajZbran();
+int isVolnyPriestor(int x, int y, int w, int h);
+void volnyPriestor(int* x, int* y, int w, int h);
+
+// --- rounds and pause
+void zvysKolo();
+void setKolo(int n);
+void zapniVypniPauzu();
+
+// --- get
+int getPomKtorehoOvladam();
+int getKolo();
+int getPauza();
+int getCasovacKoniec();
+
+// --- shared helpers
+void setSmer(int smer, int* dx, int* dy);
+int negujSmer(int smer);
+int koliziaObdlznikov(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
+void prehod(int* a, int* b);

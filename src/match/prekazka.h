@@ -1,0 +1,32 @@
+// Walls: a collision rectangle and a separate picture rectangle; x of -1 is decoration only.
+#pragma once
+#include <SDL/SDL.h>
+#include <stdint.h>
+
+struct Bulanec;
+
+struct Prekazka {
+    int32_t x, y;
+    int32_t grafikaX, grafikaY, grafikaW, grafikaH;
+    int32_t w, h;
+    int32_t vrstva;
+    SDL_Surface* obrazok; // owned
+    Prekazka* next;
+};
+
+extern Prekazka* zoznamPrekazok;
+
+// --- init / quit
+void initPrekazka();
+void quitPrekazka(Prekazka** list);
+
+// --- kresli
+void kresliPrekazka(Prekazka** list);
+
+// --- pridaj
+Prekazka* pridajPrekazku(Prekazka** list, int x, int y, int w, int h, int grafikaX, int grafikaY, int grafikaW,
+                         int grafikaH, int vrstva, const char* path);
+
+// --- kolizia
+int koliziaBulanecStena(Bulanec* player, int dx, int dy);
+int koliziaStrelaStena();

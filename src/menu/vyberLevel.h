@@ -1,0 +1,13 @@
+// The level selection screen: pages of four previews, start and back.
+#pragma once
+
+// --- init / quit
+void initVyberLevel();
+void quitVyberLevel();
+
+// --- akcia / kresli
+void akciaVyberLevel();
+void kresliVyberLevel();
+
+// --- get
+int getVybranyLevel(); // 0-based

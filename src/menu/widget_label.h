@@ -1,0 +1,14 @@
+// Label widget: one line of text, centred, left- or right-aligned on its anchor.
+#pragma once
+
+struct Label {
+    int x, y, w, h;
+    int zarovnanie; // -1 centred on x, -2 left edge at x, -3 right edge at x
+    char text[256];
+    int aktivny;    // 1 white, otherwise grey
+};
+
+Label* newLabel(int x, int y, int zarovnanie, const char* text);
+void zmenLabel(Label* l);
+void kresliLabel(Label* l);
+void destroyLabel(Label* l);

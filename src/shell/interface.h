@@ -1,0 +1,80 @@
+// Application shell: start-up and shutdown, the event loop and its 25 ms tick, the screen switch,
+// the draw list, the update rectangles, picture loading, the home directory and line arrays.
+#pragma once
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+
+// Screen identifiers (values of miesto_v_hre).
+enum {
+    MIESTO_MENU = 1,
+    MIESTO_HRA = 2,
+    MIESTO_VYBER_LEVEL = 3,
+    MIESTO_NASTAVENIA = 4,
+    MIESTO_NASTAVENIA_SIETE = 5,
+    MIESTO_TABULKA = 6,
+    MIESTO_AUTORY = 7,
+    MIESTO_VYHODNOTENIE = 8,
+    MIESTO_KONIEC = 9
+};
+
+// One draw-list entry; the list is ordered by layer, then by bottom edge.
+struct Image {
+    int x, y, w, h;
+    int zdrojX, zdrojY, zdrojW, zdrojH;
+    int vrstva;
+    SDL_Surface* obrazok; // not owned
+    int prekresli;        // 1 = queue an update rectangle when painted
+    Image* next;
+};
+
+// One queued update rectangle; x or y of -1 marks a skipped one.
+struct Prekreslenie {
+    int x, y, w, h;
+    Prekreslenie* next;
+};
+
+extern SDL_Surface* screen;
+extern TTF_Font* g_font;
+extern unsigned int miesto_v_hre;
+extern SDL_mutex* mutex_akcia;
+extern SDL_mutex* mutex_kresli;
+extern SDL_mutex* mutex_prekresli;
+extern Image* zoznamImage;
+extern Prekreslenie* zoznamPrekresli;
+
+// --- init / quit
+int SDL_main(int argc, char** argv); // program entry; exits through setMiesto_v_hre(9)
+int init();
+void vsetkoZabal();
+
+// --- akcia / kresli
+int eventAction();
+int akcia();
+void kresli();
+void setMiesto_v_hre(unsigned int n);
+int toggleFullscreen();
+void zobrazSpravu(const char* text);
+void odstranSpravu();
+void kresliSpravu();
+Uint32 TimerCallback(Uint32 interval, void* param);
+
+// --- draw list and update rectangles
+void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int h, int zdrojX, int zdrojY,
+                 int zdrojW, int zdrojH, int vrstva, int prekresli);
+void zoznamImageShow(Image** zoznam);
+void quitImage();
+void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h);
+void akciaPrekresli(Prekreslenie** zoznam);
+void quitPrekresli();
+SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; null on failure
+
+// --- files and home directory
+void vytvorDomovskyAdresar();
+const char* getDomovskyAdresar();
+char** loadSubor(const char* path); // null-terminated array of lines, or null
+void destroySubor(char** lines);
+void prekopirujSubor(const char* source, const char* target);
+
+// --- mouse: the one place the program reads the mouse, so tests can press its buttons
+Uint8 stavMysi(int* x, int* y);
+void testNastavMys(int zapnute, int x, int y, Uint8 tlacidla); // zapnute 0 = real mouse again

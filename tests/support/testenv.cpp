@@ -1,0 +1,116 @@
+#include "testenv.h"
+#include "interface.h"
+
+#include <SDL/SDL_ttf.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static std::string tempDir(const char* tag) {
+    char tmpl[256];
+    const char* base = getenv("TMPDIR");
+    snprintf(tmpl, sizeof tmpl, "%s/pomanci-%s-XXXXXX", base && *base ? base : "/tmp", tag);
+    char* d = mkdtemp(tmpl);
+    if (!d) {
+        perror("mkdtemp");
+        abort();
+    }
+    return d;
+}
+
+std::string testDomov() {
+    std::string d = tempDir("home");
+    setenv("USERPROFILE", d.c_str(), 1);
+    return d;
+}
+
+std::string testKopiaHry() {
+    const char* game = getenv("POMANCI_GAME_DIR");
+    std::string src = game ? game : POMANCI_GAME_DIR;
+    std::string d = tempDir("game");
+    for (const char* sub : {"image", "sound", "music", "fonts", "lang"}) {
+        std::string from = src + "/" + sub, to = d + "/" + sub;
+        if (symlink(from.c_str(), to.c_str()) != 0) perror("symlink");
+    }
+    std::string cmd = "cp -r '" + src + "/data' '" + d + "/data'";
+    if (system(cmd.c_str()) != 0) fprintf(stderr, "copy of data failed\n");
+    if (chdir(d.c_str()) != 0) perror("chdir");
+    return d;
+}
+
+void testSpustiSdl() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
+        fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+        abort();
+    }
+    screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
+    if (!screen) {
+        fprintf(stderr, "SDL_SetVideoMode: %s\n", SDL_GetError());
+        abort();
+    }
+    if (TTF_Init() == 0) g_font = TTF_OpenFont("./fonts/DejaVuSans.ttf", 16);
+    mutex_akcia = SDL_CreateMutex();
+    mutex_kresli = SDL_CreateMutex();
+    mutex_prekresli = SDL_CreateMutex();
+}
+
+void testZastavSdl() {
+    if (g_font) TTF_CloseFont(g_font);
+    g_font = nullptr;
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_DestroyMutex(mutex_akcia);
+    SDL_DestroyMutex(mutex_kresli);
+    SDL_DestroyMutex(mutex_prekresli);
+    mutex_akcia = mutex_kresli = mutex_prekresli = nullptr;
+    SDL_Quit();
+    screen = nullptr;
+}
+
+void testZapisSubor(const std::string& path, const std::string& content) {
+    std::ofstream f(path, std::ios::binary);
+    f << content;
+}
+
+std::string testCitajSubor(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void testKlaves(int sdlkey, int held) {
+    int n = 0;
+    Uint8* keys = SDL_GetKeyState(&n);
+    if (sdlkey >= 0 && sdlkey < n) keys[sdlkey] = held ? 1 : 0;
+}
+
+void testPustiKlavesy() {
+    int n = 0;
+    Uint8* keys = SDL_GetKeyState(&n);
+    for (int i = 0; i < n; i++) keys[i] = 0;
+}
+
+Uint32 testPixel(int x, int y) {
+    if (!screen || x < 0 || y < 0 || x >= screen->w || y >= screen->h) return 0;
+    SDL_LockSurface(screen);
+    Uint32 p = *(Uint32*)((Uint8*)screen->pixels + y * screen->pitch + x * 4);
+    SDL_UnlockSurface(screen);
+    Uint8 r, g, b;
+    SDL_GetRGB(p, screen->format, &r, &g, &b);
+    return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+}
+
+void SdlTest::SetUp() {
+    domov = testDomov();
+    testSpustiSdl();
+}
+
+void SdlTest::TearDown() {
+    testNastavMys(0, 0, 0, 0);
+    testZastavSdl();
+}
