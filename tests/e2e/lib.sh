@@ -1,0 +1,48 @@
+# Helpers for the real-window tests: start the built game in a temporary home under the test's X
+# display, find its window, hold keys and mouse buttons long enough for the 25 ms polling, screenshots.
+set -u
+GAME_DIR=${1:-${POMANCI_GAME_DIR:?game folder}}
+if [ -z "${DISPLAY:-}" ]; then
+  echo "no DISPLAY: the real-window tests need an X server (scripts/test.sh starts Xvfb)"
+  exit 1
+fi
+WORK=$(mktemp -d /tmp/pomanci-e2e.XXXXXX)
+export USERPROFILE=$WORK/home
+mkdir -p "$USERPROFILE"
+GAME_PID=""
+
+fail() { echo "FAIL: $*"; [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null; exit 1; }
+
+# start_game [args...]: starts the game from its folder, waits for its window, sets WID.
+start_game() {
+  (cd "$GAME_DIR" && exec ./pomanci "$@" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt") &
+  GAME_PID=$!
+  WID=""
+  for _ in $(seq 100); do
+    WID=$(xdotool search --name '^Pomanci$' 2>/dev/null | head -n 1)
+    [ -n "$WID" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "game ended at start: $(cat "$WORK/stderr.txt")"
+    sleep 0.1
+  done
+  [ -n "$WID" ] || fail "no window titled Pomanci"
+  sleep 0.5
+}
+
+hold_key() { xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"; sleep 0.05; }
+click_at() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.15; }
+shot() { import -window root -crop 640x480+0+0 "$WORK/$1.png" 2>/dev/null || xwd -root -silent | /usr/bin/convert xwd:- -crop 640x480+0+0 "$WORK/$1.png"; echo "$WORK/$1.png"; }
+# pixel FILE X Y -> "r,g,b"
+pixel() { /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+# differing pixels between two screenshots inside a region WxH+X+Y
+diff_pixels() { /usr/bin/compare -metric AE -extract "$3" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+
+# wait_exit SECONDS: waits for the game to end and sets GAME_STATUS.
+wait_exit() {
+  for _ in $(seq $(( $1 * 10 ))); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$GAME_PID" 2>/dev/null; then fail "game did not end"; fi
+  wait "$GAME_PID"; GAME_STATUS=$?
+  GAME_PID=""
+}
