@@ -1,13 +1,159 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "animacia.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "strela.h"
+#include "vec.h"
 
-Animacia* zoznamAnimacia = {};
-void initAnimacia() {}
-void quitAnimacia(Animacia** list) {}
-void akciaAnimacia(Animacia** list) {}
-void kresliAnimacia(Animacia** list) {}
-Animacia* pridajAnimacia(Animacia** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky, int slucka, int koncovaSnimka, int vrstva, int priechodnaPred, int priechodnaPo, int zanikne) { return {}; }
-int koliziaBulanecAnimacia(Bulanec* player, int dx, int dy) { return {}; }
-int koliziaStrelaAnimacia() { return {}; }
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+Animacia* zoznamAnimacia = nullptr;
+
+static void znicAnimacia(Animacia* a) {
+    if (a->obrazok) SDL_FreeSurface(a->obrazok);
+    free(a);
+}
+
+static bool jeVZozname(const Strela* s) {
+    for (Strela* t = zoznamStrel; t; t = t->next)
+        if (t == s) return true;
+    return false;
+}
+
+// Projectiles are allocated by the projectile module with calloc; the owner of a pass frees them.
+static void zmazStrelu(Strela* s) {
+    for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
+        if (*pp == s) {
+            *pp = s->next;
+            free(s);
+            return;
+        }
+    }
+}
+
+void initAnimacia() {
+    quitAnimacia(&zoznamAnimacia);
+}
+
+void quitAnimacia(Animacia** list) {
+    if (!list) return;
+    Animacia* a = *list;
+    while (a) {
+        Animacia* next = a->next;
+        znicAnimacia(a);
+        a = next;
+    }
+    *list = nullptr;
+}
+
+Animacia* pridajAnimacia(Animacia** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky,
+                         int slucka, int koncovaSnimka, int vrstva, int priechodnaPred, int priechodnaPo,
+                         int zanikne) {
+    if (!list) return nullptr;
+    Animacia* a = static_cast<Animacia*>(calloc(1, sizeof(Animacia)));
+    if (!a) {
+        fprintf(stderr, "animacia: malo pamate\n");
+        if (obrazok) SDL_FreeSurface(obrazok);
+        return nullptr;
+    }
+    if (koncovaSnimka == 0) {
+        // The frame before the end frame must exist: an end frame of 0 would freeze on frame -1.
+        fprintf(stderr, "animacia na %d %d: koncova snimka 0 citam ako 1\n", x, y);
+        koncovaSnimka = 1;
+    }
+    a->x = x;
+    a->y = y;
+    a->w = w;
+    a->h = h;
+    a->obrazok = obrazok;
+    a->casSnimky = casSnimky;
+    a->slucka = slucka;
+    a->koncovaSnimka = koncovaSnimka;
+    a->vrstva = vrstva;
+    a->priechodnaPred = priechodnaPred;
+    a->priechodnaPo = priechodnaPo;
+    a->zanikne = zanikne;
+    a->next = *list;
+    *list = a;
+    return a;
+}
+
+void akciaAnimacia(Animacia** list) {
+    if (!list) return;
+    Animacia* prev = nullptr;
+    Animacia* a = *list;
+    while (a) {
+        Animacia* next = a->next;
+        a->casovac++;
+        if (a->casovac == a->casSnimky) {
+            a->casovac = 0;
+            a->snimka++;
+        }
+        if (a->snimka == a->slucka) a->snimka = 0;
+        if (a->snimka == a->koncovaSnimka) {
+            if (a->zanikne == 1) {
+                pridajPrekresli(&zoznamPrekresli, a->x - 10, a->y - 10, a->w + 20, a->h + 20);
+                if (prev)
+                    prev->next = next;
+                else
+                    *list = next;
+                znicAnimacia(a);
+                a = next;
+                continue;
+            }
+            a->snimka = a->koncovaSnimka - 1;
+        }
+        prev = a;
+        a = next;
+    }
+}
+
+void kresliAnimacia(Animacia** list) {
+    if (!list) return;
+    for (Animacia* a = *list; a; a = a->next) {
+        if (!a->obrazok) continue;
+        pridajImage(&zoznamImage, a->obrazok, a->x, a->y, a->w, a->h, a->snimka * a->w, 0, a->w, a->h,
+                    a->vrstva, 1);
+    }
+}
+
+int koliziaBulanecAnimacia(Bulanec* player, int dx, int dy) {
+    if (!player || player->bonus == BONUS_DUCH) return 0;
+    int bx = player->x - 15 + dx, by = player->y - 15 + dy;
+    for (Animacia* a = zoznamAnimacia; a; a = a->next) {
+        bool pevna = a->snimka < a->slucka ? a->priechodnaPred == 0 : a->priechodnaPo == 0;
+        if (pevna && koliziaObdlznikov(bx, by, 30, 30, a->x, a->y, a->w, a->h)) return 1;
+    }
+    return 0;
+}
+
+int koliziaStrelaAnimacia() {
+    std::vector<Strela*> strely;
+    for (Animacia* a = zoznamAnimacia; a; a = a->next) {
+        // A bounce moves every projectile once more and may drop some, so walk a snapshot and
+        // check that a projectile is still listed once a bounce has happened.
+        strely.clear();
+        for (Strela* s = zoznamStrel; s; s = s->next)
+            strely.push_back(s);
+        bool odrazene = false;
+        for (Strela* s : strely) {
+            if (odrazene && !jeVZozname(s)) continue;
+            if (s->duch != 0 || s->cakanie != 0) continue;
+            if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, a->x, a->y, a->w, a->h)) continue;
+            if (a->snimka < a->slucka) {
+                a->snimka = a->slucka;
+                a->casovac = 0;
+            }
+            if (s->typ == ZBRAN_BOMBBALL) {
+                odrazBombBall(s);
+                odrazene = true;
+            } else {
+                zmazStrelu(s);
+            }
+        }
+    }
+    return 0;
+}

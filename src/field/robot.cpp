@@ -1,13 +1,163 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "robot.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "strela.h"
+#include "vec.h"
 
-Robot* zoznamRobot = {};
-void initRobot() {}
-void quitRobot(Robot** list) {}
-void akciaRobot(Robot** list) {}
-void kresliRobot(Robot** list) {}
-Robot* pridajRobot(Robot** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky, int slucka, int koncovaSnimka, int vrstva, int smer, int zbran, int sanca) { return {}; }
-int koliziaBulanecRobot(Bulanec* player, int dx, int dy) { return {}; }
-int koliziaStrelaRobot() { return {}; }
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+Robot* zoznamRobot = nullptr;
+
+// Ticks a robot waits after each shot.
+static const int PAUZA_STRELBY = 50;
+
+static void znicRobot(Robot* r) {
+    if (r->obrazok) SDL_FreeSurface(r->obrazok);
+    free(r);
+}
+
+static bool jeVZozname(const Strela* s) {
+    for (Strela* t = zoznamStrel; t; t = t->next)
+        if (t == s) return true;
+    return false;
+}
+
+// Projectiles are allocated by the projectile module with calloc; the owner of a pass frees them.
+static void zmazStrelu(Strela* s) {
+    for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
+        if (*pp == s) {
+            *pp = s->next;
+            free(s);
+            return;
+        }
+    }
+}
+
+// Does the top-left corner (bx, by) of a player's box stand in the robot's line of fire?
+static bool vLiniiStrelby(const Robot* r, int bx, int by) {
+    switch (r->smer) {
+    case 6:
+        return bx > r->x && r->y < by && by < r->y + r->h;
+    case 4:
+        return bx < r->x && r->y < by && by < r->y + r->h;
+    case 8:
+        return by < r->y && r->x < bx && bx < r->x + r->w;
+    case 2:
+        return by > r->y && r->x < bx && bx < r->x + r->w;
+    default:
+        return false;
+    }
+}
+
+void initRobot() {
+    quitRobot(&zoznamRobot);
+}
+
+void quitRobot(Robot** list) {
+    if (!list) return;
+    Robot* r = *list;
+    while (r) {
+        Robot* next = r->next;
+        znicRobot(r);
+        r = next;
+    }
+    *list = nullptr;
+}
+
+Robot* pridajRobot(Robot** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky, int slucka,
+                   int koncovaSnimka, int vrstva, int smer, int zbran, int sanca) {
+    if (!list) return nullptr;
+    Robot* r = static_cast<Robot*>(calloc(1, sizeof(Robot)));
+    if (!r) {
+        fprintf(stderr, "robot: malo pamate\n");
+        if (obrazok) SDL_FreeSurface(obrazok);
+        return nullptr;
+    }
+    if (sanca <= 0) {
+        // The chance is a divisor: anything below 1 would divide by zero or never make sense.
+        fprintf(stderr, "robot na %d %d: sanca %d citam ako 1\n", x, y, sanca);
+        sanca = 1;
+    }
+    r->x = x;
+    r->y = y;
+    r->w = w;
+    r->h = h;
+    r->obrazok = obrazok;
+    r->casSnimky = casSnimky;
+    r->slucka = slucka;
+    r->koncovaSnimka = koncovaSnimka;
+    r->vrstva = vrstva;
+    r->smer = smer;
+    r->zbran = zbran;
+    r->sanca = sanca;
+    r->next = *list;
+    *list = r;
+    return r;
+}
+
+void akciaRobot(Robot** list) {
+    if (!list) return;
+    for (Robot* r = *list; r; r = r->next) {
+        if (r->casStrelby > 0) r->casStrelby--;
+        r->casovac++;
+        if (r->casovac == r->casSnimky) {
+            r->casovac = 0;
+            r->snimka++;
+        }
+        if (r->snimka == r->slucka || r->snimka == r->koncovaSnimka) r->snimka = 0;
+    }
+}
+
+void kresliRobot(Robot** list) {
+    if (!list) return;
+    for (Robot* r = *list; r; r = r->next) {
+        if (!r->obrazok) continue;
+        pridajImage(&zoznamImage, r->obrazok, r->x, r->y, r->w, r->h, r->snimka * r->w, 0, r->w, r->h,
+                    r->vrstva, 1);
+    }
+}
+
+int koliziaBulanecRobot(Bulanec* player, int dx, int dy) {
+    if (!player) return 0;
+    int bx = player->x - 15 + dx, by = player->y - 15 + dy;
+    for (Robot* r = zoznamRobot; r; r = r->next) {
+        if (player->bonus != BONUS_DUCH && koliziaObdlznikov(bx, by, 30, 30, r->x, r->y, r->w, r->h))
+            return 1;
+        if (r->casStrelby == 0 && vLiniiStrelby(r, bx, by)) {
+            if (rand() % r->sanca == 0) {
+                pridajStrelaAnonymous(&zoznamStrel, r->zbran, r->x + r->w / 2, r->y + r->h / 2, r->smer);
+                r->snimka = r->slucka;
+                r->casovac = 0;
+                r->casStrelby = PAUZA_STRELBY;
+            }
+        }
+    }
+    return 0;
+}
+
+int koliziaStrelaRobot() {
+    std::vector<Strela*> strely;
+    for (Robot* r = zoznamRobot; r; r = r->next) {
+        // A bounce moves every projectile once more and may drop some: walk a snapshot.
+        strely.clear();
+        for (Strela* s = zoznamStrel; s; s = s->next)
+            strely.push_back(s);
+        bool odrazene = false;
+        for (Strela* s : strely) {
+            if (odrazene && !jeVZozname(s)) continue;
+            if (s->duch != 0 || s->cakanie != 0) continue;
+            if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, r->x, r->y, r->w, r->h)) continue;
+            if (s->typ == ZBRAN_BOMBBALL) {
+                odrazBombBall(s);
+                odrazene = true;
+            } else {
+                zmazStrelu(s);
+            }
+        }
+    }
+    return 0;
+}

@@ -1,13 +1,154 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "teleport.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "siet.h"
+#include "strela.h"
+#include "zvuky.h"
 
-Teleport* zoznamTeleport = {};
-void initTeleport() {}
-void quitTeleport(Teleport** list) {}
-void kresliTeleport(Teleport** list) {}
-Teleport* pridajTeleport(Teleport** list, int x, int y, int w, int h, const char* path) { return {}; }
-int koliziaBulanecTeleport(Bulanec* player, int dx, int dy) { return {}; }
-int koliziaStrelaTeleport() { return {}; }
-Teleport* vyberTeleport() { return {}; }
+#include <cstdio>
+#include <cstdlib>
+
+Teleport* zoznamTeleport = nullptr;
+
+// Ticks a player stays out of play after passing a teleport.
+static const int CAS_TELEPORTU = 10;
+
+static int pocetTeleportov() {
+    int n = 0;
+    for (Teleport* t = zoznamTeleport; t; t = t->next)
+        n++;
+    return n;
+}
+
+// A destination other than t; only called with at least two teleports in the list.
+static Teleport* vyberCiel(const Teleport* t) {
+    Teleport* d = vyberTeleport();
+    while (d == t)
+        d = vyberTeleport();
+    return d;
+}
+
+void initTeleport() {
+    quitTeleport(&zoznamTeleport);
+}
+
+void quitTeleport(Teleport** list) {
+    if (!list) return;
+    Teleport* t = *list;
+    while (t) {
+        Teleport* next = t->next;
+        if (t->obrazok) SDL_FreeSurface(t->obrazok);
+        free(t);
+        t = next;
+    }
+    *list = nullptr;
+}
+
+Teleport* pridajTeleport(Teleport** list, int x, int y, int w, int h, const char* path) {
+    if (!list) return nullptr;
+    Teleport* t = static_cast<Teleport*>(calloc(1, sizeof(Teleport)));
+    if (!t) {
+        fprintf(stderr, "teleport: malo pamate\n");
+        return nullptr;
+    }
+    t->x = x;
+    t->y = y;
+    t->w = w;
+    t->h = h;
+    t->obrazok = path ? loadImage(path, 1) : nullptr;
+    t->next = *list;
+    *list = t;
+    return t;
+}
+
+Teleport* vyberTeleport() {
+    int n = pocetTeleportov();
+    if (n == 0) return nullptr;
+    int k = rand() % n;
+    Teleport* t = zoznamTeleport;
+    for (int i = 0; i < k; i++)
+        t = t->next;
+    return t;
+}
+
+void kresliTeleport(Teleport** list) {
+    if (!list) return;
+    for (Teleport* t = *list; t; t = t->next) {
+        if (!t->obrazok) continue;
+        pridajImage(&zoznamImage, t->obrazok, t->x, t->y, t->w, t->h, 0, 0, t->w, t->h, 0, 1);
+    }
+}
+
+int koliziaBulanecTeleport(Bulanec* player, int dx, int dy) {
+    if (!player) return 0;
+    int bx = player->x - 15 + dx, by = player->y - 15 + dy;
+    Teleport* t = zoznamTeleport;
+    while (t && !koliziaObdlznikov(bx, by, 30, 30, t->x, t->y, t->w, t->h))
+        t = t->next;
+    if (!t) return 0;
+    // A lone teleport leads nowhere: it stands in the way like a wall.
+    if (pocetTeleportov() < 2) return 1;
+
+    // The exit side follows the facing; a player who faces nowhere yet goes the way of the step.
+    int smer = player->smer;
+    if (smer != 2 && smer != 4 && smer != 6 && smer != 8) {
+        if (dx > 0)
+            smer = 6;
+        else if (dx < 0)
+            smer = 4;
+        else if (dy > 0)
+            smer = 2;
+        else if (dy < 0)
+            smer = 8;
+        else
+            return 1;
+    }
+    Teleport* d = vyberCiel(t);
+    int staryX = player->x, staryY = player->y;
+    switch (smer) {
+    case 8:
+        player->x = d->x + d->w / 2;
+        player->y = d->y - 15;
+        break;
+    case 2:
+        player->x = d->x + d->w / 2;
+        player->y = d->y + d->h + 15;
+        break;
+    case 6:
+        player->x = d->x + d->w + 15;
+        player->y = d->y + d->h / 2;
+        break;
+    default: // 4
+        player->x = d->x - 15;
+        player->y = d->y + d->h / 2;
+        break;
+    }
+    if (koliziaBulancov(player, 0, 0)) {
+        player->x = staryX;
+        player->y = staryY;
+    } else {
+        player->casTeleport = CAS_TELEPORTU;
+        prehrajZvuk(ZVUK_TELEPORT);
+    }
+    oznam("pohyb %d %d %d %d", player->id, player->x, player->y, player->smer);
+    oznam("prekresli %d %d %d %d", bx - 40, by - 54, 110, 138);
+    pridajPrekresli(&zoznamPrekresli, bx - 40, by - 54, 110, 138);
+    return 1;
+}
+
+int koliziaStrelaTeleport() {
+    // With fewer than two teleports there is nowhere to go: projectiles pass unchanged.
+    if (pocetTeleportov() < 2) return 0;
+    static const int vystupy[4] = {8, 6, 4, 2};
+    for (Teleport* t = zoznamTeleport; t; t = t->next) {
+        for (Strela* s = zoznamStrel; s; s = s->next) {
+            if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, t->x, t->y, t->w, t->h)) continue;
+            Teleport* d = vyberCiel(t);
+            int vystup = vystupy[rand() % 4];
+            presunStrelu(s, negujSmer(s->smer), vystup, d->x, d->y, d->w, d->h);
+        }
+    }
+    return 0;
+}

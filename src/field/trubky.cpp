@@ -1,13 +1,117 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "trubky.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "strela.h"
+#include "vec.h"
 
-Trubka* zoznamTrubka = {};
-void initTrubka() {}
-void quitTrubka(Trubka** list) {}
-void kresliTrubka(Trubka** list) {}
-Trubka* pridajTrubka(Trubka** list, int x, int y, int w, int h, int smer, int id, int ciel, const char* path) { return {}; }
-int koliziaBulanecTrubka(Bulanec* player, int dx, int dy) { return {}; }
-int koliziaStrelaTrubka() { return {}; }
-Trubka* vyberTrubku(int id) { return {}; }
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+Trubka* zoznamTrubka = nullptr;
+
+static bool jeVZozname(const Strela* s) {
+    for (Strela* t = zoznamStrel; t; t = t->next)
+        if (t == s) return true;
+    return false;
+}
+
+// Projectiles are allocated by the projectile module with calloc; the owner of a pass frees them.
+static void zmazStrelu(Strela* s) {
+    for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
+        if (*pp == s) {
+            *pp = s->next;
+            free(s);
+            return;
+        }
+    }
+}
+
+void initTrubka() {
+    quitTrubka(&zoznamTrubka);
+}
+
+void quitTrubka(Trubka** list) {
+    if (!list) return;
+    Trubka* t = *list;
+    while (t) {
+        Trubka* next = t->next;
+        if (t->obrazok) SDL_FreeSurface(t->obrazok);
+        free(t);
+        t = next;
+    }
+    *list = nullptr;
+}
+
+Trubka* pridajTrubka(Trubka** list, int x, int y, int w, int h, int smer, int id, int ciel,
+                     const char* path) {
+    if (!list) return nullptr;
+    Trubka* t = static_cast<Trubka*>(calloc(1, sizeof(Trubka)));
+    if (!t) {
+        fprintf(stderr, "trubka: malo pamate\n");
+        return nullptr;
+    }
+    t->x = x;
+    t->y = y;
+    t->w = w;
+    t->h = h;
+    t->smer = smer;
+    t->id = id;
+    t->ciel = ciel;
+    t->obrazok = path ? loadImage(path, 1) : nullptr;
+    t->next = *list;
+    *list = t;
+    return t;
+}
+
+Trubka* vyberTrubku(int id) {
+    for (Trubka* t = zoznamTrubka; t; t = t->next)
+        if (t->id == id) return t;
+    return nullptr;
+}
+
+void kresliTrubka(Trubka** list) {
+    if (!list) return;
+    for (Trubka* t = *list; t; t = t->next) {
+        if (!t->obrazok) continue;
+        pridajImage(&zoznamImage, t->obrazok, t->x, t->y, t->w, t->h, 0, 0, t->w, t->h, 1, 0);
+    }
+}
+
+int koliziaBulanecTrubka(Bulanec* player, int dx, int dy) {
+    if (!player || player->bonus == BONUS_DUCH) return 0;
+    int bx = player->x - 15 + dx, by = player->y - 15 + dy;
+    for (Trubka* t = zoznamTrubka; t; t = t->next) {
+        if (t->x == -1) continue;
+        if (koliziaObdlznikov(bx, by, 30, 30, t->x, t->y, t->w, t->h)) return 1;
+    }
+    return 0;
+}
+
+int koliziaStrelaTrubka() {
+    std::vector<Strela*> strely;
+    for (Trubka* p = zoznamTrubka; p; p = p->next) {
+        // A bounce moves every projectile once more and may drop some: walk a snapshot.
+        strely.clear();
+        for (Strela* s = zoznamStrel; s; s = s->next)
+            strely.push_back(s);
+        bool odrazene = false;
+        for (Strela* s : strely) {
+            if (odrazene && !jeVZozname(s)) continue;
+            if (s->duch != 0) continue;
+            if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x, p->y, p->w, p->h)) continue;
+            // A mouth leading to no pipe is closed: it acts like the back of a pipe.
+            Trubka* t = vyberTrubku(p->ciel);
+            if (t && presunStrelu(s, p->smer, t->smer, t->x, t->y, t->w, t->h)) continue;
+            if (s->typ == ZBRAN_BOMBBALL) {
+                odrazBombBall(s);
+                odrazene = true;
+            } else {
+                zmazStrelu(s);
+            }
+        }
+    }
+    return 0;
+}

@@ -1,11 +1,130 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "ai.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "animacia.h"
+#include "bulanec.h"
+#include "hraSa.h"
+#include "prekazka.h"
+#include "robot.h"
+#include "teleport.h"
+#include "trubky.h"
+#include "vec.h"
 
-void initAI() {}
-void akciaAI(Bulanec* player) {}
-void chodNa(Bulanec* player, int x, int y, int w, int h) {}
-void chodNadostrel(Bulanec* player, int x, int y, int w, int h) {}
-void zabiPomanca(Bulanec* player, int walk) {}
-int koliziaVsetko(Bulanec* player, int dx, int dy) { return {}; }
+// Step the opponent plans with, whatever its real step length is.
+static const int KROK = 4;
+
+// The pistol, overridden by the sub-machine gun, overridden by the shotgun; nothing loaded: keep the hand.
+static void vyberZbran(Bulanec* p) {
+    if (p->naboje[ZBRAN_PISTOL] > 0) p->zbran = ZBRAN_PISTOL;
+    if (p->naboje[ZBRAN_SAMOPAL] > 0) p->zbran = ZBRAN_SAMOPAL;
+    if (p->naboje[ZBRAN_BROKOVNICA] > 0) p->zbran = ZBRAN_BROKOVNICA;
+}
+
+static void vystrel(Bulanec* p) {
+    if (koliziaVsetko(p, 0, 0)) return;
+    vyberZbran(p);
+    strielbaBulanec(p);
+}
+
+void initAI() {
+    if (!armadaBulancov) return;
+    for (int i = 0; armadaBulancov[i]; i++) {
+        Bulanec* p = armadaBulancov[i];
+        if (p->ai != 1) continue;
+        p->zbran = ZBRAN_PISTOL;
+        p->smer = 0; // not drawn until its first turn
+        p->casStrelby = 0;
+        p->casNabijania = 0;
+        p->mrtvy = 0;
+        p->bonus = 0;
+        p->casBonus = 0;
+        p->casPrehodenia = 0;
+        p->x = -1; // ignored by the free-space search while it is being placed
+        p->y = -1;
+        volnyPriestor(&p->x, &p->y, 30, 30);
+        p->x += 15;
+        p->y += 15;
+    }
+}
+
+int koliziaVsetko(Bulanec* player, int dx, int dy) {
+    if (!player) return 0;
+    // Order matters: a teleport probe carries the player, a robot probe may draw its fire.
+    return koliziaBulancov(player, dx, dy) || koliziaBulanecStena(player, dx, dy) ||
+           koliziaBulanecAnimacia(player, dx, dy) || koliziaBulanecTeleport(player, dx, dy) ||
+           koliziaBulanecTrubka(player, dx, dy) || koliziaBulanecRobot(player, dx, dy);
+}
+
+void chodNadostrel(Bulanec* player, int x, int y, int w, int h) {
+    if (!player) return;
+    if (x < player->x && player->x < x + w) {
+        if (player->y > y + h)
+            player->smer = 8;
+        else if (player->y < y)
+            player->smer = 2;
+        vystrel(player);
+    }
+    if (y < player->y && player->y < y + h) {
+        if (player->x > x + w)
+            player->smer = 4;
+        else if (player->x < x)
+            player->smer = 6;
+        vystrel(player);
+    }
+}
+
+void chodNa(Bulanec* player, int x, int y, int w, int h) {
+    if (!player) return;
+    int dx = 0, dy = 0;
+    if (player->x < x)
+        dx = KROK;
+    else if (player->x > x + w)
+        dx = -KROK;
+    if (player->y < y)
+        dy = KROK;
+    else if (player->y > y + h)
+        dy = -KROK;
+    if (dx && dy) dx = 0; // close the vertical distance first
+
+    // The fall-back directions (down, right) are taken without a test: the opponent walks into walls.
+    if (koliziaVsetko(player, dx, 0)) {
+        dx = 0;
+        if (dy == 0) dy = KROK;
+    } else if (koliziaVsetko(player, 0, dy)) {
+        dy = 0;
+        if (dx == 0) dx = KROK;
+    }
+    if (dx && dy) dx = 0;
+
+    int smer = 2;
+    if (dy < 0)
+        smer = 8;
+    else if (dx > 0)
+        smer = 6;
+    else if (dx < 0)
+        smer = 4;
+    pohybBulanec(player, smer);
+}
+
+void zabiPomanca(Bulanec* player, int walk) {
+    if (!player || !armadaBulancov) return;
+    for (int i = 0; armadaBulancov[i]; i++) {
+        Bulanec* q = armadaBulancov[i];
+        if (q->ai != 0 || q->mrtvy != 0) continue;
+        chodNadostrel(player, q->x, q->y, 30, 30);
+        if (walk == 1) {
+            chodNa(player, q->x, q->y, 30, 30);
+            chodNadostrel(player, q->x, q->y, 30, 30);
+            return;
+        }
+    }
+}
+
+void akciaAI(Bulanec* player) {
+    if (!player || player->mrtvy != 0) return;
+    zabiPomanca(player, 0);
+    Vec* v = zoznamVeci;
+    if (v && v->typ != ZBRAN_MINA)
+        chodNa(player, v->x, v->y, v->w, v->h);
+    else
+        zabiPomanca(player, 1);
+}

@@ -1,8 +1,99 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "panel.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "bulanec.h"
+#include "ikonky.h"
+#include "interface.h"
+#include "vec.h"
 
-void initPanel() {}
-void quitPanel() {}
-void kresliPanel(Bulanec* player, Bulanec* other) {}
+#include <SDL/SDL_ttf.h>
+#include <cstdio>
+#include <initializer_list>
+
+static SDL_Surface* g_panel = nullptr;
+static SDL_Surface* g_naboj = nullptr;
+static SDL_Surface* g_bonus = nullptr;
+
+static const int PANEL_Y = 430;
+static const int SKORE_Y = 447;
+
+// Where one player's half of the panel puts its pictures (top-left corners).
+struct PolovicaPanela {
+    int zbranX, zbranY;
+    int bonusX, bonusY;
+    int pruhX, pruhY;
+    int nabojX, nabojY; // round mark i at nabojX + 5 i
+    int nabijanieX;     // reload mark i at nabijanieX + 4 i, same row
+};
+
+static const PolovicaPanela PRAVA = {490, 455, 370, 450, 370, 470, 597, 460, 590};
+static const PolovicaPanela LAVA = {100, 455, 160, 450, 160, 470, 20, 460, 9};
+
+static void nakresli(SDL_Surface* obrazok, int zx, int zy, int zw, int zh, int x, int y) {
+    if (!obrazok || !screen || zw <= 0 || zh <= 0) return;
+    SDL_Rect zdroj = {Sint16(zx), Sint16(zy), Uint16(zw), Uint16(zh)};
+    SDL_Rect ciel = {Sint16(x), Sint16(y), 0, 0};
+    SDL_BlitSurface(obrazok, &zdroj, screen, &ciel);
+}
+
+static void nakresliCele(SDL_Surface* obrazok, int x, int y) {
+    if (obrazok) nakresli(obrazok, 0, 0, obrazok->w, obrazok->h, x, y);
+}
+
+static void kresliPolovicu(const Bulanec* p, const PolovicaPanela& m) {
+    nakresliCele(getIkonkaZbran(p->zbran), m.zbranX, m.zbranY);
+
+    if (p->bonus != 0) {
+        // The filling is 100 pixels at a full 500-tick bonus and loses one pixel every 5 ticks.
+        nakresli(g_bonus, 0, 0, 102, 4, m.pruhX, m.pruhY);
+        nakresli(g_bonus, 0, 4, p->casBonus / 5, 4, m.pruhX, m.pruhY);
+        nakresliCele(getIkonkaBonus(p->bonus), m.bonusX, m.bonusY);
+    }
+
+    int naboje = (p->zbran >= 0 && p->zbran < 8) ? p->naboje[p->zbran] : 0;
+    if (naboje > 0) {
+        for (int i = 0; i < 5; i++)
+            nakresli(g_naboj, i < naboje ? 0 : 4, 0, 4, 8, m.nabojX + 5 * i, m.nabojY);
+    }
+
+    if (p->casNabijania > 0 && p->casNabijania <= 100) {
+        int znacky = (100 - p->casNabijania) / 10;
+        for (int i = 0; i < znacky; i++)
+            nakresli(g_naboj, 8, 0, 4, 8, m.nabijanieX + 4 * i, m.nabojY);
+    }
+}
+
+void initPanel() {
+    quitPanel();
+    g_panel = loadImage("./image/panel.png", 1);
+    g_naboj = loadImage("./image/naboj.png", 1);
+    g_bonus = loadImage("./image/cas_bonus.png", 0);
+}
+
+void quitPanel() {
+    for (SDL_Surface** s : {&g_panel, &g_naboj, &g_bonus}) {
+        if (*s) SDL_FreeSurface(*s);
+        *s = nullptr;
+    }
+}
+
+void kresliPanel(Bulanec* player, Bulanec* other) {
+    if (!screen) return;
+    nakresliCele(g_panel, 0, PANEL_Y);
+    if (player) kresliPolovicu(player, PRAVA);
+    if (other) kresliPolovicu(other, LAVA);
+    pridajPrekresli(&zoznamPrekresli, 0, PANEL_Y, 640, 50);
+
+    if (!g_font || !player) return;
+    char text[48];
+    if (other)
+        snprintf(text, sizeof text, "%d : %d", other->score, player->score);
+    else
+        snprintf(text, sizeof text, "%d", player->score);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(g_font, text, &w, &h) != 0) return;
+    SDL_Color biela = {255, 255, 255, 0};
+    SDL_Surface* napis = TTF_RenderUTF8_Blended(g_font, text, biela);
+    if (!napis) return;
+    nakresliCele(napis, 320 - w / 2, SKORE_Y);
+    SDL_FreeSurface(napis);
+}
