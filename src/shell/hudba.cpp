@@ -1,14 +1,72 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// Background music: the menu track loaded at start-up and the running level's own track.
 #include "hudba.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include <cstdio>
 
-void initHudba() {}
-void quitHudba() {}
-Mix_Music* nacitajHudbu(const char* path) { return {}; }
-void nacitajVlastnuHudbu(const char* path) {}
-void uvolniVlastnuHudbu() {}
-void prehrajHudbu(int id) {}
-void skonciHudbu() {}
-void setHudbaStatus(int on) {}
-int getPraveHra() { return {}; }
+static Mix_Music* hudbaHlavneMenu = nullptr;
+static Mix_Music* hudbaVlastna = nullptr;
+static int zapnuta = 0;
+static int praveHra = 0;
+
+void initHudba() {
+    hudbaHlavneMenu = nacitajHudbu("./music/bg-menu.ogg");
+    zapnuta = 1;
+    praveHra = 0;
+    hudbaVlastna = nullptr;
+}
+
+Mix_Music* nacitajHudbu(const char* path) {
+    // Without an open mixer there is nothing to decode for; the game runs silent.
+    int freq = 0, kanaly = 0;
+    Uint16 format = 0;
+    Mix_Music* m = nullptr;
+    if (path && Mix_QuerySpec(&freq, &format, &kanaly)) m = Mix_LoadMUS(path);
+    if (!m) fprintf(stderr, "Nepodarilo sa nacitat hudbu %s\n", path ? path : "(null)");
+    return m;
+}
+
+void nacitajVlastnuHudbu(const char* path) {
+    uvolniVlastnuHudbu();
+    hudbaVlastna = nacitajHudbu(path);
+}
+
+void uvolniVlastnuHudbu() {
+    if (!hudbaVlastna) return;
+    if (praveHra == HUDBA_VLASTNA) skonciHudbu();
+    Mix_FreeMusic(hudbaVlastna);
+    hudbaVlastna = nullptr;
+}
+
+void prehrajHudbu(int id) {
+    if (id == praveHra) return;
+    skonciHudbu();
+    if (!zapnuta) return;
+    Mix_Music* m = id == HUDBA_MENU ? hudbaHlavneMenu : id == HUDBA_VLASTNA ? hudbaVlastna : nullptr;
+    if (!m) {
+        fprintf(stderr, "Nemozem prehrat hudobny zaznam !\n");
+        return;
+    }
+    praveHra = id;
+    Mix_PlayMusic(m, 1000);
+}
+
+void skonciHudbu() {
+    int freq = 0, kanaly = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&freq, &format, &kanaly)) Mix_HaltMusic();
+    praveHra = 0;
+}
+
+void setHudbaStatus(int on) {
+    zapnuta = on;
+    if (!on) skonciHudbu();
+}
+
+int getPraveHra() { return praveHra; }
+
+void quitHudba() {
+    skonciHudbu();
+    uvolniVlastnuHudbu();
+    if (hudbaHlavneMenu) Mix_FreeMusic(hudbaHlavneMenu);
+    hudbaHlavneMenu = nullptr;
+}

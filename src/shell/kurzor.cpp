@@ -1,9 +1,43 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// The program's own mouse pointer with a full-screen cross-hair through it (menu screens only).
 #include "kurzor.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "interface.h"
 
-void initKurzor() {}
-void quitKurzor() {}
+static SDL_Surface* g_kurzor = nullptr;
+static SDL_Surface* g_xline = nullptr;
+static SDL_Surface* g_yline = nullptr;
+
+static void uvolni(SDL_Surface** s) {
+    if (*s) SDL_FreeSurface(*s);
+    *s = nullptr;
+}
+
+void initKurzor() {
+    quitKurzor();
+    g_kurzor = loadImage("./image/kurzor.png", 1);
+    g_xline = loadImage("./image/x.png", 1);
+    g_yline = loadImage("./image/y.png", 1);
+}
+
+void quitKurzor() {
+    uvolni(&g_kurzor);
+    uvolni(&g_xline);
+    uvolni(&g_yline);
+}
+
 void akciaKurzor() {}
-void kresliKurzor() {}
+
+static void nakresli(SDL_Surface* s, int x, int y) {
+    if (!s || !screen) return;
+    SDL_Rect ciel = {(Sint16)x, (Sint16)y, 0, 0};
+    SDL_BlitSurface(s, nullptr, screen, &ciel);
+}
+
+void kresliKurzor() {
+    int mx = 0, my = 0;
+    stavMysi(&mx, &my);
+    nakresli(g_kurzor, mx - 60, my - 60);
+    nakresli(g_xline, 0, my - 1);
+    nakresli(g_yline, mx - 1, 0);
+    pridajPrekresli(&zoznamPrekresli, mx - 70, my - 70, 720, 560);
+}

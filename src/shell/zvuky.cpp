@@ -1,10 +1,119 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// Sound effects: sixteen samples loaded at start-up, each played once on any free mixing channel.
 #include "zvuky.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "hudba.h"
 
-void initAudio() {}
-void quitAudio() {}
-Mix_Chunk* nahrajZvuk(const char* path) { return {}; }
-void prehrajZvuk(int id) {}
-void setZvukyStatus(int on) {}
+#include <SDL/SDL.h>
+#include <cstdio>
+#include <cstdlib>
+
+static Mix_Chunk* z_smrt = nullptr;
+static Mix_Chunk* z_zbran = nullptr;
+static Mix_Chunk* z_zvuk1 = nullptr;
+static Mix_Chunk* z_zvuk2 = nullptr;
+static Mix_Chunk* z_zvuk3 = nullptr;
+static Mix_Chunk* z_mina = nullptr;
+static Mix_Chunk* z_bonus = nullptr;
+static Mix_Chunk* z_teleport = nullptr;
+static Mix_Chunk* z_nabyjaSa = nullptr;
+static Mix_Chunk* z_nabyjaSa2 = nullptr;
+static Mix_Chunk* z_opening = nullptr;
+static Mix_Chunk* z_lasser = nullptr;
+static Mix_Chunk* z_odraz_zbran = nullptr;
+static Mix_Chunk* z_odraz_r = nullptr;
+static Mix_Chunk* z_odraz_l = nullptr;
+static Mix_Chunk* z_mina_aktivovana = nullptr;
+
+static int zapnuta = 0;
+static int otvorene = 0; // the mixer device is open
+
+static Mix_Chunk** const vsetky[] = {&z_smrt,     &z_zbran,      &z_zvuk1,       &z_zvuk2,
+                                     &z_zvuk3,    &z_mina,       &z_bonus,       &z_teleport,
+                                     &z_nabyjaSa, &z_nabyjaSa2,  &z_opening,     &z_lasser,
+                                     &z_odraz_zbran, &z_odraz_r, &z_odraz_l,     &z_mina_aktivovana};
+
+void initAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        fprintf(stderr, "Nelze inicializovat audio : %s\n", SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) != 0) {
+        fprintf(stderr, "Nelze inicializovat audio : %s\n", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    otvorene = 1;
+    Mix_AllocateChannels(16);
+    Mix_Volume(-1, MIX_MAX_VOLUME);
+
+    z_zvuk1 = nahrajZvuk("./sound/zvuk1.ogg");
+    z_zvuk2 = nahrajZvuk("./sound/zvuk2.ogg");
+    z_zvuk3 = nahrajZvuk("./sound/zvuk3.ogg");
+    z_mina = nahrajZvuk("./sound/mina.ogg");
+    z_smrt = nahrajZvuk("./sound/smrt.ogg");
+    z_zbran = nahrajZvuk("./sound/zbran.ogg");
+    z_bonus = nahrajZvuk("./sound/bonus.ogg");
+    z_teleport = nahrajZvuk("./sound/teleport.ogg");
+    z_nabyjaSa = nahrajZvuk("./sound/gun.ogg");
+    z_nabyjaSa2 = nahrajZvuk("./sound/gun2.ogg");
+    z_opening = nahrajZvuk("./sound/opening.ogg");
+    z_lasser = nahrajZvuk("./sound/laser.ogg");
+    z_odraz_zbran = nahrajZvuk("./sound/odraz-gun.ogg");
+    z_odraz_r = nahrajZvuk("./sound/odraz-r.ogg");
+    z_odraz_l = nahrajZvuk("./sound/odraz-l.ogg");
+    z_mina_aktivovana = nahrajZvuk("./sound/mina-act.ogg");
+    zapnuta = 1;
+}
+
+Mix_Chunk* nahrajZvuk(const char* path) {
+    SDL_RWops* rw = path ? SDL_RWFromFile(path, "rb") : nullptr;
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!c) fprintf(stderr, "Nelze nahrat zvuk %s : %s\n", path ? path : "(null)", Mix_GetError());
+    return c;
+}
+
+void setZvukyStatus(int on) { zapnuta = on; }
+
+void prehrajZvuk(int id) {
+    if (!zapnuta) return;
+    Mix_Chunk* c = nullptr;
+    switch (id) {
+    case ZVUK_SMRT: c = z_smrt; break;
+    case ZVUK_ZBRAN: c = z_zbran; break;
+    case ZVUK_ZVUK1: c = z_zvuk1; break;
+    case ZVUK_ZVUK2: c = z_zvuk2; break;
+    case ZVUK_ZVUK3: c = z_zvuk3; break;
+    case ZVUK_MINA: c = z_mina; break;
+    case ZVUK_BONUS: c = z_bonus; break;
+    case ZVUK_TELEPORT: c = z_teleport; break;
+    case ZVUK_NABYJA_SA: c = (rand() % 2) ? z_nabyjaSa2 : z_nabyjaSa; break;
+    case ZVUK_OPENING: c = z_opening; break;
+    case ZVUK_LASSER: c = z_lasser; break;
+    case ZVUK_ODRAZ_ZBRAN: c = z_odraz_zbran; break;
+    case ZVUK_ODRAZ_R: c = z_odraz_r; break;
+    case ZVUK_ODRAZ_L: c = z_odraz_l; break;
+    case ZVUK_MINA_AKTIVOVANA: c = z_mina_aktivovana; break;
+    default: break;
+    }
+    if (!c) {
+        fprintf(stderr, "Chyba: pokus o prehrani nenacteneho zvuku\n");
+        return;
+    }
+    if (Mix_PlayChannel(-1, c, 0) == -1) fprintf(stderr, "Nelze prehrat zvuk : %s\n", Mix_GetError());
+}
+
+void quitAudio() {
+    if (otvorene) Mix_HaltChannel(-1);
+    for (Mix_Chunk** c : vsetky) {
+        if (*c) Mix_FreeChunk(*c);
+        *c = nullptr;
+    }
+    zapnuta = 0;
+    if (!otvorene) return;
+    // The music streams must go while the mixer that decodes them is still open.
+    uvolniVlastnuHudbu();
+    quitHudba();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    otvorene = 0;
+}
