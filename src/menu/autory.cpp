@@ -1,10 +1,56 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "autory.h"
+#include "interface.h"
+#include "jazyk.h"
+#include "kurzor.h"
+#include "mainMenu.h"
+#include "widget_button.h"
+#include "widget_label.h"
 
-// Placeholder until the module is written: links, does nothing.
+enum { POCET_RIADKOV = 23 };
 
-void initAutory() {}
-void quitAutory() {}
-void nastavTitulky() {}
-void akciaAutory() {}
-void kresliAutory() {}
+static Button* cudlikOk = nullptr;
+static Label* napis[POCET_RIADKOV] = {};
+
+void initAutory() {
+    cudlikOk = newButton(258, 405, "Ok");
+    for (int i = 0; i < POCET_RIADKOV; i++)
+        napis[i] = newLabel(-1, 0, -2, Text(36 + i));
+}
+
+void quitAutory() {
+    destroyButton(cudlikOk);
+    cudlikOk = nullptr;
+    for (Label*& l : napis) {
+        destroyLabel(l);
+        l = nullptr;
+    }
+}
+
+// Groups of three lines 20 pixels apart, 40 pixels between groups; the last three after one more step.
+void nastavTitulky() {
+    int y = 330;
+    for (int i = 0; i < POCET_RIADKOV; i++) {
+        y += 20;
+        if (i <= 19 && i % 3 == 0) y += 20;
+        if (i == 20) y += 20;
+        if (napis[i]) napis[i]->y = y;
+    }
+}
+
+void akciaAutory() {
+    for (Label* l : napis)
+        if (l && l->y > 0) l->y--;
+    if (napis[POCET_RIADKOV - 1] && napis[POCET_RIADKOV - 1]->y <= 0) nastavTitulky();
+    akciaButton();
+    if (isKlik(cudlikOk) == 1) setMiesto_v_hre(MIESTO_MENU);
+}
+
+void kresliAutory() {
+    SDL_Surface* tapeta = getTapeta();
+    if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
+    for (Label* l : napis)
+        if (l && l->y > 100 && l->y <= 379) kresliLabel(l);
+    kresliButton(cudlikOk);
+    kresliKurzor();
+    pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
+}

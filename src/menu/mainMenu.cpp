@@ -1,10 +1,57 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "mainMenu.h"
+#include "interface.h"
+#include "jazyk.h"
+#include "kurzor.h"
+#include "widget_button.h"
 
-// Placeholder until the module is written: links, does nothing.
+static SDL_Surface* g_tapeta = nullptr;
 
-void initMainMenu() {}
-void quitMainMenu() {}
-void akciaMainMenu() {}
-void kresliMainMenu() {}
-SDL_Surface* getTapeta() { return {}; }
+// The five buttons in drawing and asking order, with the screen each one opens.
+static Button* cudlikHrat = nullptr;
+static Button* cudlikNastavenia = nullptr;
+static Button* cudlikTabulka = nullptr;
+static Button* cudlikAutory = nullptr;
+static Button* cudlikKoniec = nullptr;
+
+void initMainMenu() {
+    g_tapeta = loadImage("./image/vyber_level.png", 0);
+    cudlikHrat = newButton(258, 175, Text(13));
+    cudlikNastavenia = newButton(258, 225, Text(9));
+    cudlikTabulka = newButton(258, 275, Text(15));
+    cudlikAutory = newButton(258, 325, Text(14));
+    cudlikKoniec = newButton(258, 375, Text(3));
+}
+
+void quitMainMenu() {
+    if (g_tapeta) SDL_FreeSurface(g_tapeta);
+    g_tapeta = nullptr;
+    Button** cudliky[] = {&cudlikHrat, &cudlikNastavenia, &cudlikTabulka, &cudlikAutory, &cudlikKoniec};
+    for (Button** b : cudliky) {
+        destroyButton(*b);
+        *b = nullptr;
+    }
+}
+
+SDL_Surface* getTapeta() {
+    return g_tapeta;
+}
+
+void kresliMainMenu() {
+    if (g_tapeta && screen) SDL_BlitSurface(g_tapeta, nullptr, screen, nullptr);
+    kresliButton(cudlikHrat);
+    kresliButton(cudlikNastavenia);
+    kresliButton(cudlikTabulka);
+    kresliButton(cudlikAutory);
+    kresliButton(cudlikKoniec);
+    kresliKurzor();
+    pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
+}
+
+void akciaMainMenu() {
+    akciaButton();
+    if (isKlik(cudlikHrat)) setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
+    if (isKlik(cudlikNastavenia)) setMiesto_v_hre(MIESTO_NASTAVENIA);
+    if (isKlik(cudlikTabulka)) setMiesto_v_hre(MIESTO_TABULKA);
+    if (isKlik(cudlikAutory)) setMiesto_v_hre(MIESTO_AUTORY);
+    if (isKlik(cudlikKoniec)) setMiesto_v_hre(MIESTO_KONIEC);
+}

@@ -1,19 +1,338 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "nastavenia.h"
+#include "hudba.h"
+#include "ikonky.h"
+#include "interface.h"
+#include "jazyk.h"
+#include "kurzor.h"
+#include "mainMenu.h"
+#include "nastaveniaSiete.h"
+#include "widget_button.h"
+#include "widget_check.h"
+#include "widget_label.h"
+#include "widget_textfield.h"
+#include "zvuky.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include <cstdio>
+#include <initializer_list>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
 
-void initNastavenia() {}
-void quitNastavenia() {}
-void nacitajNastavenia() {}
-void ulozNastavenia() {}
-void odstranMriez(char* line) {}
-void zmenNastavenia() {}
-void akciaNastavenia() {}
-void kresliNastavenia() {}
-int getNastavenia(int code) { return {}; }
-int getNastaveniaPocetKol() { return {}; }
-int getNastaveniaAI() { return {}; }
-int isPovolenaNejakaZbran() { return {}; }
-int isPovolenyNejakyBonus() { return {}; }
-void getMena(char* right, char* left) {}
+static char cesta[256] = "";
+static SDL_Surface* g_ramcek = nullptr;
+static Button* cudlikOk = nullptr;
+// Indexed by item code; only the weapons 1..6 and the bonuses 8..13 have a box.
+static Check* cudlik[16] = {};
+static Check* cudlikZvuky = nullptr;
+static Check* cudlikHudba = nullptr;
+static Check* cudlikAI = nullptr;
+static Label* napisZbrane = nullptr;
+static Label* napisBonusy = nullptr;
+static Label* napisPocetKol = nullptr;
+static Label* napisHracVpravo = nullptr;
+static Label* napisHracVlavo = nullptr;
+static Label* napisZvuky = nullptr;
+static Label* napisHudba = nullptr;
+static Label* napisAI = nullptr;
+static Textfield* pocetKolPis = nullptr;
+static Textfield* meno1 = nullptr;
+static Textfield* meno2 = nullptr;
+static int defaultPocetKol = 15;
+
+static int maBox(int code) {
+    return (code >= 1 && code <= 6) || (code >= 8 && code <= 13);
+}
+
+// Icon corner of an item code on the screen (a bonus icon sits 5 pixels higher than a weapon icon).
+static void poziciaIkonky(int code, int* x, int* y) {
+    if (code <= 6) {
+        *x = code <= 3 ? 100 : 220;
+        *y = 155 + 50 * ((code - 1) % 3);
+    } else {
+        *x = code <= 10 ? 440 : 540;
+        *y = 150 + 50 * ((code - 8) % 3);
+    }
+}
+
+void initNastavenia() {
+    snprintf(cesta, sizeof cesta, "%s/pomanci.conf", getDomovskyAdresar());
+    g_ramcek = loadImage("./image/ramecek.png", 1);
+    cudlikOk = newButton(445, 405, "Ok");
+    for (Check*& c : cudlik)
+        c = nullptr;
+    for (int code = 1; code <= 6; code++)
+        cudlik[code] = newCheck(code <= 3 ? 65 : 185, 150 + 50 * ((code - 1) % 3), 1);
+    for (int code = 8; code <= 13; code++) {
+        cudlik[code] = newCheck(code <= 10 ? 405 : 505, 150 + 50 * ((code - 8) % 3), 1);
+        setCheckPopis(cudlik[code], 380, 300, Text(20 + code - 8));
+    }
+
+    napisZbrane = newLabel(65, 120, -2, Text(10));
+    napisBonusy = newLabel(405, 120, -2, Text(11));
+    napisPocetKol = newLabel(65, 295, -2, Text(12));
+    pocetKolPis = newTextfield(65 + napisPocetKol->w + 10, 290, "15");
+    char meno[256];
+    napisHracVpravo = newLabel(65, 337, -2, Text(16));
+    snprintf(meno, sizeof meno, "%s%d", Text(4), 1);
+    meno1 = newTextfield(65 + napisHracVpravo->w + 10, 332, meno);
+    napisHracVlavo = newLabel(65, 379, -2, Text(17));
+    snprintf(meno, sizeof meno, "%s%d", Text(4), 2);
+    meno2 = newTextfield(65 + napisHracVlavo->w + 10, 374, meno);
+    napisZvuky = newLabel(65, 416, -2, Text(18));
+    cudlikZvuky = newCheck(napisZvuky->x + napisZvuky->w + 10, 411, 1);
+    napisHudba = newLabel(cudlikZvuky->x + 35, 416, -2, Text(19));
+    cudlikHudba = newCheck(napisHudba->x + napisHudba->w + 10, 411, 1);
+    napisAI = newLabel(cudlikHudba->x + 35, 416, -2, "AI :");
+    cudlikAI = newCheck(napisAI->x + napisAI->w + 10, 411, 0);
+
+    struct stat st;
+    if (stat(cesta, &st) != 0) {
+        printf("vytvaram novy subor pomanci.conf\n");
+        ulozNastavenia();
+    }
+    nacitajNastavenia();
+}
+
+void quitNastavenia() {
+    ulozNastavenia();
+    if (g_ramcek) SDL_FreeSurface(g_ramcek);
+    g_ramcek = nullptr;
+    destroyButton(cudlikOk);
+    cudlikOk = nullptr;
+    for (Check*& c : cudlik) {
+        destroyCheck(c);
+        c = nullptr;
+    }
+    for (Check** c : {&cudlikZvuky, &cudlikHudba, &cudlikAI}) {
+        destroyCheck(*c);
+        *c = nullptr;
+    }
+    for (Label** l : {&napisZbrane, &napisBonusy, &napisPocetKol, &napisHracVpravo, &napisHracVlavo,
+                      &napisZvuky, &napisHudba, &napisAI}) {
+        destroyLabel(*l);
+        *l = nullptr;
+    }
+    for (Textfield** t : {&pocetKolPis, &meno1, &meno2}) {
+        destroyTextfield(*t);
+        *t = nullptr;
+    }
+}
+
+void odstranMriez(char* line) {
+    if (!line) return;
+    char* m = strchr(line, '#');
+    if (m) *m = 0;
+}
+
+// One whole line of the file, cut at "#": a longer line keeps its first 255 characters and the rest
+// is skipped, so every read stays on its own line. 0 at the end of the file.
+static int citajRiadok(FILE* f, char* riadok, int velkost) {
+    if (!fgets(riadok, velkost, f)) return 0;
+    size_t n = strlen(riadok);
+    if (n > 0 && riadok[n - 1] == '\n') {
+        riadok[n - 1] = 0;
+    } else {
+        int c;
+        while ((c = fgetc(f)) != EOF && c != '\n') {
+        }
+    }
+    odstranMriez(riadok);
+    return 1;
+}
+
+static void citajCislo(FILE* f, int* hodnota) {
+    char riadok[256];
+    int v;
+    if (citajRiadok(f, riadok, sizeof riadok) && sscanf(riadok, "%d", &v) == 1) *hodnota = v;
+}
+
+static int citajSlovo(FILE* f, char* slovo) {
+    char riadok[256];
+    return citajRiadok(f, riadok, sizeof riadok) && sscanf(riadok, "%255s", slovo) == 1;
+}
+
+// 1 when the file was written and put in place of the old one.
+static int zapisNastavenia() {
+    char docasny[300];
+    snprintf(docasny, sizeof docasny, "%s.tmp", cesta);
+    FILE* f = fopen(docasny, "w");
+    if (!f) {
+        fprintf(stderr, "subor %s sa neda otvorit pre zapis!\n", cesta);
+        return 0;
+    }
+    static const char* const komentar[16] = {
+        nullptr,         "mam pistol dual",    "mam brokovnicu", "mam samopal",           "mam lasser",
+        "mam bomb-ball", "mam miny",           nullptr,          "mam bonus rychlost",    "mam bonus naboje",
+        "mam bonus 4X",  "mam bonus teleport", "mam bonus duch", "mam bonus nevyditelny", nullptr,
+        nullptr};
+    fprintf(f, "%s %s\n", "VERSION", "0.4");
+    for (int code = 0; code < 16; code++)
+        if (maBox(code)) fprintf(f, "%d # %s\n", getStatus(cudlik[code]), komentar[code]);
+    fprintf(f, "%s # pocet kol\n", pocetKolPis ? pocetKolPis->text : "15");
+    fprintf(f, "%s # meno pomanca vpravo\n", meno1 ? meno1->text : "");
+    fprintf(f, "%s # meno pomanca vlavo\n", meno2 ? meno2->text : "");
+    fprintf(f, "%d # zvuky\n", getStatus(cudlikZvuky));
+    fprintf(f, "%d # hudba\n", getStatus(cudlikHudba));
+    fprintf(f, "%d # AI\n", getStatus(cudlikAI));
+    fprintf(f, "%d # stav -- none | client | server\n", getNastaveniaSieteStav());
+    fprintf(f, "%s # IP adresa servera\n", getIPAdresaServera());
+    fprintf(f, "%d # pocet hracov, ktory sa na server pripoja\n", getPocetHracovKtoriSaPripoja());
+    fprintf(f, "%d # sietovy port servera\n", getSietovyPortServera());
+    int chyba = ferror(f);
+    if (fclose(f) != 0 || chyba || rename(docasny, cesta) != 0) {
+        fprintf(stderr, "subor %s sa neda otvorit pre zapis!\n", cesta);
+        remove(docasny);
+        return 0;
+    }
+    return 1;
+}
+
+void ulozNastavenia() {
+    zapisNastavenia();
+}
+
+void nacitajNastavenia() {
+    if (!pocetKolPis || !cudlikAI) return; // no widgets to fill before initNastavenia
+    FILE* f = nullptr;
+    // An old file is rewritten once from the current values and read again; when the rewrite fails
+    // reading ends and the values stay as they are.
+    for (int pokus = 0;; pokus++) {
+        f = fopen(cesta, "r");
+        if (!f) {
+            fprintf(stderr, "subor %s sa neda otvorit pre citanie!\n", cesta);
+            return;
+        }
+        char riadok[256] = "", slovo1[256] = "", slovo2[256] = "";
+        if (citajRiadok(f, riadok, 255)) sscanf(riadok, "%255s %255s", slovo1, slovo2);
+        if (strcmp(slovo1, "VERSION") == 0 && strcmp(slovo2, "0.4") == 0) break;
+        printf("stara verzia suboru pomanci.conf vytvaram novu..\n");
+        fclose(f);
+        if (pokus > 0 || !zapisNastavenia()) return;
+    }
+    for (int code = 0; code < 16; code++)
+        if (maBox(code)) citajCislo(f, &cudlik[code]->stav);
+    char slovo[256];
+    for (Textfield* t : {pocetKolPis, meno1, meno2})
+        if (citajSlovo(f, slovo)) snprintf(t->text, sizeof t->text, "%s", slovo);
+    citajCislo(f, &cudlikZvuky->stav);
+    citajCislo(f, &cudlikHudba->stav);
+    citajCislo(f, &cudlikAI->stav);
+    int n = getNastaveniaSieteStav();
+    citajCislo(f, &n);
+    setNastaveniaSieteStav(n);
+    if (citajSlovo(f, slovo)) setIPAdresaServera(slovo);
+    n = getPocetHracovKtoriSaPripoja();
+    citajCislo(f, &n);
+    setPocetHracovKtoriSaPripoja(n);
+    n = getSietovyPortServera();
+    citajCislo(f, &n);
+    setSietovyPortServera(n);
+    fclose(f);
+}
+
+void zmenNastavenia() {
+    defaultPocetKol = pocetKolPis ? atoi(pocetKolPis->text) : 0;
+    // Zero, a text that is no number, or a negative count: the default match length.
+    if (defaultPocetKol <= 0) defaultPocetKol = 15;
+    setZvukyStatus(getStatus(cudlikZvuky));
+    setHudbaStatus(getStatus(cudlikHudba));
+}
+
+void kresliNastavenia() {
+    SDL_Surface* tapeta = getTapeta();
+    if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
+    if (g_ramcek && screen) {
+        SDL_Rect kam = {370, 290, 0, 0};
+        SDL_BlitSurface(g_ramcek, nullptr, screen, &kam);
+    }
+    int klient = getNastaveniaSieteStav() == 2;
+    for (int code = 0; code < 16; code++) {
+        if (!maBox(code) || !screen) continue;
+        SDL_Surface* ikonka = code <= 6 ? (klient ? getIkonkaCbZbran(code) : getIkonkaZbran(code))
+                                        : (klient ? getIkonkaCbBonus(code) : getIkonkaBonus(code));
+        if (!ikonka) continue;
+        int x, y;
+        poziciaIkonky(code, &x, &y);
+        SDL_Rect kam = {(Sint16)x, (Sint16)y, 0, 0};
+        SDL_BlitSurface(ikonka, nullptr, screen, &kam);
+    }
+    for (int code = 0; code < 16; code++)
+        if (maBox(code)) kresliCheck(cudlik[code]);
+    kresliCheck(cudlikZvuky);
+    kresliCheck(cudlikHudba);
+    kresliCheck(cudlikAI);
+    for (Label* l : {napisZbrane, napisBonusy, napisPocetKol, napisHracVpravo, napisHracVlavo, napisZvuky,
+                     napisHudba, napisAI})
+        kresliLabel(l);
+    kresliTextfield(pocetKolPis);
+    kresliTextfield(meno1);
+    kresliTextfield(meno2);
+    kresliButton(cudlikOk);
+    kresliKurzor();
+    pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
+}
+
+// Which widgets may be changed follows the network state: a client takes the server's items and
+// rounds, and only a local game has a left-hand player of its own.
+static void nastavAktivne() {
+    int stav = getNastaveniaSieteStav();
+    int nieKlient = stav != 2, lokalne = stav == 0;
+    for (int code = 0; code < 16; code++)
+        if (maBox(code)) cudlik[code]->aktivny = nieKlient;
+    napisZbrane->aktivny = napisBonusy->aktivny = napisPocetKol->aktivny = napisHracVlavo->aktivny =
+        nieKlient;
+    pocetKolPis->aktivny = nieKlient;
+    napisAI->aktivny = cudlikAI->aktivny = meno2->aktivny = lokalne;
+    napisHracVpravo->aktivny = napisZvuky->aktivny = napisHudba->aktivny = 1;
+    meno1->aktivny = cudlikZvuky->aktivny = cudlikHudba->aktivny = 1;
+}
+
+void akciaNastavenia() {
+    akciaButton();
+    nastavAktivne();
+    akciaTextfield(pocetKolPis);
+    akciaTextfield(meno1);
+    akciaTextfield(meno2);
+    if (isKlik(cudlikOk)) {
+        zmenNastavenia();
+        setMiesto_v_hre(MIESTO_MENU);
+    }
+    for (int code = 0; code < 16; code++)
+        if (maBox(code)) akciaCheck(cudlik[code]);
+    akciaCheck(cudlikZvuky);
+    akciaCheck(cudlikHudba);
+    akciaCheck(cudlikAI);
+    if (isZmenilStav(cudlikHudba)) {
+        zmenNastavenia();
+        if (getStatus(cudlikHudba)) prehrajHudbu(HUDBA_MENU);
+    }
+}
+
+int getNastavenia(int code) {
+    return maBox(code) && cudlik[code] ? cudlik[code]->stav : 0;
+}
+
+int getNastaveniaPocetKol() {
+    return defaultPocetKol;
+}
+
+int getNastaveniaAI() {
+    return getStatus(cudlikAI);
+}
+
+int isPovolenaNejakaZbran() {
+    for (int code = 1; code <= 6; code++)
+        if (getNastavenia(code) == 1) return 1;
+    return 0;
+}
+
+int isPovolenyNejakyBonus() {
+    for (int code = 8; code <= 13; code++)
+        if (getNastavenia(code) == 1) return 1;
+    return 0;
+}
+
+void getMena(char* right, char* left) {
+    if (right) snprintf(right, 256, "%s", meno1 ? meno1->text : "");
+    if (left) snprintf(left, 256, "%s", meno2 ? meno2->text : "");
+}

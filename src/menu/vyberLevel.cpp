@@ -1,10 +1,161 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "vyberLevel.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "jazyk.h"
+#include "kurzor.h"
+#include "mainMenu.h"
+#include "nastaveniaSiete.h"
+#include "siet.h"
+#include "suborLevel.h"
+#include "widget_button.h"
+#include "widget_label.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include <cstdio>
 
-void initVyberLevel() {}
-void quitVyberLevel() {}
-void akciaVyberLevel() {}
-void kresliVyberLevel() {}
-int getVybranyLevel() { return {}; }
+static SDL_Surface** g_level = nullptr;
+static SDL_Surface** g_level_shadow = nullptr;
+static Label** napis = nullptr;
+static int pocet = 0; // levels the screen was built for
+static SDL_Surface* g_hore = nullptr;
+static SDL_Surface* g_dole = nullptr;
+static Button* cudlikStart = nullptr;
+static Button* cudlikSpat = nullptr;
+static int vyber = 1;
+static int posuvatko = 0;
+static int mozeKliknut = 0;
+
+// Slot of a page: preview corner and title anchor.
+static const int slotX[4] = {100, 380, 100, 380};
+static const int slotY[4] = {120, 120, 275, 275};
+static const int napisX[4] = {180, 460, 180, 460};
+static const int napisY[4] = {226, 226, 381, 381};
+
+static SDL_Surface* nahrajNahlad(const char* meno) {
+    char cesta[300];
+    snprintf(cesta, sizeof cesta, "./image/%s", meno);
+    return loadImage(cesta, 0);
+}
+
+void initVyberLevel() {
+    g_hore = loadImage("./image/hore.png", 0);
+    g_dole = loadImage("./image/dole.png", 0);
+    cudlikStart = newButton(340, 430, Text(0));
+    cudlikSpat = newButton(190, 430, Text(1));
+    vyber = 1;
+    posuvatko = 0;
+    mozeKliknut = 0;
+    pocet = getPocetLevelov();
+    g_level = new SDL_Surface*[pocet + 1]();
+    g_level_shadow = new SDL_Surface*[pocet + 1]();
+    napis = new Label*[pocet + 1]();
+    for (int i = 0; i < pocet; i++) {
+        g_level[i] = nahrajNahlad(getScreenLevelu(i));
+        g_level_shadow[i] = nahrajNahlad(getScreenShadowLevelu(i));
+        napis[i] = newLabel(napisX[i % 4], napisY[i % 4], -1, getNazovLevelu(i));
+    }
+}
+
+void quitVyberLevel() {
+    for (int i = 0; i < pocet; i++) {
+        if (g_level[i]) SDL_FreeSurface(g_level[i]);
+        if (g_level_shadow[i]) SDL_FreeSurface(g_level_shadow[i]);
+        destroyLabel(napis[i]);
+    }
+    delete[] g_level;
+    delete[] g_level_shadow;
+    delete[] napis;
+    g_level = g_level_shadow = nullptr;
+    napis = nullptr;
+    pocet = 0;
+    if (g_hore) SDL_FreeSurface(g_hore);
+    if (g_dole) SDL_FreeSurface(g_dole);
+    g_hore = g_dole = nullptr;
+    destroyButton(cudlikStart);
+    destroyButton(cudlikSpat);
+    cudlikStart = cudlikSpat = nullptr;
+}
+
+int getVybranyLevel() {
+    return vyber - 1;
+}
+
+static void kresliObrazok(SDL_Surface* s, int x, int y) {
+    if (!s || !screen) return;
+    SDL_Rect kam = {(Sint16)x, (Sint16)y, 0, 0};
+    SDL_BlitSurface(s, nullptr, screen, &kam);
+}
+
+void kresliVyberLevel() {
+    kresliObrazok(getTapeta(), 0, 0);
+    for (int i = 4 * posuvatko; i < 4 * posuvatko + 4 && i < pocet; i++) {
+        kresliObrazok(i + 1 == vyber ? g_level[i] : g_level_shadow[i], slotX[i % 4], slotY[i % 4]);
+        kresliLabel(napis[i]);
+    }
+    if (posuvatko > 0) kresliObrazok(g_hore, 590, 100);
+    if (4 * posuvatko + 4 < pocet) kresliObrazok(g_dole, 590, 300);
+    kresliButton(cudlikStart);
+    kresliButton(cudlikSpat);
+    kresliKurzor();
+    pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
+}
+
+// The selected level, or null with a message when there is nothing to play.
+static char** vybraneRiadky() {
+    int i = vyber - 1;
+    if (getPocetLevelov() <= 0 || !level) {
+        zobrazSpravu("Ziadny level!");
+        return nullptr;
+    }
+    if (i < 0 || i >= getPocetLevelov() || !level[i].riadkyLevelu || !level[i].riadkyLevelu[0]) {
+        zobrazSpravu("Level sa neda nacitat!");
+        return nullptr;
+    }
+    return level[i].riadkyLevelu;
+}
+
+static void spustiHru() {
+    int stav = getNastaveniaSieteStav();
+    if (stav == 2) return; // a client gets its level from the server
+    char** riadky = vybraneRiadky();
+    if (!riadky) return;
+    odstranSpravu();
+    nacitajLevel(riadky);
+    if (stav == 0) {
+        vytvorBulancov(2, 0);
+        pridajZbran();
+        zapniVypniPauzu();
+        setMiesto_v_hre(MIESTO_HRA);
+    } else if (stav == 1) {
+        vytvorBulancov(getPocetHracovKtoriSaPripoja() + 1, 0);
+        initServer();
+        setMiesto_v_hre(MIESTO_HRA);
+    }
+}
+
+void akciaVyberLevel() {
+    int mx = 0, my = 0;
+    int stlacene = (stavMysi(&mx, &my) & SDL_BUTTON(1)) != 0;
+    akciaButton();
+    if (mozeKliknut > 0) mozeKliknut--;
+
+    if (stlacene) {
+        for (int slot = 0; slot < 4; slot++) {
+            int i = 4 * posuvatko + slot;
+            if (i >= pocet) break;
+            if (slotX[slot] < mx && mx < slotX[slot] + 160 && slotY[slot] < my && my <= slotY[slot] + 105)
+                vyber = i + 1;
+        }
+        if (posuvatko > 0 && 590 < mx && mx < 630 && 100 < my && my < 160) {
+            if (mozeKliknut == 0) posuvatko--;
+            mozeKliknut = 10;
+        }
+        if (4 * posuvatko + 4 < pocet && 590 < mx && mx < 630 && 300 < my && my < 360) {
+            if (mozeKliknut == 0) posuvatko++;
+            mozeKliknut = 10;
+        }
+    }
+
+    // Start before Back; a Start click locks the buttons, so Back's press of this tick is dropped.
+    if (isKlik(cudlikStart)) spustiHru();
+    if (isKlik(cudlikSpat)) setMiesto_v_hre(MIESTO_MENU);
+}

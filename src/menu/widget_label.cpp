@@ -1,9 +1,52 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "widget_label.h"
+#include "interface.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include <SDL/SDL_ttf.h>
+#include <cstdio>
 
-Label* newLabel(int x, int y, int zarovnanie, const char* text) { return {}; }
-void zmenLabel(Label* l) {}
-void kresliLabel(Label* l) {}
-void destroyLabel(Label* l) {}
+static const SDL_Color farba_pisma = {255, 255, 255, 0};
+static const SDL_Color farba_pisma2 = {128, 128, 128, 0};
+
+// Measures the text and turns the special anchors -1, -2, -3 into screen positions.
+static void zmerajLabel(Label* l) {
+    l->w = l->h = 0;
+    if (g_font && l->text[0]) TTF_SizeUTF8(g_font, l->text, &l->w, &l->h);
+    if (g_font && !l->text[0]) l->h = TTF_FontHeight(g_font);
+    if (l->x == -1) l->x = 320 - l->w / 2;
+    if (l->x == -2) l->x = 0;
+    if (l->x == -3) l->x = 640 - l->w;
+    if (l->y == -1) l->y = 240 - l->h / 2;
+    if (l->y == -2) l->y = 0;
+    if (l->y == -3) l->y = 480 - l->h;
+}
+
+Label* newLabel(int x, int y, int zarovnanie, const char* text) {
+    Label* l = new Label;
+    l->x = x;
+    l->y = y;
+    l->zarovnanie = zarovnanie;
+    snprintf(l->text, sizeof l->text, "%s", text ? text : "");
+    l->aktivny = 1;
+    zmerajLabel(l);
+    return l;
+}
+
+void zmenLabel(Label* l) {
+    if (l) zmerajLabel(l);
+}
+
+void kresliLabel(Label* l) {
+    if (!l || !g_font || !screen || !l->text[0]) return;
+    int x = l->x;
+    if (l->zarovnanie == -1) x = l->x - l->w / 2;
+    if (l->zarovnanie == -3) x = l->x - l->w;
+    SDL_Surface* t = TTF_RenderUTF8_Blended(g_font, l->text, l->aktivny == 1 ? farba_pisma : farba_pisma2);
+    if (!t) return;
+    SDL_Rect kam = {(Sint16)x, (Sint16)l->y, 0, 0};
+    SDL_BlitSurface(t, nullptr, screen, &kam);
+    SDL_FreeSurface(t);
+}
+
+void destroyLabel(Label* l) {
+    delete l;
+}

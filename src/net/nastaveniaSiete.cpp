@@ -1,18 +1,174 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "nastaveniaSiete.h"
+#include "interface.h"
+#include "jazyk.h"
+#include "kurzor.h"
+#include "mainMenu.h"
+#include "siet.h"
+#include "widget_button.h"
+#include "widget_check.h"
+#include "widget_label.h"
+#include "widget_textfield.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include <cstdio>
+#include <initializer_list>
+#include <cstdlib>
 
-void initNastaveniaSiete() {}
-void quitNastaveniaSiete() {}
-void akciaNastaveniaSiete() {}
-void kresliNastaveniaSiete() {}
+static int stav = 0;
+// One radio group: exactly one box is on, the one of stav.
+static Check* cudlikNic = nullptr;
+static Check* cudlikServer = nullptr;
+static Check* cudlikClient = nullptr;
+static Textfield* pisServer = nullptr;
+static Textfield* pisClient = nullptr;
+static Textfield* pisPort = nullptr;
+static Label* napisStav = nullptr;
+static Label* napisNic = nullptr;
+static Label* napisServer = nullptr;
+static Label* napisClient = nullptr;
+static Label* napisNasServer = nullptr;
+static Label* napisNasPort = nullptr;
+static Label* napisNasClient = nullptr;
+static Button* cudlikSpet = nullptr;
+static Button* cudlikDalej = nullptr;
+
+void initNastaveniaSiete() {
+    stav = 0;
+    napisStav = newLabel(100, 120, -2, Text(27));
+    int y = 120 + napisStav->h + 10;
+    cudlikNic = newCheck(100, y, 1);
+    napisNic = newLabel(135, y, -2, Text(28));
+    cudlikServer = newCheck(100, y + 35, 0);
+    napisServer = newLabel(135, y + 35, -2, Text(29));
+    cudlikClient = newCheck(100, y + 70, 0);
+    napisClient = newLabel(135, y + 70, -2, Text(30));
+    // Server and client share one place: only the pair of the chosen state is shown.
+    napisNasClient = newLabel(350, y, -2, Text(33));
+    napisNasServer = newLabel(350, y, -2, Text(31));
+    pisServer = newTextfield(350, napisNasClient->y + napisNasClient->h + 10, "1");
+    pisClient = newTextfield(350, napisNasServer->y + napisNasServer->h + 10, "127.0.0.1");
+    napisNasPort = newLabel(350, pisClient->y + 82, -2, Text(32));
+    pisPort = newTextfield(350, napisNasPort->y + napisNasPort->h + 10, "2200");
+    cudlikSpet = newButton(195, 405, "Spet");
+    cudlikDalej = newButton(445, 405, "Dalej");
+}
+
+void quitNastaveniaSiete() {
+    for (Label** l : {&napisStav, &napisNic, &napisServer, &napisClient, &napisNasServer, &napisNasPort,
+                      &napisNasClient}) {
+        destroyLabel(*l);
+        *l = nullptr;
+    }
+    for (Check** c : {&cudlikNic, &cudlikServer, &cudlikClient}) {
+        destroyCheck(*c);
+        *c = nullptr;
+    }
+    for (Textfield** t : {&pisServer, &pisClient, &pisPort}) {
+        destroyTextfield(*t);
+        *t = nullptr;
+    }
+    destroyButton(cudlikSpet);
+    destroyButton(cudlikDalej);
+    cudlikSpet = cudlikDalej = nullptr;
+}
+
+void kresliNastaveniaSiete() {
+    SDL_Surface* tapeta = getTapeta();
+    if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
+    kresliLabel(napisStav);
+    kresliLabel(napisNic);
+    kresliLabel(napisClient);
+    kresliLabel(napisServer);
+    kresliCheck(cudlikNic);
+    kresliCheck(cudlikServer);
+    kresliCheck(cudlikClient);
+    if (getStatus(cudlikClient)) {
+        kresliLabel(napisNasClient);
+        kresliTextfield(pisClient);
+        kresliLabel(napisNasPort);
+        kresliTextfield(pisPort);
+    }
+    if (getStatus(cudlikServer)) {
+        kresliLabel(napisNasServer);
+        kresliTextfield(pisServer);
+        kresliLabel(napisNasPort);
+        kresliTextfield(pisPort);
+    }
+    kresliButton(cudlikSpet);
+    kresliButton(cudlikDalej);
+    kresliKurzor();
+    pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
+}
+
+static void zapniLen(Check* zapnuty) {
+    for (Check* c : {cudlikNic, cudlikServer, cudlikClient})
+        if (c) c->stav = c == zapnuty ? 1 : 0;
+}
+
+void akciaNastaveniaSiete() {
+    akciaButton();
+    if (isKlik(cudlikSpet)) setMiesto_v_hre(MIESTO_MENU);
+    if (isKlik(cudlikDalej)) {
+        if (stav == 2)
+            initClient();
+        else
+            setMiesto_v_hre(MIESTO_VYBER_LEVEL);
+    }
+    akciaCheck(cudlikNic);
+    akciaCheck(cudlikServer);
+    akciaCheck(cudlikClient);
+    if (getStatus(cudlikClient)) akciaTextfield(pisClient);
+    if (getStatus(cudlikServer)) akciaTextfield(pisServer);
+    if (!getStatus(cudlikNic)) akciaTextfield(pisPort);
+
+    // The first box that changed wins; clicking the box already on turns it back on.
+    int nic = isZmenilStav(cudlikNic), klient = isZmenilStav(cudlikClient),
+        server = isZmenilStav(cudlikServer);
+    if (nic) {
+        stav = 0;
+        zapniLen(cudlikNic);
+    } else if (klient) {
+        stav = 2;
+        zapniLen(cudlikClient);
+    } else if (server) {
+        stav = 1;
+        zapniLen(cudlikServer);
+    }
+}
+
 void zmenNastaveniaSiete() {}
-int getNastaveniaSieteStav() { return {}; }
-void setNastaveniaSieteStav(int n) {}
-const char* getIPAdresaServera() { return ""; }
-void setIPAdresaServera(const char* text) {}
-int getPocetHracovKtoriSaPripoja() { return {}; }
-void setPocetHracovKtoriSaPripoja(int n) {}
-int getSietovyPortServera() { return {}; }
-void setSietovyPortServera(int n) {}
+
+int getNastaveniaSieteStav() {
+    return stav;
+}
+
+void setNastaveniaSieteStav(int n) {
+    stav = n;
+    zapniLen(nullptr);
+    if (n == 0) zapniLen(cudlikNic);
+    if (n == 1) zapniLen(cudlikServer);
+    if (n == 2) zapniLen(cudlikClient);
+}
+
+const char* getIPAdresaServera() {
+    return pisClient ? pisClient->text : "";
+}
+
+void setIPAdresaServera(const char* text) {
+    if (pisClient) snprintf(pisClient->text, sizeof pisClient->text, "%s", text ? text : "");
+}
+
+int getPocetHracovKtoriSaPripoja() {
+    return pisServer ? atoi(pisServer->text) : 0;
+}
+
+void setPocetHracovKtoriSaPripoja(int n) {
+    if (pisServer) snprintf(pisServer->text, sizeof pisServer->text, "%d", n);
+}
+
+int getSietovyPortServera() {
+    return pisPort ? atoi(pisPort->text) : 0;
+}
+
+void setSietovyPortServera(int n) {
+    if (pisPort) snprintf(pisPort->text, sizeof pisPort->text, "%d", n);
+}

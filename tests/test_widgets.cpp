@@ -1,0 +1,412 @@
+// Buttons, labels, check boxes and text fields driven tick by tick with the mouse seam and the key array.
+#include "testenv.h"
+#include "interface.h"
+#include "widget_button.h"
+#include "widget_check.h"
+#include "widget_label.h"
+#include "widget_textfield.h"
+
+#include <SDL/SDL_image.h>
+#include <string>
+
+namespace {
+
+struct Widgety : SdlTest {
+    void SetUp() override {
+        SdlTest::SetUp();
+        initButton();
+        initCheck();
+        initTextfield();
+    }
+    void TearDown() override {
+        quitButton();
+        quitCheck();
+        quitTextfield();
+        testPustiKlavesy();
+        SdlTest::TearDown();
+    }
+};
+
+void mys(int x, int y, int drzi) {
+    testNastavMys(1, x, y, drzi ? SDL_BUTTON(1) : 0);
+}
+
+// One tick of a screen with buttons: the lock, the question, then the frame that registers presses.
+int tikButton(Button* b) {
+    akciaButton();
+    int r = isKlik(b);
+    kresliButton(b);
+    return r;
+}
+
+void cierna() {
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+}
+
+// Brightest channel value inside a rectangle of the screen.
+int najjasnejsi(int x, int y, int w, int h) {
+    int m = 0;
+    for (int j = y; j < y + h; j++)
+        for (int i = x; i < x + w; i++) {
+            Uint32 p = testPixel(i, j);
+            int v = std::max({int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)});
+            m = std::max(m, v);
+        }
+    return m;
+}
+
+} // namespace
+
+TEST_F(Widgety, ButtonBorderIsNotInside) {
+    // (x, y) of the mouse relative to a button at (100, 100) and whether a held press registers.
+    struct Pripad {
+        int x, y, dnu;
+    } pripady[] = {{100, 116, 0}, {101, 116, 1}, {224, 116, 1}, {225, 116, 0},
+                   {150, 100, 0}, {150, 101, 1}, {150, 131, 1}, {150, 132, 0}};
+    for (const Pripad& p : pripady) {
+        Button* b = newButton(100, 100, "Ok");
+        mys(p.x, p.y, 1);
+        kresliButton(b);
+        EXPECT_EQ(b->klik, p.dnu) << "mouse at " << p.x << "," << p.y;
+        destroyButton(b);
+    }
+}
+
+TEST_F(Widgety, ClickLockDropsASecondButtonForTenTicks) {
+    Button* a = newButton(0, 0, "A");
+    Button* b = newButton(200, 0, "B");
+    mys(50, 10, 1);
+    kresliButton(a);
+    akciaButton();
+    EXPECT_EQ(isKlik(a), 1);
+    mys(50, 10, 0);
+    for (int t = 0; t < 4; t++) {
+        akciaButton();
+        EXPECT_EQ(isKlik(b), 0);
+        kresliButton(b);
+    }
+    // Five ticks after A, B is pressed: the press is dropped, not kept for later.
+    mys(250, 10, 1);
+    kresliButton(b);
+    akciaButton();
+    EXPECT_EQ(isKlik(b), 0);
+    mys(250, 10, 0);
+    int neskor = 0;
+    for (int t = 0; t < 20; t++)
+        neskor += tikButton(b);
+    EXPECT_EQ(neskor, 0) << "a dropped press came back later";
+    // Once the lock has run out a press of B counts.
+    mys(250, 10, 1);
+    kresliButton(b);
+    EXPECT_EQ(tikButton(b), 1);
+    destroyButton(a);
+    destroyButton(b);
+}
+
+TEST_F(Widgety, HeldButtonClicksEveryTenTicks) {
+    Button* b = newButton(10, 10, "Drz");
+    mys(50, 20, 1);
+    kresliButton(b);
+    std::vector<int> kliky;
+    for (int t = 0; t < 35; t++)
+        if (tikButton(b)) kliky.push_back(t);
+    ASSERT_EQ(kliky.size(), 4u);
+    for (size_t i = 1; i < kliky.size(); i++)
+        EXPECT_EQ(kliky[i] - kliky[i - 1], 10);
+    destroyButton(b);
+}
+
+TEST_F(Widgety, ButtonQueuesItsRectangleAndShowsHover) {
+    Button* b = newButton(100, 100, "Ok");
+    mys(0, 0, 0);
+    cierna();
+    kresliButton(b);
+    ASSERT_NE(zoznamPrekresli, nullptr);
+    EXPECT_EQ(zoznamPrekresli->x, 90);
+    EXPECT_EQ(zoznamPrekresli->y, 90);
+    EXPECT_EQ(zoznamPrekresli->w, 145);
+    EXPECT_EQ(zoznamPrekresli->h, 145);
+    quitPrekresli();
+    // The two looks differ somewhere inside the button (the pictures must have loaded).
+    std::vector<Uint32> normal, nad;
+    for (int i = 102; i < 223; i += 3)
+        normal.push_back(testPixel(i, 104));
+    mys(160, 116, 0);
+    cierna();
+    kresliButton(b);
+    for (int i = 102; i < 223; i += 3)
+        nad.push_back(testPixel(i, 104));
+    EXPECT_NE(normal, nad);
+    destroyButton(b);
+}
+
+TEST_F(Widgety, LabelPositions) {
+    Label* l = newLabel(-1, -3, -2, "Pomanci");
+    ASSERT_GT(l->w, 0);
+    EXPECT_EQ(l->x, 320 - l->w / 2);
+    EXPECT_EQ(l->y, 480 - l->h);
+    Label* r = newLabel(-3, -1, -1, "Pomanci");
+    EXPECT_EQ(r->x, 640 - r->w);
+    EXPECT_EQ(r->y, 240 - r->h / 2);
+    Label* z = newLabel(-2, -2, -2, "x");
+    EXPECT_EQ(z->x, 0);
+    EXPECT_EQ(z->y, 0);
+
+    // A left-aligned label with x = -1 stands centred on the screen.
+    cierna();
+    kresliLabel(l);
+    EXPECT_GT(najjasnejsi(l->x, l->y, l->w, l->h), 200);
+    EXPECT_EQ(najjasnejsi(0, l->y, l->x - 1, l->h), 0);
+    EXPECT_EQ(najjasnejsi(l->x + l->w + 1, l->y, 640 - l->x - l->w - 1, l->h), 0);
+
+    // A changed text is measured again.
+    int w = l->w;
+    snprintf(l->text, sizeof l->text, "%s", "Pomanci Pomanci Pomanci");
+    zmenLabel(l);
+    EXPECT_GT(l->w, w);
+    destroyLabel(l);
+    destroyLabel(r);
+    destroyLabel(z);
+}
+
+TEST_F(Widgety, RightAlignedLabelEndsAtItsAnchorAndGreyWhenInactive) {
+    Label* l = newLabel(220, 50, -3, "Skore 77");
+    cierna();
+    kresliLabel(l);
+    EXPECT_GT(najjasnejsi(220 - l->w, 50, l->w, l->h), 200);
+    EXPECT_EQ(najjasnejsi(221, 50, 100, l->h), 0);
+    l->aktivny = 0;
+    cierna();
+    kresliLabel(l);
+    int sivy = najjasnejsi(220 - l->w, 50, l->w, l->h);
+    EXPECT_GT(sivy, 60);
+    EXPECT_LE(sivy, 128);
+    destroyLabel(l);
+}
+
+TEST_F(Widgety, CheckToggleLockAndHold) {
+    Check* c = newCheck(100, 100, 0);
+    // A short press toggles once.
+    mys(112, 112, 1);
+    akciaCheck(c);
+    mys(112, 112, 0);
+    for (int t = 0; t < 30; t++)
+        akciaCheck(c);
+    EXPECT_EQ(c->stav, 1);
+    EXPECT_EQ(isZmenilStav(c), 1);
+    EXPECT_EQ(isZmenilStav(c), 0);
+    // A held press toggles every 10 ticks: ticks 0, 10, 20.
+    mys(112, 112, 1);
+    int zmeny = 0;
+    for (int t = 0; t < 21; t++) {
+        int pred = c->stav;
+        akciaCheck(c);
+        zmeny += c->stav != pred;
+    }
+    EXPECT_EQ(zmeny, 3);
+    // The border line is outside.
+    Check* d = newCheck(200, 200, 0);
+    for (int xy : {200, 225}) {
+        mys(xy, 212, 1);
+        akciaCheck(d);
+        mys(212, xy, 1);
+        akciaCheck(d);
+    }
+    EXPECT_EQ(d->stav, 0);
+    // A disabled box ignores presses.
+    d->aktivny = 0;
+    mys(212, 212, 1);
+    for (int t = 0; t < 15; t++)
+        akciaCheck(d);
+    EXPECT_EQ(d->stav, 0);
+    EXPECT_EQ(isZmenilStav(d), 0);
+    destroyCheck(c);
+    destroyCheck(d);
+}
+
+TEST_F(Widgety, CheckCellsFollowStateAndDisabled) {
+    SDL_Surface* pas = IMG_Load("./image/skrk.png");
+    if (!pas) GTEST_SKIP() << "no skrk.png yet";
+    SDL_Surface* ref = SDL_DisplayFormatAlpha(pas);
+    SDL_FreeSurface(pas);
+    struct Pripad {
+        int stav, aktivny, bunka;
+    } pripady[] = {{1, 1, 0}, {0, 1, 25}, {1, 0, 50}, {0, 0, 75}};
+    SDL_Surface* cakane = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 32, 0, 0, 0, 0);
+    SDL_Surface* ulozene = screen;
+    for (const Pripad& p : pripady) {
+        Check* c = newCheck(10, 10, p.stav);
+        c->aktivny = p.aktivny;
+        mys(300, 300, 0);
+        cierna();
+        kresliCheck(c);
+        screen = SDL_DisplayFormat(cakane);
+        SDL_FillRect(screen, nullptr, 0);
+        SDL_Rect zdroj = {(Sint16)p.bunka, 0, 25, 25}, kam = {10, 10, 0, 0};
+        SDL_BlitSurface(ref, &zdroj, screen, &kam);
+        std::vector<Uint32> ocakavane;
+        for (int y = 10; y < 35; y++)
+            for (int x = 10; x < 35; x++)
+                ocakavane.push_back(testPixel(x, y));
+        SDL_FreeSurface(screen);
+        screen = ulozene;
+        std::vector<Uint32> nakreslene;
+        for (int y = 10; y < 35; y++)
+            for (int x = 10; x < 35; x++)
+                nakreslene.push_back(testPixel(x, y));
+        EXPECT_EQ(nakreslene, ocakavane) << "cell " << p.bunka;
+        destroyCheck(c);
+    }
+    SDL_FreeSurface(cakane);
+    SDL_FreeSurface(ref);
+}
+
+TEST_F(Widgety, CheckDescriptionSplitsAtLessThan) {
+    Check* c = newCheck(10, 10, 1);
+    setCheckPopis(c, 300, 300, "Rychlost<Bezi dvakrat rychlejsie");
+    int h = TTF_FontHeight(g_font);
+    // Not under the mouse: nothing.
+    mys(400, 400, 0);
+    cierna();
+    kresliCheck(c);
+    EXPECT_EQ(najjasnejsi(300, 300, 300, 45), 0);
+    // Under the mouse: the first line at 300 and the second 20 lower, both white.
+    mys(20, 20, 0);
+    cierna();
+    kresliCheck(c);
+    EXPECT_GT(najjasnejsi(300, 300, 300, 18), 200);
+    EXPECT_GT(najjasnejsi(300, 321, 300, h - 2), 200);
+    // The first line is shorter than the second: it ends before the second does.
+    int koniec1 = 0, koniec2 = 0;
+    for (int x = 300; x < 640; x++) {
+        if (najjasnejsi(x, 300, 1, 19) > 100) koniec1 = x;
+        if (najjasnejsi(x, 321, 1, h - 2) > 100) koniec2 = x;
+    }
+    EXPECT_LT(koniec1 + 30, koniec2);
+    // Without "<" there is a single line.
+    setCheckPopis(c, 300, 300, "Jeden riadok");
+    cierna();
+    kresliCheck(c);
+    EXPECT_GT(najjasnejsi(300, 300, 300, 18), 200);
+    EXPECT_EQ(najjasnejsi(300, 300 + h + 1, 300, 40), 0);
+    // A disabled box shows no description.
+    c->aktivny = 0;
+    cierna();
+    kresliCheck(c);
+    EXPECT_EQ(najjasnejsi(300, 300, 300, 45), 0);
+    destroyCheck(c);
+}
+
+namespace {
+
+// A field at (100, 100) with the focus taken by a click; keys held are typed for the given ticks.
+std::string napis(std::initializer_list<int> klavesy, int tiky, const char* zaciatok = "") {
+    Textfield* t = newTextfield(100, 100, zaciatok);
+    mys(150, 116, 1);
+    akciaTextfield(t);
+    mys(150, 116, 0);
+    EXPECT_EQ(t->zvoleny, 1);
+    for (int k : klavesy)
+        testKlaves(k, 1);
+    for (int i = 0; i < tiky; i++)
+        akciaTextfield(t);
+    testPustiKlavesy();
+    std::string r = t->text;
+    destroyTextfield(t);
+    return r;
+}
+
+} // namespace
+
+TEST_F(Widgety, TextfieldTypingRules) {
+    struct Pripad {
+        const char* co;
+        std::initializer_list<int> klavesy;
+        int tiky;
+        const char* zaciatok;
+        const char* vysledok;
+    } pripady[] = {
+        {"digit", {SDLK_5}, 1, "", "5"},
+        {"keypad digit", {SDLK_KP5}, 1, "", "5"},
+        {"letter", {SDLK_a}, 1, "", "a"},
+        {"shift makes a capital", {SDLK_LSHIFT, SDLK_a}, 1, "", "A"},
+        {"right shift too", {SDLK_RSHIFT, SDLK_m}, 1, "x", "xM"},
+        {"space is typed as its name", {SDLK_SPACE}, 1, "a", "aspace"},
+        {"keys together in code order", {SDLK_b, SDLK_a, SDLK_KP1}, 1, "", "ab1"},
+        {"held key repeats every 5 ticks", {SDLK_a}, 11, "", "aaa"},
+        {"backspace alone in its tick", {SDLK_BACKSPACE, SDLK_a}, 1, "xyz", "xy"},
+        {"held backspace every 5 ticks", {SDLK_BACKSPACE}, 6, "abcd", "ab"},
+        {"backspace on empty", {SDLK_BACKSPACE}, 1, "", ""},
+        {"a dot", {SDLK_PERIOD}, 1, "127", "127."},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(napis(p.klavesy, p.tiky, p.zaciatok), p.vysledok) << p.co;
+}
+
+TEST_F(Widgety, TextfieldNeverGrowsPast255) {
+    std::string plny(254, 'x');
+    EXPECT_EQ(napis({SDLK_a}, 1, plny.c_str()), plny + "a");
+    std::string cely(255, 'x');
+    EXPECT_EQ(napis({SDLK_a}, 1, cely.c_str()), cely);
+    // A name of several characters that does not fit is not typed in part.
+    EXPECT_EQ(napis({SDLK_SPACE}, 1, plny.c_str()), plny);
+    EXPECT_EQ(napis({SDLK_BACKSPACE}, 1, cely.c_str()), std::string(254, 'x'));
+}
+
+TEST_F(Widgety, TextfieldFocusAndDisabled) {
+    Textfield* t = newTextfield(100, 100, "ab");
+    testKlaves(SDLK_c, 1);
+    mys(0, 0, 0);
+    akciaTextfield(t);
+    EXPECT_STREQ(t->text, "ab") << "typed without focus";
+    mys(100, 116, 1); // the border line is outside
+    akciaTextfield(t);
+    EXPECT_EQ(t->zvoleny, 0);
+    mys(209, 131, 1);
+    akciaTextfield(t);
+    EXPECT_EQ(t->zvoleny, 1);
+    EXPECT_STREQ(t->text, "abc");
+    // A click anywhere else takes the focus and the cursor away.
+    mys(400, 400, 1);
+    for (int i = 0; i < 6; i++)
+        akciaTextfield(t);
+    EXPECT_EQ(t->zvoleny, 0);
+    EXPECT_STREQ(t->text, "abc");
+    // A disabled field takes nothing.
+    testKlaves(SDLK_c, 0);
+    mys(150, 116, 1);
+    akciaTextfield(t);
+    EXPECT_EQ(t->zvoleny, 1);
+    t->aktivny = 0;
+    testKlaves(SDLK_c, 1);
+    for (int i = 0; i < 10; i++)
+        akciaTextfield(t);
+    EXPECT_STREQ(t->text, "abc");
+    destroyTextfield(t);
+}
+
+TEST_F(Widgety, TextfieldCursorBlinksFiveFramesOnFiveOff) {
+    Textfield* t = newTextfield(100, 100, "");
+    t->zvoleny = 1;
+    mys(0, 0, 0);
+    // The cursor ">" is the only text; frames equal to the first one show it.
+    auto snimka = [&] {
+        cierna();
+        kresliTextfield(t);
+        std::vector<Uint32> v;
+        for (int y = 100; y < 132; y++)
+            for (int x = 108; x < 130; x++)
+                v.push_back(testPixel(x, y));
+        return v;
+    };
+    std::vector<Uint32> prva = snimka();
+    std::string vzor = "1";
+    for (int i = 1; i < 20; i++)
+        vzor += snimka() == prva ? '1' : '0';
+    EXPECT_EQ(vzor, "11111000001111100000");
+    ASSERT_NE(zoznamPrekresli, nullptr);
+    EXPECT_EQ(zoznamPrekresli->w, 130);
+    EXPECT_EQ(zoznamPrekresli->h, 52);
+    quitPrekresli();
+    destroyTextfield(t);
+}
