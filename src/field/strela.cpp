@@ -1,20 +1,431 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// Projectiles of every weapon: the patterns of a shot, flight, drawing, the bomb-ball's bounces and its
+// pass against other shots, and the transfer through openings (teleports, pipes).
 #include "strela.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "nastaveniaSiete.h"
+#include "siet.h"
+#include "vec.h"
+#include "zvuky.h"
 
-Strela* zoznamStrel = {};
-void initStrela() {}
-void quitStrela(Strela** list) {}
-void akciaStrela(Strela** list) {}
-void kresliStrela(Strela** list) {}
-int pridajStrela(Strela** list, Bulanec* autor, int kind) { return {}; }
-void pridajStrelaAnonymous(Strela** list, int kind, int x, int y, int smer) {}
-void zapniZvukvPriStrielani() {}
-void vypniZvukvPriStrielani() {}
-void odrazBombBall(Strela* strela) {}
-int koliziaStrelaBombBall() { return {}; }
-int presunStrelu(Strela* strela, int smerVstupu, int smerVystupu, int x, int y, int w, int h) { return {}; }
-int nahodnySmer(int a) { return {}; }
-Strela* getStrela(int id) { return {}; }
-void odstranStrelu(int id) {}
+#include <cstdio>
+#include <cstdlib>
+
+Strela* zoznamStrel = nullptr;
+
+static SDL_Surface* g_strela = nullptr;
+static SDL_Surface* g_lasserX = nullptr;
+static SDL_Surface* g_lasserY = nullptr;
+static SDL_Surface* g_bombball = nullptr;
+static Bulanec* anonymous = nullptr; // author of robot shots
+static int spustZvuk = 1;
+static int pocitadloStriel = 0;
+static bool zostaliMimo = false; // a bounce's extra step left projectiles outside the arena
+
+static void uvolniObrazky() {
+    SDL_Surface** obr[4] = {&g_strela, &g_lasserX, &g_lasserY, &g_bombball};
+    for (auto o : obr) {
+        if (*o) SDL_FreeSurface(*o);
+        *o = nullptr;
+    }
+}
+
+static void uvolniZoznam(Strela** list) {
+    Strela* s = *list;
+    while (s) {
+        Strela* next = s->next;
+        free(s);
+        s = next;
+    }
+    *list = nullptr;
+}
+
+void initStrela() {
+    // Normally the previous level has freed all of this already; a level loaded twice must not leak.
+    uvolniObrazky();
+    uvolniZoznam(&zoznamStrel);
+    destroyBulanec(anonymous);
+    g_strela = loadImage("./image/strela.png", 1);
+    g_lasserX = loadImage("./image/lasserX.png", 1);
+    g_lasserY = loadImage("./image/lasserY.png", 1);
+    g_bombball = loadImage("./image/bomb-ball.png", 0);
+    anonymous = newBulanec(0, 0, 0);
+    spustZvuk = 1;
+    pocitadloStriel = 0;
+    zostaliMimo = false;
+}
+
+void quitStrela(Strela** list) {
+    destroyBulanec(anonymous);
+    anonymous = nullptr;
+    uvolniObrazky();
+    uvolniZoznam(list);
+    zostaliMimo = false;
+}
+
+static int r(int n) {
+    return n > 0 ? rand() % n : 0;
+}
+
+// Position, motion and waiting of projectile i of a shot of `kind`, fired from (px, py) towards `smer`.
+static bool nastavStrelu(Strela* s, int kind, int i, int px, int py, int smer) {
+    int p = (i % 2 == 0) ? 4 * i : -4 * i; // sub-machine gun: even ones ahead, odd ones behind
+    switch (smer) {
+    case 8:
+        switch (kind) {
+        case 0:
+            s->x = px + 5, s->y = py - 20, s->dy = -7;
+            break;
+        case 1:
+            s->x = i == 0 ? px - 10 : px + 10, s->y = py - 20, s->dy = -7;
+            break;
+        case 2:
+            s->x = px, s->y = py - 20, s->dx = i - 2, s->dy = -6;
+            break;
+        case 3:
+            s->x = px - 10 + r(20), s->y = py - 20 - p, s->dy = -7, s->cakanie = i;
+            break;
+        case 4:
+            s->x = px + 5, s->y = py - 20, s->dy = -18, s->cakanie = i;
+            break;
+        case 5:
+            s->x = px + 5, s->y = py - 20, s->dy = -10;
+            break;
+        }
+        break;
+    case 2:
+        switch (kind) {
+        case 0:
+            s->x = px + 3 + r(5), s->y = py + 20, s->dy = 7;
+            break;
+        case 1:
+            s->x = i == 0 ? px - 10 : px + 10, s->y = py + 20, s->dy = 7;
+            break;
+        case 2:
+            s->x = px, s->y = py + 20, s->dx = i - 2, s->dy = 6;
+            break;
+        case 3:
+            s->x = px - 10 + r(20), s->y = py + 20 + p, s->dy = 7, s->cakanie = i;
+            break;
+        case 4:
+            s->x = px + 5, s->y = py + 20, s->dy = 18, s->cakanie = i;
+            break;
+        case 5:
+            s->x = px + 5, s->y = py + 20, s->dy = 10;
+            break;
+        }
+        break;
+    case 6:
+        switch (kind) {
+        case 0:
+            s->x = px + 20, s->y = py - 5, s->dx = 7;
+            break;
+        case 1:
+            s->x = px + 20, s->y = i == 0 ? py - 10 : py + 10, s->dx = 7;
+            break;
+        case 2:
+            s->x = px + 20, s->y = py, s->dx = 6, s->dy = i - 2;
+            break;
+        case 3:
+            s->x = px + 20 + p, s->y = py - 10 + r(20), s->dx = 7, s->cakanie = i;
+            break;
+        case 4:
+            s->x = px + 20, s->y = py - 5, s->dx = 18, s->cakanie = i;
+            break;
+        case 5:
+            s->x = px + 20, s->y = py - 5, s->dx = 10;
+            break;
+        }
+        break;
+    case 4:
+        switch (kind) {
+        case 0:
+            s->x = px - 20, s->y = py + 5, s->dx = -7;
+            break;
+        case 1:
+            s->x = px - 20, s->y = i == 0 ? py - 10 : py + 10, s->dx = -7;
+            break;
+        case 2:
+            s->x = px - 20, s->y = py, s->dx = -6, s->dy = i - 2;
+            break;
+        case 3:
+            s->x = px - 20 - p, s->y = py + 10 - r(20), s->dx = -7, s->cakanie = i;
+            break;
+        case 4:
+            s->x = px - 20, s->y = py + 5, s->dx = -18, s->cakanie = i;
+            break;
+        case 5:
+            s->x = px - 20, s->y = py + 5, s->dx = -10;
+            break;
+        }
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+int pridajStrela(Strela** list, Bulanec* autor, int kind) {
+    static const int pocty[6] = {1, 2, 5, 5, 20, 1};
+    static const int zvuky[6] = {ZVUK_ZVUK1, ZVUK_ZVUK1, ZVUK_ZVUK3, ZVUK_ZVUK2, ZVUK_LASSER, 0};
+    if (!autor || kind < 0 || kind > 5) return 0;
+    int smer = autor->smer;
+    if (smer != 2 && smer != 4 && smer != 6 && smer != 8)
+        return 0; // a figure without direction fires nothing
+    if (spustZvuk && zvuky[kind]) {
+        prehrajZvuk(zvuky[kind]);
+        if (kind == 1) prehrajZvuk(zvuky[kind]);
+    }
+    int n = pocty[kind];
+    for (int i = 0; i < n; i++) {
+        Strela* s = (Strela*)calloc(1, sizeof(Strela));
+        if (!s) return i;
+        pocitadloStriel++;
+        if (pocitadloStriel > 1000) pocitadloStriel = 0;
+        s->id = pocitadloStriel;
+        s->smer = smer;
+        s->duch = autor->bonus == BONUS_DUCH && autor->casBonus > 0;
+        s->autor = autor;
+        s->typ = kind;
+        s->pocetSnimok = kind == 5 ? 3 : 1;
+        if (kind == 4) {
+            bool vodorovne = smer == 6 || smer == 4;
+            s->w = vodorovne ? 20 : 5;
+            s->h = vodorovne ? 5 : 20;
+        } else if (kind == 5) {
+            s->w = s->h = 20;
+        } else {
+            s->w = s->h = 5;
+        }
+        nastavStrelu(s, kind, i, autor->x, autor->y, smer);
+        s->next = *list;
+        *list = s;
+    }
+    return n;
+}
+
+void pridajStrelaAnonymous(Strela** list, int kind, int x, int y, int smer) {
+    if (!anonymous) return;
+    anonymous->x = x;
+    anonymous->y = y;
+    anonymous->smer = smer;
+    anonymous->zbran = kind;
+    pridajStrela(list, anonymous, kind);
+}
+
+void zapniZvukvPriStrielani() {
+    spustZvuk = 1;
+}
+void vypniZvukvPriStrielani() {
+    spustZvuk = 0;
+}
+
+static bool mimoAreny(const Strela* s) {
+    return s->x > 639 || s->x < 0 || s->y > 479 || s->y < 0;
+}
+
+// One movement step of one projectile; true when it has left the arena.
+static bool krok(Strela* s) {
+    if (s->cakanie > 0) {
+        s->cakanie--;
+        return false;
+    }
+    s->snimka++;
+    if (s->snimka >= s->pocetSnimok) s->snimka = 0;
+    pridajPrekresli(&zoznamPrekresli, s->x - 10, s->y - 10, s->w + 20, s->h + 20);
+    s->x += s->dx;
+    s->y += s->dy;
+    return mimoAreny(s);
+}
+
+void akciaStrela(Strela** list) {
+    Strela* prev = nullptr;
+    Strela* s = *list;
+    while (s) {
+        Strela* next = s->next;
+        if (krok(s)) {
+            if (prev)
+                prev->next = next;
+            else
+                *list = next;
+            free(s);
+        } else {
+            prev = s;
+        }
+        s = next;
+    }
+    zostaliMimo = false;
+}
+
+void odstranStrelyMimoAreny() {
+    if (!zostaliMimo) return;
+    zostaliMimo = false;
+    Strela* prev = nullptr;
+    Strela* s = zoznamStrel;
+    while (s) {
+        Strela* next = s->next;
+        if (s->cakanie == 0 && mimoAreny(s)) {
+            if (prev)
+                prev->next = next;
+            else
+                zoznamStrel = next;
+            free(s);
+        } else {
+            prev = s;
+        }
+        s = next;
+    }
+}
+
+void kresliStrela(Strela** list) {
+    for (Strela* s = *list; s; s = s->next) {
+        if (s->cakanie != 0) continue;
+        SDL_Surface* obr = g_strela;
+        int zdrojX = 0;
+        if (s->typ == ZBRAN_LASSER) {
+            obr = (s->smer == 6 || s->smer == 4) ? g_lasserX : g_lasserY;
+        } else if (s->typ == ZBRAN_BOMBBALL) {
+            obr = g_bombball;
+            zdrojX = s->w * s->snimka;
+        }
+        pridajImage(&zoznamImage, obr, s->x, s->y, s->w, s->h, zdrojX, 0, s->w, s->h, 1, 1);
+    }
+}
+
+int nahodnySmer(int a) {
+    int v;
+    do {
+        v = rand() % 3 - 1;
+    } while (v == a);
+    return v;
+}
+
+void odrazBombBall(Strela* s) {
+    if (!s) return;
+    switch (s->smer) {
+    case 8:
+        s->dx = 10 * nahodnySmer(s->dx), s->dy = 10, s->smer = 2;
+        prehrajZvuk(ZVUK_ODRAZ_R);
+        break;
+    case 6:
+        s->dx = -10, s->dy = 10 * nahodnySmer(s->dy), s->smer = 4;
+        prehrajZvuk(ZVUK_ODRAZ_R);
+        break;
+    case 4:
+        s->dx = 10, s->dy = 10 * nahodnySmer(s->dy), s->smer = 6;
+        prehrajZvuk(ZVUK_ODRAZ_L);
+        break;
+    case 2:
+        s->dx = 10 * nahodnySmer(s->dx), s->dy = -10, s->smer = 8;
+        prehrajZvuk(ZVUK_ODRAZ_L);
+        break;
+    default:
+        break;
+    }
+    // The extra step carries the ball out of what it hit. It runs inside collision passes that walk the
+    // list, so nothing is unlinked here: projectiles that leave the arena wait for odstranStrelyMimoAreny.
+    for (Strela* t = zoznamStrel; t; t = t->next)
+        if (krok(t)) zostaliMimo = true;
+    if (getNastaveniaSieteStav() == 1)
+        oznam("presunstrelu %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie);
+}
+
+int koliziaStrelaBombBall() {
+    bool oznacene = false;
+    for (Strela* a = zoznamStrel; a; a = a->next) {
+        for (Strela* b = zoznamStrel; b && a->typ == ZBRAN_BOMBBALL; b = b->next) {
+            if (b->typ == ZBRAN_BOMBBALL ||
+                !koliziaObdlznikov(a->x, a->y, a->w, a->h, b->x, b->y, b->w, b->h))
+                continue;
+            if (b->typ == ZBRAN_LASSER) {
+                a->typ = -1;
+                pridajVec(&zoznamVeci, a->x - 50, a->y - 50, VEC_MAX_VYBUCH, nullptr);
+            } else {
+                b->typ = -1;
+                odrazBombBall(a);
+                prehrajZvuk(ZVUK_ODRAZ_ZBRAN);
+            }
+            oznacene = true;
+        }
+    }
+    if (oznacene) {
+        Strela* prev = nullptr;
+        Strela* s = zoznamStrel;
+        while (s) {
+            Strela* next = s->next;
+            if (s->typ == -1) {
+                if (prev)
+                    prev->next = next;
+                else
+                    zoznamStrel = next;
+                free(s);
+            } else {
+                prev = s;
+            }
+            s = next;
+        }
+    }
+    return 0;
+}
+
+int presunStrelu(Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W, int H) {
+    if (!s || s->smer != negujSmer(smerVstupu)) return 0;
+    if (getNastaveniaSieteStav() == 2) return 1; // the server's message moves the client's copy
+    int rychlost = 0;
+    if (abs(s->dy) > 5)
+        rychlost = abs(s->dy);
+    else if (abs(s->dx) > 5)
+        rychlost = abs(s->dx);
+    int ux = 0, uy = 0;
+    setSmer(smerVystupu, &ux, &uy);
+    s->dx = rychlost * ux;
+    s->dy = rychlost * uy;
+    bool staraVodorovne = s->smer == 4 || s->smer == 6;
+    bool novaVodorovne = smerVystupu == 4 || smerVystupu == 6;
+    bool novaZvisla = smerVystupu == 2 || smerVystupu == 8;
+    if ((staraVodorovne && novaZvisla) || (!staraVodorovne && novaVodorovne)) prehod(&s->w, &s->h);
+    switch (smerVystupu) {
+    case 8:
+        s->x = X + r(W), s->y = Y - s->h - 5;
+        break;
+    case 2:
+        s->x = X + r(W), s->y = Y + H + 5;
+        break;
+    case 6:
+        s->x = X + W + 5, s->y = Y + r(H) / 2;
+        break;
+    case 4:
+        s->x = X - s->w - 5, s->y = Y + r(H);
+        break;
+    default:
+        break;
+    }
+    s->smer = smerVystupu;
+    s->cakanie = 40;
+    if (getNastaveniaSieteStav() == 1)
+        oznam("presunstrelu %d %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie,
+              0);
+    return 1;
+}
+
+Strela* getStrela(int id) {
+    for (Strela* s = zoznamStrel; s; s = s->next)
+        if (s->id == id) return s;
+    fprintf(stderr, "Strela s id %d nenajdena!\n", id);
+    return nullptr;
+}
+
+void odstranStrelu(int id) {
+    Strela* prev = nullptr;
+    for (Strela* s = zoznamStrel; s; prev = s, s = s->next) {
+        if (s->id != id) continue;
+        if (prev)
+            prev->next = s->next;
+        else
+            zoznamStrel = s->next;
+        free(s);
+        return;
+    }
+}

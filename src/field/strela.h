@@ -43,3 +43,6 @@ int presunStrelu(Strela* strela, int smerVstupu, int smerVystupu, int x, int y, 
 int nahodnySmer(int a);
 Strela* getStrela(int id);
 void odstranStrelu(int id);
+// Removes the projectiles that a bounce's extra step carried out of the arena. The bounce leaves them
+// in the list so that the pass walking it keeps valid pointers; the match sweeps after every pass.
+void odstranStrelyMimoAreny();

@@ -1,13 +1,201 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// Items on the field: weapons and bonuses to pick up, laid mines and the explosions they leave.
 #include "vec.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "nastaveniaSiete.h"
+#include "siet.h"
+#include "strela.h"
+#include "zvuky.h"
 
-Vec* zoznamVeci = {};
-void initVec() {}
-void quitVec(Vec** list) {}
-void akciaVec(Vec** list) {}
-void kresliVec(Vec** list) {}
-Vec* pridajVec(Vec** list, int x, int y, int typ, Bulanec* autor) { return {}; }
-void zobrazZbran(Vec** list, Bulanec* player) {}
-int koliziaStrelaVec() { return {}; }
+#include <cstdlib>
+
+Vec* zoznamVeci = nullptr;
+
+void initVec() {
+    // Normally empty here; a level loaded twice must not leak its items.
+    quitVec(&zoznamVeci);
+}
+
+void quitVec(Vec** list) {
+    Vec* v = *list;
+    while (v) {
+        Vec* next = v->next;
+        free(v);
+        v = next;
+    }
+    *list = nullptr;
+}
+
+// Size, frames and lifetime of an item of code `typ`.
+static void rozmeryVeci(int typ, int* w, int* h, int* snimok, int* zivot) {
+    if (typ <= ZBRAN_BOMBA)
+        *w = 50, *h = 20, *snimok = 8, *zivot = 500;
+    else if (typ == ZBRAN_MINA)
+        *w = 15, *h = 11, *snimok = 1, *zivot = -1;
+    else if (typ <= BONUS_NEVYDITELNY)
+        *w = 20, *h = 20, *snimok = 8, *zivot = 500;
+    else if (typ == VEC_VYBUCH)
+        *w = 40, *h = 40, *snimok = 10, *zivot = -1; // ends after one cycle
+    else
+        *w = 100, *h = 100, *snimok = 10, *zivot = -1;
+}
+
+Vec* pridajVec(Vec** list, int x, int y, int typ, Bulanec* autor) {
+    if (typ < 0 || typ >= POCET_KODOV) return nullptr;
+    Vec* v = (Vec*)calloc(1, sizeof(Vec));
+    if (!v) return nullptr;
+    v->x = x;
+    v->y = y;
+    v->typ = typ;
+    v->autor = autor;
+    v->obrazok = veciSurface[typ];
+    rozmeryVeci(typ, &v->w, &v->h, &v->pocetSnimok, &v->zivot);
+    if (typ == VEC_VYBUCH || typ == VEC_MAX_VYBUCH) prehrajZvuk(ZVUK_MINA);
+    v->next = *list;
+    *list = v;
+    return v;
+}
+
+static bool jeVybuch(int typ) {
+    return typ == VEC_VYBUCH || typ == VEC_MAX_VYBUCH;
+}
+
+// An explosion reaches a living player: the point, the sound, the death.
+static void zabiVybuchom(Vec* v, Bulanec* p) {
+    int stav = getNastaveniaSieteStav();
+    if (stav != 0) {
+        if (v->autor && v->autor != p) v->autor->score++;
+        if (stav == 1 && v->autor) oznam("score %d %d", v->autor->id, v->autor->score);
+    } else if (armadaBulancov && armadaBulancov[0] && armadaBulancov[1]) {
+        // Without network the opponent scores, whoever laid the mine.
+        if (p == armadaBulancov[0])
+            armadaBulancov[1]->score++;
+        else if (p == armadaBulancov[1])
+            armadaBulancov[0]->score++;
+    }
+    pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 30);
+    kresliBulanec(p);
+    prehrajZvuk(ZVUK_SMRT);
+    if (stav == 1) oznam("mrtvy %d", p->id);
+    p->mrtvy = 1;
+}
+
+void zobrazZbran(Vec** list, Bulanec* p) {
+    if (!p || p->mrtvy != 0) return;
+    Vec* prev = nullptr;
+    Vec* v = *list;
+    while (v) {
+        Vec* next = v->next;
+        if (!koliziaObdlznikov(v->x, v->y, v->w, v->h, p->x - 15, p->y - 15, 30, 30)) {
+            prev = v;
+            v = next;
+            continue;
+        }
+        bool vzata = false;
+        if (v->typ <= ZBRAN_BOMBA) {
+            p->zbran = v->typ;
+            p->naboje[v->typ] += v->typ == ZBRAN_BOMBA ? 3 : 5;
+            p->casStrelby = 0;
+            p->casNabijania = 0;
+            prehrajZvuk(ZVUK_ZBRAN);
+            vzata = true;
+        } else if (v->typ == ZBRAN_MINA) {
+            if (p->bonus != BONUS_DUCH && p->mrtvy == 0 && v->odpocet == 0) {
+                prehrajZvuk(ZVUK_MINA_AKTIVOVANA);
+                v->odpocet = 1;
+                v->vybuchTyp = VEC_VYBUCH;
+            }
+        } else if (jeVybuch(v->typ)) {
+            if (p->mrtvy == 0) zabiVybuchom(v, p);
+        } else {
+            p->bonus = v->typ;
+            p->casBonus = 500;
+            prehrajZvuk(ZVUK_BONUS);
+            vzata = true;
+        }
+        if (vzata) {
+            pridajPrekresli(&zoznamPrekresli, v->x - 10, v->y - 10, v->w + 10, v->h + 10);
+            if (prev)
+                prev->next = next;
+            else
+                *list = next;
+            free(v);
+        } else {
+            prev = v;
+        }
+        v = next;
+    }
+}
+
+int koliziaStrelaVec() {
+    for (Vec* v = zoznamVeci; v; v = v->next) {
+        if (v->typ != ZBRAN_MINA) continue;
+        Strela* prev = nullptr;
+        Strela* s = zoznamStrel;
+        while (s && v->odpocet == 0) {
+            Strela* next = s->next;
+            if (s->duch || !koliziaObdlznikov(v->x, v->y, v->w, v->h, s->x, s->y, s->w, s->h)) {
+                prev = s;
+                s = next;
+                continue;
+            }
+            prehrajZvuk(ZVUK_MINA_AKTIVOVANA);
+            v->odpocet = 1;
+            v->vybuchTyp = VEC_MAX_VYBUCH;
+            if (prev)
+                prev->next = next;
+            else
+                zoznamStrel = next;
+            free(s);
+            s = next;
+        }
+    }
+    return 0;
+}
+
+void akciaVec(Vec** list) {
+    Vec* prev = nullptr;
+    Vec* v = *list;
+    while (v) {
+        Vec* next = v->next;
+        v->snimka++;
+        if (v->zivot > 0) v->zivot--;
+        if (v->snimka == 3 * v->pocetSnimok) {
+            v->snimka = 0;
+            if (jeVybuch(v->typ)) v->zivot = 0;
+        }
+        if (v->typ == ZBRAN_MINA && v->odpocet > 0) v->odpocet++;
+        if (v->typ == ZBRAN_MINA && v->odpocet == 10) {
+            int cx = v->x + v->w / 2, cy = v->y + v->h / 2;
+            v->typ = v->vybuchTyp == VEC_MAX_VYBUCH ? VEC_MAX_VYBUCH : VEC_VYBUCH;
+            v->snimka = v->odpocet = v->vybuchTyp = 0;
+            rozmeryVeci(v->typ, &v->w, &v->h, &v->pocetSnimok, &v->zivot);
+            v->obrazok = veciSurface[v->typ];
+            v->x = cx - v->w / 2;
+            v->y = cy - v->h / 2;
+            v->zivot = -1;
+            prehrajZvuk(ZVUK_MINA);
+        }
+        if (v->zivot == 0) {
+            pridajPrekresli(&zoznamPrekresli, v->x - 10, v->y - 10, v->w + 10, v->h + 10);
+            if (prev)
+                prev->next = next;
+            else
+                *list = next;
+            free(v);
+        } else {
+            prev = v;
+        }
+        v = next;
+    }
+}
+
+void kresliVec(Vec** list) {
+    for (Vec* v = *list; v; v = v->next) {
+        int vrstva = jeVybuch(v->typ) ? 2 : 1;
+        pridajImage(&zoznamImage, v->obrazok, v->x, v->y, v->w, v->h, (v->snimka / 3) * v->w, 0, v->w, v->h,
+                    vrstva, 1);
+    }
+}

@@ -1,20 +1,303 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// The player character: record, pictures, per-tick update, hits by projectiles, movement and weapon switch.
 #include "bulanec.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "animacia.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "nastaveniaSiete.h"
+#include "prekazka.h"
+#include "robot.h"
+#include "siet.h"
+#include "strela.h"
+#include "trubky.h"
+#include "vec.h"
+#include "zvuky.h"
 
-Bulanec** armadaBulancov = {};
-void initBulanec() {}
-void quitBulanec() {}
-Bulanec* newBulanec(int x, int y, int id) { return {}; }
-void destroyBulanec(Bulanec* player) {}
-void akciaBulanec(Bulanec* player) {}
-void kresliBulanec(Bulanec* player) {}
-void pohybBulanec(Bulanec* player, int smer) {}
-void prehodZbran(Bulanec* player) {}
-int koliziaBulancov(Bulanec* player, int dx, int dy) { return {}; }
-int koliziaStrelaBulanec(Bulanec* player) { return {}; }
-Bulanec* getbulanec(int id) { return {}; }
-int getPocetBulancov() { return {}; }
-void getRozmery(Bulanec* player, int* x, int* y, int* w, int* h) {}
-void getRozmeryGrafika(Bulanec* player, int* x, int* y, int* w, int* h) {}
+#include <cstdio>
+#include <cstdlib>
+
+Bulanec** armadaBulancov = nullptr;
+
+// Strips of 8 frames of 40x54, four colour sets per direction.
+static SDL_Surface* g_bulanec8[4] = {};
+static SDL_Surface* g_bulanec4[4] = {};
+static SDL_Surface* g_bulanec2[4] = {};
+static SDL_Surface* g_bulanec6[4] = {};
+static SDL_Surface* g_kriz = nullptr;
+
+static const int CAS_SMRTI = 30; // the death counter's value at which the player comes back
+
+void initBulanec() {
+    SDL_Surface** pasy[4] = {g_bulanec8, g_bulanec4, g_bulanec2, g_bulanec6};
+    char path[64];
+    for (int smer = 0; smer < 4; smer++)
+        for (int farba = 0; farba < 4; farba++) {
+            snprintf(path, sizeof path, "./image/pom%d%c.png", smer + 1, 'a' + farba);
+            if (pasy[smer][farba]) SDL_FreeSurface(pasy[smer][farba]);
+            pasy[smer][farba] = loadImage(path, 1);
+        }
+    if (g_kriz) SDL_FreeSurface(g_kriz);
+    g_kriz = loadImage("./image/kriz.png", 1);
+}
+
+void quitBulanec() {
+    SDL_Surface** pasy[4] = {g_bulanec8, g_bulanec4, g_bulanec2, g_bulanec6};
+    for (auto pas : pasy)
+        for (int farba = 0; farba < 4; farba++) {
+            if (pas[farba]) SDL_FreeSurface(pas[farba]);
+            pas[farba] = nullptr;
+        }
+    if (g_kriz) SDL_FreeSurface(g_kriz);
+    g_kriz = nullptr;
+}
+
+Bulanec* newBulanec(int x, int y, int id) {
+    Bulanec* b = (Bulanec*)calloc(1, sizeof(Bulanec));
+    if (!b) return nullptr;
+    b->id = id;
+    b->x = x;
+    b->y = y;
+    b->smer = 6;
+    b->naboje[ZBRAN_PISTOL] = 5;
+    snprintf(b->meno, sizeof b->meno, "%s", "no_name");
+    return b;
+}
+
+void destroyBulanec(Bulanec* player) {
+    free(player);
+}
+
+Bulanec* getbulanec(int id) {
+    if (!armadaBulancov) {
+        fprintf(stderr, "ziadny zaznam o pomankoch nie je\n");
+        return nullptr;
+    }
+    for (int i = 0; armadaBulancov[i]; i++)
+        if (armadaBulancov[i]->id == id) return armadaBulancov[i];
+    fprintf(stderr, "pomanec s id %d nenajdeny!\n", id);
+    return nullptr;
+}
+
+int getPocetBulancov() {
+    int n = 0;
+    while (armadaBulancov && armadaBulancov[n])
+        n++;
+    return n;
+}
+
+void getRozmery(Bulanec* p, int* x, int* y, int* w, int* h) {
+    *x = p->x - 15;
+    *y = p->y - 15;
+    *w = 30;
+    *h = 30;
+}
+
+void getRozmeryGrafika(Bulanec* p, int* x, int* y, int* w, int* h) {
+    *x = p->x - 20;
+    *y = p->y - 39;
+    *w = 40;
+    *h = 54;
+}
+
+static int jeSiet() {
+    return getNastaveniaSieteStav() != 0;
+}
+
+// Does the player stand inside something that only a ghost may stand in?
+static int staviaVPrekazke(Bulanec* p) {
+    return koliziaBulanecStena(p, 0, 0) || koliziaBulanecAnimacia(p, 0, 0) || koliziaBulanecTrubka(p, 0, 0) ||
+           koliziaBulanecRobot(p, 0, 0);
+}
+
+static void novyInventar(Bulanec* p) {
+    for (int i = 0; i < 8; i++)
+        p->naboje[i] = 0;
+    p->naboje[ZBRAN_PISTOL] = 5;
+    p->zbran = ZBRAN_PISTOL;
+}
+
+// Moves the player to the centre of a free 30x30 square; he does not count as an obstacle meanwhile.
+static void premiestni(Bulanec* p) {
+    p->x = -1;
+    p->y = -1;
+    int x = 0, y = 0;
+    volnyPriestor(&x, &y, 30, 30);
+    p->x = x + 15;
+    p->y = y + 15;
+}
+
+void akciaBulanec(Bulanec* p) {
+    if (!p) return;
+    zobrazZbran(&zoznamVeci, p);
+    if (p->casTeleport > 0) p->casTeleport--;
+    if (p->casStrelby > 0) p->casStrelby--;
+    if (p->casPrehodenia > 0) p->casPrehodenia--;
+    if (p->casBonus > 0) p->casBonus--;
+    if (p->casBonus == 0 && p->bonus != 0) {
+        p->bonus = 0;
+        if (staviaVPrekazke(p)) p->bonus = BONUS_DUCH; // stuck ghost until he stands free
+    }
+    bool prazdny = p->naboje[0] == 0 && p->naboje[2] == 0 && p->naboje[3] == 0 && p->naboje[4] == 0 &&
+                   p->naboje[5] == 0 && p->naboje[6] == 0;
+    if (prazdny && p->casNabijania > 0) {
+        p->casNabijania--;
+        if (p->casNabijania == 0) {
+            p->zbran = ZBRAN_PISTOL;
+            p->naboje[ZBRAN_PISTOL] = 5;
+            prehrajZvuk(ZVUK_NABYJA_SA);
+        }
+    }
+    if (p->mrtvy > 0 && (!jeSiet() || p->id == getPomKtorehoOvladam())) p->mrtvy++;
+    if (p->mrtvy >= CAS_SMRTI) {
+        zvysKolo();
+        novyInventar(p);
+        p->smer = 6;
+        p->casStrelby = p->casNabijania = p->mrtvy = p->bonus = p->casBonus = p->casPrehodenia = 0;
+        pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 40);
+        oznam("prekresli %d %d %d %d", p->x - 15, p->y - 15, 30, 40);
+        premiestni(p);
+        pridajZbran();
+        oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+    }
+}
+
+int koliziaBulancov(Bulanec* p, int dx, int dy) {
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
+        Bulanec* o = armadaBulancov[i];
+        if (o == p) continue;
+        if (koliziaObdlznikov(p->x - 15 + dx, p->y - 15 + dy, 30, 30, o->x - 15, o->y - 15, 30, 30)) return 1;
+    }
+    return 0;
+}
+
+// The opponent of a local game: player 1 for player 0 and player 0 for player 1.
+static Bulanec* supernik(Bulanec* obet) {
+    if (!armadaBulancov || !armadaBulancov[0] || !armadaBulancov[1]) return nullptr;
+    if (obet == armadaBulancov[0]) return armadaBulancov[1];
+    if (obet == armadaBulancov[1]) return armadaBulancov[0];
+    return nullptr;
+}
+
+int koliziaStrelaBulanec(Bulanec* p) {
+    if (!p) return 0;
+    int stav = getNastaveniaSieteStav();
+    if (stav != 0 && p->id != getPomKtorehoOvladam()) return 0; // each machine judges its own player
+    Strela* prev = nullptr;
+    Strela* s = zoznamStrel;
+    while (s) {
+        Strela* next = s->next;
+        if (s->autor == p || s->cakanie != 0 ||
+            !koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x - 15, p->y - 15, 30, 30)) {
+            prev = s;
+            s = next;
+            continue;
+        }
+        if (p->bonus == BONUS_TELEPORT) {
+            pridajPrekresli(&zoznamPrekresli, p->x - 55, p->y - 69, 110, 138);
+            oznam("prekresli %d %d %d %d", p->x - 55, p->y - 69, 110, 138);
+            premiestni(p);
+            oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+            prev = s; // the projectile flies on
+            s = next;
+            continue;
+        }
+        if (p->mrtvy == 0 && p->casTeleport == 0) {
+            p->mrtvy = 1;
+            if (stav != 0) {
+                if (s->autor && s->autor != p) {
+                    s->autor->score++;
+                    oznam("score %d %d", s->autor->id, s->autor->score);
+                }
+                oznam("mrtvy %d", p->id);
+            } else if (Bulanec* o = supernik(p)) {
+                o->score++;
+            }
+            if (s->typ == ZBRAN_BOMBBALL) {
+                oznam("vec %d %d %d", s->x - 10, s->y - 10, VEC_VYBUCH);
+                pridajVec(&zoznamVeci, s->x - 10, s->y - 10, VEC_VYBUCH, nullptr);
+            }
+            prehrajZvuk(ZVUK_SMRT);
+        }
+        if (stav != 0) oznam("odstranstrelu %d", s->id);
+        if (prev)
+            prev->next = next;
+        else
+            zoznamStrel = next;
+        free(s);
+        s = next;
+    }
+    return 0;
+}
+
+void kresliBulanec(Bulanec* p) {
+    if (!p || p->casTeleport > 0 || p->smer == 0) return;
+    int gx, gy, gw, gh;
+    getRozmeryGrafika(p, &gx, &gy, &gw, &gh);
+    if (p->mrtvy != 0) {
+        pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
+        pridajImage(&zoznamImage, g_kriz, p->x - 15, p->y - 15, 30, 40, 0, 0, 30, 40, 1, 1);
+        return;
+    }
+    int farba = ((p->id % 4) + 4) % 4;
+    SDL_Surface* pas = nullptr;
+    switch (p->smer) {
+    case 8:
+        pas = g_bulanec8[farba];
+        break;
+    case 4:
+        pas = g_bulanec4[farba];
+        break;
+    case 2:
+        pas = g_bulanec2[farba];
+        break;
+    case 6:
+        pas = g_bulanec6[farba];
+        break;
+    default:
+        break;
+    }
+    if (p->bonus == BONUS_NEVYDITELNY && jeSiet() && p->id != getPomKtorehoOvladam()) {
+        pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
+        return;
+    }
+    pridajImage(&zoznamImage, pas, gx, gy, gw, gh, (p->faza / 2) * 40, 0, 40, 54, 1, 1);
+}
+
+void pohybBulanec(Bulanec* p, int smer) {
+    if (!p) return;
+    if (smer != p->smer) {
+        p->smer = smer;
+        return;
+    }
+    p->faza++;
+    if (p->faza >= 16) p->faza = 0;
+    int krok = p->bonus == BONUS_RYCHLOST ? 8 : 4;
+    switch (smer) {
+    case 8:
+        if (p->y > 0) p->y -= krok;
+        break;
+    case 6:
+        if (p->x < 640) p->x += krok;
+        break;
+    case 4:
+        if (p->x > 0) p->x -= krok;
+        break;
+    case 2:
+        if (p->y < 480) p->y += krok;
+        break;
+    default:
+        break;
+    }
+}
+
+void prehodZbran(Bulanec* p) {
+    if (!p) return;
+    int najdena = -1;
+    for (int k = p->zbran + 1; k <= 7 && najdena < 0; k++)
+        if (k >= 0 && p->naboje[k] > 0) najdena = k;
+    for (int k = 0; k <= 7 && najdena < 0; k++)
+        if (p->naboje[k] > 0) najdena = k;
+    if (najdena < 0) return;
+    p->zbran = najdena;
+    oznam("zmenzbran %d %d", p->id, p->zbran);
+}

@@ -1,32 +1,694 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// The match screen: the tick and frame of a match, rounds and pause, the keyboard, level loading and the
+// end of a match, shooting, mines, spawning and the free-place search, and the small geometry helpers.
 #include "hraSa.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "ai.h"
+#include "animacia.h"
+#include "bulanec.h"
+#include "chat.h"
+#include "hudba.h"
+#include "interface.h"
+#include "jazyk.h"
+#include "keytable.h"
+#include "nastavenia.h"
+#include "nastaveniaSiete.h"
+#include "panel.h"
+#include "prekazka.h"
+#include "robot.h"
+#include "siet.h"
+#include "strela.h"
+#include "tabulka.h"
+#include "teleport.h"
+#include "trubky.h"
+#include "vec.h"
+#include "vyhodnotenie.h"
+#include "zvuky.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 SDL_Surface* veciSurface[16] = {};
-void initHraSa() {}
-void quitHraSa() {}
-void akciaHraSa() {}
-void kresliHraSa() {}
-void klavesnica() {}
-void klavesaAkcia(Bulanec* player, int akcia) {}
-void nacitajLevel(char** lines) {}
-void vytvorBulancov(int pocet, int id) {}
-void odstranBulancov() {}
-void quitLevel() {}
-void strielbaBulanec(Bulanec* player) {}
-void pridajMinu(Bulanec* player) {}
-void pridajZbran() {}
-int isVolnyPriestor(int x, int y, int w, int h) { return {}; }
-void volnyPriestor(int* x, int* y, int w, int h) {}
-void zvysKolo() {}
-void setKolo(int n) {}
-void zapniVypniPauzu() {}
-int getPomKtorehoOvladam() { return {}; }
-int getKolo() { return {}; }
-int getPauza() { return {}; }
-int getCasovacKoniec() { return {}; }
-void setSmer(int smer, int* dx, int* dy) {}
-int negujSmer(int smer) { return {}; }
-int koliziaObdlznikov(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) { return {}; }
-void prehod(int* a, int* b) {}
+
+static int kolo = 0;
+static int pauza = 0;
+static int casPauza = 0;
+static int casovacKoniec = 0;
+static int pom_ktoreho_ovladam = 0;
+static SDL_Surface* g_bg = nullptr;
+static SDL_Surface* g_pauza = nullptr;
+
+static int limitKol = -1;               // -1: the settings or the network decide
+static char nazovLevelu[256] = "level"; // names the level in messages about bad lines
+static bool hlasilPlnePole = false;     // the "no free place" message is printed once per level
+
+static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
+static const int KONIEC_ZAPASU = 200;
+static const long POKUSOV_NAHODNE = 100000;
+
+// --- shared helpers
+
+void setSmer(int smer, int* dx, int* dy) {
+    switch (smer) {
+    case 2:
+        *dx = 0, *dy = 1;
+        break;
+    case 4:
+        *dx = -1, *dy = 0;
+        break;
+    case 6:
+        *dx = 1, *dy = 0;
+        break;
+    case 8:
+        *dx = 0, *dy = -1;
+        break;
+    default:
+        break;
+    }
+}
+
+int negujSmer(int smer) {
+    switch (smer) {
+    case 2:
+        return 8;
+    case 8:
+        return 2;
+    case 4:
+        return 6;
+    case 6:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+int koliziaObdlznikov(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
+    return x1 < x2 + w2 && x2 < x1 + w1 && y1 < y2 + h2 && y2 < y1 + h1;
+}
+
+void prehod(int* a, int* b) {
+    int t = *a;
+    *a = *b;
+    *b = t;
+}
+
+// --- program lifetime
+
+void initHraSa() {
+    static const char* const subory[16] = {nullptr,
+                                           "./image/anim.ikonka.pistole-dual.png",
+                                           "./image/anim.ikonka.brokovnica.png",
+                                           "./image/anim.ikonka.samopal.png",
+                                           "./image/anim.ikonka.lasergun.png",
+                                           "./image/anim.ikonka.bomb-ball.png",
+                                           "./image/anim.ikonka.bomba.png",
+                                           "./image/mina.png",
+                                           "./image/anim.bonus_rychlost.png",
+                                           "./image/anim.bonus_naboje.png",
+                                           "./image/anim.bonus_4x.png",
+                                           "./image/anim.bonus_teleport.png",
+                                           "./image/anim.bonus_duch.png",
+                                           "./image/anim.bonus_nevyditelny.png",
+                                           "./image/vybuch.png",
+                                           "./image/max-vybuch.png"};
+    for (int i = 1; i < 16; i++) {
+        if (veciSurface[i]) SDL_FreeSurface(veciSurface[i]);
+        veciSurface[i] = loadImage(subory[i], 1);
+    }
+    if (g_pauza) SDL_FreeSurface(g_pauza);
+    int jazyk = getJazyk();
+    g_pauza = loadImage(jazyk == 1 || jazyk == 2 ? "./image/pauza.sk-cz.png" : "./image/pauza.en.png", 1);
+}
+
+void quitHraSa() {
+    for (int i = 0; i < 16; i++) {
+        if (veciSurface[i]) SDL_FreeSurface(veciSurface[i]);
+        veciSurface[i] = nullptr;
+    }
+    if (g_pauza) SDL_FreeSurface(g_pauza);
+    g_pauza = nullptr;
+}
+
+// --- rounds and pause
+
+void zvysKolo() {
+    kolo++;
+    oznam("kolo %d", kolo);
+}
+
+void setKolo(int n) {
+    kolo = n;
+}
+
+void zapniVypniPauzu() {
+    pauza = !pauza;
+    casPauza = 10;
+    pridajPrekresli(&zoznamPrekresli, 185, 100, 270, 280);
+}
+
+int getPomKtorehoOvladam() {
+    return pom_ktoreho_ovladam;
+}
+int getKolo() {
+    return kolo;
+}
+int getPauza() {
+    return pauza;
+}
+int getCasovacKoniec() {
+    return casovacKoniec;
+}
+void setLimitKol(int n) {
+    limitKol = n;
+}
+
+void setNazovLevelu(const char* nazov) {
+    snprintf(nazovLevelu, sizeof nazovLevelu, "%s", nazov ? nazov : "level");
+}
+
+static int jeSiet() {
+    return getNastaveniaSieteStav() != 0;
+}
+
+static int aktualnyLimitKol() {
+    if (limitKol >= 0) return limitKol;
+    return jeSiet() ? getPocetkolVSietach() : getNastaveniaPocetKol();
+}
+
+// --- tick and frame
+
+void akciaHraSa() {
+    if (!armadaBulancov) return; // no match runs (it has just ended)
+    klavesnica();
+    if (!pauza) {
+        for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
+            if (armadaBulancov[i]->ai == 1) akciaAI(armadaBulancov[i]);
+            akciaBulanec(armadaBulancov[i]);
+        }
+        for (int krok = 0; krok < 2; krok++) {
+            // A bounce's extra step leaves the projectiles it carried out of the arena in the list, so
+            // that the pass walking the list keeps valid pointers; they are swept after every pass.
+            akciaStrela(&zoznamStrel);
+            if (casovacKoniec == 0) {
+                for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+                    koliziaStrelaBulanec(armadaBulancov[i]);
+            }
+            koliziaStrelaBombBall();
+            odstranStrelyMimoAreny();
+            koliziaStrelaTrubka();
+            odstranStrelyMimoAreny();
+            koliziaStrelaAnimacia();
+            odstranStrelyMimoAreny();
+            koliziaStrelaRobot();
+            odstranStrelyMimoAreny();
+            koliziaStrelaStena();
+            odstranStrelyMimoAreny();
+            koliziaStrelaTeleport();
+            odstranStrelyMimoAreny();
+            koliziaStrelaVec();
+        }
+        akciaAnimacia(&zoznamAnimacia);
+        akciaRobot(&zoznamRobot);
+        akciaVec(&zoznamVeci);
+    }
+    if (casPauza > 0) casPauza--;
+    if (pauza && jeSiet()) akciaChat();
+    if (kolo >= aktualnyLimitKol()) {
+        if (casovacKoniec == 0) {
+            skonciHudbu();
+            prehrajZvuk(ZVUK_OPENING);
+        }
+        casovacKoniec++;
+    }
+    if (jeSiet() && getKoniecSiete()) casovacKoniec = KONIEC_ZAPASU;
+    if (casovacKoniec >= KONIEC_ZAPASU) quitLevel();
+}
+
+void kresliHraSa() {
+    if (g_bg) {
+        SDL_BlitSurface(g_bg, nullptr, screen, nullptr);
+    } else if (screen) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    }
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+        kresliBulanec(armadaBulancov[i]);
+    kresliVec(&zoznamVeci);
+    kresliTeleport(&zoznamTeleport);
+    kresliTrubka(&zoznamTrubka);
+    kresliStrela(&zoznamStrel);
+    kresliPrekazka(&zoznamPrekazok);
+    kresliAnimacia(&zoznamAnimacia);
+    kresliRobot(&zoznamRobot);
+    zoznamImageShow(&zoznamImage);
+    if (pauza) {
+        if (jeSiet()) {
+            kresliChat();
+        } else if (g_pauza && screen) {
+            SDL_Rect kam = {211, 217, 0, 0};
+            SDL_BlitSurface(g_pauza, nullptr, screen, &kam);
+        }
+    }
+    pridajPrekresli(&zoznamPrekresli, 211, 217, 219, 46);
+    if (!armadaBulancov || !armadaBulancov[0]) return;
+    if (jeSiet()) {
+        if (pom_ktoreho_ovladam >= 0 && pom_ktoreho_ovladam < getPocetBulancov())
+            kresliPanel(armadaBulancov[pom_ktoreho_ovladam], nullptr);
+    } else {
+        kresliPanel(armadaBulancov[0], armadaBulancov[1]);
+    }
+}
+
+// --- keyboard
+
+// Actions of one player, from the up key to the weapon switch, starting at key action `prva`.
+static void klavesyHraca(Bulanec* p, int prva) {
+    static const int smery[4] = {8, 6, 4, 2};
+    for (int i = 0; i < 4; i++)
+        if (isStlacilKlaves(prva + i)) klavesaAkcia(p, smery[i]);
+    if (isStlacilKlaves(prva + 4)) klavesaAkcia(p, 0);
+    if (isStlacilKlaves(prva + 5) && p->casPrehodenia == 0) {
+        prehodZbran(p);
+        p->casPrehodenia = 10;
+    }
+}
+
+void klavesnica() {
+    if (armadaBulancov) {
+        if (jeSiet()) {
+            if (pom_ktoreho_ovladam >= 0 && pom_ktoreho_ovladam < getPocetBulancov())
+                klavesyHraca(armadaBulancov[pom_ktoreho_ovladam], POM_RIGHT_MOVE_UP);
+        } else if (armadaBulancov[0]) {
+            klavesyHraca(armadaBulancov[0], POM_RIGHT_MOVE_UP);
+            if (armadaBulancov[1]) klavesyHraca(armadaBulancov[1], POM_LEFT_MOVE_UP);
+        }
+    }
+    int pocet = 0;
+    Uint8* klavesy = SDL_GetKeyState(&pocet);
+    if (casPauza == 0 && klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) {
+        zapniVypniPauzu();
+        oznam("pauza %d", pauza);
+    }
+}
+
+void klavesaAkcia(Bulanec* p, int akcia) {
+    if (!p || pauza || p->mrtvy != 0 || p->casTeleport != 0) return;
+    if (akcia == 0) {
+        oznam("strela %d", p->id);
+        strielbaBulanec(p);
+        return;
+    }
+    if (akcia != p->smer) {
+        int gx, gy, gw, gh;
+        getRozmeryGrafika(p, &gx, &gy, &gw, &gh);
+        int stary = p->smer;
+        p->smer = akcia;
+        if (koliziaBulanecStena(p, 0, 0) || koliziaBulanecAnimacia(p, 0, 0) || koliziaBulanecRobot(p, 0, 0) ||
+            koliziaBulanecTrubka(p, 0, 0))
+            p->smer = stary;
+        oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+        pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
+        return;
+    }
+    int dx = 0, dy = 0;
+    setSmer(akcia, &dx, &dy);
+    int krok = p->bonus == BONUS_RYCHLOST ? 8 : 4;
+    dx *= krok;
+    dy *= krok;
+    if (koliziaBulanecStena(p, dx, dy) || koliziaBulancov(p, dx, dy) || koliziaBulanecRobot(p, dx, dy) ||
+        koliziaBulanecAnimacia(p, dx, dy) || koliziaBulanecTrubka(p, dx, dy) ||
+        koliziaBulanecTeleport(p, dx, dy))
+        return;
+    pohybBulanec(p, akcia);
+    oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+}
+
+// --- level loading
+
+// Splits a level line into at most `max` words of at most 255 characters; -1 for a longer word.
+static int rozdelRiadok(const char* riadok, char slova[][256], int max) {
+    int n = 0;
+    const char* s = riadok;
+    while (*s) {
+        while (*s == ' ' || *s == '\t' || *s == '\r' || *s == '\n' || *s == '\v' || *s == '\f')
+            s++;
+        if (!*s) break;
+        const char* zac = s;
+        while (*s && !(*s == ' ' || *s == '\t' || *s == '\r' || *s == '\n' || *s == '\v' || *s == '\f'))
+            s++;
+        size_t dlzka = (size_t)(s - zac);
+        if (dlzka > 255) return -1;
+        if (n < max) {
+            memcpy(slova[n], zac, dlzka);
+            slova[n][dlzka] = 0;
+        }
+        n++;
+    }
+    return n < max ? n : max;
+}
+
+static bool naCislo(const char* slovo, int* hodnota) {
+    errno = 0;
+    char* koniec = nullptr;
+    long v = strtol(slovo, &koniec, 10);
+    if (koniec == slovo || *koniec || errno || v < INT_MIN || v > INT_MAX) return false;
+    *hodnota = (int)v;
+    return true;
+}
+
+// Reads `pocet` integers after the keyword and then the file name; false for a bad record.
+static bool citajZaznam(const char* riadok, int pocet, int* cisla, char* meno) {
+    static char slova[16][256];
+    int n = rozdelRiadok(riadok, slova, pocet + 2);
+    if (n < pocet + 2) return false;
+    for (int i = 0; i < pocet; i++)
+        if (!naCislo(slova[1 + i], &cisla[i])) return false;
+    snprintf(meno, 256, "%s", slova[pocet + 1]);
+    return true;
+}
+
+static void cesta(char* out, size_t size, const char* predpona, const char* meno) {
+    snprintf(out, size, "%s%s", predpona, meno);
+}
+
+static bool zacinaNa(const char* riadok, const char* kluc) {
+    return strncmp(riadok, kluc, strlen(kluc)) == 0;
+}
+
+// One level line; false when it names a keyword but is not a valid record.
+static bool nacitajRiadok(const char* r) {
+    int c[11];
+    char meno[256];
+    char path[300];
+    if (zacinaNa(r, "SETPLOCHA")) {
+        if (!citajZaznam(r, 0, c, meno)) return false;
+        cesta(path, sizeof path, "./image/", meno);
+        if (g_bg) SDL_FreeSurface(g_bg);
+        g_bg = loadImage(path, 0);
+    } else if (zacinaNa(r, "ADD")) {
+        if (!citajZaznam(r, 9, c, meno)) return false;
+        cesta(path, sizeof path, "./image/", meno);
+        pridajPrekazku(&zoznamPrekazok, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], path);
+    } else if (zacinaNa(r, "ANIMACIA")) {
+        if (!citajZaznam(r, 11, c, meno)) return false;
+        cesta(path, sizeof path, "./image/", meno);
+        SDL_Surface* obr = loadImage(path, 0);
+        if (!pridajAnimacia(&zoznamAnimacia, c[0], c[1], c[2], c[3], obr, c[4], c[5], c[6], c[7], c[8], c[9],
+                            c[10]) &&
+            obr)
+            SDL_FreeSurface(obr); // nobody took it
+    } else if (zacinaNa(r, "ROBOT")) {
+        if (!citajZaznam(r, 11, c, meno)) return false;
+        cesta(path, sizeof path, "./image/", meno);
+        SDL_Surface* obr = loadImage(path, 0);
+        if (!pridajRobot(&zoznamRobot, c[0], c[1], c[2], c[3], obr, c[4], c[5], c[6], c[7], c[8], c[9],
+                         c[10]) &&
+            obr)
+            SDL_FreeSurface(obr);
+    } else if (zacinaNa(r, "TELEPORT")) {
+        if (!citajZaznam(r, 4, c, meno)) return false;
+        cesta(path, sizeof path, "./image/", meno);
+        pridajTeleport(&zoznamTeleport, c[0], c[1], c[2], c[3], path);
+    } else if (zacinaNa(r, "TRUBKA")) {
+        if (!citajZaznam(r, 7, c, meno)) return false;
+        cesta(path, sizeof path, "./image/", meno);
+        pridajTrubka(&zoznamTrubka, c[0], c[1], c[2], c[3], c[4], c[5], c[6], path);
+    } else if (zacinaNa(r, "SETMUSIC")) {
+        if (!citajZaznam(r, 0, c, meno)) return false;
+        cesta(path, sizeof path, "./music/", meno);
+        nacitajVlastnuHudbu(path);
+    }
+    return true;
+}
+
+void nacitajLevel(char** lines) {
+    kolo = 0;
+    pauza = 0;
+    casPauza = 0;
+    casovacKoniec = 0;
+    hlasilPlnePole = false;
+    // A background left over from a level that was never ended must not leak or show through.
+    if (g_bg) SDL_FreeSurface(g_bg);
+    g_bg = nullptr;
+    initStrela();
+    initPrekazka();
+    initVec();
+    initAnimacia();
+    initRobot();
+    initTeleport();
+    initTrubka();
+    initChat();
+    for (int i = 0; lines && lines[i]; i++) {
+        if (!nacitajRiadok(lines[i]))
+            fprintf(stderr, "level %s: riadok %d je zly, preskakujem ho\n", nazovLevelu, i + 1);
+    }
+    prehrajHudbu(HUDBA_VLASTNA);
+}
+
+void vytvorBulancov(int pocet, int id) {
+    if (armadaBulancov) odstranBulancov();
+    if (pocet < 1) pocet = 1;
+    if (pocet > 64) pocet = 64;
+    int stav = getNastaveniaSieteStav();
+    armadaBulancov = (Bulanec**)calloc((size_t)pocet + 1, sizeof(Bulanec*));
+    if (!armadaBulancov) return;
+    for (int i = 0; i < pocet; i++) {
+        Bulanec* b = newBulanec(0, 0, i);
+        if (!b) break;
+        armadaBulancov[i] = b;
+        if (stav != 2) {
+            b->x = -1; // not yet placed: the free-space test ignores him
+            b->y = -1;
+            int x = 0, y = 0;
+            volnyPriestor(&x, &y, 30, 30);
+            b->x = x + 15;
+            b->y = y + 15;
+        }
+    }
+    if (stav == 0 && getNastaveniaAI() && armadaBulancov[0] && armadaBulancov[1]) {
+        armadaBulancov[1]->ai = 1;
+        initAI();
+    }
+    char prave[256], lave[256];
+    snprintf(prave, sizeof prave, "%s", "");
+    snprintf(lave, sizeof lave, "%s", "");
+    getMena(prave, lave);
+    if (stav != 0) {
+        pom_ktoreho_ovladam = id;
+        Bulanec* ja = (id >= 0 && id < pocet) ? armadaBulancov[id] : nullptr;
+        if (ja && prave[0]) snprintf(ja->meno, sizeof ja->meno, "%s", prave);
+    } else {
+        pom_ktoreho_ovladam = 0;
+        if (armadaBulancov[0] && prave[0])
+            snprintf(armadaBulancov[0]->meno, sizeof armadaBulancov[0]->meno, "%s", prave);
+        if (armadaBulancov[0] && armadaBulancov[1] && lave[0])
+            snprintf(armadaBulancov[1]->meno, sizeof armadaBulancov[1]->meno, "%s", lave);
+    }
+}
+
+void odstranBulancov() {
+    if (!armadaBulancov) return;
+    for (int i = 0; armadaBulancov[i]; i++)
+        destroyBulanec(armadaBulancov[i]);
+    free(armadaBulancov);
+    armadaBulancov = nullptr;
+}
+
+void quitLevel() {
+    if (jeSiet()) {
+        rozpojSiet(0);
+        noveVyhodnotenie(getPocetBulancov());
+        for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+            pridajVyhodnotenie(armadaBulancov[i]->meno, armadaBulancov[i]->score);
+        setMiesto_v_hre(MIESTO_VYHODNOTENIE);
+    } else {
+        nacitajTabulku();
+        int vstupil = 0;
+        Bulanec* a = armadaBulancov ? armadaBulancov[0] : nullptr;
+        Bulanec* b = a ? armadaBulancov[1] : nullptr;
+        if (a && b) {
+            if (a->score > b->score)
+                vstupil = vlozDoTabulky(a->meno, a->score);
+            else if (b->score > a->score)
+                vstupil = vlozDoTabulky(b->ai == 1 ? "Pom-Bot" : b->meno, b->score);
+        }
+        ulozTabulku();
+        setMiesto_v_hre(vstupil == 1 ? MIESTO_TABULKA : MIESTO_MENU);
+    }
+    odstranBulancov();
+    quitStrela(&zoznamStrel);
+    quitPrekazka(&zoznamPrekazok);
+    quitVec(&zoznamVeci);
+    quitAnimacia(&zoznamAnimacia);
+    quitRobot(&zoznamRobot);
+    quitTeleport(&zoznamTeleport);
+    quitTrubka(&zoznamTrubka);
+    quitChat();
+    if (g_bg) SDL_FreeSurface(g_bg);
+    g_bg = nullptr;
+    uvolniVlastnuHudbu();
+}
+
+// --- shooting and spawning
+
+static int jeZaseknutyDuch(const Bulanec* p) {
+    return p->bonus == BONUS_DUCH && p->casBonus == 0;
+}
+
+// Weapons whose rounds hold off the reload: every weapon but the dual pistol (and the mine slot).
+static int maNejakeNaboje(const Bulanec* p) {
+    static const int zbrane[6] = {ZBRAN_PISTOL, ZBRAN_SAMOPAL, ZBRAN_BROKOVNICA,
+                                  ZBRAN_BOMBA,  ZBRAN_LASSER,  ZBRAN_BOMBBALL};
+    for (int z : zbrane)
+        if (p->naboje[z] != 0) return 1;
+    return 0;
+}
+
+void strielbaBulanec(Bulanec* p) {
+    if (!p || jeZaseknutyDuch(p) || casovacKoniec != 0 || p->casStrelby != 0) return;
+    if (p->zbran < 0 || p->zbran > 7 || p->naboje[p->zbran] <= 0) return;
+    if (p->zbran == ZBRAN_BOMBA) {
+        pridajMinu(p);
+    } else {
+        if (p->bonus == BONUS_4X) {
+            int smer = p->smer;
+            vypniZvukvPriStrielani();
+            static const int smery[3] = {8, 6, 4};
+            for (int s : smery) {
+                p->smer = s;
+                pridajStrela(&zoznamStrel, p, p->zbran);
+            }
+            zapniZvukvPriStrielani();
+            p->smer = 2;
+            pridajStrela(&zoznamStrel, p, p->zbran);
+            p->smer = smer;
+        } else {
+            pridajStrela(&zoznamStrel, p, p->zbran);
+        }
+        if (p->bonus != BONUS_NABOJE) p->naboje[p->zbran]--;
+    }
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+        koliziaStrelaBulanec(armadaBulancov[i]);
+    p->casStrelby = p->zbran == ZBRAN_BROKOVNICA ? 40 : 10;
+    if (p->naboje[p->zbran] <= 0) prehodZbran(p);
+    if (!maNejakeNaboje(p)) {
+        p->zbran = ZBRAN_PISTOL;
+        p->casNabijania = 100;
+    }
+}
+
+void pridajMinu(Bulanec* p) {
+    if (!p) return;
+    int mx = p->x, my = p->y;
+    switch (p->smer) {
+    case 2:
+        my = p->y - 31;
+        break;
+    case 4:
+        mx = p->x + 19;
+        break;
+    case 6:
+        mx = p->x - 35;
+        break;
+    case 8:
+        my = p->y + 15;
+        break;
+    default:
+        break;
+    }
+    int x = p->x, y = p->y;
+    p->x = -1;
+    p->y = -1;
+    if (isVolnyPriestor(mx, my, 15, 11)) {
+        pridajVec(&zoznamVeci, mx, my, ZBRAN_MINA, p);
+        pridajPrekresli(&zoznamPrekresli, mx - 10, my - 10, 35, 31);
+        p->naboje[ZBRAN_BOMBA]--;
+    }
+    p->x = x;
+    p->y = y;
+}
+
+// Draws codes from `od` to `od` + 5 until one is switched on; 0 when none is (bounded: the settings
+// getters could disagree with each other).
+static int vyberKod(int od) {
+    for (int pokus = 0; pokus < 1000; pokus++) {
+        int kod = od + rand() % 6;
+        if (getNastavenia(kod)) return kod;
+    }
+    for (int kod = od; kod < od + 6; kod++)
+        if (getNastavenia(kod)) return kod;
+    return ZBRAN_PISTOL;
+}
+
+void pridajZbran() {
+    int stav = getNastaveniaSieteStav();
+    if (stav == 2) return; // a client's items come only from the server
+    int x = 0, y = 0;
+    volnyPriestor(&x, &y, 50, 50);
+    int zbrane = isPovolenaNejakaZbran();
+    int bonusy = isPovolenyNejakyBonus();
+    int kod = ZBRAN_PISTOL;
+    if (zbrane && bonusy)
+        kod = rand() % 5 == 0 ? vyberKod(BONUS_RYCHLOST) : vyberKod(ZBRAN_PISTOL_DUAL);
+    else if (zbrane)
+        kod = vyberKod(ZBRAN_PISTOL_DUAL);
+    else if (bonusy)
+        kod = vyberKod(BONUS_RYCHLOST);
+    if (stav == 1) oznam("vec %d %d %d", x, y, kod);
+    pridajVec(&zoznamVeci, x, y, kod, nullptr);
+}
+
+int isVolnyPriestor(int x, int y, int w, int h) {
+    x -= 10;
+    y -= 10;
+    w += 20;
+    h += 20;
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
+        Bulanec* b = armadaBulancov[i];
+        if (b->x == -1) continue;
+        if (koliziaObdlznikov(x, y, w, h, b->x - 15, b->y - 15, 30, 30)) return 0;
+    }
+    for (Prekazka* p = zoznamPrekazok; p; p = p->next)
+        if (koliziaObdlznikov(x, y, w, h, p->x, p->y, p->w, p->h)) return 0;
+    for (Vec* v = zoznamVeci; v; v = v->next)
+        if (koliziaObdlznikov(x, y, w, h, v->x, v->y, v->w, v->h)) return 0;
+    for (Animacia* a = zoznamAnimacia; a; a = a->next)
+        if (koliziaObdlznikov(x, y, w, h, a->x, a->y, a->w, a->h)) return 0;
+    for (Robot* r = zoznamRobot; r; r = r->next)
+        if (koliziaObdlznikov(x, y, w, h, r->x, r->y, r->w, r->h)) return 0;
+    for (Teleport* t = zoznamTeleport; t; t = t->next)
+        if (koliziaObdlznikov(x, y, w, h, t->x, t->y, t->w, t->h)) return 0;
+    for (Trubka* t = zoznamTrubka; t; t = t->next)
+        if (koliziaObdlznikov(x, y, w, h, t->x, t->y, t->w, t->h)) return 0;
+    return 1;
+}
+
+void volnyPriestor(int* x, int* y, int w, int h) {
+    int rozsahX = 640 - w, rozsahY = 430 - h;
+    int nx = 0, ny = 0;
+    for (long pokus = 0; pokus < POKUSOV_NAHODNE; pokus++) {
+        nx = rozsahX > 0 ? rand() % rozsahX : 0;
+        ny = rozsahY > 0 ? rand() % rozsahY : 0;
+        if (isVolnyPriestor(nx, ny, w, h)) {
+            *x = nx;
+            *y = ny;
+            return;
+        }
+    }
+    // Random draws keep missing: look at every place in a fixed order before giving up.
+    for (int gy = 0; gy < rozsahY; gy++)
+        for (int gx = 0; gx < rozsahX; gx++)
+            if (isVolnyPriestor(gx, gy, w, h)) {
+                *x = gx;
+                *y = gy;
+                return;
+            }
+    if (!hlasilPlnePole) {
+        fprintf(stderr, "level %s: ziadne volne miesto %dx%d na ploche, beriem posledne nahodne\n",
+                nazovLevelu, w, h);
+        hlasilPlnePole = true;
+    }
+    *x = nx;
+    *y = ny;
+}

@@ -22,6 +22,8 @@ void nacitajLevel(char** lines);
 void vytvorBulancov(int pocet, int id);
 void odstranBulancov();
 void quitLevel();
+// Names the level in the messages about its bad lines ("level" until set).
+void setNazovLevelu(const char* nazov);
 
 // --- shooting and spawning
 void strielbaBulanec(Bulanec* player);
@@ -34,6 +36,9 @@ void volnyPriestor(int* x, int* y, int w, int h);
 void zvysKolo();
 void setKolo(int n);
 void zapniVypniPauzu();
+// Fixes the round limit (tests, a developer's quick start); -1, the default, takes it from the settings
+// or, in a network game, from the network.
+void setLimitKol(int n);
 
 // --- get
 int getPomKtorehoOvladam();

@@ -1,12 +1,93 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// Walls: a collision rectangle that blocks players and stops projectiles, and a separate picture.
 #include "prekazka.h"
 
-// Placeholder until the module is written: links, does nothing.
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "strela.h"
+#include "vec.h"
 
-Prekazka* zoznamPrekazok = {};
-void initPrekazka() {}
-void quitPrekazka(Prekazka** list) {}
-void kresliPrekazka(Prekazka** list) {}
-Prekazka* pridajPrekazku(Prekazka** list, int x, int y, int w, int h, int grafikaX, int grafikaY, int grafikaW, int grafikaH, int vrstva, const char* path) { return {}; }
-int koliziaBulanecStena(Bulanec* player, int dx, int dy) { return {}; }
-int koliziaStrelaStena() { return {}; }
+#include <cstdlib>
+
+Prekazka* zoznamPrekazok = nullptr;
+
+void initPrekazka() {
+    // Normally empty here (the previous level freed its walls); a level loaded twice must not leak.
+    quitPrekazka(&zoznamPrekazok);
+}
+
+void quitPrekazka(Prekazka** list) {
+    Prekazka* p = *list;
+    while (p) {
+        Prekazka* next = p->next;
+        if (p->obrazok) SDL_FreeSurface(p->obrazok);
+        free(p);
+        p = next;
+    }
+    *list = nullptr;
+}
+
+Prekazka* pridajPrekazku(Prekazka** list, int x, int y, int w, int h, int grafikaX, int grafikaY,
+                         int grafikaW, int grafikaH, int vrstva, const char* path) {
+    Prekazka* p = (Prekazka*)calloc(1, sizeof(Prekazka));
+    if (!p) return nullptr;
+    p->x = x;
+    p->y = y;
+    p->w = w;
+    p->h = h;
+    p->grafikaX = grafikaX;
+    p->grafikaY = grafikaY;
+    p->grafikaW = grafikaW;
+    p->grafikaH = grafikaH;
+    p->vrstva = vrstva;
+    p->obrazok = path ? loadImage(path, 1) : nullptr;
+    p->next = *list;
+    *list = p;
+    return p;
+}
+
+void kresliPrekazka(Prekazka** list) {
+    for (Prekazka* p = *list; p; p = p->next)
+        pridajImage(&zoznamImage, p->obrazok, p->grafikaX, p->grafikaY, p->grafikaW, p->grafikaH, 0, 0,
+                    p->grafikaW, p->grafikaH, p->vrstva, 0);
+}
+
+int koliziaBulanecStena(Bulanec* player, int dx, int dy) {
+    if (!player || player->bonus == BONUS_DUCH) return 0;
+    int x = player->x - 15 + dx, y = player->y - 15 + dy;
+    for (Prekazka* p = zoznamPrekazok; p; p = p->next) {
+        if (p->x == -1) continue;
+        if (koliziaObdlznikov(x, y, 30, 30, p->x, p->y, p->w, p->h)) return 1;
+    }
+    return 0;
+}
+
+int koliziaStrelaStena() {
+    for (Prekazka* p = zoznamPrekazok; p; p = p->next) {
+        if (p->x == -1) continue;
+        Strela* prev = nullptr;
+        Strela* s = zoznamStrel;
+        while (s) {
+            Strela* next = s->next;
+            if (s->duch || !koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x, p->y, p->w, p->h)) {
+                prev = s;
+                s = next;
+                continue;
+            }
+            if (s->typ == ZBRAN_BOMBBALL) {
+                // The bounce unlinks nothing, so next and prev stay valid.
+                odrazBombBall(s);
+                prev = s;
+                s = s->next;
+                continue;
+            }
+            if (prev)
+                prev->next = next;
+            else
+                zoznamStrel = next;
+            free(s);
+            s = next;
+        }
+    }
+    return 0;
+}
