@@ -1,0 +1,262 @@
+// The level index on a private ./data/ and the level selection screen built on it.
+#include "testenv.h"
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "jazyk.h"
+#include "suborLevel.h"
+#include "vyberLevel.h"
+#include "widget_button.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Levely : SdlTest {
+    std::string hra;
+    void SetUp() override {
+        SdlTest::SetUp();
+        hra = testKopiaHry();
+        vytvorDomovskyAdresar();
+        // Start each test from an empty data folder of its own.
+        std::string cmd = "rm -f '" + hra + "/data/'*";
+        ASSERT_EQ(system(cmd.c_str()), 0);
+    }
+    void jazyk(const char* kod) {
+        testZapisSubor(std::string(getDomovskyAdresar()) + "/language", std::string(kod) + "\n");
+        initJazyk();
+    }
+    void subor(const std::string& meno, const std::string& obsah) {
+        testZapisSubor(hra + "/data/" + meno, obsah);
+    }
+    void TearDown() override {
+        quitSuborLevel();
+        SdlTest::TearDown();
+    }
+};
+
+std::set<std::string> mena() {
+    std::set<std::string> s;
+    for (int i = 0; i < getPocetLevelov(); i++)
+        s.insert(level[i].menoSuboru);
+    return s;
+}
+
+const char* kBody = "SETPLOCHA bg.png\nADD 0 0 10 10 0 0 10 10 1 w.png\n";
+
+} // namespace
+
+TEST_F(Levely, WhichFilesAreLevels) {
+    jazyk("en");
+    for (const char* m :
+         {"level1", "mylevel.txt", "xlevel", "a~level", "level2~", "notes.txt", "LEVEL3", "lev"})
+        subor(m, kBody);
+    initSuborLevelov();
+    EXPECT_EQ(mena(), (std::set<std::string>{"level1", "mylevel.txt", "xlevel", "a~level"}));
+    EXPECT_EQ(level[getPocetLevelov()].riadkyLevelu, nullptr);
+    EXPECT_EQ(level[getPocetLevelov()].menoSuboru[0], 0);
+    EXPECT_GE(getCisloLevelu("xlevel"), 0);
+    EXPECT_STREQ(level[getCisloLevelu("xlevel")].menoSuboru, "xlevel");
+    EXPECT_EQ(getCisloLevelu("level2~"), -1);
+    EXPECT_EQ(getCisloLevelu("xleve"), -1);
+}
+
+TEST_F(Levely, NoDataFolderGivesAnEmptyIndex) {
+    jazyk("en");
+    ASSERT_EQ(system(("rm -rf '" + hra + "/data'").c_str()), 0);
+    initSuborLevelov();
+    EXPECT_EQ(getPocetLevelov(), 0);
+    EXPECT_EQ(getCisloLevelu("level1"), -1);
+    EXPECT_STREQ(getNazovLevelu(0), "???");
+}
+
+TEST_F(Levely, TitlesPreviewsAndDefaults) {
+    jazyk("en");
+    subor("a-level", std::string("TITLE sk Luka\nTITLE en Green Meadow\nTITLE en Second\n"
+                                 "SCREEN meadow.png\nSCREENSHADOW meadow-shadow.png\n") +
+                         kBody);
+    subor("b-level", std::string("TITLE sk Len po slovensky\n") + kBody);
+    subor("c-level", ""); // unreadable: stays in the index without lines
+    initSuborLevelov();
+    ASSERT_EQ(getPocetLevelov(), 3);
+    int a = getCisloLevelu("a-level"), b = getCisloLevelu("b-level"), c = getCisloLevelu("c-level");
+    // The title keeps the blank that follows the key; the first matching line counts.
+    EXPECT_STREQ(getNazovLevelu(a), " Green Meadow");
+    EXPECT_STREQ(getScreenLevelu(a), "meadow.png");
+    EXPECT_STREQ(getScreenShadowLevelu(a), "meadow-shadow.png");
+    EXPECT_STREQ(getNazovLevelu(b), "???");
+    EXPECT_STREQ(getScreenLevelu(b), "no_image.png");
+    EXPECT_STREQ(getScreenShadowLevelu(b), "no_image-shadow.png");
+    EXPECT_EQ(level[c].riadkyLevelu, nullptr);
+    EXPECT_STREQ(getNazovLevelu(c), "???");
+    EXPECT_STREQ(getScreenLevelu(c), "no_image.png");
+    // Out of range asks get the defaults too.
+    EXPECT_STREQ(getNazovLevelu(3), "???");
+    EXPECT_STREQ(getScreenShadowLevelu(-1), "no_image-shadow.png");
+}
+
+TEST_F(Levely, TitleFollowsTheLanguage) {
+    jazyk("sk");
+    subor("a-level", std::string("TITLE en Meadow\nTITLE sk Luka\n") + kBody);
+    initSuborLevelov();
+    EXPECT_STREQ(getNazovLevelu(0), " Luka");
+}
+
+namespace {
+
+// One tick of the level selection: its action, then its frame (which registers button presses).
+void tik() {
+    akciaVyberLevel();
+    kresliVyberLevel();
+}
+
+void klik(int x, int y, int tiky = 1) {
+    testNastavMys(1, x, y, SDL_BUTTON(1));
+    for (int i = 0; i < tiky; i++)
+        tik();
+    testNastavMys(1, x, y, 0);
+    tik();
+}
+
+void cakaj(int tiky) {
+    testNastavMys(1, 0, 0, 0);
+    for (int i = 0; i < tiky; i++)
+        tik();
+}
+
+struct Vyber : Levely {
+    void postav(int pocet) {
+        jazyk("en");
+        for (int i = 0; i < pocet; i++)
+            subor("level" + std::to_string(i), kBody);
+        initSuborLevelov();
+        initButton();
+        initVyberLevel();
+    }
+    void TearDown() override {
+        quitVyberLevel();
+        quitButton();
+        Levely::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(Vyber, SlotsAndPagesOfFour) {
+    postav(5);
+    EXPECT_EQ(getVybranyLevel(), 0);
+    // Slot borders: left and top are outside, the bottom row 225 is inside.
+    klik(100, 150);
+    EXPECT_EQ(getVybranyLevel(), 0);
+    klik(450, 225);
+    EXPECT_EQ(getVybranyLevel(), 1);
+    klik(450, 226);
+    EXPECT_EQ(getVybranyLevel(), 1);
+    klik(200, 300);
+    EXPECT_EQ(getVybranyLevel(), 2);
+    klik(539, 380);
+    EXPECT_EQ(getVybranyLevel(), 3);
+    // No up arrow on page 0.
+    klik(600, 130);
+    cakaj(12);
+    klik(150, 150);
+    EXPECT_EQ(getVybranyLevel(), 0);
+    // Down: page 1 holds level 4 in slot 0 and nothing in slot 1.
+    klik(600, 330);
+    cakaj(12);
+    klik(150, 150);
+    EXPECT_EQ(getVybranyLevel(), 4);
+    klik(450, 150);
+    EXPECT_EQ(getVybranyLevel(), 4);
+    // No down arrow on the last page; back up to page 0.
+    klik(600, 330);
+    cakaj(12);
+    klik(150, 150);
+    EXPECT_EQ(getVybranyLevel(), 4);
+    klik(600, 130);
+    cakaj(12);
+    klik(150, 150);
+    EXPECT_EQ(getVybranyLevel(), 0);
+}
+
+TEST_F(Vyber, ArrowTurnsOnePagePerPress) {
+    postav(13); // pages 0..3
+    // Two clicks within 10 ticks turn one page.
+    klik(600, 330);
+    cakaj(3);
+    klik(600, 330);
+    cakaj(12);
+    klik(150, 150);
+    EXPECT_EQ(getVybranyLevel(), 4);
+    // Holding the button on the arrow turns one page only.
+    klik(600, 330, 40);
+    cakaj(12);
+    klik(150, 150);
+    EXPECT_EQ(getVybranyLevel(), 8);
+    // A new press after 10 quiet ticks turns the next one.
+    klik(600, 330);
+    cakaj(12);
+    klik(150, 150);
+    EXPECT_EQ(getVybranyLevel(), 12);
+}
+
+TEST_F(Vyber, StartWithNothingToPlayShowsAMessage) {
+    postav(0);
+    testing::internal::CaptureStdout();
+    klik(400, 445);
+    cakaj(2);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Message: "), std::string::npos) << out;
+    EXPECT_NE(miesto_v_hre, (unsigned)MIESTO_HRA);
+    EXPECT_EQ(armadaBulancov, nullptr);
+}
+
+TEST_F(Vyber, StartWithAnUnreadableLevelShowsAMessage) {
+    jazyk("en");
+    subor("level-empty", "");
+    initSuborLevelov();
+    initButton();
+    initVyberLevel();
+    testing::internal::CaptureStdout();
+    klik(400, 445);
+    cakaj(2);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Message: "), std::string::npos) << out;
+    EXPECT_NE(miesto_v_hre, (unsigned)MIESTO_HRA);
+    EXPECT_EQ(armadaBulancov, nullptr);
+}
+
+TEST_F(Vyber, BackGoesToTheMainMenu) {
+    postav(2);
+    miesto_v_hre = MIESTO_VYBER_LEVEL;
+    klik(250, 445);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+}
+
+TEST_F(Vyber, StartBeginsAPausedLocalMatchOnTheSelectedLevel) {
+    jazyk("en");
+    std::string kopia =
+        std::string("cp '") + POMANCI_GAME_DIR + "/data/level01-meadow.level' '" + hra + "/data/'";
+    ASSERT_EQ(system(kopia.c_str()), 0);
+    subor("level-other", kBody);
+    initSuborLevelov();
+    initButton();
+    initBulanec();
+    initHraSa();
+    initVyberLevel();
+    int i = getCisloLevelu("level01-meadow.level");
+    ASSERT_GE(i, 0);
+    klik(i % 2 ? 450 : 150, i < 2 ? 150 : 300);
+    ASSERT_EQ(getVybranyLevel(), i);
+    klik(400, 445);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
+    ASSERT_NE(armadaBulancov, nullptr);
+    EXPECT_EQ(getPocetBulancov(), 2);
+    EXPECT_EQ(getPauza(), 1);
+    EXPECT_EQ(getPomKtorehoOvladam(), 0);
+    odstranBulancov();
+    quitHraSa();
+    quitBulanec();
+}
