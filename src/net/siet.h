@@ -6,8 +6,11 @@
 void initServer();
 void initClient();
 void rozpojSiet(int flag); // 1 = tell the peers with "quit" first
+// Disconnects and waits for every network thread (program end, tests).
+void quitSiet();
 
-// --- sending; every sender appends "\n" in place, so the buffer must have room (256 bytes)
+// --- sending; each adds the "\n" itself (the caller's text is left as it is); a text holds at most
+// 254 characters, longer ones are not sent
 void odosliServeru(char* text);
 void odosliOstatnymClientom(char* text, TCPsocket except);
 void odosliJednemuClientovy(char* text, int index);
