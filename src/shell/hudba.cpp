@@ -20,7 +20,11 @@ Mix_Music* nacitajHudbu(const char* path) {
     int freq = 0, kanaly = 0;
     Uint16 format = 0;
     Mix_Music* m = nullptr;
-    if (path && Mix_QuerySpec(&freq, &format, &kanaly)) m = Mix_LoadMUS(path);
+    if (path && Mix_QuerySpec(&freq, &format, &kanaly)) {
+        // The kind of stream is told by its content, the name's extension is not trusted.
+        SDL_RWops* rw = SDL_RWFromFile(path, "rb");
+        if (rw) m = Mix_LoadMUSType_RW(rw, MUS_NONE, 1);
+    }
     if (!m) fprintf(stderr, "Nepodarilo sa nacitat hudbu %s\n", path ? path : "(null)");
     return m;
 }
@@ -62,7 +66,9 @@ void setHudbaStatus(int on) {
     if (!on) skonciHudbu();
 }
 
-int getPraveHra() { return praveHra; }
+int getPraveHra() {
+    return praveHra;
+}
 
 void quitHudba() {
     skonciHudbu();

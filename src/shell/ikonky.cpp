@@ -81,49 +81,78 @@ void quitIkonky() {
 
 SDL_Surface* getIkonkaZbran(int code) {
     switch (code) {
-    case 0: return g_vec_pistol;
-    case 1: return g_vec_pistolDual;
-    case 2: return g_vec_brokovnica;
-    case 3: return g_vec_samopal;
-    case 4: return g_vec_lasser;
-    case 5: return g_vec_bombball;
-    case 6: return g_vec_bomba;
-    default: return nullptr;
+    case 0:
+        return g_vec_pistol;
+    case 1:
+        return g_vec_pistolDual;
+    case 2:
+        return g_vec_brokovnica;
+    case 3:
+        return g_vec_samopal;
+    case 4:
+        return g_vec_lasser;
+    case 5:
+        return g_vec_bombball;
+    case 6:
+        return g_vec_bomba;
+    default:
+        return nullptr;
     }
 }
 
 SDL_Surface* getIkonkaCbZbran(int code) {
     switch (code) {
-    case 1: return g_vec_cb_pistolDual;
-    case 2: return g_vec_cb_brokovnica;
-    case 3: return g_vec_cb_samopal;
-    case 4: return g_vec_cb_lasser;
-    case 5: return g_vec_cb_bombball;
-    case 6: return g_vec_cb_bomba;
-    default: return nullptr;
+    case 1:
+        return g_vec_cb_pistolDual;
+    case 2:
+        return g_vec_cb_brokovnica;
+    case 3:
+        return g_vec_cb_samopal;
+    case 4:
+        return g_vec_cb_lasser;
+    case 5:
+        return g_vec_cb_bombball;
+    case 6:
+        return g_vec_cb_bomba;
+    default:
+        return nullptr;
     }
 }
 
 SDL_Surface* getIkonkaBonus(int code) {
     switch (code) {
-    case 8: return g_vec_bonus_rychlost;
-    case 9: return g_vec_bonus_naboje;
-    case 10: return g_vec_bonus_4x;
-    case 11: return g_vec_bonus_teleport;
-    case 12: return g_vec_bonus_duch;
-    case 13: return g_vec_bonus_nevyditelny;
-    default: return nullptr;
+    case 8:
+        return g_vec_bonus_rychlost;
+    case 9:
+        return g_vec_bonus_naboje;
+    case 10:
+        return g_vec_bonus_4x;
+    case 11:
+        return g_vec_bonus_teleport;
+    case 12:
+        return g_vec_bonus_duch;
+    case 13:
+        return g_vec_bonus_nevyditelny;
+    default:
+        return nullptr;
     }
 }
 
 SDL_Surface* getIkonkaCbBonus(int code) {
     switch (code) {
-    case 8: return g_vec_cb_bonus_rychlost;
-    case 9: return g_vec_cb_bonus_naboje;
-    case 10: return g_vec_cb_bonus_4x;
-    case 11: return g_vec_cb_bonus_teleport;
-    case 12: return g_vec_cb_bonus_duch;
-    case 13: return g_vec_cb_bonus_nevyditelny;
-    default: return nullptr;
+    case 8:
+        return g_vec_cb_bonus_rychlost;
+    case 9:
+        return g_vec_cb_bonus_naboje;
+    case 10:
+        return g_vec_cb_bonus_4x;
+    case 11:
+        return g_vec_cb_bonus_teleport;
+    case 12:
+        return g_vec_cb_bonus_duch;
+    case 13:
+        return g_vec_cb_bonus_nevyditelny;
+    default:
+        return nullptr;
     }
 }

@@ -145,7 +145,8 @@ int SDL_main(int argc, char** argv) {
 
     spustiVyvojarskyLevel();
 
-    for (;;) eventAction();
+    for (;;)
+        eventAction();
     return 0;
 }
 
@@ -267,34 +268,40 @@ static void stlacenyEscape() {
     if (miesto_v_hre == MIESTO_VYBER_LEVEL) setMiesto_v_hre(MIESTO_MENU);
 }
 
+int spracujUdalost(const SDL_Event* e) {
+    if (!e) return 1;
+    switch (e->type) {
+    case SDL_QUIT:
+        setMiesto_v_hre(MIESTO_KONIEC);
+        break;
+    case SDL_USEREVENT:
+        if (e->user.code == 0) akcia();
+        break;
+    case SDL_VIDEORESIZE:
+        screen = SDL_SetVideoMode(e->resize.w, e->resize.h, 0, g_win_flags);
+        if (!screen) {
+            fprintf(stderr, "Nemozem zmenit rozlisene okna: %s\n", SDL_GetError());
+            return 0;
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (e->key.keysym.sym == SDLK_ESCAPE) {
+            stlacenyEscape();
+        } else if (e->key.keysym.sym == SDLK_F1) {
+            if (!toggleFullscreen()) return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
 int eventAction() {
     SDL_Event e;
     for (;;) {
         if (!SDL_WaitEvent(&e)) return 0;
-        switch (e.type) {
-        case SDL_QUIT:
-            setMiesto_v_hre(MIESTO_KONIEC);
-            break;
-        case SDL_USEREVENT:
-            if (e.user.code == 0) akcia();
-            break;
-        case SDL_VIDEORESIZE:
-            screen = SDL_SetVideoMode(e.resize.w, e.resize.h, 0, g_win_flags);
-            if (!screen) {
-                fprintf(stderr, "Nemozem zmenit rozlisene okna: %s\n", SDL_GetError());
-                return 0;
-            }
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE) {
-                stlacenyEscape();
-            } else if (e.key.keysym.sym == SDLK_F1) {
-                if (!toggleFullscreen()) return 0;
-            }
-            break;
-        default:
-            break;
-        }
+        if (!spracujUdalost(&e)) return 0;
     }
 }
 
@@ -412,7 +419,9 @@ void zobrazSpravu(const char* text) {
     if (sprava[0]) printf("Message: %s\n", sprava);
 }
 
-void odstranSpravu() { zobrazSpravu(""); }
+void odstranSpravu() {
+    zobrazSpravu("");
+}
 
 void kresliSpravu() {
     if (!sprava[0] || !g_font || !screen) return;
@@ -451,8 +460,10 @@ void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int 
     // Before the first entry of a higher layer, or of the same layer whose bottom edge is not
     // above ours: the later of two equals lies underneath.
     Image** kde = zoznam;
-    while (*kde && (*kde)->vrstva < vrstva) kde = &(*kde)->next;
-    while (*kde && (*kde)->vrstva == vrstva && (*kde)->y + (*kde)->h < y + h) kde = &(*kde)->next;
+    while (*kde && (*kde)->vrstva < vrstva)
+        kde = &(*kde)->next;
+    while (*kde && (*kde)->vrstva == vrstva && (*kde)->y + (*kde)->h < y + h)
+        kde = &(*kde)->next;
     n->next = *kde;
     *kde = n;
 }
@@ -463,7 +474,8 @@ void zoznamImageShow(Image** zoznam) {
     while (i) {
         Image* next = i->next;
         if (i->obrazok && screen) {
-            SDL_Rect zdroj = {naSint16(i->zdrojX), naSint16(i->zdrojY), naUint16(i->zdrojW), naUint16(i->zdrojH)};
+            SDL_Rect zdroj = {naSint16(i->zdrojX), naSint16(i->zdrojY), naUint16(i->zdrojW),
+                              naUint16(i->zdrojH)};
             SDL_Rect ciel = {naSint16(i->x), naSint16(i->y), 0, 0};
             SDL_BlitSurface(i->obrazok, &zdroj, screen, &ciel);
         }
@@ -584,7 +596,9 @@ void vytvorDomovskyAdresar() {
     }
 }
 
-const char* getDomovskyAdresar() { return homeDirector; }
+const char* getDomovskyAdresar() {
+    return homeDirector;
+}
 
 // Reads a whole file; null (message printed) when it cannot be opened or read in full.
 static char* citajCelySubor(const char* path, const char* mod, int* velkost) {
@@ -642,7 +656,8 @@ char** loadSubor(const char* path) {
 
 void destroySubor(char** lines) {
     if (!lines) return;
-    for (char** l = lines; *l; l++) free(*l);
+    for (char** l = lines; *l; l++)
+        free(*l);
     free(lines);
 }
 

@@ -49,6 +49,7 @@ void vsetkoZabal();
 
 // --- akcia / kresli
 int eventAction();
+int spracujUdalost(const SDL_Event* e); // one event of the loop; 0 when eventAction should return
 int akcia();
 void kresli();
 void setMiesto_v_hre(unsigned int n);

@@ -21,10 +21,15 @@ static int fontSize = 0;
 // Cutting a long line may split a UTF-8 character; drop its incomplete lead so the text stays valid.
 static void orezUtf8(char* s, int dlzka) {
     int i = dlzka - 1;
-    while (i >= 0 && ((unsigned char)s[i] & 0xC0) == 0x80) i--;
+    while (i >= 0 && ((unsigned char)s[i] & 0xC0) == 0x80)
+        i--;
     if (i < 0) return;
     unsigned char c = (unsigned char)s[i];
-    int potrebne = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+    int potrebne = c < 0x80             ? 1
+                   : (c & 0xE0) == 0xC0 ? 2
+                   : (c & 0xF0) == 0xE0 ? 3
+                   : (c & 0xF8) == 0xF0 ? 4
+                                        : 1;
     if (dlzka - i < potrebne) s[i] = 0;
 }
 
@@ -110,15 +115,24 @@ const char* Text(int n) {
     return jazyk.texty[n];
 }
 
-int getJazyk() { return statusJazyk; }
-const char* getJazykStr() { return jazyk.kod; }
-const char* getJazykFont() { return strFont; }
-int getJazykFontSize() { return fontSize; }
+int getJazyk() {
+    return statusJazyk;
+}
+const char* getJazykStr() {
+    return jazyk.kod;
+}
+const char* getJazykFont() {
+    return strFont;
+}
+int getJazykFontSize() {
+    return fontSize;
+}
 
 void tabulkaJazyk() {
     printf(" ======== String table ======== \n\n");
     printf(" Language:      %s \n", jazyk.kod);
     printf(" Language file: %s \n", jazyk.subor);
-    for (int i = 0; i < POCET_TEXTOV; i++) printf("%d  -  %s\n", i, jazyk.texty[i]);
+    for (int i = 0; i < POCET_TEXTOV; i++)
+        printf("%d  -  %s\n", i, jazyk.texty[i]);
     printf(" ============================== \n");
 }

@@ -17,13 +17,14 @@ static char** keyTableConfig = nullptr;
 static int nacitane = 0; // the slots hold -1 or a key only after initKeytable
 
 static const char* const nazvyAkcii[POCET_AKCII] = {
-    "POM_RIGHT_MOVE_UP", "POM_RIGHT_MOVE_RIGHT", "POM_RIGHT_MOVE_LEFT", "POM_RIGHT_MOVE_DOWN",
-    "POM_RIGHT_SHOOT",   "POM_RIGHT_SWITCH_WEAPON", "POM_LEFT_MOVE_UP", "POM_LEFT_MOVE_RIGHT",
-    "POM_LEFT_MOVE_LEFT", "POM_LEFT_MOVE_DOWN",  "POM_LEFT_SHOOT",  "POM_LEFT_SWITCH_WEAPON"};
+    "POM_RIGHT_MOVE_UP",  "POM_RIGHT_MOVE_RIGHT",    "POM_RIGHT_MOVE_LEFT", "POM_RIGHT_MOVE_DOWN",
+    "POM_RIGHT_SHOOT",    "POM_RIGHT_SWITCH_WEAPON", "POM_LEFT_MOVE_UP",    "POM_LEFT_MOVE_RIGHT",
+    "POM_LEFT_MOVE_LEFT", "POM_LEFT_MOVE_DOWN",      "POM_LEFT_SHOOT",      "POM_LEFT_SWITCH_WEAPON"};
 
 static void vymazKlavesy() {
     for (int a = 0; a < POCET_AKCII; a++)
-        for (int k = 0; k < KLAVESY_NA_AKCIU; k++) keytable[a][k] = -1;
+        for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
+            keytable[a][k] = -1;
 }
 
 void initKeytable() {
@@ -49,7 +50,8 @@ void initKeytable() {
         fprintf(stderr, "Ziadna tabulka klaves: hraci nemaju klavesy\n");
         return;
     }
-    for (int a = 0; a < POCET_AKCII; a++) setKeytable(nazvyAkcii[a], a);
+    for (int a = 0; a < POCET_AKCII; a++)
+        setKeytable(nazvyAkcii[a], a);
 }
 
 void quitKeytable() {

@@ -24,5 +24,5 @@ void quitKeytable();
 // --- get / set
 void setKeytable(const char* keyword, int code);
 int getKeySDLCode(const char* name);
-int isStlacilKlaves(int code); // 1 while any key of the action is held
+int isStlacilKlaves(int code);     // 1 while any key of the action is held
 int getKlaves(int code, int slot); // key code bound in one of the action's five slots, -1 when empty

@@ -27,10 +27,10 @@ static Mix_Chunk* z_mina_aktivovana = nullptr;
 static int zapnuta = 0;
 static int otvorene = 0; // the mixer device is open
 
-static Mix_Chunk** const vsetky[] = {&z_smrt,     &z_zbran,      &z_zvuk1,       &z_zvuk2,
-                                     &z_zvuk3,    &z_mina,       &z_bonus,       &z_teleport,
-                                     &z_nabyjaSa, &z_nabyjaSa2,  &z_opening,     &z_lasser,
-                                     &z_odraz_zbran, &z_odraz_r, &z_odraz_l,     &z_mina_aktivovana};
+static Mix_Chunk** const vsetky[] = {&z_smrt,        &z_zbran,     &z_zvuk1,   &z_zvuk2,
+                                     &z_zvuk3,       &z_mina,      &z_bonus,   &z_teleport,
+                                     &z_nabyjaSa,    &z_nabyjaSa2, &z_opening, &z_lasser,
+                                     &z_odraz_zbran, &z_odraz_r,   &z_odraz_l, &z_mina_aktivovana};
 
 void initAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -72,28 +72,61 @@ Mix_Chunk* nahrajZvuk(const char* path) {
     return c;
 }
 
-void setZvukyStatus(int on) { zapnuta = on; }
+void setZvukyStatus(int on) {
+    zapnuta = on;
+}
 
 void prehrajZvuk(int id) {
     if (!zapnuta) return;
     Mix_Chunk* c = nullptr;
     switch (id) {
-    case ZVUK_SMRT: c = z_smrt; break;
-    case ZVUK_ZBRAN: c = z_zbran; break;
-    case ZVUK_ZVUK1: c = z_zvuk1; break;
-    case ZVUK_ZVUK2: c = z_zvuk2; break;
-    case ZVUK_ZVUK3: c = z_zvuk3; break;
-    case ZVUK_MINA: c = z_mina; break;
-    case ZVUK_BONUS: c = z_bonus; break;
-    case ZVUK_TELEPORT: c = z_teleport; break;
-    case ZVUK_NABYJA_SA: c = (rand() % 2) ? z_nabyjaSa2 : z_nabyjaSa; break;
-    case ZVUK_OPENING: c = z_opening; break;
-    case ZVUK_LASSER: c = z_lasser; break;
-    case ZVUK_ODRAZ_ZBRAN: c = z_odraz_zbran; break;
-    case ZVUK_ODRAZ_R: c = z_odraz_r; break;
-    case ZVUK_ODRAZ_L: c = z_odraz_l; break;
-    case ZVUK_MINA_AKTIVOVANA: c = z_mina_aktivovana; break;
-    default: break;
+    case ZVUK_SMRT:
+        c = z_smrt;
+        break;
+    case ZVUK_ZBRAN:
+        c = z_zbran;
+        break;
+    case ZVUK_ZVUK1:
+        c = z_zvuk1;
+        break;
+    case ZVUK_ZVUK2:
+        c = z_zvuk2;
+        break;
+    case ZVUK_ZVUK3:
+        c = z_zvuk3;
+        break;
+    case ZVUK_MINA:
+        c = z_mina;
+        break;
+    case ZVUK_BONUS:
+        c = z_bonus;
+        break;
+    case ZVUK_TELEPORT:
+        c = z_teleport;
+        break;
+    case ZVUK_NABYJA_SA:
+        c = (rand() % 2) ? z_nabyjaSa2 : z_nabyjaSa;
+        break;
+    case ZVUK_OPENING:
+        c = z_opening;
+        break;
+    case ZVUK_LASSER:
+        c = z_lasser;
+        break;
+    case ZVUK_ODRAZ_ZBRAN:
+        c = z_odraz_zbran;
+        break;
+    case ZVUK_ODRAZ_R:
+        c = z_odraz_r;
+        break;
+    case ZVUK_ODRAZ_L:
+        c = z_odraz_l;
+        break;
+    case ZVUK_MINA_AKTIVOVANA:
+        c = z_mina_aktivovana;
+        break;
+    default:
+        break;
     }
     if (!c) {
         fprintf(stderr, "Chyba: pokus o prehrani nenacteneho zvuku\n");

@@ -1,0 +1,151 @@
+// Line arrays, file sizes, whole-file copies and the home directory with its messages.
+#include "interface.h"
+#include "testenv.h"
+#include "w32func.h"
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> riadky(char** lines) {
+    std::vector<std::string> v;
+    for (char** l = lines; l && *l; l++)
+        v.push_back(*l);
+    return v;
+}
+
+bool jeAdresar(const std::string& p) {
+    struct stat st;
+    return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+TEST(LoadSubor, CutsLinesKeepsALastUnterminatedLineAndDropsCarriageReturns) {
+    std::string d = testDomov();
+    struct Pripad {
+        std::string obsah;
+        std::vector<std::string> riadky;
+    } pripady[] = {
+        {"a\nb\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}}, // a file that lost its final newline keeps its last line
+        {"\n\n", {"", ""}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"\r\n", {""}},
+        {"x", {"x"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"keycode SDLK_UP = 273\r\nPOM_RIGHT_MOVE_UP SDLK_UP\n",
+         {"keycode SDLK_UP = 273", "POM_RIGHT_MOVE_UP SDLK_UP"}},
+        {"a\rb\n", {"a\rb"}}, // only a carriage return at the line's end goes
+    };
+    std::string f = d + "/subor.txt";
+    for (const Pripad& p : pripady) {
+        testZapisSubor(f, p.obsah);
+        char** lines = loadSubor(f.c_str());
+        ASSERT_NE(lines, nullptr) << p.obsah;
+        EXPECT_EQ(riadky(lines), p.riadky) << "content: " << testing::PrintToString(p.obsah);
+        destroySubor(lines);
+    }
+}
+
+TEST(LoadSubor, EmptyOrMissingFilesGiveTheirMessageAndNoArray) {
+    std::string d = testDomov();
+    std::string prazdny = d + "/prazdny", chyba = d + "/niet";
+    testZapisSubor(prazdny, "");
+    struct Pripad {
+        std::string cesta, sprava;
+    } pripady[] = {
+        {prazdny, "CHYBA: nemozem nacitat udahe zo suboru " + prazdny + "\n"},
+        {chyba, "CHYBA: nemozem otvorit subor " + chyba + " pre citanie\n"},
+        {d, "CHYBA: nemozem nacitat udahe zo suboru " + d + "\n"}, // a directory reads nothing
+    };
+    for (const Pripad& p : pripady) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(loadSubor(p.cesta.c_str()), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), p.sprava);
+    }
+    destroySubor(nullptr);
+}
+
+TEST(Files, FileSizeAndWholeFileCopy) {
+    std::string d = testDomov();
+    EXPECT_EQ(p_GetFileSize(nullptr), -1);
+    EXPECT_EQ(p_GetFileSize((d + "/niet").c_str()), -1);
+
+    std::string zdroj = d + "/zdroj", ciel = d + "/ciel";
+    std::string obsah("a\r\n\0b\xff\n", 7);
+    testZapisSubor(zdroj, obsah);
+    EXPECT_EQ(p_GetFileSize(zdroj.c_str()), 7);
+    testZapisSubor(ciel, "stary dlhsi obsah, ktory zmizne");
+    testing::internal::CaptureStderr();
+    prekopirujSubor(zdroj.c_str(), ciel.c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testCitajSubor(ciel), obsah);
+
+    std::string prazdny = d + "/prazdny", niet = d + "/niet", novy = d + "/novy";
+    testZapisSubor(prazdny, "");
+    struct Pripad {
+        std::string zdroj, ciel, sprava;
+    } pripady[] = {
+        {niet, novy, "CHYBA: nemozem otvorit subor " + niet + " pre citanie\n"},
+        {prazdny, novy, "CHYBA: nemozem nacitat udahe zo suboru " + prazdny + "\n"},
+        {zdroj, d + "/x/y", "CHYBA: nemozem otvorit subor " + d + "/x/y pre zapis\n"},
+    };
+    for (const Pripad& p : pripady) {
+        testing::internal::CaptureStderr();
+        prekopirujSubor(p.zdroj.c_str(), p.ciel.c_str());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), p.sprava);
+    }
+    EXPECT_EQ(p_GetFileSize(novy.c_str()), -1);
+}
+
+TEST(HomeDirectory, IsCreatedOnceUnderTheProfile) {
+    std::string d = testDomov();
+    testing::internal::CaptureStdout();
+    vytvorDomovskyAdresar();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Vytvarim adresar " + d + "/Pomanci\n");
+    EXPECT_EQ(getDomovskyAdresar(), d + "/Pomanci");
+    EXPECT_TRUE(jeAdresar(d + "/Pomanci"));
+
+    testing::internal::CaptureStdout();
+    vytvorDomovskyAdresar();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(HomeDirectory, FallsBackToTheConfigFolders) {
+    std::string d = testDomov();
+    unsetenv("USERPROFILE");
+    setenv("XDG_CONFIG_HOME", (d + "/xdg").c_str(), 1);
+    testing::internal::CaptureStdout();
+    vytvorDomovskyAdresar();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Vytvarim adresar " + d + "/xdg/Pomanci\n");
+    EXPECT_TRUE(jeAdresar(d + "/xdg/Pomanci"));
+
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", d.c_str(), 1);
+    testing::internal::CaptureStdout();
+    vytvorDomovskyAdresar();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(getDomovskyAdresar(), d + "/.config/Pomanci");
+    EXPECT_TRUE(jeAdresar(d + "/.config/Pomanci"));
+}
+
+TEST(HomeDirectoryDeathTest, NoHomeOrNoWayToMakeItEndsWithStatusOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string d = testDomov();
+    EXPECT_EXIT(
+        {
+            unsetenv("USERPROFILE");
+            unsetenv("XDG_CONFIG_HOME");
+            unsetenv("HOME");
+            vytvorDomovskyAdresar();
+        },
+        testing::ExitedWithCode(1), "^Neni domovsky adresar pro hru!\n$");
+
+    testZapisSubor(d + "/subor", "x");
+    setenv("USERPROFILE", (d + "/subor").c_str(), 1); // a file cannot hold the folder
+    EXPECT_EXIT(vytvorDomovskyAdresar(), testing::ExitedWithCode(1), "^Can't create home directory!\n$");
+}

@@ -1,0 +1,277 @@
+// The shell: update-rectangle clamps, draw-list order and painting, the message line, the event
+// handling of Escape, the tick timer, the full-screen toggle, picture loading and the mouse seam.
+#include "interface.h"
+#include "testenv.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Obdlznik {
+    int x, y, w, h;
+    bool operator==(const Obdlznik& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Obdlznik& r) {
+    return os << "(" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << ")";
+}
+
+// The queued rectangles, newest first as the list holds them.
+std::vector<Obdlznik> fronta() {
+    std::vector<Obdlznik> v;
+    for (Prekreslenie* r = zoznamPrekresli; r; r = r->next)
+        v.push_back({r->x, r->y, r->w, r->h});
+    return v;
+}
+
+SDL_Surface* plocha(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xff0000, 0xff00, 0xff, 0);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
+    return s;
+}
+
+struct InterfaceTest : SdlTest {
+    void TearDown() override {
+        quitImage();
+        quitPrekresli();
+        SdlTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(InterfaceTest, UpdateRectanglesAreClampedToTheScreen) {
+    struct Pripad {
+        Obdlznik dane, ulozene;
+    } pripady[] = {
+        {{-5, -5, 20, 20}, {0, 0, 20, 20}},       // moved in, size kept
+        {{630, 470, 50, 50}, {630, 470, 9, 9}},   // cut at column 638 and row 478
+        {{0, 0, 640, 480}, {0, 0, 639, 479}},     // the last column and row are never updated
+        {{639, 10, 5, 5}, {-1, 10, 0, 5}},        // starts in the last column: dropped
+        {{10, 500, 5, 5}, {10, -1, 5, 0}},        // below the screen: dropped
+        {{100, 100, 10, 10}, {100, 100, 10, 10}}, // inside: untouched
+        {{-30, 50, 40, 10}, {0, 50, 40, 10}},     // a negative start keeps its width
+        {{700, 10, 5, 5}, {-1, 10, 0, 5}},
+    };
+    for (const Pripad& p : pripady) {
+        pridajPrekresli(&zoznamPrekresli, p.dane.x, p.dane.y, p.dane.w, p.dane.h);
+        ASSERT_EQ(fronta().size(), 1u);
+        EXPECT_EQ(fronta()[0], p.ulozene) << "queued " << p.dane;
+        akciaPrekresli(&zoznamPrekresli);
+        EXPECT_EQ(zoznamPrekresli, nullptr);
+    }
+}
+
+TEST_F(InterfaceTest, UpdateRectanglesAreQueuedNewestFirstAndPushedWithoutError) {
+    pridajPrekresli(&zoznamPrekresli, 1, 1, 5, 5);
+    pridajPrekresli(&zoznamPrekresli, 2, 2, 5, 5);
+    pridajPrekresli(&zoznamPrekresli, 639, 479, 5, 5); // skipped when pushed
+    pridajPrekresli(&zoznamPrekresli, 3, 3, 0, 0);     // nothing to update
+    std::vector<Obdlznik> v = fronta();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[2], (Obdlznik{2, 2, 5, 5}));
+    EXPECT_EQ(v[3], (Obdlznik{1, 1, 5, 5}));
+    akciaPrekresli(&zoznamPrekresli);
+    EXPECT_EQ(zoznamPrekresli, nullptr);
+}
+
+TEST_F(InterfaceTest, DrawListOrdersByLayerThenBottomEdgeLaterEqualsUnderneath) {
+    // Entries are told apart by x; y + h is the bottom edge.
+    struct Vstup {
+        int x, y, h, vrstva;
+    };
+    struct Pripad {
+        const char* co;
+        std::vector<Vstup> vstupy;
+        std::vector<int> poradie; // x values in painting order
+    } pripady[] = {
+        {"layer before bottom edge", {{1, 390, 10, 1}, {2, 0, 10, 1}, {3, 300, 100, 0}}, {3, 2, 1}},
+        {"bottom edges ascending", {{1, 40, 10, 0}, {2, 20, 10, 0}, {3, 30, 10, 0}}, {2, 3, 1}},
+        {"equal bottom: the later one first", {{1, 40, 10, 0}, {2, 30, 20, 0}, {3, 0, 50, 0}}, {3, 2, 1}},
+        {"equal bottom among others",
+         {{1, 10, 10, 0}, {2, 90, 10, 0}, {3, 10, 10, 0}, {4, 0, 5, 2}},
+         {3, 1, 2, 4}},
+    };
+    for (const Pripad& p : pripady) {
+        for (const Vstup& v : p.vstupy)
+            pridajImage(&zoznamImage, nullptr, v.x, v.y, 5, v.h, 0, 0, 5, 5, v.vrstva, 0);
+        std::vector<int> poradie;
+        for (Image* i = zoznamImage; i; i = i->next)
+            poradie.push_back(i->x);
+        EXPECT_EQ(poradie, p.poradie) << p.co;
+        zoznamImageShow(&zoznamImage);
+        EXPECT_EQ(zoznamImage, nullptr) << p.co;
+    }
+}
+
+TEST_F(InterfaceTest, DrawListPaintsFirstAddedOnTopAndQueuesMargins) {
+    SDL_FillRect(screen, nullptr, 0);
+    SDL_Surface* cervena = plocha(20, 20, 255, 0, 0);
+    SDL_Surface* modra = plocha(20, 20, 0, 0, 255);
+    SDL_Surface* zelena = plocha(20, 40, 0, 255, 0);
+    pridajImage(&zoznamImage, cervena, 100, 100, 20, 20, 0, 0, 20, 20, 1, 1);
+    pridajImage(&zoznamImage, modra, 100, 100, 20, 20, 0, 0, 20, 20, 1, 1);
+    // Its h says 100, its source only 10 rows: painted 10 rows high, ordered and queued by h.
+    pridajImage(&zoznamImage, zelena, 300, 100, 20, 100, 0, 0, 20, 10, 0, 1);
+    pridajImage(&zoznamImage, nullptr, 400, 100, 20, 20, 0, 0, 20, 20, 0, 1); // missing picture
+    pridajImage(&zoznamImage, modra, 500, 100, 20, 20, 0, 0, 20, 20, 0, 0);   // painted, not queued
+    zoznamImageShow(&zoznamImage);
+    EXPECT_EQ(zoznamImage, nullptr);
+
+    EXPECT_EQ(testPixel(110, 110), 0xff0000u);
+    EXPECT_EQ(testPixel(310, 105), 0x00ff00u);
+    EXPECT_EQ(testPixel(310, 115), 0x000000u);
+    EXPECT_EQ(testPixel(510, 110), 0x0000ffu);
+
+    std::vector<Obdlznik> v = fronta();
+    ASSERT_EQ(v.size(), 4u);
+    std::vector<Obdlznik> cakane = {
+        {90, 90, 40, 40}, {90, 90, 40, 40}, {390, 90, 40, 40}, {290, 90, 40, 120}};
+    for (const Obdlznik& c : cakane)
+        EXPECT_NE(std::find(v.begin(), v.end(), c), v.end()) << c;
+    SDL_FreeSurface(cervena);
+    SDL_FreeSurface(modra);
+    SDL_FreeSurface(zelena);
+}
+
+TEST_F(InterfaceTest, MessageLineIsPrintedCentredAndQueued) {
+    ASSERT_NE(g_font, nullptr);
+    testing::internal::CaptureStdout();
+    zobrazSpravu("Ahoj svet");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Message: Ahoj svet\n");
+
+    SDL_FillRect(screen, nullptr, 0);
+    kresliSpravu();
+    int w = 0, h = 0;
+    TTF_SizeUTF8(g_font, "Ahoj svet", &w, &h);
+    std::vector<Obdlznik> v = fronta();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].x, 100);
+    EXPECT_EQ(v[0].y, 230);
+    EXPECT_EQ(v[0].w, 440);
+    EXPECT_GE(v[0].h, h + 20 - 2);
+    EXPECT_LE(v[0].h, h + 20 + 2);
+    // White text lies between the left edge (640 - w) / 2 and its right end, nothing outside.
+    int vlavo = 640, vpravo = -1;
+    for (int y = 240; y < 240 + h; y++)
+        for (int x = 0; x < 640; x++)
+            if (testPixel(x, y) != 0) {
+                vlavo = std::min(vlavo, x);
+                vpravo = std::max(vpravo, x);
+            }
+    EXPECT_GE(vlavo, (640 - w) / 2);
+    EXPECT_LE(vpravo, (640 - w) / 2 + w);
+    EXPECT_LT(vlavo, 320);
+    EXPECT_GT(vpravo, 320);
+    akciaPrekresli(&zoznamPrekresli);
+
+    testing::internal::CaptureStdout();
+    odstranSpravu();
+    kresliSpravu();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(fronta().empty());
+
+    // A text longer than the line keeps its first 255 characters and still draws.
+    std::string dlhy(400, 'm');
+    testing::internal::CaptureStdout();
+    zobrazSpravu(dlhy.c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Message: " + dlhy.substr(0, 255) + "\n");
+    kresliSpravu();
+    EXPECT_EQ(fronta().size(), 1u);
+}
+
+TEST_F(InterfaceTest, EscapeLeavesOnlyTheLevelSelection) {
+    struct Pripad {
+        unsigned int pred, po;
+    } pripady[] = {
+        {MIESTO_VYBER_LEVEL, MIESTO_MENU},         {MIESTO_MENU, MIESTO_MENU},
+        {MIESTO_NASTAVENIA, MIESTO_NASTAVENIA},    {MIESTO_NASTAVENIA_SIETE, MIESTO_NASTAVENIA_SIETE},
+        {MIESTO_TABULKA, MIESTO_TABULKA},          {MIESTO_AUTORY, MIESTO_AUTORY},
+        {MIESTO_VYHODNOTENIE, MIESTO_VYHODNOTENIE}};
+    for (const Pripad& p : pripady) {
+        miesto_v_hre = p.pred;
+        SDL_Event e = {};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        EXPECT_EQ(spracujUdalost(&e), 1);
+        EXPECT_EQ(miesto_v_hre, p.po) << "Escape on screen " << p.pred;
+    }
+    // Other keys and user events of other codes change nothing.
+    miesto_v_hre = MIESTO_VYBER_LEVEL;
+    SDL_Event k = {};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_a;
+    spracujUdalost(&k);
+    SDL_Event u = {};
+    u.type = SDL_USEREVENT;
+    u.user.code = 1;
+    spracujUdalost(&u);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYBER_LEVEL);
+}
+
+TEST_F(InterfaceTest, TimerPushesOneTickEventAndRepeats) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    EXPECT_EQ(TimerCallback(25, nullptr), 25u);
+    int ticks = 0;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_USEREVENT && e.user.code == 0) ticks++;
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(InterfaceTest, FullScreenToggleSetsTheModeAnewWhenTheWindowSystemCannot) {
+    for (int i = 0; i < 2; i++) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(toggleFullscreen(), 1);
+        std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->w, 640);
+        // The dummy driver cannot toggle in place: the mode is set with the flipped flag.
+        if (!err.empty()) {
+            EXPECT_EQ(err, "Nemozem prepnut do fullscreenu!\n");
+            EXPECT_EQ((screen->flags & SDL_FULLSCREEN) != 0, i == 0);
+        }
+    }
+}
+
+TEST_F(InterfaceTest, LoadImageConvertsWithOrWithoutAlphaAndReportsMissingFiles) {
+    std::string subor = domov + "/obrazok.png"; // a BMP under a PNG name: the loader looks at the content
+    SDL_Surface* s = plocha(8, 6, 10, 20, 30);
+    ASSERT_EQ(SDL_SaveBMP(s, subor.c_str()), 0);
+    SDL_FreeSurface(s);
+
+    SDL_Surface* a = loadImage(subor.c_str(), 1);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->w, 8);
+    EXPECT_NE(a->format->Amask, 0u);
+    SDL_Surface* b = loadImage(subor.c_str(), 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->format->Amask, 0u);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loadImage("./image/niet-ho.png", 1), nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("niet-ho.png"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
+TEST_F(InterfaceTest, MouseSeamGivesTestValuesThenTheRealMouse) {
+    int x = -1, y = -1;
+    testNastavMys(1, 12, 34, SDL_BUTTON(1));
+    EXPECT_EQ(stavMysi(&x, &y), SDL_BUTTON(1));
+    EXPECT_EQ(x, 12);
+    EXPECT_EQ(y, 34);
+    EXPECT_EQ(stavMysi(nullptr, nullptr), SDL_BUTTON(1));
+
+    testNastavMys(0, 0, 0, 0);
+    SDL_WarpMouse(50, 60);
+    SDL_PumpEvents();
+    EXPECT_EQ(stavMysi(&x, &y), 0);
+    EXPECT_EQ(x, 50);
+    EXPECT_EQ(y, 60);
+}

@@ -1,0 +1,185 @@
+// The language table: choosing the code, loading the file into 59 rows, and the five shipped files.
+#include "interface.h"
+#include "jazyk.h"
+#include "testenv.h"
+
+#include <SDL/SDL_ttf.h>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char* const kody[] = {"sk", "cz", "en", "fr", "ru"};
+
+std::string hra() {
+    const char* g = getenv("POMANCI_GAME_DIR");
+    return g ? g : POMANCI_GAME_DIR;
+}
+
+// A home with the language choice in it (or none when kod is null).
+void domovSJazykom(const char* kod) {
+    testDomov();
+    testing::internal::CaptureStdout();
+    vytvorDomovskyAdresar();
+    testing::internal::GetCapturedStdout();
+    if (kod) testZapisSubor(std::string(getDomovskyAdresar()) + "/language", kod);
+}
+
+// A working folder of our own whose lang/ holds one language file.
+void vlastnyJazyk(const std::string& kod, const std::string& obsah) {
+    char tmpl[] = "/tmp/pomanci-lang-XXXXXX";
+    std::string d = mkdtemp(tmpl);
+    mkdir((d + "/lang").c_str(), 0755);
+    testZapisSubor(d + "/lang/" + kod + ".lang", obsah);
+    ASSERT_EQ(chdir(d.c_str()), 0);
+}
+
+std::vector<std::string> riadkySuboru(const std::string& path) {
+    std::ifstream f(path);
+    std::vector<std::string> v;
+    for (std::string l; std::getline(f, l);)
+        v.push_back(l);
+    return v;
+}
+
+void nacitaj() {
+    testing::internal::CaptureStdout();
+    initJazyk();
+    testing::internal::GetCapturedStdout();
+}
+
+} // namespace
+
+TEST(Jazyk, MissingChoiceIsCreatedAsEnglish) {
+    domovSJazykom(nullptr);
+    std::string cesta = std::string(getDomovskyAdresar()) + "/language";
+    testing::internal::CaptureStdout();
+    initJazyk();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Language config file " + cesta + " not found, creating new one...\nLanguage: en\n");
+    EXPECT_EQ(testCitajSubor(cesta), "en\n");
+    EXPECT_STREQ(getJazykStr(), "en");
+    EXPECT_EQ(getJazyk(), 3);
+    EXPECT_STREQ(Text(13), "Play");
+    EXPECT_STREQ(getJazykFont(), "DejaVuSans.ttf");
+    EXPECT_EQ(getJazykFontSize(), 16);
+    EXPECT_STREQ(Text(-1), "");
+    EXPECT_STREQ(Text(59), "");
+}
+
+TEST(Jazyk, EachShippedLanguageLoadsItsNumberAndItsCredits) {
+    for (int i = 0; i < 5; i++) {
+        domovSJazykom((std::string(kody[i]) + "\n").c_str());
+        nacitaj();
+        EXPECT_EQ(getJazyk(), i + 1) << kody[i];
+        EXPECT_STREQ(getJazykStr(), kody[i]);
+        std::vector<std::string> r = riadkySuboru(hra() + "/lang/" + kody[i] + ".lang");
+        ASSERT_EQ(r.size(), 60u) << kody[i];
+        for (int id = 0; id < 59; id++)
+            EXPECT_EQ(Text(id), r[id + 1]) << kody[i] << " id " << id;
+    }
+    domovSJazykom("cz");
+    nacitaj();
+    EXPECT_EQ(getJazyk(), 2);
+    EXPECT_STREQ(Text(9), "Nastavení");
+}
+
+TEST(Jazyk, ShortLongAndCrlfFilesStayInTheirRows) {
+    std::string dlhy(300, 'x');
+    std::string dlhyUtf8 = std::string(253, 'a') + "\xc4\x8d" + "koniec"; // a 2-byte letter at the cut
+    struct Pripad {
+        const char* co;
+        std::string obsah;
+        std::vector<std::string> texty; // ids 0.. that are checked; the rest must be empty
+        std::string font;
+        int velkost;
+    } pripady[] = {
+        {"short file", "font F.ttf 12\nnula\njedna\n", {"nula", "jedna"}, "F.ttf", 12},
+        {"no final newline", "font F.ttf 12\nnula\njedna", {"nula", "jedna"}, "F.ttf", 12},
+        {"long line cut, the next id intact",
+         "font F.ttf 14\n" + dlhy + "\ndalsi\n",
+         {dlhy.substr(0, 254), "dalsi"},
+         "F.ttf",
+         14},
+        {"cut before a split letter",
+         "f F.ttf 14\n" + dlhyUtf8 + "\nb\n",
+         {std::string(253, 'a'), "b"},
+         "F.ttf",
+         14},
+        {"carriage returns", "font F.ttf 18\r\nnula\r\n\r\ndva\r\n", {"nula", "", "dva"}, "F.ttf", 18},
+        {"no size", "font F.ttf\nnula\n", {"nula"}, "F.ttf", 0},
+    };
+    for (const Pripad& p : pripady) {
+        domovSJazykom("xx\n");
+        vlastnyJazyk("xx", p.obsah);
+        nacitaj();
+        EXPECT_EQ(getJazyk(), 0) << p.co;
+        EXPECT_STREQ(getJazykFont(), p.font.c_str()) << p.co;
+        EXPECT_EQ(getJazykFontSize(), p.velkost) << p.co;
+        for (int id = 0; id < 59; id++) {
+            std::string cakane = id < (int)p.texty.size() ? p.texty[id] : "";
+            EXPECT_EQ(Text(id), cakane) << p.co << " id " << id;
+        }
+    }
+}
+
+TEST(Jazyk, CodeTestsSubstringsAndReadsTwoLetters) {
+    struct Pripad {
+        const char* subor;
+        const char* kod;
+        int cislo;
+    } pripady[] = {{"ru extra\n", "ru", 5}, {"  fr\n", "fr", 4}, {"enx\n", "en", 3}, {"de\n", "de", 0}};
+    for (const Pripad& p : pripady) {
+        domovSJazykom(p.subor);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(kodJazyk(), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("Language: ") + p.kod + "\n");
+        EXPECT_STREQ(getJazykStr(), p.kod);
+        EXPECT_EQ(getJazyk(), p.cislo) << p.subor;
+    }
+}
+
+TEST(JazykDeathTest, MissingLanguageFileEndsWithStatusOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    domovSJazykom("de\n");
+    EXPECT_EXIT(
+        {
+            testing::internal::CaptureStdout();
+            initJazyk();
+        },
+        testing::ExitedWithCode(1), "Language file \"./lang/de.lang\" not found!\n");
+}
+
+// The shipped files: every row filled, the font there, the server's waiting text a two-number format,
+// and every button caption inside its 125 x 32 button.
+TEST(Jazyk, ShippedFilesFitTheirButtons) {
+    ASSERT_EQ(TTF_Init(), 0);
+    const int tlacidla[] = {0, 1, 3, 9, 13, 14, 15};
+    for (const char* kod : kody) {
+        domovSJazykom(kod);
+        nacitaj();
+        std::string font = hra() + "/fonts/" + getJazykFont();
+        TTF_Font* f = TTF_OpenFont(font.c_str(), getJazykFontSize());
+        ASSERT_NE(f, nullptr) << kod << ": " << font;
+        EXPECT_LE(TTF_FontHeight(f), 28) << kod;
+        for (int id = 0; id < 59; id++)
+            EXPECT_STRNE(Text(id), "") << kod << " id " << id;
+        std::string cakanie = Text(34);
+        size_t prve = cakanie.find("%d"), druhe = cakanie.find("%d", prve + 2);
+        EXPECT_NE(prve, std::string::npos) << kod;
+        EXPECT_NE(druhe, std::string::npos) << kod;
+        EXPECT_EQ(std::count(cakanie.begin(), cakanie.end(), '%'), 2) << kod;
+        for (int id : tlacidla) {
+            int w = 0, h = 0;
+            ASSERT_EQ(TTF_SizeUTF8(f, Text(id), &w, &h), 0);
+            EXPECT_LE(w, 117) << kod << " id " << id << " \"" << Text(id) << "\"";
+        }
+        TTF_CloseFont(f);
+    }
+    TTF_Quit();
+}

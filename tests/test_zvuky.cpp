@@ -1,0 +1,187 @@
+// Sound effects and music on the dummy audio driver, from a game folder whose sounds the test makes
+// (short WAV files under the game's names: the mixer looks at the content, not the name).
+#include "hudba.h"
+#include "interface.h"
+#include "testenv.h"
+#include "zvuky.h"
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const zvuky[] = {"zvuk1",     "zvuk2",    "zvuk3",   "mina",    "smrt",    "zbran",
+                             "bonus",     "teleport", "gun",     "gun2",    "opening", "laser",
+                             "odraz-gun", "odraz-r",  "odraz-l", "mina-act"};
+
+// Silence in the mixer's own format, sekundy long.
+void zapisWav(const std::string& path, double sekundy) {
+    unsigned data = (unsigned)(44100 * sekundy) * 4;
+    std::string s = "RIFF";
+    auto u32 = [&](unsigned v) {
+        for (int i = 0; i < 4; i++)
+            s += char((v >> (8 * i)) & 0xff);
+    };
+    auto u16 = [&](unsigned v) {
+        for (int i = 0; i < 2; i++)
+            s += char((v >> (8 * i)) & 0xff);
+    };
+    u32(36 + data);
+    s += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(44100);
+    u32(44100 * 4);
+    u16(4);
+    u16(16);
+    s += "data";
+    u32(data);
+    s += std::string(data, '\0');
+    testZapisSubor(path, s);
+}
+
+struct ZvukyTest : SdlTest {
+    void SetUp() override {
+        SdlTest::SetUp();
+        char tmpl[] = "/tmp/pomanci-zvuky-XXXXXX";
+        std::string d = mkdtemp(tmpl);
+        mkdir((d + "/sound").c_str(), 0755);
+        mkdir((d + "/music").c_str(), 0755);
+        for (const char* z : zvuky)
+            zapisWav(d + "/sound/" + z + ".ogg", 2.0);
+        zapisWav(d + "/music/bg-menu.ogg", 3.0);
+        zapisWav(d + "/music/level.ogg", 3.0);
+        ASSERT_EQ(chdir(d.c_str()), 0);
+    }
+    void TearDown() override {
+        quitAudio();
+        quitHudba();
+        SdlTest::TearDown();
+    }
+    std::string spusti() {
+        testing::internal::CaptureStderr();
+        initAudio();
+        initHudba();
+        return testing::internal::GetCapturedStderr();
+    }
+    std::string zahraj(int id) {
+        testing::internal::CaptureStderr();
+        prehrajZvuk(id);
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+const std::string nenacitany = "Chyba: pokus o prehrani nenacteneho zvuku\n";
+
+} // namespace
+
+TEST_F(ZvukyTest, EffectsPlayByIdAndUnknownIdsAreReported) {
+    ASSERT_EQ(spusti(), "");
+    for (int id = 1; id <= 15; id++)
+        EXPECT_EQ(zahraj(id), "") << "id " << id;
+    EXPECT_EQ(zahraj(0), nenacitany);
+    EXPECT_EQ(zahraj(16), nenacitany);
+
+    setZvukyStatus(0);
+    for (int id : {-1, 0, 3, 16})
+        EXPECT_EQ(zahraj(id), "") << "off, id " << id;
+}
+
+TEST_F(ZvukyTest, TheSeventeenthEffectFindsNoChannel) {
+    ASSERT_EQ(spusti(), "");
+    for (int i = 0; i < 16; i++)
+        EXPECT_EQ(zahraj(ZVUK_SMRT), "") << i;
+    EXPECT_EQ(zahraj(ZVUK_SMRT).rfind("Nelze prehrat zvuk : ", 0), 0u);
+}
+
+TEST_F(ZvukyTest, AMissingFileSilencesOnlyItsOwnId) {
+    ASSERT_EQ(unlink("./sound/laser.ogg"), 0);
+    std::string err = spusti();
+    EXPECT_EQ(err.rfind("Nelze nahrat zvuk ./sound/laser.ogg : ", 0), 0u) << err;
+    EXPECT_EQ(zahraj(ZVUK_LASSER), nenacitany);
+    EXPECT_EQ(zahraj(ZVUK_ZVUK1), "");
+}
+
+TEST_F(ZvukyTest, ReloadSoundIsChosenByOneRandomNumber) {
+    ASSERT_EQ(unlink("./sound/gun2.ogg"), 0);
+    spusti();
+    Mix_Volume(-1, 0);
+    srand(7);
+    int neparne = 0;
+    for (int i = 0; i < 12; i++)
+        neparne += rand() % 2;
+    srand(7);
+    int chyby = 0;
+    for (int i = 0; i < 12; i++) {
+        chyby += zahraj(ZVUK_NABYJA_SA) == nenacitany;
+        Mix_HaltChannel(-1);
+    }
+    EXPECT_EQ(chyby, neparne);
+    EXPECT_GT(neparne, 0);
+}
+
+TEST_F(ZvukyTest, MenuMusicIsNotRestartedAndFollowsItsSwitch) {
+    ASSERT_EQ(spusti(), "");
+    EXPECT_EQ(getPraveHra(), 0);
+    prehrajHudbu(HUDBA_MENU);
+    EXPECT_EQ(getPraveHra(), HUDBA_MENU);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    // Starting music anew would unpause it; the same music asked for again stays as it was.
+    Mix_PauseMusic();
+    prehrajHudbu(HUDBA_MENU);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    Mix_ResumeMusic();
+
+    setHudbaStatus(0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(getPraveHra(), 0);
+    prehrajHudbu(HUDBA_MENU);
+    EXPECT_EQ(getPraveHra(), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    setHudbaStatus(1);
+    EXPECT_EQ(Mix_PlayingMusic(), 0); // switching on starts nothing by itself
+    prehrajHudbu(HUDBA_MENU);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(getPraveHra(), HUDBA_MENU);
+}
+
+TEST_F(ZvukyTest, LevelMusicPlaysWhileLoadedAndMissingMusicIsSilence) {
+    ASSERT_EQ(spusti(), "");
+    prehrajHudbu(HUDBA_MENU);
+    testing::internal::CaptureStderr();
+    prehrajHudbu(HUDBA_VLASTNA);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Nemozem prehrat hudobny zaznam !\n");
+    EXPECT_EQ(getPraveHra(), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    nacitajVlastnuHudbu("./music/level.ogg");
+    prehrajHudbu(HUDBA_VLASTNA);
+    EXPECT_EQ(getPraveHra(), HUDBA_VLASTNA);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    uvolniVlastnuHudbu();
+    EXPECT_EQ(getPraveHra(), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    testing::internal::CaptureStderr();
+    prehrajHudbu(3);
+    EXPECT_EQ(nacitajHudbu("./music/niet.ogg"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Nemozem prehrat hudobny zaznam !\nNepodarilo sa nacitat hudbu ./music/niet.ogg\n");
+}
+
+TEST_F(ZvukyTest, WithoutAnAudioDeviceTheGameRunsSilent) {
+    setenv("SDL_AUDIODRIVER", "ziadny", 1);
+    std::string err = spusti();
+    EXPECT_EQ(err.rfind("Nelze inicializovat audio : ", 0), 0u) << err;
+    EXPECT_NE(err.find("Nepodarilo sa nacitat hudbu ./music/bg-menu.ogg\n"), std::string::npos) << err;
+    EXPECT_EQ(zahraj(ZVUK_SMRT), ""); // effects stay off
+    setZvukyStatus(1);
+    EXPECT_EQ(zahraj(ZVUK_SMRT), nenacitany);
+    testing::internal::CaptureStderr();
+    prehrajHudbu(HUDBA_MENU);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Nemozem prehrat hudobny zaznam !\n");
+}
