@@ -1,0 +1,476 @@
+// The built game folder holds every picture, sound and music file the game and its levels name, in the
+// sizes and frame layouts their loaders expect, and the shipped levels are complete and fair.
+#include <gtest/gtest.h>
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
+#include <SDL/SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Obrazok {
+    const char* subor;
+    int w, h;
+    bool bezAlfy; // loaded without alpha: must be fully opaque, or it shows black corners
+};
+
+// Every picture the program loads by a fixed name.
+const Obrazok OBRAZKY[] = {
+    {"kriz.png", 30, 40, false},
+    {"strela.png", 5, 5, false},
+    {"lasserX.png", 20, 5, false},
+    {"lasserY.png", 5, 20, false},
+    {"bomb-ball.png", 60, 20, true},
+    {"anim.ikonka.pistole-dual.png", 400, 20, false},
+    {"anim.ikonka.brokovnica.png", 400, 20, false},
+    {"anim.ikonka.samopal.png", 400, 20, false},
+    {"anim.ikonka.lasergun.png", 400, 20, false},
+    {"anim.ikonka.bomb-ball.png", 400, 20, false},
+    {"anim.ikonka.bomba.png", 400, 20, false},
+    {"anim.bonus_rychlost.png", 160, 20, false},
+    {"anim.bonus_naboje.png", 160, 20, false},
+    {"anim.bonus_4x.png", 160, 20, false},
+    {"anim.bonus_teleport.png", 160, 20, false},
+    {"anim.bonus_duch.png", 160, 20, false},
+    {"anim.bonus_nevyditelny.png", 160, 20, false},
+    {"mina.png", 15, 11, false},
+    {"vybuch.png", 400, 40, false},
+    {"max-vybuch.png", 1000, 100, false},
+    {"ikonka.pistole.png", 50, 20, false},
+    {"ikonka.pistole-dual.png", 50, 20, false},
+    {"ikonka.brokovnica.png", 50, 20, false},
+    {"ikonka.samopal.png", 50, 20, false},
+    {"ikonka.lasergun.png", 50, 20, false},
+    {"ikonka.bomb-ball.png", 50, 20, false},
+    {"ikonka.bomba.png", 50, 20, false},
+    {"cb.ikonka.pistole-dual.png", 50, 20, false},
+    {"cb.ikonka.brokovnica.png", 50, 20, false},
+    {"cb.ikonka.samopal.png", 50, 20, false},
+    {"cb.ikonka.lasergun.png", 50, 20, false},
+    {"cb.ikonka.bomb-ball.png", 50, 20, false},
+    {"cb.ikonka.bomba.png", 50, 20, false},
+    {"bonus_rychlost.png", 20, 20, false},
+    {"bonus_naboje.png", 20, 20, false},
+    {"bonus_4x.png", 20, 20, false},
+    {"bonus_teleport.png", 20, 20, false},
+    {"bonus_duch.png", 20, 20, false},
+    {"bonus_nevyditelny.png", 20, 20, false},
+    {"cb.bonus_rychlost.png", 20, 20, false},
+    {"cb.bonus_naboje.png", 20, 20, false},
+    {"cb.bonus_4x.png", 20, 20, false},
+    {"cb.bonus_teleport.png", 20, 20, false},
+    {"cb.bonus_duch.png", 20, 20, false},
+    {"cb.bonus_nevyditelny.png", 20, 20, false},
+    {"panel.png", 640, 50, false},
+    {"naboj.png", 12, 8, false},
+    {"cas_bonus.png", 102, 8, true},
+    {"vyber_level.png", 640, 480, true},
+    {"main_menu.png", 640, 480, true},
+    {"button0.png", 125, 32, false},
+    {"button1.png", 125, 32, false},
+    {"skrk.png", 100, 25, false},
+    {"hore.png", 40, 60, true},
+    {"dole.png", 40, 60, true},
+    {"ramecek.png", 262, 58, false},
+    {"chat.png", 270, 280, true},
+    {"pauza.en.png", 219, 46, false},
+    {"pauza.sk-cz.png", 219, 46, false},
+    {"kurzor.png", 120, 120, false},
+    {"x.png", 640, 3, false},
+    {"y.png", 3, 480, false},
+    {"ikonka.png", 32, 32, false},
+    {"no_image.png", 160, 105, true},
+    {"no_image-shadow.png", 160, 105, true},
+};
+
+const char* const ZVUKY[] = {"smrt",      "zbran",    "zvuk1",   "zvuk2",   "zvuk3",   "mina",
+                             "bonus",     "teleport", "gun",     "gun2",    "opening", "laser",
+                             "odraz-gun", "odraz-r",  "odraz-l", "mina-act"};
+
+struct SdlObrazky : ::testing::Test {
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_TRUE(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG);
+    }
+    void TearDown() override {
+        IMG_Quit();
+        SDL_Quit();
+    }
+};
+
+bool jeNepriehladny(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    SDL_LockSurface(s);
+    bool ok = true;
+    for (int y = 0; y < s->h && ok; y++)
+        for (int x = 0; x < s->w && ok; x++) {
+            Uint8* p = (Uint8*)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
+            Uint32 v = 0;
+            memcpy(&v, p, std::min<int>(4, s->format->BytesPerPixel));
+            ok = ((v & s->format->Amask) == s->format->Amask);
+        }
+    SDL_UnlockSurface(s);
+    return ok;
+}
+
+// Checks one picture; returns false (and reports) when it is missing or of the wrong size.
+void overObrazok(const std::string& meno, int w, int h, bool presne, bool bezAlfy, const std::string& kto) {
+    std::string cesta = "./image/" + meno;
+    SDL_Surface* s = IMG_Load(cesta.c_str());
+    ASSERT_NE(s, nullptr) << kto << ": " << cesta << " does not load: " << IMG_GetError();
+    if (presne) {
+        EXPECT_EQ(s->w, w) << kto << ": width of " << meno;
+        EXPECT_EQ(s->h, h) << kto << ": height of " << meno;
+    } else {
+        EXPECT_GE(s->w, w) << kto << ": " << meno << " narrower than the drawn rectangle";
+        EXPECT_GE(s->h, h) << kto << ": " << meno << " lower than the drawn rectangle";
+    }
+    if (bezAlfy) {
+        EXPECT_TRUE(jeNepriehladny(s))
+            << kto << ": " << meno << " is loaded without alpha but has see-through pixels";
+    }
+    SDL_FreeSurface(s);
+}
+
+// ---- the level files ---------------------------------------------------------------------------------
+struct Obdlznik {
+    int x, y, w, h;
+};
+struct Level {
+    std::string subor;
+    std::vector<std::string> riadky;
+};
+
+std::vector<Level> nacitajLevely() {
+    std::vector<Level> out;
+    std::vector<std::string> mena;
+    if (DIR* d = opendir("./data")) {
+        while (dirent* e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n.find("level") != std::string::npos && n.back() != '~') mena.push_back(n);
+        }
+        closedir(d);
+    }
+    std::sort(mena.begin(), mena.end());
+    for (const std::string& n : mena) {
+        Level l;
+        l.subor = n;
+        std::ifstream in("./data/" + n);
+        std::string r;
+        while (std::getline(in, r))
+            l.riadky.push_back(r);
+        out.push_back(l);
+    }
+    return out;
+}
+
+bool zacina(const std::string& s, const char* k) {
+    return s.compare(0, strlen(k), k) == 0;
+}
+
+bool prekryva(const Obdlznik& a, const Obdlznik& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// What a level holds, read with the loader's formats.
+struct Obsah {
+    std::vector<Obdlznik> blokuje; // walls, solid animations, robots, pipes, teleports
+    std::vector<Obdlznik> zabrate; // also decorations and passable objects: no spawn there
+    int steny = 0, dekoracie = 0, inyObraz = 0, animacie = 0, roboty = 0, teleporty = 0, trubky = 0;
+    bool priechodnaZastavi = false, zanikne = false, hudba = false, plocha = false;
+    std::set<int> smeryRobotov, zbraneRobotov;
+    std::map<int, int> ciele; // pipe id -> target id
+};
+
+void rozober(const Level& l, Obsah& o) {
+    char meno[256];
+    for (const std::string& r : l.riadky) {
+        int v[11];
+        const char* s = r.c_str();
+        std::string kto = l.subor + ": " + r;
+        if (zacina(r, "SETPLOCHA")) {
+            ASSERT_EQ(sscanf(s, "SETPLOCHA %255s", meno), 1) << kto;
+            overObrazok(meno, 640, 430, false, true, kto);
+            o.plocha = true;
+        } else if (zacina(r, "ADD")) {
+            ASSERT_EQ(sscanf(s, "ADD %d %d %d %d %d %d %d %d %d %255s", &v[0], &v[1], &v[2], &v[3], &v[4],
+                             &v[5], &v[6], &v[7], &v[8], meno),
+                      10)
+                << kto;
+            overObrazok(meno, v[6], v[7], false, false, kto);
+            o.zabrate.push_back({v[0] == -1 ? v[4] : v[0], v[0] == -1 ? v[5] : v[1], v[0] == -1 ? v[6] : v[2],
+                                 v[0] == -1 ? v[7] : v[3]});
+            if (v[0] == -1) {
+                o.dekoracie++;
+            } else {
+                o.steny++;
+                o.blokuje.push_back({v[0], v[1], v[2], v[3]});
+                if (v[4] != v[0] || v[5] != v[1] || v[6] != v[2] || v[7] != v[3]) o.inyObraz++;
+            }
+        } else if (zacina(r, "ANIMACIA")) {
+            ASSERT_EQ(sscanf(s, "ANIMACIA %d %d %d %d %d %d %d %d %d %d %d %255s", &v[0], &v[1], &v[2], &v[3],
+                             &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], meno),
+                      12)
+                << kto;
+            // a strip of frames: the loop and the run after a hit
+            overObrazok(meno, v[2] * std::max(v[5], v[6]), v[3], true, true, kto);
+            EXPECT_GT(v[6], 0) << kto;
+            o.animacie++;
+            o.zabrate.push_back({v[0], v[1], v[2], v[3]});
+            if (v[8] == 0) o.blokuje.push_back({v[0], v[1], v[2], v[3]});
+            if (v[8] == 1 && v[10] == 0) o.priechodnaZastavi = true;
+            if (v[8] == 0 && v[10] == 1) o.zanikne = true;
+        } else if (zacina(r, "ROBOT")) {
+            ASSERT_EQ(sscanf(s, "ROBOT %d %d %d %d %d %d %d %d %d %d %d %255s", &v[0], &v[1], &v[2], &v[3],
+                             &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], meno),
+                      12)
+                << kto;
+            overObrazok(meno, v[2] * std::max(v[5], v[6]), v[3], true, true, kto);
+            EXPECT_TRUE(v[8] == 2 || v[8] == 4 || v[8] == 6 || v[8] == 8) << kto;
+            EXPECT_TRUE(v[9] >= 0 && v[9] <= 5) << kto;
+            EXPECT_GE(v[10], 1) << kto;
+            // a robot larger than 40 along its line of fire swallows its own shots
+            EXPECT_LE((v[8] == 4 || v[8] == 6) ? v[2] : v[3], 40) << kto;
+            o.roboty++;
+            o.smeryRobotov.insert(v[8]);
+            o.zbraneRobotov.insert(v[9]);
+            o.zabrate.push_back({v[0], v[1], v[2], v[3]});
+            o.blokuje.push_back({v[0], v[1], v[2], v[3]});
+        } else if (zacina(r, "TELEPORT")) {
+            ASSERT_EQ(sscanf(s, "TELEPORT %d %d %d %d %255s", &v[0], &v[1], &v[2], &v[3], meno), 5) << kto;
+            overObrazok(meno, v[2], v[3], false, false, kto);
+            o.teleporty++;
+            o.zabrate.push_back({v[0], v[1], v[2], v[3]});
+            o.blokuje.push_back({v[0], v[1], v[2], v[3]});
+        } else if (zacina(r, "TRUBKA")) {
+            ASSERT_EQ(sscanf(s, "TRUBKA %d %d %d %d %d %d %d %255s", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                             &v[6], meno),
+                      8)
+                << kto;
+            overObrazok(meno, v[2], v[3], false, false, kto);
+            EXPECT_TRUE(v[4] == 2 || v[4] == 4 || v[4] == 6 || v[4] == 8) << kto;
+            o.trubky++;
+            o.ciele[v[5]] = v[6];
+            o.zabrate.push_back({v[0], v[1], v[2], v[3]});
+            if (v[0] != -1) o.blokuje.push_back({v[0], v[1], v[2], v[3]});
+        } else if (zacina(r, "SETMUSIC")) {
+            ASSERT_EQ(sscanf(s, "SETMUSIC %255s", meno), 1) << kto;
+            std::string cesta = std::string("./music/") + meno;
+            FILE* f = fopen(cesta.c_str(), "rb");
+            EXPECT_NE(f, nullptr) << kto << ": " << cesta << " is missing";
+            if (f) fclose(f);
+            o.hudba = true;
+        }
+    }
+}
+
+// The places a player's 30x30 box can take are all connected by walking: nobody respawns in a pocket.
+// Every place the free-place search can choose (top-left within 0..609 x 0..399) must be reachable.
+void overSpojitost(const std::string& subor, const Obsah& o) {
+    const int W = 640, H = 450;
+    std::vector<char> volne(W * H, 0), seen(W * H, 0);
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W - 30; x++) {
+            Obdlznik b{x, y, 30, 30};
+            bool ok = true;
+            for (const Obdlznik& r : o.blokuje)
+                if (prekryva(b, r)) {
+                    ok = false;
+                    break;
+                }
+            volne[y * W + x] = ok;
+        }
+    int zaciatok = -1;
+    for (int y = 0; y < 400 && zaciatok < 0; y++)
+        for (int x = 0; x < 610 && zaciatok < 0; x++)
+            if (volne[y * W + x]) zaciatok = y * W + x;
+    ASSERT_GE(zaciatok, 0) << subor << ": no free place at all";
+    std::vector<int> fronta{zaciatok};
+    seen[zaciatok] = 1;
+    while (!fronta.empty()) {
+        int p = fronta.back();
+        fronta.pop_back();
+        int x = p % W, y = p / W;
+        const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (auto& k : d) {
+            int nx = x + k[0], ny = y + k[1];
+            if (nx < 0 || ny < 0 || nx >= W || ny >= H) continue;
+            int q = ny * W + nx;
+            if (volne[q] && !seen[q]) {
+                seen[q] = 1;
+                fronta.push_back(q);
+            }
+        }
+    }
+    int vrecka = 0, prve = -1;
+    for (int y = 0; y < 400; y++)
+        for (int x = 0; x < 610; x++) {
+            Obdlznik b{x, y, 30, 30};
+            bool spawn = volne[y * W + x];
+            for (const Obdlznik& r : o.zabrate)
+                if (spawn && prekryva(b, r)) spawn = false;
+            if (spawn && !seen[y * W + x]) {
+                if (prve < 0) prve = y * W + x;
+                vrecka++;
+            }
+        }
+    EXPECT_EQ(vrecka, 0) << subor << ": " << vrecka << " spawn places cannot be reached, e.g. at ("
+                         << prve % W << ", " << prve / W << ")";
+}
+
+} // namespace
+
+TEST_F(SdlObrazky, EveryFixedPictureHasItsSizeAndLayout) {
+    for (const Obrazok& o : OBRAZKY)
+        overObrazok(o.subor, o.w, o.h, true, o.bezAlfy, "fixed picture");
+    // players: up, left, down, right in four colour sets, strips of 8 frames of 40x54
+    for (int smer = 1; smer <= 4; smer++)
+        for (char c = 'a'; c <= 'd'; c++) {
+            char meno[32];
+            snprintf(meno, sizeof meno, "pom%d%c.png", smer, c);
+            overObrazok(meno, 320, 54, true, false, "player");
+        }
+}
+
+TEST_F(SdlObrazky, ColourSetsOfThePlayersDiffer) {
+    // the middle of the body of frame 0 seen from the front must differ between the four sets
+    std::set<Uint32> farby;
+    for (char c = 'a'; c <= 'd'; c++) {
+        std::string cesta = std::string("./image/pom3") + c + ".png";
+        SDL_Surface* s = IMG_Load(cesta.c_str());
+        ASSERT_NE(s, nullptr);
+        SDL_Surface* t =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, s->w, s->h, 32, 0xff0000, 0xff00, 0xff, 0xff000000);
+        SDL_SetAlpha(s, 0, 255);
+        SDL_BlitSurface(s, nullptr, t, nullptr);
+        Uint32 p = ((Uint32*)t->pixels)[33 * t->pitch / 4 + 14] & 0xffffff;
+        farby.insert(p);
+        SDL_FreeSurface(t);
+        SDL_FreeSurface(s);
+    }
+    EXPECT_EQ(farby.size(), 4u);
+}
+
+TEST_F(SdlObrazky, ShippedLevelsNameOnlyExistingFilesAndAreFair) {
+    std::vector<Level> levely = nacitajLevely();
+    ASSERT_GE(levely.size(), 6u);
+    int jednoduche = 0, dekoracie = 0, inyObraz = 0, teleportov3 = 0;
+    bool priechodna = false, zanikne = false, obojsmerna = false, jednosmerna = false;
+    std::set<int> smery, zbrane;
+    std::set<std::string> hudby;
+    for (const Level& l : levely) {
+        SCOPED_TRACE(l.subor);
+        // header lines of the level index: a title in every language and both previews, SCREEN first
+        for (const char* jazyk : {"sk", "cz", "en", "fr", "ru"}) {
+            std::string kluc = std::string("TITLE ") + jazyk + " ";
+            bool ma = std::any_of(l.riadky.begin(), l.riadky.end(), [&](const std::string& r) {
+                return zacina(r, kluc.c_str()) && r.size() > kluc.size();
+            });
+            EXPECT_TRUE(ma) << l.subor << " has no " << kluc << "line";
+        }
+        auto screen = std::find_if(l.riadky.begin(), l.riadky.end(),
+                                   [](const std::string& r) { return zacina(r, "SCREEN"); });
+        auto shadow = std::find_if(l.riadky.begin(), l.riadky.end(),
+                                   [](const std::string& r) { return zacina(r, "SCREENSHADOW"); });
+        ASSERT_NE(screen, l.riadky.end());
+        ASSERT_NE(shadow, l.riadky.end());
+        ASSERT_NE(screen, shadow) << "the SCREEN line must come before SCREENSHADOW";
+        overObrazok(screen->substr(7), 160, 105, true, true, l.subor + " preview");
+        overObrazok(shadow->substr(13), 160, 105, true, true, l.subor + " dimmed preview");
+        for (const std::string& r : l.riadky)
+            if (zacina(r, "SETMUSIC")) hudby.insert(r);
+
+        Obsah o;
+        rozober(l, o);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(o.plocha);
+        EXPECT_TRUE(o.hudba);
+        EXPECT_NE(o.teleporty, 1) << "a single teleport has nowhere to lead";
+        for (auto& c : o.ciele)
+            EXPECT_TRUE(o.ciele.count(c.second)) << "pipe " << c.first << " leads nowhere";
+        for (auto& c : o.ciele) {
+            auto spat = o.ciele.find(c.second);
+            if (spat != o.ciele.end() && spat->second == c.first && c.first != c.second) obojsmerna = true;
+            if (spat != o.ciele.end() && spat->second != c.first) jednosmerna = true;
+        }
+        if (o.animacie + o.roboty + o.teleporty + o.trubky == 0) jednoduche++;
+        dekoracie += o.dekoracie;
+        inyObraz += o.inyObraz;
+        if (o.teleporty >= 3) teleportov3++;
+        priechodna |= o.priechodnaZastavi;
+        zanikne |= o.zanikne;
+        smery.insert(o.smeryRobotov.begin(), o.smeryRobotov.end());
+        zbrane.insert(o.zbraneRobotov.begin(), o.zbraneRobotov.end());
+        overSpojitost(l.subor, o);
+    }
+    // together the levels show every kind of object
+    EXPECT_GE(jednoduche, 2) << "two levels with walls only";
+    EXPECT_GE(dekoracie, 1) << "a decorative wall with x = -1";
+    EXPECT_GE(inyObraz, 1) << "a wall whose picture is not its collision rectangle";
+    EXPECT_TRUE(priechodna) << "a passable animation that stops shots";
+    EXPECT_TRUE(zanikne) << "a destructible animation that vanishes";
+    EXPECT_GE(smery.size(), 2u);
+    EXPECT_GE(zbrane.size(), 2u);
+    EXPECT_GE(teleportov3, 1);
+    EXPECT_TRUE(obojsmerna) << "a two-way pipe";
+    EXPECT_TRUE(jednosmerna) << "a one-way pipe mouth";
+    EXPECT_EQ(hudby.size(), levely.size()) << "every level has its own music";
+}
+
+TEST(Zvuky, EverySoundAndTrackLoadsAndIsAudible) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    std::vector<std::pair<std::string, Mix_Chunk*>> zvuky;
+    for (const char* z : ZVUKY) {
+        std::string cesta = std::string("./sound/") + z + ".ogg";
+        Mix_Chunk* c = Mix_LoadWAV(cesta.c_str());
+        ASSERT_NE(c, nullptr) << cesta << ": " << Mix_GetError();
+        double sekundy = c->alen / (44100.0 * 4);
+        EXPECT_GT(sekundy, 0.03) << cesta;
+        EXPECT_LT(sekundy, 2.5) << cesta << " is not a short effect";
+        // normalised: the loudest sample is near full scale
+        int maximum = 0;
+        for (Uint32 i = 0; i + 1 < c->alen; i += 2)
+            maximum = std::max(maximum, std::abs((int)*(Sint16*)(c->abuf + i)));
+        EXPECT_GT(maximum, 16000) << cesta << " is too quiet";
+        zvuky.push_back({z, c});
+    }
+    for (size_t i = 0; i < zvuky.size(); i++)
+        for (size_t j = i + 1; j < zvuky.size(); j++) {
+            Mix_Chunk *a = zvuky[i].second, *b = zvuky[j].second;
+            EXPECT_FALSE(a->alen == b->alen && memcmp(a->abuf, b->abuf, a->alen) == 0)
+                << zvuky[i].first << " and " << zvuky[j].first << " are the same sound";
+        }
+    for (auto& z : zvuky)
+        Mix_FreeChunk(z.second);
+
+    std::vector<std::string> hudby{"./music/bg-menu.ogg"};
+    for (const Level& l : nacitajLevely())
+        for (const std::string& r : l.riadky)
+            if (zacina(r, "SETMUSIC")) hudby.push_back("./music/" + r.substr(9));
+    for (const std::string& h : hudby) {
+        Mix_Music* m = Mix_LoadMUS(h.c_str());
+        EXPECT_NE(m, nullptr) << h << ": " << Mix_GetError();
+        if (m) Mix_FreeMusic(m);
+        // the length, from the whole track decoded once
+        Mix_Chunk* c = Mix_LoadWAV(h.c_str());
+        ASSERT_NE(c, nullptr) << h;
+        double sekundy = c->alen / (44100.0 * 4);
+        EXPECT_GE(sekundy, 30) << h;
+        EXPECT_LE(sekundy, 90) << h;
+        Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    SDL_Quit();
+}
