@@ -1,0 +1,162 @@
+// The network settings screen: the radio group of the state, the fields each state shows, the values.
+#include "testenv.h"
+#include "interface.h"
+#include "jazyk.h"
+#include "mainMenu.h"
+#include "nastaveniaSiete.h"
+#include "widget_button.h"
+#include "widget_check.h"
+#include "widget_textfield.h"
+
+#include <SDL/SDL_ttf.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Siet : SdlTest {
+    int y0 = 0, h = 0; // top of the first state box, height of the heading
+    void SetUp() override {
+        SdlTest::SetUp();
+        testKopiaHry();
+        vytvorDomovskyAdresar();
+        testZapisSubor(std::string(getDomovskyAdresar()) + "/language", "en\n");
+        initJazyk();
+        initMainMenu(); // the background every frame starts from
+        initNastaveniaSiete();
+        initButton();
+        initCheck();
+        initTextfield();
+        int w = 0;
+        TTF_SizeUTF8(g_font, Text(27), &w, &h);
+        y0 = 120 + h + 10;
+        miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    }
+    void TearDown() override {
+        quitNastaveniaSiete();
+        quitMainMenu();
+        quitButton();
+        quitCheck();
+        quitTextfield();
+        testPustiKlavesy();
+        SdlTest::TearDown();
+    }
+    // y of the field below the captions (server clients or server address) and of the port field.
+    int yPola() const { return y0 + h + 10; }
+    int yPortu() const { return yPola() + 82 + h + 10; }
+};
+
+void tik() {
+    akciaNastaveniaSiete();
+    kresliNastaveniaSiete();
+}
+
+void klik(int x, int y) {
+    testNastavMys(1, x, y, SDL_BUTTON(1));
+    tik();
+    testNastavMys(1, x, y, 0);
+    for (int i = 0; i < 11; i++)
+        tik();
+}
+
+std::vector<Uint32> oblast(int x, int y, int w, int h) {
+    std::vector<Uint32> v;
+    for (int j = y; j < y + h; j++)
+        for (int i = x; i < x + w; i++)
+            v.push_back(testPixel(i, j));
+    return v;
+}
+
+} // namespace
+
+TEST_F(Siet, RadioGroupKeepsExactlyOneStateOn) {
+    EXPECT_EQ(getNastaveniaSieteStav(), 0);
+    struct Krok {
+        int box, stav;
+    } kroky[] = {{1, 1}, {2, 2}, {2, 2}, {0, 0}, {0, 0}, {1, 1}, {1, 1}};
+    for (const Krok& k : kroky) {
+        klik(112, y0 + 35 * k.box + 12);
+        EXPECT_EQ(getNastaveniaSieteStav(), k.stav) << "box " << k.box;
+    }
+}
+
+TEST_F(Siet, EachStateShowsItsOwnFields) {
+    testNastavMys(1, 0, 0, 0);
+    auto pohlad = [&]() {
+        tik();
+        return std::make_pair(oblast(350, yPola(), 110, 32), oblast(350, yPortu(), 110, 32));
+    };
+    auto nic = pohlad();
+    setNastaveniaSieteStav(2);
+    auto klient = pohlad();
+    setNastaveniaSieteStav(1);
+    auto server = pohlad();
+    // The none state shows no field; client and server show different texts in the same place and
+    // both show the port.
+    EXPECT_NE(klient.first, nic.first);
+    EXPECT_NE(server.first, nic.first);
+    EXPECT_NE(server.first, klient.first);
+    EXPECT_NE(klient.second, nic.second);
+    EXPECT_EQ(server.second, klient.second);
+    setNastaveniaSieteStav(0);
+    EXPECT_EQ(pohlad(), nic);
+}
+
+TEST_F(Siet, TypingGoesOnlyToTheShownFields) {
+    // None: the port field is not there to type into.
+    klik(400, yPortu() + 16);
+    testKlaves(SDLK_1, 1);
+    for (int i = 0; i < 6; i++)
+        tik();
+    testKlaves(SDLK_1, 0);
+    EXPECT_EQ(getSietovyPortServera(), 2200);
+    // Server: number of clients and port.
+    setNastaveniaSieteStav(1);
+    klik(400, yPortu() + 16);
+    testKlaves(SDLK_BACKSPACE, 1);
+    tik();
+    testKlaves(SDLK_BACKSPACE, 0);
+    EXPECT_EQ(getSietovyPortServera(), 220);
+    klik(400, yPola() + 16);
+    testKlaves(SDLK_3, 1);
+    tik();
+    testKlaves(SDLK_3, 0);
+    EXPECT_EQ(getPocetHracovKtoriSaPripoja(), 13);
+    EXPECT_STREQ(getIPAdresaServera(), "127.0.0.1");
+    // Client: the server address.
+    setNastaveniaSieteStav(2);
+    for (int i = 0; i < 6; i++)
+        tik();
+    klik(400, yPola() + 16);
+    testKlaves(SDLK_KP2, 1);
+    tik();
+    testKlaves(SDLK_KP2, 0);
+    EXPECT_STREQ(getIPAdresaServera(), "127.0.0.12");
+    EXPECT_EQ(getPocetHracovKtoriSaPripoja(), 13);
+}
+
+TEST_F(Siet, ValuesLiveAsText) {
+    setSietovyPortServera(2345);
+    EXPECT_EQ(getSietovyPortServera(), 2345);
+    setPocetHracovKtoriSaPripoja(3);
+    EXPECT_EQ(getPocetHracovKtoriSaPripoja(), 3);
+    setIPAdresaServera("192.168.1.20");
+    EXPECT_STREQ(getIPAdresaServera(), "192.168.1.20");
+    setIPAdresaServera(std::string(400, '1').c_str());
+    EXPECT_EQ(std::string(getIPAdresaServera()), std::string(255, '1'));
+    // A state outside 0..2 leaves every box off; the next click sets a state again.
+    setNastaveniaSieteStav(7);
+    EXPECT_EQ(getNastaveniaSieteStav(), 7);
+    klik(112, y0 + 70 + 12);
+    EXPECT_EQ(getNastaveniaSieteStav(), 2);
+}
+
+TEST_F(Siet, BackAndNext) {
+    klik(250, 420);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+    miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    setNastaveniaSieteStav(1);
+    klik(500, 420);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYBER_LEVEL);
+    EXPECT_EQ(getNastaveniaSieteStav(), 1);
+}
