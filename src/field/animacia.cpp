@@ -88,23 +88,25 @@ void akciaAnimacia(Animacia** list) {
     while (a) {
         Animacia* next = a->next;
         a->casovac++;
+        // The loop and the end frame are looked at only when the frame changes, so that the first
+        // frame of a hit run (set by a shot) is shown for its full time.
         if (a->casovac == a->casSnimky) {
             a->casovac = 0;
             a->snimka++;
-        }
-        if (a->snimka == a->slucka) a->snimka = 0;
-        if (a->snimka == a->koncovaSnimka) {
-            if (a->zanikne == 1) {
-                pridajPrekresli(&zoznamPrekresli, a->x - 10, a->y - 10, a->w + 20, a->h + 20);
-                if (prev)
-                    prev->next = next;
-                else
-                    *list = next;
-                znicAnimacia(a);
-                a = next;
-                continue;
+            if (a->snimka == a->slucka) a->snimka = 0;
+            if (a->snimka == a->koncovaSnimka) {
+                if (a->zanikne == 1) {
+                    pridajPrekresli(&zoznamPrekresli, a->x - 10, a->y - 10, a->w + 20, a->h + 20);
+                    if (prev)
+                        prev->next = next;
+                    else
+                        *list = next;
+                    znicAnimacia(a);
+                    a = next;
+                    continue;
+                }
+                a->snimka = a->koncovaSnimka - 1;
             }
-            a->snimka = a->koncovaSnimka - 1;
         }
         prev = a;
         a = next;

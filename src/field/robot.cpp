@@ -104,11 +104,12 @@ void akciaRobot(Robot** list) {
     for (Robot* r = *list; r; r = r->next) {
         if (r->casStrelby > 0) r->casStrelby--;
         r->casovac++;
+        // Looked at only when the frame changes: a shot sets the first frame of the firing run.
         if (r->casovac == r->casSnimky) {
             r->casovac = 0;
             r->snimka++;
+            if (r->snimka == r->slucka || r->snimka == r->koncovaSnimka) r->snimka = 0;
         }
-        if (r->snimka == r->slucka || r->snimka == r->koncovaSnimka) r->snimka = 0;
     }
 }
 

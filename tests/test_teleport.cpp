@@ -1,0 +1,212 @@
+// Teleports: player exits by direction, refusal at an occupied exit, a lone teleport, projectile exits.
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "strela.h"
+#include "teleport.h"
+#include "testenv.h"
+#include "vec.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+struct TeleportTest : SdlTest {
+    Bulanec* hraci[3] = {};
+    void SetUp() override {
+        SdlTest::SetUp();
+        srand(11);
+        initStrela();
+        hraci[0] = novy(0, 600, 400);
+        hraci[1] = novy(1, 20, 400);
+        armadaBulancov = hraci;
+    }
+    void TearDown() override {
+        quitTeleport(&zoznamTeleport);
+        quitStrela(&zoznamStrel);
+        armadaBulancov = nullptr;
+        for (Bulanec* b : hraci)
+            free(b);
+        quitPrekresli();
+        SdlTest::TearDown();
+    }
+    static Bulanec* novy(int id, int x, int y) {
+        Bulanec* b = static_cast<Bulanec*>(calloc(1, sizeof(Bulanec)));
+        b->id = id;
+        b->x = x;
+        b->y = y;
+        b->smer = 6;
+        b->naboje[0] = 5;
+        return b;
+    }
+};
+
+int pocetStriel() {
+    int n = 0;
+    for (Strela* s = zoznamStrel; s; s = s->next)
+        n++;
+    return n;
+}
+
+bool maPrekreslenie(int x, int y, int w, int h) {
+    for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
+        if (p->x == x && p->y == y && p->w == w && p->h == h) return true;
+    return false;
+}
+
+Strela* strela(int x, int y, int smer, int rychlost) {
+    Strela* s = static_cast<Strela*>(calloc(1, sizeof(Strela)));
+    s->x = x;
+    s->y = y;
+    s->w = 5;
+    s->h = 5;
+    s->smer = smer;
+    setSmer(smer, &s->dx, &s->dy);
+    s->dx *= rychlost;
+    s->dy *= rychlost;
+    s->pocetSnimok = 1;
+    s->next = zoznamStrel;
+    zoznamStrel = s;
+    return s;
+}
+
+} // namespace
+
+TEST_F(TeleportTest, PlayerLeavesTheOtherTeleportOnTheSideHeWalksTo) {
+    // A at (100, 100) and B at (400, 250), both 40x60; a player walks into A from each side.
+    pridajTeleport(&zoznamTeleport, 400, 250, 40, 60, "./image/nic.png");
+    Teleport* a = pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+    ASSERT_EQ(zoznamTeleport, a);
+    struct Pripad {
+        int smer, x, y, dx, dy, novyX, novyY;
+    } pripady[] = {
+        {6, 85, 130, 4, 0, 455, 280},   // right of B, vertically centred
+        {4, 155, 130, -4, 0, 385, 280}, // left of B
+        {8, 120, 175, 0, -4, 420, 235}, // above B
+        {2, 120, 85, 0, 4, 420, 325},   // below B
+    };
+    for (const Pripad& p : pripady) {
+        quitPrekresli();
+        Bulanec* b = hraci[0];
+        b->x = p.x;
+        b->y = p.y;
+        b->smer = p.smer;
+        b->casTeleport = 0;
+        ASSERT_EQ(koliziaBulanecTeleport(b, 0, 0), 0) << "standing beside A";
+        EXPECT_EQ(koliziaBulanecTeleport(b, p.dx, p.dy), 1);
+        EXPECT_EQ(b->x, p.novyX) << "smer " << p.smer;
+        EXPECT_EQ(b->y, p.novyY) << "smer " << p.smer;
+        EXPECT_EQ(b->casTeleport, 10);
+        int bx = p.x - 15 + p.dx, by = p.y - 15 + p.dy;
+        EXPECT_TRUE(maPrekreslenie(bx - 40, by - 54, 110, 138));
+        // Out of B's box on the far side: walking on does not bring him back.
+        EXPECT_EQ(koliziaBulanecTeleport(b, 0, 0), 0);
+    }
+}
+
+TEST_F(TeleportTest, OccupiedExitSendsThePlayerBack) {
+    pridajTeleport(&zoznamTeleport, 400, 250, 40, 60, nullptr);
+    pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+    hraci[1]->x = 460; // standing where player 0 would come out (455, 280)
+    hraci[1]->y = 285;
+    Bulanec* b = hraci[0];
+    b->x = 85;
+    b->y = 130;
+    b->smer = 6;
+    EXPECT_EQ(koliziaBulanecTeleport(b, 4, 0), 1) << "the step is still refused";
+    EXPECT_EQ(b->x, 85);
+    EXPECT_EQ(b->y, 130);
+    EXPECT_EQ(b->casTeleport, 0);
+}
+
+TEST_F(TeleportTest, LoneTeleportIsAWall) {
+    Teleport* t = pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+    Bulanec* b = hraci[0];
+    b->x = 85;
+    b->y = 130;
+    EXPECT_EQ(koliziaBulanecTeleport(b, 4, 0), 1);
+    EXPECT_EQ(b->x, 85);
+    EXPECT_EQ(b->y, 130);
+    EXPECT_EQ(b->casTeleport, 0);
+    EXPECT_EQ(koliziaBulanecTeleport(b, 0, 0), 0);
+
+    Strela* s = strela(110, 120, 6, 7);
+    koliziaStrelaTeleport();
+    EXPECT_EQ(s->x, 110);
+    EXPECT_EQ(s->y, 120);
+    EXPECT_EQ(s->smer, 6);
+    EXPECT_EQ(s->cakanie, 0);
+    EXPECT_EQ(vyberTeleport(), t);
+}
+
+TEST_F(TeleportTest, PlayerFacingNowhereGoesTheWayOfTheStep) {
+    pridajTeleport(&zoznamTeleport, 400, 250, 40, 60, nullptr);
+    pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+    Bulanec* b = hraci[0];
+    b->x = 85;
+    b->y = 130;
+    b->smer = 0; // the computer opponent before its first turn
+    EXPECT_EQ(koliziaBulanecTeleport(b, 4, 0), 1);
+    EXPECT_EQ(b->x, 455);
+    EXPECT_EQ(b->y, 280);
+}
+
+TEST_F(TeleportTest, RandomPickCoversTheList) {
+    EXPECT_EQ(vyberTeleport(), nullptr);
+    std::set<Teleport*> vsetky, videne;
+    for (int i = 0; i < 3; i++)
+        vsetky.insert(pridajTeleport(&zoznamTeleport, 100 * i, 0, 20, 20, nullptr));
+    for (int i = 0; i < 100; i++)
+        videne.insert(vyberTeleport());
+    EXPECT_EQ(videne, vsetky);
+}
+
+TEST_F(TeleportTest, ProjectileLeavesAnotherTeleportInAnyDirection) {
+    Teleport* t[3];
+    t[0] = pridajTeleport(&zoznamTeleport, 100, 100, 40, 40, nullptr);
+    t[1] = pridajTeleport(&zoznamTeleport, 300, 100, 40, 40, nullptr);
+    t[2] = pridajTeleport(&zoznamTeleport, 300, 300, 40, 40, nullptr);
+    std::set<int> smery;
+    std::set<Teleport*> ciele;
+    for (int pokus = 0; pokus < 60; pokus++) {
+        quitStrela(&zoznamStrel);
+        initStrela();
+        Strela* s = strela(110, 120, 6, 7);  // flying right into t[0]
+        s->duch = pokus % 2;                 // ghost shots are carried too
+        s->cakanie = pokus % 3 == 0 ? 5 : 0; // and so are waiting ones
+        koliziaStrelaTeleport();
+        ASSERT_EQ(pocetStriel(), 1);
+        EXPECT_EQ(s->cakanie, 40);
+        smery.insert(s->smer);
+        int dx = 0, dy = 0;
+        setSmer(s->smer, &dx, &dy);
+        EXPECT_EQ(s->dx, 7 * dx);
+        EXPECT_EQ(s->dy, 7 * dy);
+        // The exit is 5 pixels beyond the edge of a teleport other than t[0], on the side of its flight.
+        Teleport* d = nullptr;
+        for (Teleport* k : t) {
+            bool pri = false;
+            switch (s->smer) {
+            case 6:
+                pri = s->x == k->x + k->w + 5 && s->y >= k->y && s->y < k->y + k->h;
+                break;
+            case 4:
+                pri = s->x == k->x - s->w - 5 && s->y >= k->y && s->y < k->y + k->h;
+                break;
+            case 8:
+                pri = s->y == k->y - s->h - 5 && s->x >= k->x && s->x < k->x + k->w;
+                break;
+            case 2:
+                pri = s->y == k->y + k->h + 5 && s->x >= k->x && s->x < k->x + k->w;
+                break;
+            }
+            if (pri) d = k;
+        }
+        ASSERT_NE(d, nullptr) << "smer " << s->smer << " at " << s->x << "," << s->y;
+        EXPECT_NE(d, t[0]);
+        ciele.insert(d);
+    }
+    EXPECT_EQ(smery, (std::set<int>{2, 4, 6, 8})) << "also back the way it came";
+    EXPECT_EQ(ciele.size(), 2u);
+}

@@ -1,0 +1,190 @@
+// Pipes: entry from the front, the back and the sides, a laser beam turning, a mouth that targets
+// itself, a mouth that leads nowhere, and what blocks players.
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "strela.h"
+#include "testenv.h"
+#include "trubky.h"
+#include "vec.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+struct TrubkyTest : SdlTest {
+    void SetUp() override {
+        SdlTest::SetUp();
+        srand(3);
+        initStrela();
+    }
+    void TearDown() override {
+        quitTrubka(&zoznamTrubka);
+        quitStrela(&zoznamStrel);
+        quitPrekresli();
+        SdlTest::TearDown();
+    }
+};
+
+int pocetStriel() {
+    int n = 0;
+    for (Strela* s = zoznamStrel; s; s = s->next)
+        n++;
+    return n;
+}
+
+Strela* strela(int x, int y, int smer, int rychlost, int typ = ZBRAN_PISTOL, int w = 5, int h = 5) {
+    Strela* s = static_cast<Strela*>(calloc(1, sizeof(Strela)));
+    s->x = x;
+    s->y = y;
+    s->w = w;
+    s->h = h;
+    s->typ = typ;
+    s->smer = smer;
+    setSmer(smer, &s->dx, &s->dy);
+    s->dx *= rychlost;
+    s->dy *= rychlost;
+    s->pocetSnimok = typ == ZBRAN_BOMBBALL ? 3 : 1;
+    s->next = zoznamStrel;
+    zoznamStrel = s;
+    return s;
+}
+
+// Mouth 1 at (200, 100) facing left, leading to mouth 2 at (400, 300) facing up.
+void dvojica() {
+    pridajTrubka(&zoznamTrubka, 400, 300, 40, 20, 8, 2, 1, "./image/nic.png");
+    pridajTrubka(&zoznamTrubka, 200, 100, 20, 40, 4, 1, 2, nullptr);
+}
+
+} // namespace
+
+TEST_F(TrubkyTest, FrontEntersBackAndSidesStop) {
+    dvojica();
+    Strela* s = strela(205, 115, 6, 7); // flying right into the mouth facing left
+    koliziaStrelaTrubka();
+    ASSERT_EQ(pocetStriel(), 1);
+    EXPECT_EQ(s->smer, 8);
+    EXPECT_EQ(s->dx, 0);
+    EXPECT_EQ(s->dy, -7);
+    EXPECT_EQ(s->y, 300 - 5 - 5);
+    EXPECT_GE(s->x, 400);
+    EXPECT_LT(s->x, 440);
+    EXPECT_EQ(s->cakanie, 40);
+
+    // The back (flying left) and a side (flying down) stop the shot, waiting or not.
+    for (int smer : {4, 2}) {
+        Strela* t = strela(210, 115, smer, 7);
+        t->cakanie = smer == 2 ? 3 : 0;
+        koliziaStrelaTrubka();
+        EXPECT_EQ(pocetStriel(), 1) << "smer " << smer;
+        EXPECT_EQ(zoznamStrel, s);
+    }
+}
+
+TEST_F(TrubkyTest, BombBallBouncesOffTheBackAndGhostShotsFlyThrough) {
+    dvojica();
+    Strela* b = strela(210, 110, 4, 10, ZBRAN_BOMBBALL, 20, 20);
+    koliziaStrelaTrubka();
+    ASSERT_EQ(zoznamStrel, b);
+    EXPECT_EQ(b->smer, 6);
+    EXPECT_EQ(b->dx, 10);
+
+    quitStrela(&zoznamStrel);
+    initStrela();
+    Strela* duch = strela(205, 115, 6, 7);
+    duch->duch = 1;
+    Strela* duchZozadu = strela(210, 115, 4, 7);
+    duchZozadu->duch = 1;
+    koliziaStrelaTrubka();
+    EXPECT_EQ(pocetStriel(), 2);
+    EXPECT_EQ(duch->smer, 6);
+    EXPECT_EQ(duch->x, 205);
+    EXPECT_EQ(duch->cakanie, 0);
+}
+
+TEST_F(TrubkyTest, BombBallEntersFromTheFront) {
+    dvojica();
+    Strela* b = strela(195, 110, 6, 10, ZBRAN_BOMBBALL, 20, 20);
+    koliziaStrelaTrubka();
+    ASSERT_EQ(zoznamStrel, b);
+    EXPECT_EQ(b->smer, 8);
+    EXPECT_EQ(b->dy, -10);
+    EXPECT_EQ(b->y, 300 - 20 - 5);
+}
+
+TEST_F(TrubkyTest, LaserBeamTurnsFromHorizontalToVertical) {
+    dvojica();
+    Bulanec strelec{};
+    strelec.x = 100;
+    strelec.y = 125;
+    strelec.smer = 6;
+    ASSERT_EQ(pridajStrela(&zoznamStrel, &strelec, ZBRAN_LASSER), 20);
+    std::map<int, int> otocene; // segment id -> step it turned
+    for (int krok = 0; krok < 120; krok++) {
+        akciaStrela(&zoznamStrel);
+        koliziaStrelaTrubka();
+        for (Strela* s = zoznamStrel; s; s = s->next) {
+            if (s->smer != 8 || otocene.count(s->id)) continue;
+            otocene[s->id] = krok;
+            EXPECT_EQ(s->w, 5);
+            EXPECT_EQ(s->h, 20);
+            EXPECT_EQ(s->cakanie, 40);
+            EXPECT_EQ(s->dy, -18);
+        }
+    }
+    EXPECT_EQ(otocene.size(), 20u);
+    std::map<int, int> zaKrok;
+    for (auto& [id, krok] : otocene)
+        zaKrok[krok]++;
+    for (auto& [krok, kolko] : zaKrok)
+        EXPECT_EQ(kolko, 1) << "one segment per step, step " << krok;
+}
+
+TEST_F(TrubkyTest, MouthTargetingItselfSendsShotsBack) {
+    Trubka* t = pridajTrubka(&zoznamTrubka, 200, 100, 20, 40, 4, 3, 3, nullptr);
+    Strela* s = strela(205, 115, 6, 7);
+    koliziaStrelaTrubka();
+    ASSERT_EQ(pocetStriel(), 1);
+    EXPECT_EQ(s->smer, 4);
+    EXPECT_EQ(s->dx, -7);
+    EXPECT_EQ(s->x, t->x - 5 - 5);
+    EXPECT_GE(s->y, 100);
+    EXPECT_LT(s->y, 140);
+}
+
+TEST_F(TrubkyTest, MouthLeadingNowhereActsAsTheBack) {
+    pridajTrubka(&zoznamTrubka, 200, 100, 20, 40, 4, 5, 99, nullptr);
+    strela(205, 115, 6, 7);
+    koliziaStrelaTrubka();
+    EXPECT_EQ(pocetStriel(), 0);
+    Strela* b = strela(190, 110, 6, 10, ZBRAN_BOMBBALL, 20, 20);
+    koliziaStrelaTrubka();
+    ASSERT_EQ(zoznamStrel, b);
+    EXPECT_EQ(b->smer, 4);
+}
+
+TEST_F(TrubkyTest, TargetIsTheMouthReadLast) {
+    Trubka* prvy = pridajTrubka(&zoznamTrubka, 10, 10, 20, 20, 8, 2, 1, nullptr);
+    Trubka* druhy = pridajTrubka(&zoznamTrubka, 100, 10, 20, 20, 2, 2, 1, nullptr);
+    EXPECT_EQ(vyberTrubku(2), druhy);
+    EXPECT_NE(vyberTrubku(2), prvy);
+    EXPECT_EQ(vyberTrubku(7), nullptr);
+}
+
+TEST_F(TrubkyTest, WhatBlocksPlayers) {
+    pridajTrubka(&zoznamTrubka, 200, 100, 20, 40, 4, 1, 2, nullptr);
+    pridajTrubka(&zoznamTrubka, -1, 300, 40, 40, 4, 2, 1, nullptr);
+    Bulanec b{};
+    b.x = 180;
+    b.y = 120; // box 165..195, touching x 200 after a step of 5
+    b.smer = 6;
+    EXPECT_EQ(koliziaBulanecTrubka(&b, 5, 0), 0);
+    EXPECT_EQ(koliziaBulanecTrubka(&b, 6, 0), 1);
+    b.bonus = BONUS_DUCH;
+    EXPECT_EQ(koliziaBulanecTrubka(&b, 6, 0), 0);
+    b.bonus = 0;
+    b.x = 20;
+    b.y = 320; // inside the pipe at x -1
+    EXPECT_EQ(koliziaBulanecTrubka(&b, 0, 0), 0);
+}
