@@ -215,13 +215,16 @@ struct Prijem {
     bool zahadzuj; // inside an over-long line: skip to its newline
 };
 
-// Appends a received block; the complete non-empty lines go to out, each with its "\n".
-static int rozdelNaRiadky(Prijem* p, const char* data, int n, char* out, int outSize) {
+// Appends a received block; the complete non-empty lines go to out, each with its "\n". On the
+// server (bezInit) an "init" line from a client is dropped: only the server starts a match.
+static int rozdelNaRiadky(Prijem* p, const char* data, int n, char* out, int outSize, bool bezInit) {
     int len = 0;
     for (int i = 0; i < n; i++) {
         char c = data[i];
         if (c == '\n') {
-            if (!p->zahadzuj && p->dlzka > 0 && len + p->dlzka + 1 < outSize) {
+            if (!p->zahadzuj && bezInit && p->dlzka >= 4 && memcmp(p->riadok, "init", 4) == 0) {
+                fprintf(stderr, "server spravu init neprijima\n");
+            } else if (!p->zahadzuj && p->dlzka > 0 && len + p->dlzka + 1 < outSize) {
                 memcpy(out + len, p->riadok, p->dlzka);
                 len += p->dlzka;
                 out[len++] = '\n';
@@ -263,7 +266,7 @@ static void prijimaj(Spojenie* s, TCPsocket socket, Client* c, const char* chyba
             if (!s->zastav) printf("%s\n", chyba);
             break;
         }
-        int len = rozdelNaRiadky(&prijem, buffer, n, riadky, sizeof riadky);
+        int len = rozdelNaRiadky(&prijem, buffer, n, riadky, sizeof riadky, c != nullptr);
         if (len == 0) continue;
         // The server first forwards what a client said, then applies it to its own match.
         if (c) posliOstatnym(s, riadky, len, socket);

@@ -1,0 +1,176 @@
+// Shared set-up of the network tests: a match on a small fixture level in a private game folder,
+// SDL_net, the network settings, and plain TCP sockets that play the other machines.
+#pragma once
+#include "match_fixture.h"
+
+#include "chat.h"
+#include "jazyk.h"
+#include "nastaveniaSiete.h"
+#include "siet.h"
+#include "suborLevel.h"
+
+#include <SDL/SDL_net.h>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// A port of this test process; parallel tests run in other processes and get other ports.
+inline int testPort() {
+    static int n = 0;
+    return 20000 + (getpid() * 7 + 131 * n++) % 20000;
+}
+
+// One end of a TCP connection held by the test: a client of our server, or a server of our client.
+struct Peer {
+    TCPsocket socket = nullptr;
+    SDLNet_SocketSet set = nullptr;
+    std::string zvysok;
+
+    void pouzi(TCPsocket s) {
+        socket = s;
+        set = SDLNet_AllocSocketSet(1);
+        SDLNet_TCP_AddSocket(set, socket);
+    }
+    // Connects to 127.0.0.1:port, retrying while the server is still opening its port.
+    bool pripoj(int port, int ms = 3000) {
+        IPaddress ip;
+        if (SDLNet_ResolveHost(&ip, "127.0.0.1", (Uint16)port) != 0) return false;
+        for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)ms; SDL_Delay(10)) {
+            TCPsocket s = SDLNet_TCP_Open(&ip);
+            if (s) {
+                pouzi(s);
+                return true;
+            }
+        }
+        return false;
+    }
+    void posli(const std::string& text) const {
+        if (socket) SDLNet_TCP_Send(socket, text.data(), (int)text.size());
+    }
+    // Reads until n complete lines have come or ms have passed; empty lines are skipped.
+    std::vector<std::string> citaj(size_t n, int ms = 3000) {
+        std::vector<std::string> riadky;
+        Uint32 start = SDL_GetTicks();
+        for (;;) {
+            size_t nl;
+            while (riadky.size() < n && (nl = zvysok.find('\n')) != std::string::npos) {
+                if (nl > 0) riadky.push_back(zvysok.substr(0, nl));
+                zvysok.erase(0, nl + 1);
+            }
+            if (riadky.size() >= n || !socket || SDL_GetTicks() - start >= (Uint32)ms) return riadky;
+            if (SDLNet_CheckSockets(set, 10) > 0) {
+                char buf[512];
+                int r = SDLNet_TCP_Recv(socket, buf, sizeof buf);
+                if (r <= 0) return riadky;
+                zvysok.append(buf, r);
+            }
+        }
+    }
+    // Everything that comes within ms, as lines.
+    std::vector<std::string> vsetko(int ms) { return citaj(100000, ms); }
+    // True when the other side closes the connection within ms (lines before it are dropped).
+    bool zatvorene(int ms = 3000) {
+        Uint32 start = SDL_GetTicks();
+        while (socket && SDL_GetTicks() - start < (Uint32)ms) {
+            if (SDLNet_CheckSockets(set, 10) > 0) {
+                char buf[512];
+                if (SDLNet_TCP_Recv(socket, buf, sizeof buf) <= 0) return true;
+            }
+        }
+        return false;
+    }
+    void zatvor() {
+        if (set) SDLNet_FreeSocketSet(set);
+        if (socket) SDLNet_TCP_Close(socket);
+        set = nullptr;
+        socket = nullptr;
+    }
+    ~Peer() { zatvor(); }
+};
+
+// A listening socket the test holds, playing the server for our client.
+struct FalosnyServer {
+    TCPsocket listener = nullptr;
+    bool pocuvaj(int port) {
+        IPaddress ip;
+        if (SDLNet_ResolveHost(&ip, nullptr, (Uint16)port) != 0) return false;
+        listener = SDLNet_TCP_Open(&ip);
+        return listener != nullptr;
+    }
+    bool prijmi(Peer& p, int ms = 3000) {
+        for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)ms; SDL_Delay(5)) {
+            TCPsocket s = SDLNet_TCP_Accept(listener);
+            if (s) {
+                p.pouzi(s);
+                return true;
+            }
+        }
+        return false;
+    }
+    void zavri() {
+        if (listener) SDLNet_TCP_Close(listener);
+        listener = nullptr;
+    }
+    ~FalosnyServer() { zavri(); }
+};
+
+struct NetTest : MatchTest {
+    int port = 0;
+    std::string hra;
+
+    void SetUp() override {
+        hra = testKopiaHry();
+        // Only the fixture level: the server names it in "init" and the client finds it.
+        if (system("rm -f data/*level*") != 0) fprintf(stderr, "cannot clear the levels\n");
+        testZapisSubor("data/level_net", "TITLE en Net\n"
+                                         "ADD 0 0 640 10 0 0 640 10 1 wall.png\n"
+                                         "ADD 300 200 40 40 300 200 40 40 1 wall.png\n");
+        MatchTest::SetUp();
+        ASSERT_EQ(SDLNet_Init(), 0);
+        initSuborLevelov();
+        ASSERT_EQ(getCisloLevelu("level_net"), 0);
+        initNastaveniaSiete();
+        port = testPort();
+        setSietovyPortServera(port);
+        setIPAdresaServera("127.0.0.1");
+    }
+    void TearDown() override {
+        quitSiet();
+        quitNastaveniaSiete();
+        quitSuborLevel();
+        SDLNet_Quit();
+        MatchTest::TearDown();
+    }
+
+    // What the level selection does when a server starts its match.
+    void spustiServer(int klientov) {
+        setNastaveniaSieteStav(1);
+        setPocetHracovKtoriSaPripoja(klientov);
+        nacitajLevel(level[0].riadkyLevelu);
+        vytvorBulancov(klientov + 1, 0);
+        initServer();
+    }
+
+    // Waits until the condition holds, looking at the match under its lock, as the threads change it.
+    static bool cakaj(const std::function<bool()>& podmienka, int ms = 3000) {
+        for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)ms; SDL_Delay(5)) {
+            SDL_mutexP(mutex_akcia);
+            bool ok = podmienka();
+            SDL_mutexV(mutex_akcia);
+            if (ok) return true;
+        }
+        return false;
+    }
+    // Runs f under the match lock.
+    static void zamknute(const std::function<void()>& f) {
+        SDL_mutexP(mutex_akcia);
+        f();
+        SDL_mutexV(mutex_akcia);
+    }
+};
+
+inline bool zacina(const std::string& s, const std::string& prefix) {
+    return s.rfind(prefix, 0) == 0;
+}

@@ -1,0 +1,241 @@
+// The message handlers: what each received line does to the match, and what bad lines do not do.
+#include "net_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+struct ProtokolTest : NetTest {
+    void SetUp() override {
+        NetTest::SetUp();
+        nacitajLevel(level[0].riadkyLevelu);
+        vytvorBulancov(3, 0);
+    }
+};
+
+TEST_F(ProtokolTest, PlayerLinesSetTheRecordAndPohybRevivesADeadPlayer) {
+    Bulanec* b = hrac(1);
+    b->mrtvy = 7;
+    b->faza = 15;
+    spracuj("pohyb 1 100 120 2\n");
+    EXPECT_EQ(b->x, 100);
+    EXPECT_EQ(b->y, 120);
+    EXPECT_EQ(b->smer, 2);
+    EXPECT_EQ(b->faza, 0); // 16 wraps to 0
+    EXPECT_EQ(b->mrtvy, 0);
+
+    b->naboje[3] = 9;
+    b->zbran = 3;
+    b->bonus = 8;
+    b->casBonus = 50;
+    b->casStrelby = 4;
+    spracuj("mrtvy 1\n");
+    EXPECT_EQ(b->mrtvy, 1);
+    EXPECT_EQ(b->naboje[0], 5);
+    EXPECT_EQ(b->naboje[3], 0);
+    EXPECT_EQ(b->zbran, 0);
+    EXPECT_EQ(b->smer, 6);
+    EXPECT_EQ(b->bonus, 0);
+    EXPECT_EQ(b->casBonus, 0);
+    EXPECT_EQ(b->casStrelby, 0);
+
+    spracuj("score 2 7\nzmenzbran 1 4\nmeno 2 Jano\n");
+    EXPECT_EQ(hrac(2)->score, 7);
+    EXPECT_EQ(b->zbran, 4);
+    EXPECT_STREQ(hrac(2)->meno, "Jano");
+}
+
+TEST_F(ProtokolTest, MatchLinesRoundsPauseItemsAndRepaints) {
+    spracuj("kolo 4\n");
+    EXPECT_EQ(getKolo(), 4);
+    // Both numbers toggle: the receiver follows the sender's key press, not the value.
+    int pauza = getPauza();
+    spracuj("pauza 0\n");
+    EXPECT_NE(getPauza(), pauza);
+    spracuj("pauza 1\n");
+    EXPECT_EQ(getPauza(), pauza);
+
+    spracuj("vec 120 140 3\n");
+    ASSERT_NE(zoznamVeci, nullptr);
+    EXPECT_EQ(zoznamVeci->x, 120);
+    EXPECT_EQ(zoznamVeci->y, 140);
+    EXPECT_EQ(zoznamVeci->typ, 3);
+    EXPECT_EQ(zoznamVeci->autor, nullptr);
+
+    quitPrekresli();
+    spracuj("prekresli 10 20 30 40\n");
+    ASSERT_NE(zoznamPrekresli, nullptr);
+    EXPECT_EQ(zoznamPrekresli->x, 10);
+    EXPECT_EQ(zoznamPrekresli->h, 40);
+}
+
+TEST_F(ProtokolTest, StrelaFiresTheNamedPlayerAndProjectileLinesFindItById) {
+    Bulanec* b = hrac(1);
+    postav(b, 200, 200, 6);
+    spracuj("strela 1\n");
+    ASSERT_EQ(pocetStriel(), 1);
+    EXPECT_EQ(zoznamStrel->autor, b);
+    EXPECT_EQ(b->naboje[0], 4);
+    int id = zoznamStrel->id;
+
+    char line[128];
+    snprintf(line, sizeof line, "presunstrelu %d 300 310 -5 0 4 40 0\n", id); // eight numbers
+    spracuj(line);
+    EXPECT_EQ(zoznamStrel->x, 300);
+    EXPECT_EQ(zoznamStrel->y, 310);
+    EXPECT_EQ(zoznamStrel->dx, -5);
+    EXPECT_EQ(zoznamStrel->smer, 4);
+    EXPECT_EQ(zoznamStrel->cakanie, 40);
+    snprintf(line, sizeof line, "presunstrelu %d 301 311 0 5 2 0\n", id); // seven numbers
+    spracuj(line);
+    EXPECT_EQ(zoznamStrel->y, 311);
+    EXPECT_EQ(zoznamStrel->smer, 2);
+
+    snprintf(line, sizeof line, "odstranstrelu %d\n", id + 1);
+    testing::internal::CaptureStderr();
+    spracuj(line);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(pocetStriel(), 1);
+    EXPECT_NE(err.find("nenajdena"), std::string::npos) << err;
+    snprintf(line, sizeof line, "odstranstrelu %d\n", id);
+    spracuj(line);
+    EXPECT_EQ(pocetStriel(), 0);
+}
+
+TEST_F(ProtokolTest, ChatTokenIsShownWithBlanksAndPrintedWithoutControlCharacters) {
+    testing::internal::CaptureStdout();
+    spracuj("chat Jano:_ahoj_svet\nchat Fero:\x1b[2J\n");
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    char r[256];
+    getChatRiadok(0, r, sizeof r);
+    EXPECT_STREQ(r, "Jano: ahoj svet");
+    getChatRiadok(1, r, sizeof r);
+    EXPECT_STREQ(r, "Fero:?[2J");
+    EXPECT_NE(out.find("chat Jano:_ahoj_svet"), std::string::npos) << out;
+    EXPECT_EQ(out.find('\x1b'), std::string::npos);
+}
+
+TEST_F(ProtokolTest, SeveralLinesInOrderAndEmptyLinesDoNothing) {
+    int pauza = getPauza();
+    spracuj("pauza 1\npohyb 1 60 70 8\n");
+    EXPECT_NE(getPauza(), pauza);
+    EXPECT_EQ(hrac(1)->x, 60);
+    spracuj("\n\n");
+    spracuj("");
+    EXPECT_NE(getPauza(), pauza);
+    // The last line of a block is applied even without its newline.
+    spracuj("kolo 2\nkolo 3");
+    EXPECT_EQ(getKolo(), 3);
+}
+
+// Everything a bad line could change.
+struct Stav {
+    Bulanec b;
+    int kolo, pauza, veci, strely;
+    bool operator==(const Stav& o) const {
+        return memcmp(&b, &o.b, sizeof b) == 0 && kolo == o.kolo && pauza == o.pauza && veci == o.veci &&
+               strely == o.strely;
+    }
+};
+
+TEST_F(ProtokolTest, OutOfRangeAndGarbageLinesChangeNothing) {
+    postav(hrac(1), 200, 200, 6);
+    spracuj("strela 1\n"); // one projectile with a known id
+    ASSERT_EQ(pocetStriel(), 1);
+    char presun[128];
+    snprintf(presun, sizeof presun, "presunstrelu %d 1 1 1 1 3 0", zoznamStrel->id);
+    auto stav = [] { return Stav{*armadaBulancov[1], getKolo(), getPauza(), pocetVeci(), pocetStriel()}; };
+    const Stav pred = stav();
+    struct Pripad {
+        const char* line;
+        bool hlasi; // prints a message about the value
+    } pripady[] = {
+        {"pohyb 1 100 100 5", true}, // no such direction
+        {"pohyb 1 100 100 0", true},
+        {"pohyb 1 99999 100 2", true}, // far outside the window
+        {"pohyb 1 100 -99999 2", true},
+        {"pohyb 1 100 100", true},   // a field missing
+        {"pohyb 1 1e3 100 2", true}, // not an integer
+        {"pohyb 1 12abc 100 2", true},
+        {"pohyb 99999999999 1 1 2", true}, // does not fit an int
+        {"pohyb -1 100 100 2", true},
+        {"pohyb 100000 100 100 2", true},
+        {"zmenzbran 1 8", true},
+        {"zmenzbran 1 -1", true},
+        {"score 1 99999999999", true},
+        {"kolo -5", true},
+        {"pauza 7", true},
+        {"pauza", true},
+        {"vec 10 10 16", true},
+        {"vec 10 10 -1", true},
+        {"vec 10 10", true},
+        {"mrtvy x", true},
+        {"strela", true},
+        {"odstranstrelu -3", true},
+        {presun, true}, // direction 3
+        {"prekresli 0 0 -5 10", true},
+        {"meno 1", true},
+        {"chat", true},
+        {"pohyb 7 100 100 2", false}, // no such player: the lookup reports it
+        {"nonsense 1 2 3", false},
+        {"   pohyb 1 100 100 2", false},
+        {"\x01\x02\x03", false},
+    };
+    for (const Pripad& p : pripady) {
+        testing::internal::CaptureStderr();
+        spracuj(p.line);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(stav() == pred) << p.line;
+        if (p.hlasi) EXPECT_NE(err.find("zla sprava"), std::string::npos) << p.line << " -> " << err;
+        EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << p.line << " -> " << err;
+    }
+}
+
+TEST_F(ProtokolTest, OverlongLineIsDroppedWithOneMessage) {
+    std::string line = "chat " + std::string(260, 'a') + "\nkolo 6\n";
+    testing::internal::CaptureStderr();
+    spracuj(line.c_str());
+    std::string err = testing::internal::GetCapturedStderr();
+    char r[256];
+    getChatRiadok(0, r, sizeof r);
+    EXPECT_STREQ(r, "");
+    EXPECT_EQ(getKolo(), 6);
+    EXPECT_NE(err.find("prilis dlhy riadok"), std::string::npos) << err;
+}
+
+TEST_F(ProtokolTest, QuitAndErrorEndTheNetworkGame) {
+    spracuj("quit\n");
+    EXPECT_EQ(getKoniecSiete(), 1);
+}
+
+TEST_F(ProtokolTest, ErrorIsPrintedCleanAndEndsTheNetworkGame) {
+    testing::internal::CaptureStderr();
+    spracuj("error level x\x1b]0; nenajdeny\n");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(getKoniecSiete(), 1);
+    EXPECT_NE(err.find("sprava => error level x?]0; nenajdeny"), std::string::npos) << err;
+}
+
+TEST_F(ProtokolTest, AServerIgnoresInit) {
+    setNastaveniaSieteStav(1);
+    miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    Bulanec** hraci = armadaBulancov;
+    spracuj("init level_net 3 5 1\n");
+    EXPECT_EQ(armadaBulancov, hraci);
+    EXPECT_EQ(getPocetBulancov(), 3);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
+}
+
+TEST_F(ProtokolTest, InitOutOfRangeIsIgnored) {
+    miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    Bulanec** hraci = armadaBulancov;
+    for (const char* line : {"init level_net 3 1 0", "init level_net 3 5 5", "init level_net 3 500 1",
+                             "init level_net -3 2 1", "init level_net 3 2", "init"}) {
+        testing::internal::CaptureStderr();
+        spracuj(line);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(armadaBulancov, hraci) << line;
+        EXPECT_NE(err.find("zla sprava"), std::string::npos) << line;
+    }
+    EXPECT_EQ(getKoniecSiete(), 0);
+}

@@ -1,0 +1,280 @@
+// The transport over real TCP on 127.0.0.1: our server with plain sockets as its clients, and our
+// client with a plain listening socket as its server.
+#include "net_fixture.h"
+
+#include <cstring>
+
+// Connects n plain clients to our server and reads the start sequence each one gets.
+struct ServerTest : NetTest {
+    Peer klient[3];
+    std::vector<std::string> start[3];
+
+    void pripojVsetkych(int n) {
+        for (int i = 0; i < n; i++)
+            ASSERT_TRUE(klient[i].pripoj(port)) << "client " << i;
+        // init, meno, pauza, one pohyb per player, then the first item
+        for (int i = 0; i < n; i++)
+            start[i] = klient[i].citaj(3 + (n + 1) + 1);
+    }
+};
+
+TEST_F(ServerTest, StartSequenceOnlyAfterTheLastClientInOrder) {
+    spustiServer(2);
+    zamknute([] { snprintf(armadaBulancov[0]->meno, sizeof armadaBulancov[0]->meno, "Srv"); });
+    ASSERT_TRUE(klient[0].pripoj(port));
+    // Until the second client comes, the first one hears nothing and the match is not paused.
+    EXPECT_TRUE(klient[0].vsetko(300).empty());
+    EXPECT_EQ(getPauza(), 0);
+    ASSERT_TRUE(klient[1].pripoj(port));
+    for (int i = 0; i < 2; i++)
+        start[i] = klient[i].citaj(7);
+
+    for (int i = 0; i < 2; i++) {
+        ASSERT_EQ(start[i].size(), 7u) << "client " << i;
+        EXPECT_EQ(start[i][0],
+                  "init level_net " + std::to_string(getPocetkolVSietach()) + " 3 " + std::to_string(i + 1));
+        EXPECT_EQ(start[i][1], "meno 0 Srv");
+        EXPECT_EQ(start[i][2], "pauza 1");
+        for (int id = 0; id < 3; id++) {
+            Bulanec* b = armadaBulancov[id];
+            char pohyb[64];
+            snprintf(pohyb, sizeof pohyb, "pohyb %d %d %d %d", id, b->x, b->y, b->smer);
+            EXPECT_EQ(start[i][3 + id], pohyb);
+        }
+        EXPECT_TRUE(zacina(start[i][6], "vec ")) << start[i][6];
+    }
+    // The server's own match now stands paused, with the first item on the field.
+    EXPECT_TRUE(cakaj([] { return getPauza() == 1 && zoznamVeci != nullptr; }));
+}
+
+TEST_F(ServerTest, RelaysCompleteLinesToTheOthersNeverBackAndAppliesThem) {
+    spustiServer(3);
+    pripojVsetkych(3);
+    ASSERT_EQ(start[2].size(), 8u);
+    // Two lines in one block from client 1 (player 1).
+    klient[0].posli("chat Jano:_ahoj_svet\npohyb 1 100 120 2\n");
+    for (int i : {1, 2}) {
+        auto r = klient[i].citaj(2);
+        ASSERT_EQ(r.size(), 2u) << "client " << i;
+        EXPECT_EQ(r[0], "chat Jano:_ahoj_svet");
+        EXPECT_EQ(r[1], "pohyb 1 100 120 2");
+    }
+    EXPECT_TRUE(klient[0].vsetko(200).empty()) << "the sender gets its own lines back";
+    EXPECT_TRUE(cakaj([] { return armadaBulancov[1]->x == 100 && armadaBulancov[1]->y == 120; }));
+    char riadok[256];
+    getChatRiadok(0, riadok, sizeof riadok);
+    EXPECT_STREQ(riadok, "Jano: ahoj svet");
+
+    // A line cut by TCP: applied and forwarded only once it is whole.
+    klient[1].posli("pohyb 2 2");
+    SDL_Delay(100);
+    EXPECT_TRUE(klient[0].vsetko(50).empty());
+    klient[1].posli("00 300 8\n");
+    auto r = klient[0].citaj(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], "pohyb 2 200 300 8");
+    EXPECT_TRUE(cakaj([] { return armadaBulancov[2]->x == 200 && armadaBulancov[2]->y == 300; }));
+    EXPECT_EQ(armadaBulancov[2]->smer, 8);
+}
+
+TEST_F(ServerTest, OverlongLineIsDroppedWholeAndTheNextOneStillWorks) {
+    spustiServer(2);
+    pripojVsetkych(2);
+    testing::internal::CaptureStderr();
+    klient[0].posli(std::string(300, '7') + "\npohyb 1 50 60 4\n");
+    auto r = klient[1].citaj(2, 500);
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], "pohyb 1 50 60 4");
+    EXPECT_NE(err.find("prilis dlhy riadok"), std::string::npos) << err;
+    EXPECT_TRUE(cakaj([] { return armadaBulancov[1]->x == 50; }));
+}
+
+TEST_F(ServerTest, InitFromAClientIsNeitherAppliedNorForwarded) {
+    spustiServer(2);
+    pripojVsetkych(2);
+    Bulanec** hraci = armadaBulancov;
+    klient[0].posli("init level_net 3 9 1\nkolo 4\n");
+    auto r = klient[1].citaj(2, 500);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], "kolo 4");
+    EXPECT_TRUE(cakaj([] { return getKolo() == 4; }));
+    zamknute([&] {
+        EXPECT_EQ(armadaBulancov, hraci);
+        EXPECT_EQ(getPocetBulancov(), 3);
+    });
+}
+
+TEST_F(ServerTest, QuitFromAClientEndsTheGameEverywhere) {
+    spustiServer(2);
+    pripojVsetkych(2);
+    klient[0].posli("quit\n");
+    auto r = klient[1].citaj(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], "quit");
+    EXPECT_TRUE(cakaj([] { return getKoniecSiete() == 1; }));
+    // The server closes both connections.
+    EXPECT_TRUE(klient[0].zatvorene());
+    EXPECT_TRUE(klient[1].zatvorene());
+}
+
+TEST_F(ServerTest, ErrorFromAClientIsForwardedAndEndsTheGame) {
+    spustiServer(2);
+    pripojVsetkych(2);
+    testing::internal::CaptureStderr();
+    klient[0].posli("error level x nenajdeny\n");
+    auto r = klient[1].citaj(1);
+    EXPECT_TRUE(cakaj([] { return getKoniecSiete() == 1; }));
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], "error level x nenajdeny");
+    EXPECT_NE(err.find("sprava => error level x nenajdeny"), std::string::npos) << err;
+    EXPECT_TRUE(klient[1].zatvorene());
+}
+
+TEST_F(ServerTest, DisconnectTellsTheClientsOnceAndLaterSendsAreDropped) {
+    spustiServer(2);
+    pripojVsetkych(2);
+    testing::internal::CaptureStdout();
+    rozpojSiet(1);
+    rozpojSiet(1);
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("rozpajam siet.."), out.rfind("rozpajam siet..")) << out;
+    EXPECT_NE(out.find("rozpajam siet.."), std::string::npos) << out;
+    for (auto& k : klient) {
+        if (!k.socket) continue;
+        auto r = k.citaj(1);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0], "quit");
+        EXPECT_TRUE(k.zatvorene());
+    }
+    EXPECT_EQ(getKoniecSiete(), 1);
+    oznam("kolo %d", 3); // nothing left to send to, nothing breaks
+}
+
+TEST_F(ServerTest, LeavingBeforeEveryoneCameClosesThePortAndLeavesTheMatchAlone) {
+    spustiServer(2);
+    ASSERT_TRUE(klient[0].pripoj(port));
+    EXPECT_TRUE(klient[0].vsetko(100).empty());
+    rozpojSiet(0);
+    EXPECT_TRUE(klient[0].zatvorene());
+    // The match ends now; a late accept thread must not touch it.
+    zamknute([] { zrusZapas(); });
+    SDL_Delay(100);
+    Peer neskoro;
+    EXPECT_FALSE(neskoro.pripoj(port, 300)) << "the listening socket is still open";
+    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(zoznamVeci, nullptr);
+    EXPECT_EQ(getPauza(), 0);
+}
+
+TEST_F(ServerTest, AClientThatLeavesOnlyEndsItsOwnConnection) {
+    spustiServer(2);
+    pripojVsetkych(2);
+    testing::internal::CaptureStdout();
+    klient[0].zatvor();
+    SDL_Delay(200);
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("(runServer) spojenie prerusene!"), std::string::npos) << out;
+    EXPECT_EQ(getKoniecSiete(), 0);
+    zamknute([] { oznam("kolo %d", 2); });
+    auto r = klient[1].citaj(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], "kolo 2");
+}
+
+// Our client against a plain listening socket.
+struct KlientTest : NetTest {
+    FalosnyServer server;
+    Peer spojenie;
+
+    void SetUp() override {
+        NetTest::SetUp();
+        ASSERT_TRUE(server.pocuvaj(port));
+        setNastaveniaSieteStav(2);
+        miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    }
+    void pripoj() {
+        initClient();
+        ASSERT_TRUE(server.prijmi(spojenie));
+    }
+};
+
+TEST_F(KlientTest, InitStartsTheMatchAndTheClientAnswersWithItsName) {
+    pripoj();
+    spojenie.posli("init level_net 7 3 2\nmeno 0 Srv\npauza 1\n"
+                   "pohyb 0 100 100 6\npohyb 1 200 100 4\npohyb 2 300 300 8\n");
+    auto r = spojenie.citaj(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(cakaj([] { return getPocetBulancov() == 3 && armadaBulancov[2]->x == 300; }));
+    zamknute([&] {
+        EXPECT_EQ(r[0], std::string("meno 2 ") + armadaBulancov[2]->meno);
+        EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
+        EXPECT_EQ(getPomKtorehoOvladam(), 2);
+        EXPECT_EQ(getPocetkolVSietach(), 7);
+        EXPECT_STREQ(armadaBulancov[0]->meno, "Srv");
+        EXPECT_EQ(getPauza(), 1);
+        EXPECT_EQ(armadaBulancov[1]->x, 200);
+        EXPECT_EQ(armadaBulancov[1]->smer, 4);
+        EXPECT_EQ(armadaBulancov[2]->y, 300);
+    });
+    // Own events go to the server.
+    zamknute([] { oznam("strela %d", 2); });
+    r = spojenie.citaj(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], "strela 2");
+    // A quit from the server ends the game.
+    spojenie.posli("quit\n");
+    EXPECT_TRUE(cakaj([] { return getKoniecSiete() == 1; }));
+    EXPECT_TRUE(spojenie.zatvorene());
+}
+
+TEST_F(KlientTest, MissingLevelIsReportedToTheServerAndEndsTheGame) {
+    pripoj();
+    testing::internal::CaptureStdout();
+    spojenie.posli("init level_chyba 5 2 1\n");
+    auto r = spojenie.citaj(1);
+    EXPECT_TRUE(spojenie.zatvorene());
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], "error level level_chyba nenajdeny");
+    EXPECT_NE(out.find("level level_chyba - nenajdeny"), std::string::npos) << out;
+    EXPECT_EQ(getKoniecSiete(), 1);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
+    EXPECT_EQ(armadaBulancov, nullptr);
+}
+
+TEST_F(KlientTest, LateInitAfterTheUserLeftIsAnsweredByDisconnecting) {
+    pripoj();
+    zamknute([] { miesto_v_hre = MIESTO_MENU; });
+    spojenie.posli("init level_net 5 2 1\n");
+    EXPECT_TRUE(spojenie.zatvorene());
+    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+}
+
+TEST_F(KlientTest, ASecondAttemptCancelsTheFirst) {
+    pripoj();
+    Peer druhe;
+    initClient();
+    ASSERT_TRUE(server.prijmi(druhe));
+    EXPECT_TRUE(spojenie.zatvorene()) << "the first attempt is still connected";
+    druhe.posli("init level_net 5 2 1\n");
+    auto r = druhe.citaj(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(zacina(r[0], "meno 1 "));
+}
+
+TEST_F(KlientTest, RefusedConnectionLeavesTheClientOnTheSettingsScreen) {
+    server.zavri();
+    testing::internal::CaptureStderr();
+    initClient();
+    SDL_Delay(300);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("CHYBA: nemozem sa pripojit"), std::string::npos) << err;
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
+    EXPECT_EQ(getKoniecSiete(), 0);
+}
