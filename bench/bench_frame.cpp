@@ -1,0 +1,85 @@
+// One frame of the shell on the dummy video driver: the background, 50 draw-list entries and their
+// update rectangles; beside it one plain full-screen blit of the same background.
+#include "interface.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace {
+
+SDL_Surface* g_pozadie = nullptr;
+SDL_Surface* g_postavicka = nullptr;
+
+// SDL with a 32-bit screen, a converted background and a 40x54 alpha sprite; made once per process.
+void pripravSdl() {
+    if (screen) return;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) abort();
+    screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
+    if (!screen) abort();
+    SDL_ShowCursor(SDL_DISABLE); // as the shell does: the program draws its own pointer
+    mutex_prekresli = SDL_CreateMutex();
+
+    SDL_Surface* p = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 32, 0xff0000, 0xff00, 0xff, 0);
+    for (int y = 0; y < 480; y += 16) {
+        SDL_Rect r = {0, (Sint16)y, 640, 16};
+        SDL_FillRect(p, &r, SDL_MapRGB(p->format, (Uint8)y, 80, (Uint8)(255 - y / 2)));
+    }
+    g_pozadie = SDL_DisplayFormat(p);
+    SDL_FreeSurface(p);
+
+    SDL_Surface* s =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 54, 32, 0xff0000, 0xff00, 0xff, (Uint32)0xff000000);
+    // Like a figure: an opaque body inside a transparent box, a soft rim between them.
+    SDL_LockSurface(s);
+    for (int y = 0; y < 54; y++)
+        for (int x = 0; x < 40; x++) {
+            double dx = (x - 19.5) / 20.0, dy = (y - 26.5) / 27.0, d = dx * dx + dy * dy;
+            Uint8 a = d < 0.8 ? 255 : d < 1.0 ? 128 : 0;
+            ((Uint32*)((Uint8*)s->pixels + y * s->pitch))[x] = SDL_MapRGBA(s->format, 200, 40, 40, a);
+        }
+    SDL_UnlockSurface(s);
+    g_postavicka = SDL_DisplayFormatAlpha(s);
+    SDL_FreeSurface(s);
+}
+
+void BM_ShellFrame(benchmark::State& state) {
+    pripravSdl();
+    for (auto _ : state) {
+        SDL_BlitSurface(g_pozadie, nullptr, screen, nullptr);
+        for (int i = 0; i < 50; i++) {
+            int x = (i * 97) % 600, y = (i * 53) % 380;
+            pridajImage(&zoznamImage, g_postavicka, x, y, 40, 54, 0, 0, 40, 54, i % 3, 1);
+        }
+        zoznamImageShow(&zoznamImage);
+        akciaPrekresli(&zoznamPrekresli);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ShellFrame);
+
+void BM_FullScreenBlit(benchmark::State& state) {
+    pripravSdl();
+    for (auto _ : state) {
+        SDL_BlitSurface(g_pozadie, nullptr, screen, nullptr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FullScreenBlit);
+
+// The shell's own share of a frame: the two lists with their 50 entries and rectangles, no blits.
+void BM_ListsOnly(benchmark::State& state) {
+    pripravSdl();
+    for (auto _ : state) {
+        for (int i = 0; i < 50; i++) {
+            int x = (i * 97) % 600, y = (i * 53) % 380;
+            pridajImage(&zoznamImage, nullptr, x, y, 40, 54, 0, 0, 40, 54, i % 3, 1);
+        }
+        zoznamImageShow(&zoznamImage);
+        akciaPrekresli(&zoznamPrekresli);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ListsOnly);
+
+} // namespace
