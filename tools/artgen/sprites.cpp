@@ -610,7 +610,7 @@ static void explosion(const char* name, int n, uint64_t seed) {
         // puffs of smoke and fire
         for (int k = 0; k < 9; k++) {
             double a = rrange(rng, 0, 2 * M_PI), d = rrange(rng, 0.05, 0.26) * n * grow;
-            double r = rrange(rng, 0.13, 0.22) * n * (0.5 + grow * 0.6) * (1 + t * 0.3);
+            double r = rrange(rng, 0.17, 0.27) * n * (0.6 + grow * 0.5) * (1 + t * 0.25);
             double px = cx + d * cos(a), py = cy + d * sin(a) - t * n * 0.08;
             Rgb hot = mix(hex(0xfff6c0), hex(0xff7a1a), std::min(1.0, t * 1.6));
             Rgb edge = mix(hex(0xf04a10), hex(0x5a5058), std::min(1.0, t * 1.2));
@@ -619,6 +619,15 @@ static void explosion(const char* name, int n, uint64_t seed) {
             cairo_save(cr);
             cairo_clip(cr);
             cairo_paint_with_alpha(cr, fade);
+            cairo_restore(cr);
+        }
+        // white-hot flash in the first frames
+        if (f < 4) {
+            rGradient(cr, cx, cy, n * 0.3, hex(0xffffff), hex(0xfff0a0), 0);
+            ellipsePath(cr, cx, cy, n * 0.3, n * 0.3);
+            cairo_save(cr);
+            cairo_clip(cr);
+            cairo_paint_with_alpha(cr, 1.0 - f * 0.25);
             cairo_restore(cr);
         }
         // sparks
