@@ -182,13 +182,13 @@ static void makeMenus() {
     cairo_t* cr = cairo_create(bg);
     menuBackground(cr, true);
     cairo_save(cr);
-    cairo_translate(cr, 20, 376);
-    cairo_scale(cr, 1.7, 1.7);
+    cairo_translate(cr, 6, 398);
+    cairo_scale(cr, 1.3, 1.3);
     figure(cr, 0, 0, 6, 2, 0);
     cairo_restore(cr);
     cairo_save(cr);
-    cairo_translate(cr, 552, 376);
-    cairo_scale(cr, 1.7, 1.7);
+    cairo_translate(cr, 582, 398);
+    cairo_scale(cr, 1.3, 1.3);
     figure(cr, 0, 0, 4, 6, 1);
     cairo_restore(cr);
     cairo_destroy(cr);
