@@ -6,6 +6,7 @@
 #include "interface.h"
 #include "strela.h"
 #include "testenv.h"
+#include "match_fixture.h"
 #include "vec.h"
 
 #include <cstdlib>
@@ -271,4 +272,45 @@ TEST_F(AiTest, ProbeThroughAllObstacles) {
     stena(110, 290, 20, 20);
     EXPECT_EQ(koliziaVsetko(bot, 0, 0), 1) << "an animation";
     EXPECT_EQ(koliziaVsetko(bot, -10, 0), 0);
+}
+
+// A shipped level loaded as the game loads it, with two players placed by the test.
+struct ShippedLevels : MatchTest {
+    char** riadkyLevelu = nullptr;
+    void nacitajSubor(const char* meno) {
+        riadkyLevelu = loadSubor(meno);
+        ASSERT_NE(riadkyLevelu, nullptr) << meno;
+        nacitajLevel(riadkyLevelu);
+        vytvorBulancov(2, 0);
+        postav(hrac(0), 600, 400);
+        postav(hrac(1), 40, 400);
+    }
+    void TearDown() override {
+        MatchTest::TearDown();
+        destroySubor(riadkyLevelu);
+    }
+};
+
+TEST_F(ShippedLevels, TheOpponentPlaysEveryLevel) {
+    const char* levely[] = {"./data/level01-meadow.level", "./data/level02-crypt.level",
+                            "./data/level03-forest.level", "./data/level04-factory.level",
+                            "./data/level05-space.level",  "./data/level06-sewer.level"};
+    for (const char* meno : levely) {
+        zrusZapas();
+        destroySubor(riadkyLevelu);
+        nacitajSubor(meno);
+        hrac(1)->ai = 1;
+        initAI();
+        pridajZbran();
+        int pohyby = 0, staryX = hrac(1)->x, staryY = hrac(1)->y;
+        for (int t = 0; t < 1500; t++) {
+            akciaHraSa();
+            ASSERT_TRUE(zoznamVPoriadku()) << meno << " tick " << t;
+            if (hrac(1)->x != staryX || hrac(1)->y != staryY) pohyby++;
+            staryX = hrac(1)->x;
+            staryY = hrac(1)->y;
+        }
+        EXPECT_GT(pohyby, 10) << meno;
+        EXPECT_NE(hrac(1)->smer, 0) << meno;
+    }
 }

@@ -4,6 +4,7 @@
 #include "interface.h"
 #include "strela.h"
 #include "testenv.h"
+#include "match_fixture.h"
 #include "vec.h"
 
 #include <cstdlib>
@@ -203,4 +204,65 @@ TEST_F(AnimaciaTest, DrawsTheCurrentFrame) {
         EXPECT_EQ(testPixel(55, 65), farby[f]) << "frame " << f;
         EXPECT_TRUE(maPrekreslenie(40, 50, 30, 30));
     }
+}
+
+// A shipped level loaded as the game loads it, with two players placed by the test.
+struct ShippedForest : MatchTest {
+    char** riadkyLevelu = nullptr;
+    void nacitajSubor(const char* meno) {
+        riadkyLevelu = loadSubor(meno);
+        ASSERT_NE(riadkyLevelu, nullptr) << meno;
+        nacitajLevel(riadkyLevelu);
+        vytvorBulancov(2, 0);
+        postav(hrac(0), 600, 400);
+        postav(hrac(1), 40, 400);
+    }
+    void TearDown() override {
+        MatchTest::TearDown();
+        destroySubor(riadkyLevelu);
+    }
+};
+
+TEST_F(ShippedForest, CratesVanishAndBushesStay) {
+    nacitajSubor("./data/level03-forest.level");
+    Animacia *debna = nullptr, *ker = nullptr;
+    int n = 0;
+    for (Animacia* a = zoznamAnimacia; a; a = a->next, n++) {
+        if (a->x == 170 && a->y == 200) debna = a;
+        if (a->x == 200 && a->y == 60) ker = a;
+    }
+    EXPECT_EQ(n, 10);
+    ASSERT_TRUE(debna && ker);
+    EXPECT_EQ(debna->zanikne, 1);
+    EXPECT_EQ(ker->zanikne, 0);
+
+    // Players walk over the bush but not through the crate, until it is shot.
+    Bulanec* b = hrac(0);
+    postav(b, 220, 75);
+    EXPECT_EQ(koliziaBulanecAnimacia(b, 0, 0), 0);
+    postav(b, 185, 215);
+    EXPECT_EQ(koliziaBulanecAnimacia(b, 0, 0), 1);
+    postav(b, 600, 400);
+
+    strela(ZBRAN_PISTOL, 160, 212, 7, 0, 6);
+    strela(ZBRAN_PISTOL, 190, 72, 7, 0, 6);
+    int tikov = 0;
+    while (tikov < 100 && zoznamAnimacia && [&] {
+        for (Animacia* a = zoznamAnimacia; a; a = a->next)
+            if (a == debna) return true;
+        return false;
+    }()) {
+        akciaHraSa();
+        tikov++;
+    }
+    EXPECT_GE(tikov, 15);
+    EXPECT_LE(tikov, 30) << "five hit frames of four ticks";
+    EXPECT_EQ(pocetStriel(), 0);
+    for (int t = 0; t < 50; t++)
+        akciaHraSa();
+    bool kerStoji = false;
+    for (Animacia* a = zoznamAnimacia; a; a = a->next)
+        kerStoji |= a == ker;
+    ASSERT_TRUE(kerStoji);
+    EXPECT_EQ(ker->snimka, 7);
 }

@@ -5,6 +5,7 @@
 #include "robot.h"
 #include "strela.h"
 #include "testenv.h"
+#include "match_fixture.h"
 #include "vec.h"
 
 #include <cstdlib>
@@ -266,4 +267,40 @@ TEST_F(RobotTest, ProjectilePassHonoursGhostAndWaiting) {
     EXPECT_EQ(pocetStriel(), 2);
     EXPECT_EQ(bomba->smer, 4) << "the bomb-ball bounces";
     EXPECT_EQ(bomba->dx, -10);
+}
+
+// A shipped level loaded as the game loads it, with two players placed by the test.
+struct ShippedFactory : MatchTest {
+    char** riadkyLevelu = nullptr;
+    void nacitajSubor(const char* meno) {
+        riadkyLevelu = loadSubor(meno);
+        ASSERT_NE(riadkyLevelu, nullptr) << meno;
+        nacitajLevel(riadkyLevelu);
+        vytvorBulancov(2, 0);
+        postav(hrac(0), 600, 400);
+        postav(hrac(1), 40, 400);
+    }
+    void TearDown() override {
+        MatchTest::TearDown();
+        destroySubor(riadkyLevelu);
+    }
+};
+
+TEST_F(ShippedFactory, RobotsShootAPlayerTurningInTheirLine) {
+    nacitajSubor("./data/level04-factory.level");
+    int n = 0, smery = 0;
+    for (Robot* r = zoznamRobot; r; r = r->next, n++)
+        smery |= 1 << r->smer;
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(smery, (1 << 2) | (1 << 4) | (1 << 6) | (1 << 8));
+    // In the middle column the robots above and below look each time he turns; the opponent scores.
+    Bulanec* b = hrac(0);
+    postav(b, 320, 215, 2);
+    int tikov = 0;
+    for (; tikov < 800 && !b->mrtvy; tikov++) {
+        klavesaAkcia(b, tikov % 2 ? 2 : 8);
+        akciaHraSa();
+    }
+    EXPECT_EQ(b->mrtvy > 0, true) << "still alive after " << tikov << " ticks";
+    EXPECT_EQ(hrac(1)->score, 1);
 }

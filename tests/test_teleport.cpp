@@ -5,6 +5,7 @@
 #include "strela.h"
 #include "teleport.h"
 #include "testenv.h"
+#include "match_fixture.h"
 #include "vec.h"
 
 #include <cstdlib>
@@ -209,4 +210,45 @@ TEST_F(TeleportTest, ProjectileLeavesAnotherTeleportInAnyDirection) {
     }
     EXPECT_EQ(smery, (std::set<int>{2, 4, 6, 8})) << "also back the way it came";
     EXPECT_EQ(ciele.size(), 2u);
+}
+
+// A shipped level loaded as the game loads it, with two players placed by the test.
+struct ShippedSpace : MatchTest {
+    char** riadkyLevelu = nullptr;
+    void nacitajSubor(const char* meno) {
+        riadkyLevelu = loadSubor(meno);
+        ASSERT_NE(riadkyLevelu, nullptr) << meno;
+        nacitajLevel(riadkyLevelu);
+        vytvorBulancov(2, 0);
+        postav(hrac(0), 600, 400);
+        postav(hrac(1), 40, 400);
+    }
+    void TearDown() override {
+        MatchTest::TearDown();
+        destroySubor(riadkyLevelu);
+    }
+};
+
+TEST_F(ShippedSpace, WalkingIntoATeleportLeavesAnother) {
+    nacitajSubor("./data/level05-space.level");
+    int n = 0;
+    for (Teleport* t = zoznamTeleport; t; t = t->next)
+        n++;
+    EXPECT_EQ(n, 4);
+    Bulanec* b = hrac(0);
+    postav(b, 30, 70, 6);
+    for (int t = 0; t < 20 && b->casTeleport == 0; t++) {
+        klavesaAkcia(b, 6);
+        akciaHraSa();
+    }
+    EXPECT_GT(b->casTeleport, 0);
+    bool pri = (b->x == 595 && b->y == 70) || (b->x == 115 && b->y == 360) || (b->x == 595 && b->y == 360);
+    EXPECT_TRUE(pri) << b->x << "," << b->y;
+
+    strela(ZBRAN_PISTOL, 70, 65, 7, 0, 6);
+    koliziaStrelaTeleport();
+    ASSERT_EQ(pocetStriel(), 1);
+    EXPECT_EQ(zoznamStrel->cakanie, 40);
+    EXPECT_FALSE(zoznamStrel->x >= 45 && zoznamStrel->x < 105 && zoznamStrel->y >= 35 && zoznamStrel->y < 95)
+        << "comes out of another teleport";
 }

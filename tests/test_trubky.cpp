@@ -5,6 +5,7 @@
 #include "interface.h"
 #include "strela.h"
 #include "testenv.h"
+#include "match_fixture.h"
 #include "trubky.h"
 #include "vec.h"
 
@@ -187,4 +188,54 @@ TEST_F(TrubkyTest, WhatBlocksPlayers) {
     b.x = 20;
     b.y = 320; // inside the pipe at x -1
     EXPECT_EQ(koliziaBulanecTrubka(&b, 0, 0), 0);
+}
+
+// A shipped level loaded as the game loads it, with two players placed by the test.
+struct ShippedSewer : MatchTest {
+    char** riadkyLevelu = nullptr;
+    void nacitajSubor(const char* meno) {
+        riadkyLevelu = loadSubor(meno);
+        ASSERT_NE(riadkyLevelu, nullptr) << meno;
+        nacitajLevel(riadkyLevelu);
+        vytvorBulancov(2, 0);
+        postav(hrac(0), 600, 400);
+        postav(hrac(1), 40, 400);
+    }
+    void TearDown() override {
+        MatchTest::TearDown();
+        destroySubor(riadkyLevelu);
+    }
+};
+
+TEST_F(ShippedSewer, ShotsTravelTheSewerPipes) {
+    nacitajSubor("./data/level06-sewer.level");
+    struct Pripad {
+        int x, y, smer, vonSmer, vonX, vonY; // -1: anywhere along that edge
+    } pripady[] = {
+        {30, 210, 4, 4, 590, -1}, // left mouth, two-way, comes out of the right one flying left
+        {605, 210, 6, 6, 45, -1}, // and back
+        {320, 30, 8, 8, -1, 382}, // top mouth, one-way, comes out of the bottom one flying up
+        {320, 400, 2, 6, 45, -1}, // bottom mouth leads to the left one
+        {12, 210, 6, 0, 0, 0},    // the left mouth's back stops the shot
+    };
+    for (const Pripad& p : pripady) {
+        quitStrela(&zoznamStrel);
+        initStrela();
+        int dx = 0, dy = 0;
+        setSmer(p.smer, &dx, &dy);
+        Strela* s = strela(ZBRAN_PISTOL, p.x, p.y, 7 * dx, 7 * dy, p.smer);
+        koliziaStrelaTrubka();
+        if (p.vonSmer == 0) {
+            EXPECT_EQ(pocetStriel(), 0);
+            continue;
+        }
+        ASSERT_EQ(pocetStriel(), 1);
+        EXPECT_EQ(s->smer, p.vonSmer) << p.x << "," << p.y;
+        if (p.vonX >= 0) {
+            EXPECT_EQ(s->x, p.vonX) << p.x << "," << p.y;
+        }
+        if (p.vonY >= 0) {
+            EXPECT_EQ(s->y, p.vonY) << p.x << "," << p.y;
+        }
+    }
 }
