@@ -47,7 +47,8 @@ struct MatchTest : SdlTest {
     char** pole(std::initializer_list<const char*> l) {
         riadky.assign(l.begin(), l.end());
         ukazovatele.clear();
-        for (auto& r : riadky) ukazovatele.push_back(&r[0]);
+        for (auto& r : riadky)
+            ukazovatele.push_back(&r[0]);
         ukazovatele.push_back(nullptr);
         return ukazovatele.data();
     }
@@ -78,12 +79,14 @@ struct MatchTest : SdlTest {
     }
     static int pocetStriel() {
         int n = 0;
-        for (Strela* s = zoznamStrel; s; s = s->next) n++;
+        for (Strela* s = zoznamStrel; s; s = s->next)
+            n++;
         return n;
     }
     static int pocetVeci() {
         int n = 0;
-        for (Vec* v = zoznamVeci; v; v = v->next) n++;
+        for (Vec* v = zoznamVeci; v; v = v->next)
+            n++;
         return n;
     }
     static Vec* vecTypu(int typ) {

@@ -18,7 +18,8 @@ TEST_F(BulanecTest, FreshPlayerFacesRightWithFivePistolRounds) {
     EXPECT_EQ(b->smer, 6);
     EXPECT_EQ(b->zbran, ZBRAN_PISTOL);
     EXPECT_EQ(b->naboje[0], 5);
-    for (int i = 1; i < 8; i++) EXPECT_EQ(b->naboje[i], 0);
+    for (int i = 1; i < 8; i++)
+        EXPECT_EQ(b->naboje[i], 0);
     EXPECT_STREQ(b->meno, "no_name");
     EXPECT_EQ(b->mrtvy + b->score + b->bonus + b->ai + b->faza, 0);
     destroyBulanec(b);
@@ -88,8 +89,10 @@ TEST_F(BulanecTest, HitKillsAndTheOpponentScoresWhoeverFired) {
         postav(hrac(0), 300, 200);
         postav(hrac(1), 100, 100);
         Bulanec* obet = hrac(p.obet);
-        if (p.autor < 0) pridajStrelaAnonymous(&zoznamStrel, 0, obet->x - 30, obet->y + 5, 6);
-        else strela(0, obet->x - 2, obet->y - 2, 7, 0, 6, hrac(p.autor));
+        if (p.autor < 0)
+            pridajStrelaAnonymous(&zoznamStrel, 0, obet->x - 30, obet->y + 5, 6);
+        else
+            strela(0, obet->x - 2, obet->y - 2, 7, 0, 6, hrac(p.autor));
         koliziaStrelaBulanec(obet);
         EXPECT_EQ(obet->mrtvy, 1);
         EXPECT_EQ(obet->score, 0);
@@ -100,9 +103,9 @@ TEST_F(BulanecTest, HitKillsAndTheOpponentScoresWhoeverFired) {
 
 TEST_F(BulanecTest, OwnShotsWaitingShotsAndEdgesDoNotHit) {
     Bulanec* b = hrac(0);
-    strela(0, 298, 198, 7, 0, 6, b);                  // own
+    strela(0, 298, 198, 7, 0, 6, b);                    // own
     strela(0, 298, 198, 7, 0, 6, hrac(1))->cakanie = 2; // still waiting
-    strela(0, 315, 198, 7, 0, 6, hrac(1));            // touches the box's right edge
+    strela(0, 315, 198, 7, 0, 6, hrac(1));              // touches the box's right edge
     koliziaStrelaBulanec(b);
     EXPECT_EQ(b->mrtvy, 0);
     EXPECT_EQ(pocetStriel(), 3);
@@ -250,8 +253,10 @@ TEST_F(BulanecTest, WeaponSwitchTakesTheNextWeaponWithRounds) {
         {0, {0, 3, 5}, 3}, {3, {0, 3, 5}, 5}, {5, {0, 3, 5}, 0}, {4, {4}, 4}, {2, {}, 2}, {6, {1, 6}, 1},
     };
     for (auto& p : pripady) {
-        for (int i = 0; i < 8; i++) b->naboje[i] = 0;
-        for (int k : p.s_nabojmi) b->naboje[k] = 2;
+        for (int i = 0; i < 8; i++)
+            b->naboje[i] = 0;
+        for (int k : p.s_nabojmi)
+            b->naboje[k] = 2;
         b->zbran = p.zbran;
         prehodZbran(b);
         EXPECT_EQ(b->zbran, p.potom) << p.zbran;

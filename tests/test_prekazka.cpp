@@ -10,7 +10,8 @@ TEST_F(PrekazkaTest, WallsBlockPlayersOnlyWhenTheyOverlap) {
     struct {
         int dx, dy, blok;
     } pripady[] = {{0, 0, 0}, {1, 0, 1}, {4, 0, 1}, {-4, 0, 0}, {0, -4, 0}, {0, 4, 0}};
-    for (auto p : pripady) EXPECT_EQ(koliziaBulanecStena(b, p.dx, p.dy), p.blok) << p.dx << "," << p.dy;
+    for (auto p : pripady)
+        EXPECT_EQ(koliziaBulanecStena(b, p.dx, p.dy), p.blok) << p.dx << "," << p.dy;
     b->bonus = BONUS_DUCH;
     b->casBonus = 50;
     EXPECT_EQ(koliziaBulanecStena(b, 4, 0), 0);
@@ -50,7 +51,8 @@ TEST_F(PrekazkaTest, ShotsStopAtWallsGhostShotsPassBombBallsBounce) {
     EXPECT_EQ(ball->smer, 4);
     EXPECT_EQ(ball->dx, -10);
     EXPECT_EQ(ball->x, 275); // the extra step
-    for (Strela* s = zoznamStrel; s; s = s->next) EXPECT_NE(s->x, 296 + 7);
+    for (Strela* s = zoznamStrel; s; s = s->next)
+        EXPECT_NE(s->x, 296 + 7);
 }
 
 TEST_F(PrekazkaTest, BallInsideTwoWallsIsTurnedByEach) {
@@ -65,7 +67,8 @@ TEST_F(PrekazkaTest, BallInsideTwoWallsIsTurnedByEach) {
 }
 
 TEST_F(PrekazkaTest, WallsAreListedFromTheLastLineAndDrawnByLayer) {
-    zapas({"ADD 0 0 10 10 0 0 10 10 2 a.png", "ADD 20 0 10 10 20 0 10 10 0 b.png", "ADD 40 0 10 10 45 5 30 20 1 c.png"});
+    zapas({"ADD 0 0 10 10 0 0 10 10 2 a.png", "ADD 20 0 10 10 20 0 10 10 0 b.png",
+           "ADD 40 0 10 10 45 5 30 20 1 c.png"});
     ASSERT_NE(zoznamPrekazok, nullptr);
     EXPECT_EQ(zoznamPrekazok->x, 40);
     EXPECT_EQ(zoznamPrekazok->grafikaX, 45);

@@ -74,7 +74,8 @@ const Vzor vzory[] = {
 // Projectile number i of the shot (the list runs from the last one created).
 Strela* ity(int i, int n) {
     Strela* s = zoznamStrel;
-    for (int k = 0; k < n - 1 - i && s; k++) s = s->next;
+    for (int k = 0; k < n - 1 - i && s; k++)
+        s = s->next;
     return s;
 }
 
@@ -139,8 +140,10 @@ TEST_F(StrelaTest, IdsRunToThousandThenZeroAndRestartWithTheLevel) {
     nacitaj({});
     Bulanec* b = newBulanec(300, 200, 0);
     pridajStrela(&zoznamStrel, b, 4);
-    for (int i = 0; i < 20; i++) EXPECT_EQ(ity(i, 20)->id, i + 1);
-    for (int i = 21; i <= 1000; i++) pridajStrela(&zoznamStrel, b, 0);
+    for (int i = 0; i < 20; i++)
+        EXPECT_EQ(ity(i, 20)->id, i + 1);
+    for (int i = 21; i <= 1000; i++)
+        pridajStrela(&zoznamStrel, b, 0);
     EXPECT_EQ(zoznamStrel->id, 1000);
     pridajStrela(&zoznamStrel, b, 0);
     EXPECT_EQ(zoznamStrel->id, 0);
@@ -171,7 +174,8 @@ TEST_F(StrelaTest, LaserSegmentsLeaveOneStepApartAndOnlyMovingOnesAreDrawn) {
     for (int krok = 1; krok <= 19; krok++) {
         akciaStrela(&zoznamStrel);
         int pohybuju = 0;
-        for (Strela* s = zoznamStrel; s; s = s->next) pohybuju += s->cakanie == 0;
+        for (Strela* s = zoznamStrel; s; s = s->next)
+            pohybuju += s->cakanie == 0;
         EXPECT_EQ(pohybuju, krok + 1 > 20 ? 20 : krok + 1) << krok;
     }
     // After 19 steps the first segment has made 19 moves and the last none: one beam, 18 pixels apart.
@@ -181,7 +185,8 @@ TEST_F(StrelaTest, LaserSegmentsLeaveOneStepApartAndOnlyMovingOnesAreDrawn) {
     quitImage();
     kresliStrela(&zoznamStrel);
     int kreslene = 0;
-    for (Image* i = zoznamImage; i; i = i->next) kreslene++;
+    for (Image* i = zoznamImage; i; i = i->next)
+        kreslene++;
     EXPECT_EQ(kreslene, 20);
     destroyBulanec(b);
 }
@@ -234,9 +239,10 @@ TEST_F(StrelaTest, BounceTurnsTheBallAndMakesOneExtraStep) {
         int novySmer;
         std::set<int> noveDx, noveDy;
     } pripady[] = {
-        {8, 0, -10, 2, {-10, 10}, {10}},      {8, 10, -10, 2, {-10, 0, 10}, {10}}, {2, 0, 10, 8, {-10, 10}, {-10}},
-        {2, -10, 10, 8, {-10, 0, 10}, {-10}}, {6, 10, 0, 4, {-10}, {-10, 10}},     {6, 10, 10, 4, {-10}, {-10, 0, 10}},
-        {4, -10, 0, 6, {10}, {-10, 10}},      {4, -10, -10, 6, {10}, {-10, 0, 10}},
+        {8, 0, -10, 2, {-10, 10}, {10}}, {8, 10, -10, 2, {-10, 0, 10}, {10}},
+        {2, 0, 10, 8, {-10, 10}, {-10}}, {2, -10, 10, 8, {-10, 0, 10}, {-10}},
+        {6, 10, 0, 4, {-10}, {-10, 10}}, {6, 10, 10, 4, {-10}, {-10, 0, 10}},
+        {4, -10, 0, 6, {10}, {-10, 10}}, {4, -10, -10, 6, {10}, {-10, 0, 10}},
     };
     for (auto& p : pripady) {
         std::set<int> dxs, dys;
@@ -312,9 +318,9 @@ TEST_F(StrelaTest, OpeningCarriesOnlyProjectilesComingAtItsFace) {
         int vystup;
         int xOd, xDo, yOd, yDo, dx, dy, w, h;
     } pripady[] = {
-        {8, 400, 439, 275, 275, 0, -18, 5, 20},  // leaving a horizontal opening upwards: 5 x 20
+        {8, 400, 439, 275, 275, 0, -18, 5, 20}, // leaving a horizontal opening upwards: 5 x 20
         {2, 400, 439, 335, 335, 0, 18, 5, 20},
-        {6, 445, 445, 300, 314, 18, 0, 20, 5},   // r(H) / 2
+        {6, 445, 445, 300, 314, 18, 0, 20, 5}, // r(H) / 2
         {4, 375, 375, 300, 329, -18, 0, 20, 5},
     };
     for (auto& p : pripady) {
@@ -393,10 +399,10 @@ TEST_F(StrelaTest, PassesSurviveABounceCarryingProjectilesOut) {
     for (int pass = 0; pass < 2; pass++) {
         zrusZapas();
         nacitaj({"ADD 0 0 100 10 0 0 100 10 1 x.png", "ADD 300 100 40 40 300 100 40 40 1 x.png"});
-        strela(0, 636, 50, 7, 0, 6);   // tail: leaves on the extra step
+        strela(0, 636, 50, 7, 0, 6);               // tail: leaves on the extra step
         Strela* ball = strela(5, 0, 5, 0, -10, 8); // hits the top wall, leaves to the left
-        strela(0, 2, 300, -7, 0, 4);   // right after the ball: leaves
-        strela(0, 200, 476, 0, 7, 2);  // leaves downwards
+        strela(0, 2, 300, -7, 0, 4);               // right after the ball: leaves
+        strela(0, 200, 476, 0, 7, 2);              // leaves downwards
         Strela* zostane = strela(0, 200, 200, 7, 0, 6);
         if (pass == 1) {
             // The same through the bomb-ball pass: a bullet right on the ball bounces it.

@@ -13,8 +13,8 @@ struct VecTest : MatchTest {
 TEST_F(VecTest, EveryCodeGetsItsSizeFramesAndLifetime) {
     struct {
         int typ, w, h, snimok, zivot;
-    } pripady[] = {{0, 50, 20, 8, 500},  {1, 50, 20, 8, 500},  {6, 50, 20, 8, 500},   {7, 15, 11, 1, -1},
-                   {8, 20, 20, 8, 500},  {13, 20, 20, 8, 500}, {14, 40, 40, 10, -1},  {15, 100, 100, 10, -1}};
+    } pripady[] = {{0, 50, 20, 8, 500}, {1, 50, 20, 8, 500},  {6, 50, 20, 8, 500},  {7, 15, 11, 1, -1},
+                   {8, 20, 20, 8, 500}, {13, 20, 20, 8, 500}, {14, 40, 40, 10, -1}, {15, 100, 100, 10, -1}};
     for (auto p : pripady) {
         Vec* v = pridajVec(&zoznamVeci, 10, 20, p.typ, nullptr);
         ASSERT_NE(v, nullptr);
@@ -50,7 +50,7 @@ TEST_F(VecTest, WeaponPickUpGivesFiveRoundsAndTheBombThree) {
 }
 
 TEST_F(VecTest, TouchingOnlyAnEdgePicksNothingUp) {
-    Bulanec* b = hrac(0); // box 285..315 x 185..215
+    Bulanec* b = hrac(0);                                     // box 285..315 x 185..215
     pridajVec(&zoznamVeci, 235, 190, ZBRAN_SAMOPAL, nullptr); // right edge at 285
     pridajVec(&zoznamVeci, 300, 215, BONUS_4X, nullptr);      // top edge at 215
     zobrazZbran(&zoznamVeci, b);
@@ -89,7 +89,8 @@ TEST_F(VecTest, SteppedOnMineExplodesSmallEightTicksLater) {
     EXPECT_EQ(m->vybuchTyp, VEC_VYBUCH);
     b->mrtvy = 5; // keep the player out of it while the fuse runs
     int tik = 0;
-    for (; tik < 20 && m->typ == ZBRAN_MINA; tik++) akciaVec(&zoznamVeci);
+    for (; tik < 20 && m->typ == ZBRAN_MINA; tik++)
+        akciaVec(&zoznamVeci);
     EXPECT_EQ(tik - 1, 8); // the ageing of the contact tick counts
     EXPECT_EQ(m->typ, VEC_VYBUCH);
     EXPECT_EQ(m->x, 300 - 13);
@@ -123,7 +124,8 @@ TEST_F(VecTest, ShotMineExplodesBigAndTheFirstTriggerDecides) {
     EXPECT_EQ(m->vybuchTyp, VEC_MAX_VYBUCH);
     EXPECT_EQ(pocetStriel(), 1);
     EXPECT_EQ(zoznamStrel, duch);
-    for (int i = 0; i < 9; i++) akciaVec(&zoznamVeci);
+    for (int i = 0; i < 9; i++)
+        akciaVec(&zoznamVeci);
     EXPECT_EQ(m->typ, VEC_MAX_VYBUCH);
     EXPECT_EQ(m->x, 400 - 43);
     EXPECT_EQ(m->y, 300 - 45);
@@ -145,11 +147,13 @@ TEST_F(VecTest, GhostWalksOverMinesAndMinesNeverExpire) {
     pridajVec(&zoznamVeci, 20, 20, ZBRAN_LASSER, nullptr);
     zobrazZbran(&zoznamVeci, b);
     EXPECT_EQ(m->odpocet, 0);
-    for (int i = 0; i < 499; i++) akciaVec(&zoznamVeci);
+    for (int i = 0; i < 499; i++)
+        akciaVec(&zoznamVeci);
     EXPECT_EQ(pocetVeci(), 2);
     akciaVec(&zoznamVeci); // the weapon nobody took goes after 500 ticks
     EXPECT_EQ(pocetVeci(), 1);
-    for (int i = 0; i < 2000; i++) akciaVec(&zoznamVeci);
+    for (int i = 0; i < 2000; i++)
+        akciaVec(&zoznamVeci);
     EXPECT_EQ(zoznamVeci, m);
 }
 
@@ -173,8 +177,8 @@ TEST_F(VecTest, ExplosionKillsEveryoneOnceAndTheOpponentScores) {
 
 TEST_F(VecTest, KilledByExplosionStillPicksUpWhatFollowsInTheList) {
     Bulanec* a = hrac(0);
-    pridajVec(&zoznamVeci, 295, 195, BONUS_4X, nullptr);        // later in the list
-    pridajVec(&zoznamVeci, 280, 180, VEC_VYBUCH, nullptr);       // first
+    pridajVec(&zoznamVeci, 295, 195, BONUS_4X, nullptr);   // later in the list
+    pridajVec(&zoznamVeci, 280, 180, VEC_VYBUCH, nullptr); // first
     zobrazZbran(&zoznamVeci, a);
     EXPECT_EQ(a->mrtvy, 1);
     EXPECT_EQ(a->bonus, BONUS_4X);
@@ -184,7 +188,8 @@ TEST_F(VecTest, KilledByExplosionStillPicksUpWhatFollowsInTheList) {
 TEST_F(VecTest, ItemsAreDrawnWithTheirFrameAndExplosionsAbove) {
     Vec* z = pridajVec(&zoznamVeci, 10, 10, ZBRAN_SAMOPAL, nullptr);
     pridajVec(&zoznamVeci, 100, 10, VEC_VYBUCH, nullptr);
-    for (int i = 0; i < 7; i++) akciaVec(&zoznamVeci);
+    for (int i = 0; i < 7; i++)
+        akciaVec(&zoznamVeci);
     EXPECT_EQ(z->snimka, 7);
     quitImage();
     kresliVec(&zoznamVeci);

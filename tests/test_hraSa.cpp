@@ -1,0 +1,442 @@
+// The match screen: helpers, the tick's order, pause and end, the keyboard, shooting, mines, spawning
+// and the bounded free-place search.
+#include "match_fixture.h"
+
+#include "keytable.h"
+#include "tabulka.h"
+
+#include <chrono>
+
+struct HraSaTest : MatchTest {
+    void SetUp() override {
+        MatchTest::SetUp();
+        zapas();
+        postav(hrac(0), 300, 200);
+        postav(hrac(1), 100, 100);
+    }
+    static int tikniKym(bool (*podmienka)(), int max) {
+        int n = 0;
+        while (n < max && !podmienka()) {
+            akciaHraSa();
+            n++;
+        }
+        return n;
+    }
+};
+
+// Keys of our own, so that the tests do not depend on the shipped table.
+static void nastavKlavesy(const std::string& domov) {
+    vytvorDomovskyAdresar();
+    testZapisSubor(
+        std::string(getDomovskyAdresar()) + "/keytable.conf",
+        "keycode SDLK_UP = 273\nkeycode SDLK_DOWN = 274\nkeycode SDLK_RIGHT = 275\nkeycode SDLK_LEFT = 276\n"
+        "keycode SDLK_RCTRL = 305\nkeycode SDLK_RSHIFT = 303\nkeycode SDLK_q = 113\nkeycode SDLK_w = 119\n"
+        "POM_RIGHT_MOVE_UP SDLK_UP\nPOM_RIGHT_MOVE_DOWN SDLK_DOWN\nPOM_RIGHT_MOVE_RIGHT SDLK_RIGHT\n"
+        "POM_RIGHT_MOVE_LEFT SDLK_LEFT\nPOM_RIGHT_SHOOT SDLK_RCTRL\nPOM_RIGHT_SWITCH_WEAPON SDLK_RSHIFT\n"
+        "POM_LEFT_SWITCH_WEAPON SDLK_q\nPOM_LEFT_MOVE_UP SDLK_w\n");
+    (void)domov;
+    initKeytable();
+}
+
+TEST_F(HraSaTest, GeometryHelpers) {
+    struct {
+        int r[8];
+        int vysledok;
+    } pripady[] = {
+        {{0, 0, 10, 10, 10, 0, 10, 10}, 0}, {{0, 0, 10, 10, 9, 9, 10, 10}, 1},
+        {{0, 0, 10, 10, 0, 10, 10, 10}, 0}, {{0, 0, 10, 10, -10, 0, 10, 10}, 0},
+        {{0, 0, 10, 10, 2, 2, 3, 3}, 1},    {{5, 5, 1, 1, 0, 0, 10, 10}, 1},
+        {{0, 0, 0, 0, 0, 0, 10, 10}, 0},    {{-1, 100, 200, 100, 0, 150, 5, 5}, 1},
+    };
+    for (auto& p : pripady) {
+        auto& r = p.r;
+        EXPECT_EQ(koliziaObdlznikov(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]), p.vysledok);
+        EXPECT_EQ(koliziaObdlznikov(r[4], r[5], r[6], r[7], r[0], r[1], r[2], r[3]), p.vysledok);
+    }
+    struct {
+        int smer, dx, dy, opak;
+    } smery[] = {{2, 0, 1, 8}, {4, -1, 0, 6}, {6, 1, 0, 4}, {8, 0, -1, 2}, {5, 77, 88, -1}, {0, 77, 88, -1}};
+    for (auto s : smery) {
+        int dx = 77, dy = 88;
+        setSmer(s.smer, &dx, &dy);
+        EXPECT_EQ(dx, s.dx);
+        EXPECT_EQ(dy, s.dy);
+        EXPECT_EQ(negujSmer(s.smer), s.opak);
+    }
+    int a = 1, b = 2;
+    prehod(&a, &b);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+}
+
+TEST_F(HraSaTest, PauseFreezesTheFieldButNotItsTimers) {
+    zapniVypniPauzu();
+    EXPECT_EQ(getPauza(), 1);
+    Strela* s = strela(0, 400, 300, 7, 0, 6);
+    Vec* v = pridajVec(&zoznamVeci, 500, 300, ZBRAN_LASSER, nullptr);
+    setKolo(100000); // the limit is reached: the end timer counts even while paused
+    for (int i = 0; i < 5; i++)
+        akciaHraSa();
+    EXPECT_EQ(s->x, 400);
+    EXPECT_EQ(v->zivot, 500);
+    EXPECT_EQ(getCasovacKoniec(), 5);
+    klavesaAkcia(hrac(0), 6);
+    klavesaAkcia(hrac(0), 0);
+    EXPECT_EQ(hrac(0)->x, 300);
+    EXPECT_EQ(pocetStriel(), 1);
+}
+
+TEST_F(HraSaTest, HoldingThePauseKeyTogglesEveryTenTicks) {
+    testKlaves(112, 1);
+    std::vector<int> prepnutia;
+    int pred = getPauza();
+    for (int t = 1; t <= 35; t++) {
+        akciaHraSa();
+        if (getPauza() != pred) prepnutia.push_back(t);
+        pred = getPauza();
+    }
+    testPustiKlavesy();
+    EXPECT_EQ(prepnutia, (std::vector<int>{1, 11, 21, 31}));
+}
+
+TEST_F(HraSaTest, RoundLimitZeroEndsTheMatchAfterTwoHundredTicks) {
+    vytvorDomovskyAdresar();
+    initTabulka();
+    setLimitKol(0);
+    zapniVypniPauzu(); // even a paused match ends
+    for (int t = 1; t < 200; t++) {
+        akciaHraSa();
+        ASSERT_EQ(getCasovacKoniec(), t);
+    }
+    ASSERT_NE(armadaBulancov, nullptr);
+    akciaHraSa();
+    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+    akciaHraSa(); // no match: nothing happens
+    quitTabulka();
+}
+
+TEST_F(HraSaTest, AfterTheLastRoundNobodyFiresAndShotsPassPlayers) {
+    setLimitKol(2);
+    hrac(1)->mrtvy = 29;
+    setKolo(1);
+    akciaHraSa(); // the respawn completes the last round
+    EXPECT_EQ(getKolo(), 2);
+    EXPECT_EQ(getCasovacKoniec(), 1);
+    strielbaBulanec(hrac(0));
+    EXPECT_EQ(pocetStriel(), 0);
+    EXPECT_EQ(hrac(0)->naboje[0], 5);
+    strela(0, 283, 198, 1, 0, 6, hrac(1));
+    akciaHraSa();
+    EXPECT_EQ(hrac(0)->mrtvy, 0);
+    EXPECT_EQ(pocetStriel(), 1);
+}
+
+TEST_F(HraSaTest, RespawnThroughTheTickAddsARoundAndAnItem) {
+    strela(0, 270, 198, 7, 0, 6, hrac(1));
+    akciaHraSa();
+    ASSERT_EQ(hrac(0)->mrtvy, 1);
+    EXPECT_EQ(hrac(1)->score, 1);
+    for (int i = 0; i < 28; i++)
+        akciaHraSa();
+    EXPECT_EQ(hrac(0)->mrtvy, 29);
+    EXPECT_EQ(getKolo(), 0);
+    akciaHraSa();
+    EXPECT_EQ(hrac(0)->mrtvy, 0);
+    EXPECT_EQ(getKolo(), 1);
+    EXPECT_EQ(pocetVeci(), 1);
+}
+
+TEST_F(HraSaTest, CollisionPassesRunInTheirOrder) {
+    // The player pass comes before the walls: the shot kills although it also touches the wall (the
+    // player stands in it, as a ghost would). The walls come before the mines: a shot in a wall and on
+    // a mine is gone before the mine sees it.
+    zapas({"ADD 190 290 40 40 190 290 40 40 1 x.png", "ADD 400 190 40 40 400 190 40 40 1 x.png"});
+    postav(hrac(0), 410, 200);
+    postav(hrac(1), 100, 100);
+    Vec* mina = pridajVec(&zoznamVeci, 200, 300, ZBRAN_MINA, nullptr);
+    strela(0, 396, 198, 7, 0, 6, hrac(1));
+    strela(0, 195, 302, 7, 0, 6, hrac(1));
+    akciaHraSa();
+    EXPECT_EQ(hrac(0)->mrtvy, 1);
+    EXPECT_EQ(mina->odpocet, 0);
+    EXPECT_EQ(pocetStriel(), 0);
+}
+
+TEST_F(HraSaTest, KeysTurnFirstThenStep) {
+    nastavKlavesy(domov);
+    testKlaves(273, 1); // up
+    akciaHraSa();
+    EXPECT_EQ(hrac(0)->smer, 8);
+    EXPECT_EQ(hrac(0)->y, 200);
+    akciaHraSa();
+    akciaHraSa();
+    EXPECT_EQ(hrac(0)->y, 192);
+    // Up and down held together: only turning on the spot.
+    testKlaves(274, 1);
+    for (int i = 0; i < 6; i++)
+        akciaHraSa();
+    EXPECT_EQ(hrac(0)->y, 188); // one step while facing up, then only turns
+    EXPECT_EQ(hrac(0)->smer, 2);
+    testPustiKlavesy();
+    // The left player's keys act on player 1.
+    testKlaves(119, 1);
+    akciaHraSa();
+    akciaHraSa();
+    EXPECT_EQ(hrac(1)->smer, 8);
+    EXPECT_EQ(hrac(1)->y, 96);
+    testPustiKlavesy();
+}
+
+TEST_F(HraSaTest, WeaponSwitchKeyDuringPauseSwitchesOnce) {
+    nastavKlavesy(domov);
+    Bulanec* b = hrac(0);
+    b->naboje[ZBRAN_SAMOPAL] = 5;
+    b->naboje[ZBRAN_LASSER] = 5;
+    zapniVypniPauzu();
+    testKlaves(303, 1);
+    for (int i = 0; i < 20; i++)
+        akciaHraSa();
+    EXPECT_EQ(b->zbran, ZBRAN_SAMOPAL);
+    EXPECT_EQ(b->casPrehodenia, 10);
+    zapniVypniPauzu();
+    for (int i = 0; i < 10; i++)
+        akciaHraSa();
+    EXPECT_EQ(b->zbran, ZBRAN_SAMOPAL);
+    akciaHraSa(); // the cooldown ran out during the tenth tick of play
+    EXPECT_EQ(b->zbran, ZBRAN_LASSER);
+    testPustiKlavesy();
+}
+
+TEST_F(HraSaTest, StepsAreRefusedByWallsAndPlayersAndTurnsInsideWalls) {
+    zapas({"ADD 320 100 20 200 320 100 20 200 1 x.png"});
+    Bulanec* b = hrac(0);
+    postav(b, 300, 200, 6);
+    postav(hrac(1), 300, 230, 6); // the boxes touch at y = 215
+    klavesaAkcia(b, 6);
+    EXPECT_EQ(b->x, 304);
+    klavesaAkcia(b, 6); // the box would reach 323 > 320
+    EXPECT_EQ(b->x, 304);
+    klavesaAkcia(b, 2);
+    EXPECT_EQ(b->smer, 2);
+    klavesaAkcia(b, 2);
+    EXPECT_EQ(b->y, 200); // the other player is in the way
+    b->bonus = BONUS_RYCHLOST;
+    klavesaAkcia(b, 2);
+    EXPECT_EQ(b->y, 200);
+    // Standing inside a wall without the ghost bonus, the figure cannot turn.
+    postav(b, 330, 150, 6);
+    klavesaAkcia(b, 8);
+    EXPECT_EQ(b->smer, 6);
+    // Dead or out of play: no action at all.
+    postav(b, 200, 200, 6);
+    b->mrtvy = 2;
+    klavesaAkcia(b, 6);
+    b->mrtvy = 0;
+    b->casTeleport = 1;
+    klavesaAkcia(b, 8);
+    EXPECT_EQ(b->x, 200);
+    EXPECT_EQ(b->smer, 6);
+}
+
+TEST_F(HraSaTest, EveryWeaponFiresItsVolleyAndCooldown) {
+    struct {
+        int zbran, strel, cooldown;
+    } pripady[] = {{0, 1, 10}, {1, 2, 10}, {2, 5, 40}, {3, 5, 10}, {4, 20, 10}, {5, 1, 10}};
+    for (auto p : pripady) {
+        zapas();
+        Bulanec* b = hrac(0);
+        postav(b, 300, 200, 8);
+        postav(hrac(1), 100, 400);
+        b->zbran = p.zbran;
+        b->naboje[p.zbran] = 3;
+        strielbaBulanec(b);
+        EXPECT_EQ(pocetStriel(), p.strel) << p.zbran;
+        EXPECT_EQ(b->naboje[p.zbran], 2);
+        EXPECT_EQ(b->casStrelby, p.cooldown);
+        strielbaBulanec(b); // cooldown: nothing
+        EXPECT_EQ(pocetStriel(), p.strel);
+        for (int i = 0; i < p.cooldown; i++)
+            akciaBulanec(b);
+        strielbaBulanec(b);
+        EXPECT_EQ(b->naboje[p.zbran], 1) << p.zbran;
+    }
+}
+
+TEST_F(HraSaTest, FourWayBonusFiresFourVolleysForOneRound) {
+    Bulanec* b = hrac(0);
+    postav(b, 300, 200, 4);
+    b->zbran = ZBRAN_PISTOL_DUAL;
+    b->naboje[1] = 2;
+    b->bonus = BONUS_4X;
+    b->casBonus = 100;
+    strielbaBulanec(b);
+    EXPECT_EQ(pocetStriel(), 8);
+    EXPECT_EQ(b->naboje[1], 1);
+    EXPECT_EQ(b->smer, 4);
+    int poSmeroch[10] = {};
+    for (Strela* s = zoznamStrel; s; s = s->next)
+        poSmeroch[s->smer]++;
+    for (int smer : {2, 4, 6, 8})
+        EXPECT_EQ(poSmeroch[smer], 2) << smer;
+    // The ammunition bonus keeps the count.
+    b->bonus = BONUS_NABOJE;
+    b->casStrelby = 0;
+    strielbaBulanec(b);
+    EXPECT_EQ(b->naboje[1], 1);
+}
+
+TEST_F(HraSaTest, LastRoundsSwitchWeaponsThenReload) {
+    Bulanec* b = hrac(0);
+    postav(b, 300, 200, 8);
+    b->naboje[0] = 0;
+    b->naboje[ZBRAN_SAMOPAL] = 1;
+    b->naboje[ZBRAN_BOMBBALL] = 1;
+    b->zbran = ZBRAN_SAMOPAL;
+    strielbaBulanec(b);
+    EXPECT_EQ(b->zbran, ZBRAN_BOMBBALL);
+    EXPECT_EQ(b->casNabijania, 0);
+    b->casStrelby = 0;
+    strielbaBulanec(b);
+    EXPECT_EQ(b->zbran, ZBRAN_PISTOL);
+    EXPECT_EQ(b->naboje[0], 0);
+    EXPECT_EQ(b->casNabijania, 100);
+    for (int i = 0; i < 99; i++)
+        akciaBulanec(b);
+    EXPECT_EQ(b->naboje[0], 0);
+    akciaBulanec(b);
+    EXPECT_EQ(b->naboje[0], 5);
+    // Only dual-pistol rounds: back to the empty pistol after every shot, the reload starting over.
+    b->naboje[0] = 0;
+    b->naboje[1] = 3;
+    b->zbran = 1;
+    b->casStrelby = 0;
+    b->casNabijania = 40;
+    strielbaBulanec(b);
+    EXPECT_EQ(b->zbran, ZBRAN_PISTOL);
+    EXPECT_EQ(b->naboje[1], 2);
+    EXPECT_EQ(b->casNabijania, 100);
+}
+
+TEST_F(HraSaTest, ShotHitsAPlayerRightInFrontAtOnce) {
+    postav(hrac(0), 300, 200, 6);
+    postav(hrac(1), 335, 200);
+    strielbaBulanec(hrac(0));
+    EXPECT_EQ(hrac(1)->mrtvy, 1);
+    EXPECT_EQ(hrac(0)->score, 1);
+    EXPECT_EQ(pocetStriel(), 0);
+}
+
+TEST_F(HraSaTest, MinesAreLaidBehindThePlayer) {
+    struct {
+        int smer, mx, my;
+    } pripady[] = {{2, 300, 169}, {4, 319, 200}, {6, 265, 200}, {8, 300, 215}};
+    for (auto p : pripady) {
+        zapas();
+        Bulanec* b = hrac(0);
+        postav(b, 300, 200, p.smer);
+        postav(hrac(1), 100, 400);
+        b->zbran = ZBRAN_BOMBA;
+        b->naboje[ZBRAN_BOMBA] = 2;
+        b->bonus = BONUS_NABOJE; // mines are paid even with the ammunition bonus
+        b->casBonus = 50;
+        strielbaBulanec(b);
+        Vec* m = vecTypu(ZBRAN_MINA);
+        ASSERT_NE(m, nullptr) << p.smer;
+        EXPECT_EQ(m->x, p.mx);
+        EXPECT_EQ(m->y, p.my);
+        EXPECT_EQ(m->autor, b);
+        EXPECT_EQ(b->naboje[ZBRAN_BOMBA], 1);
+        EXPECT_EQ(b->casStrelby, 10);
+        EXPECT_EQ(b->x, 300);
+        EXPECT_EQ(pocetStriel(), 0);
+    }
+}
+
+TEST_F(HraSaTest, NoMineWhereThereIsNoRoom) {
+    Bulanec* b = hrac(0);
+    postav(b, 300, 200, 6);
+    b->zbran = ZBRAN_BOMBA;
+    b->naboje[ZBRAN_BOMBA] = 2;
+    pridajVec(&zoznamVeci, 245, 205, ZBRAN_MINA, nullptr); // within the margin of the mine's place
+    strielbaBulanec(b);
+    EXPECT_EQ(pocetVeci(), 1);
+    EXPECT_EQ(b->naboje[ZBRAN_BOMBA], 2);
+    EXPECT_EQ(b->casStrelby, 10);
+    postav(hrac(1), 250, 200); // another player right behind
+    quitVec(&zoznamVeci);
+    b->casStrelby = 0;
+    strielbaBulanec(b);
+    EXPECT_EQ(pocetVeci(), 0);
+}
+
+TEST_F(HraSaTest, WithNothingAllowedTheNewItemIsThePistol) {
+    for (int i = 0; i < 5; i++)
+        pridajZbran();
+    ASSERT_EQ(pocetVeci(), 5);
+    for (Vec* v = zoznamVeci; v; v = v->next) {
+        EXPECT_EQ(v->typ, ZBRAN_PISTOL);
+        EXPECT_EQ(v->obrazok, nullptr);
+    }
+    Bulanec* b = hrac(0);
+    b->naboje[0] = 1;
+    Vec* v = zoznamVeci;
+    postav(b, v->x + 25, v->y + 10);
+    zobrazZbran(&zoznamVeci, b);
+    EXPECT_EQ(b->naboje[0], 6);
+}
+
+TEST_F(HraSaTest, FreePlaceSearchFindsTheOnlyHoleAndNeverHangs) {
+    zrusZapas();
+    nacitaj({"ADD 0 0 640 200 0 0 640 200 1 x.png", "ADD 0 250 640 180 0 250 640 180 1 x.png",
+             "ADD 0 200 300 50 0 200 300 50 1 x.png", "ADD 350 200 290 50 350 200 290 50 1 x.png"});
+    srand(9);
+    int x = -5, y = -5;
+    volnyPriestor(&x, &y, 30, 30);
+    EXPECT_EQ(x, 310);
+    EXPECT_EQ(y, 210);
+    // No room at all: one message, the last draw, and it returns.
+    nacitaj({"ADD 0 0 640 430 0 0 640 430 1 x.png"});
+    testing::internal::CaptureStderr();
+    auto zac = std::chrono::steady_clock::now();
+    volnyPriestor(&x, &y, 30, 30);
+    volnyPriestor(&x, &y, 30, 30);
+    double sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - zac).count();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_LT(sekundy, 30.0);
+    EXPECT_TRUE(x >= 0 && x < 610 && y >= 0 && y < 400);
+    size_t prva = err.find("ziadne volne miesto");
+    EXPECT_NE(prva, std::string::npos) << err;
+    EXPECT_EQ(err.find("ziadne volne miesto", prva + 1), std::string::npos) << err;
+}
+
+TEST_F(HraSaTest, FreePlaceIgnoresPlayersBeingPlacedButNotOthers) {
+    postav(hrac(0), 300, 200);
+    EXPECT_EQ(isVolnyPriestor(320, 170, 10, 10), 0); // within the 10-pixel margin of player 0's box
+    EXPECT_EQ(isVolnyPriestor(325, 170, 10, 10), 1); // the widened box starts at 315: touching
+    hrac(0)->x = -1;
+    EXPECT_EQ(isVolnyPriestor(300, 200, 10, 10), 1);
+    pridajVec(&zoznamVeci, 400, 300, BONUS_4X, nullptr);
+    EXPECT_EQ(isVolnyPriestor(405, 305, 5, 5), 0);
+    strela(0, 500, 300, 0, 0, 6); // projectiles do not count
+    EXPECT_EQ(isVolnyPriestor(500, 300, 5, 5), 1);
+}
+
+TEST_F(HraSaTest, PausedLocalFrameShowsThePausePicture) {
+    postav(hrac(0), 600, 400);
+    postav(hrac(1), 540, 400);
+    kresliHraSa();
+    std::vector<Uint32> hraSa, pauza;
+    for (int y = 217; y < 263; y += 2)
+        for (int x = 211; x < 430; x += 2)
+            hraSa.push_back(testPixel(x, y));
+    zapniVypniPauzu();
+    kresliHraSa();
+    for (int y = 217; y < 263; y += 2)
+        for (int x = 211; x < 430; x += 2)
+            pauza.push_back(testPixel(x, y));
+    int rozdiel = 0;
+    for (size_t i = 0; i < hraSa.size(); i++)
+        rozdiel += hraSa[i] != pauza[i];
+    EXPECT_GT(rozdiel, 100);
+}

@@ -1,0 +1,170 @@
+// Level lines and the start and end of a match: keywords, bad lines, the background, players, quitLevel.
+#include "match_fixture.h"
+
+#include "tabulka.h"
+
+#include <string>
+
+struct LevelTest : MatchTest {};
+
+static int pocetStien() {
+    int n = 0;
+    for (Prekazka* p = zoznamPrekazok; p; p = p->next)
+        n++;
+    return n;
+}
+
+TEST_F(LevelTest, KeywordsAreMatchedByTheirBeginning) {
+    testing::internal::CaptureStderr();
+    nacitaj({"TITLE en A test level", "SCREEN shot.png", "SCREENSHADOW shadow.png", "", "a note",
+             "ADDX 1 2 3 4 5 6 7 8 1 x.png", " ADD 10 20 30 40 10 20 30 40 1 x.png",
+             "\tADD 1 1 1 1 1 1 1 1 1 x.png", "ADD 100 110 120 130 140 150 160 170 2 y.png"});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("riadok"), std::string::npos) << err; // ignored lines are not errors
+    ASSERT_EQ(pocetStien(), 2);
+    Prekazka* p = zoznamPrekazok; // the last line first
+    EXPECT_EQ(p->x, 100);
+    EXPECT_EQ(p->y, 110);
+    EXPECT_EQ(p->w, 120);
+    EXPECT_EQ(p->h, 130);
+    EXPECT_EQ(p->grafikaX, 140);
+    EXPECT_EQ(p->grafikaY, 150);
+    EXPECT_EQ(p->grafikaW, 160);
+    EXPECT_EQ(p->grafikaH, 170);
+    EXPECT_EQ(p->vrstva, 2);
+    EXPECT_EQ(p->next->x, 1); // ADDX read as a wall
+    EXPECT_EQ(p->next->vrstva, 1);
+    EXPECT_EQ(zoznamAnimacia, nullptr);
+    EXPECT_EQ(zoznamRobot, nullptr);
+    EXPECT_EQ(zoznamTeleport, nullptr);
+    EXPECT_EQ(zoznamTrubka, nullptr);
+}
+
+TEST_F(LevelTest, BadLinesAreSkippedWithTheLevelAndLineNumber) {
+    std::string dlhe(256, 'a');
+    std::string dlhyRiadok = "ADD 1 2 3 4 5 6 7 8 1 " + dlhe + ".png";
+    std::string presne255 = "ADD 1 2 3 4 5 6 7 8 1 " + std::string(251, 'b') + ".png";
+    setNazovLevelu("level07-test.level");
+    testing::internal::CaptureStderr();
+    nacitajLevel(pole({"ADD 1 2 3 4 5 6 7 8 x.png",             // one value short
+                       "ADD 1 2 3 4 5 6 7 8 9",                 // no file name
+                       "ADD 1 2 three 4 5 6 7 8 9 x.png",       // not a number
+                       "ADD 1 2 3 4 5 6 7 8 99999999999 x.png", // out of range
+                       dlhyRiadok.c_str(),                      // a word of 256 characters
+                       presne255.c_str(),                       // 255 is still fine
+                       "ADD 5 5 5 5 5 5 5 5 5 ok.png extra",    // more words than needed: the rest is ignored
+                       "TELEPORT 1 2 3 t.png", "TRUBKA 1 2 3 4 5 6 t.png", "ANIMACIA 1 2 3", "ROBOT 1",
+                       "SETPLOCHA", "SETMUSIC"}));
+    std::string err = testing::internal::GetCapturedStderr();
+    for (int riadok : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13}) {
+        std::string hlaska = "level level07-test.level: riadok " + std::to_string(riadok) + " je zly";
+        EXPECT_NE(err.find(hlaska), std::string::npos) << hlaska << "\n" << err;
+    }
+    for (int riadok : {6, 7}) {
+        std::string hlaska = "riadok " + std::to_string(riadok) + " ";
+        EXPECT_EQ(err.find(hlaska), std::string::npos) << err;
+    }
+    EXPECT_EQ(pocetStien(), 2);
+}
+
+TEST_F(LevelTest, LoadingResetsTheMatchAndEveryList) {
+    zapas({"ADD 0 0 10 10 0 0 10 10 1 x.png"});
+    setKolo(4);
+    zapniVypniPauzu();
+    pridajZbran();
+    strela(0, 100, 100, 7, 0, 6);
+    nacitaj({"ADD 0 0 10 10 0 0 10 10 1 x.png"});
+    EXPECT_EQ(getKolo(), 0);
+    EXPECT_EQ(getPauza(), 0);
+    EXPECT_EQ(getCasovacKoniec(), 0);
+    EXPECT_EQ(pocetStriel(), 0);
+    EXPECT_EQ(pocetVeci(), 0);
+    EXPECT_EQ(pocetStien(), 1);
+}
+
+TEST_F(LevelTest, WithoutABackgroundTheFieldIsBlack) {
+    nacitaj({"SETPLOCHA lvl-meadow-bg.png"});
+    vytvorBulancov(2, 0);
+    postav(hrac(0), 600, 400);
+    postav(hrac(1), 540, 400);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 200, 30, 30));
+    kresliHraSa();
+    Uint32 sBg = testPixel(100, 100);
+    // The next level has no background of its own: the previous one is gone, the field is black.
+    nacitaj({"ADD 0 0 10 10 0 0 10 10 1 x.png"});
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 200, 30, 30));
+    kresliHraSa();
+    EXPECT_EQ(testPixel(100, 100), 0x000000u);
+    EXPECT_EQ(testPixel(320, 300), 0x000000u);
+    if (sBg == 0xC81E1Eu) ADD_FAILURE() << "the background picture was not drawn";
+}
+
+TEST_F(LevelTest, PlayersGetFreePlacesAndTheSettingsNames) {
+    srand(3);
+    zapas({"ADD 0 0 640 215 0 0 640 215 1 x.png"});
+    ASSERT_EQ(getPocetBulancov(), 2);
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(hrac(i)->id, i);
+        EXPECT_GE(hrac(i)->y - 15, 225);
+        EXPECT_LE(hrac(i)->y + 15, 430);
+    }
+    EXPECT_FALSE(koliziaObdlznikov(hrac(0)->x - 25, hrac(0)->y - 25, 50, 50, hrac(1)->x - 15, hrac(1)->y - 15,
+                                   30, 30));
+    EXPECT_EQ(hrac(1)->ai, 0);
+    EXPECT_EQ(getPomKtorehoOvladam(), 0);
+    EXPECT_EQ(armadaBulancov[2], nullptr);
+}
+
+struct KoniecTest : LevelTest {
+    void SetUp() override {
+        LevelTest::SetUp();
+        vytvorDomovskyAdresar();
+        initTabulka();
+        zapas({"ADD 0 0 10 10 0 0 10 10 1 x.png"});
+        pridajZbran();
+    }
+    void TearDown() override {
+        quitTabulka();
+        LevelTest::TearDown();
+    }
+};
+
+TEST_F(KoniecTest, DrawEntersNobodyAndReturnsToTheMenu) {
+    hrac(0)->score = 3;
+    hrac(1)->score = 3;
+    nacitajTabulku();
+    Zaznam pred[10];
+    memcpy(pred, zoznamTabulka, sizeof pred);
+    quitLevel();
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+    nacitajTabulku();
+    for (int i = 0; i < 10; i++) {
+        EXPECT_STREQ(zoznamTabulka[i].meno, pred[i].meno);
+        EXPECT_EQ(zoznamTabulka[i].score, pred[i].score);
+    }
+    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(zoznamPrekazok, nullptr);
+    EXPECT_EQ(zoznamVeci, nullptr);
+    EXPECT_EQ(zoznamStrel, nullptr);
+}
+
+TEST_F(KoniecTest, TheComputerWinsAsPomBot) {
+    hrac(0)->score = 2;
+    hrac(1)->score = 999;
+    hrac(1)->ai = 1;
+    strcpy(hrac(1)->meno, "Lavy");
+    quitLevel();
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_TABULKA);
+    nacitajTabulku();
+    EXPECT_STREQ(zoznamTabulka[0].meno, "Pom-Bot");
+    EXPECT_EQ(zoznamTabulka[0].score, 999);
+}
+
+TEST_F(KoniecTest, TheRightHandWinnerEntersUnderHisName) {
+    hrac(0)->score = 998;
+    strcpy(hrac(0)->meno, "Jano");
+    quitLevel();
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_TABULKA);
+    nacitajTabulku();
+    EXPECT_STREQ(zoznamTabulka[0].meno, "Jano");
+}
