@@ -104,6 +104,12 @@ void kresliTextfield(Textfield* t) {
     SDL_Surface* s = TTF_RenderUTF8_Blended(g_font, zobraz, t->aktivny == 1 ? farba_pisma : farba_pisma2);
     if (!s) return;
     SDL_Rect kam = {(Sint16)(t->x + 10), (Sint16)(t->y + (32 - TTF_FontHeight(g_font)) / 2 + 3), 0, 0};
+    // A long text stays inside the field's picture instead of running over its neighbours.
+    SDL_Rect stary;
+    SDL_GetClipRect(screen, &stary);
+    SDL_Rect pole = {(Sint16)t->x, (Sint16)t->y, 120, 32};
+    SDL_SetClipRect(screen, &pole);
     SDL_BlitSurface(s, nullptr, screen, &kam);
+    SDL_SetClipRect(screen, &stary);
     SDL_FreeSurface(s);
 }
