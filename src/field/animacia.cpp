@@ -56,8 +56,7 @@ Animacia* pridajAnimacia(Animacia** list, int x, int y, int w, int h, SDL_Surfac
     Animacia* a = static_cast<Animacia*>(calloc(1, sizeof(Animacia)));
     if (!a) {
         fprintf(stderr, "animacia: malo pamate\n");
-        if (obrazok) SDL_FreeSurface(obrazok);
-        return nullptr;
+        return nullptr; // the picture stays the caller's
     }
     if (koncovaSnimka == 0) {
         // The frame before the end frame must exist: an end frame of 0 would freeze on frame -1.

@@ -29,7 +29,7 @@ void quitAnimacia(Animacia** list);
 void akciaAnimacia(Animacia** list);
 void kresliAnimacia(Animacia** list);
 
-// --- pridaj
+// --- pridaj: takes over the picture; on null the caller still owns it. koncovaSnimka 0 is read as 1.
 Animacia* pridajAnimacia(Animacia** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky,
                          int slucka, int koncovaSnimka, int vrstva, int priechodnaPred, int priechodnaPo,
                          int zanikne);

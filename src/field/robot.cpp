@@ -74,8 +74,7 @@ Robot* pridajRobot(Robot** list, int x, int y, int w, int h, SDL_Surface* obrazo
     Robot* r = static_cast<Robot*>(calloc(1, sizeof(Robot)));
     if (!r) {
         fprintf(stderr, "robot: malo pamate\n");
-        if (obrazok) SDL_FreeSurface(obrazok);
-        return nullptr;
+        return nullptr; // the picture stays the caller's
     }
     if (sanca <= 0) {
         // The chance is a divisor: anything below 1 would divide by zero or never make sense.

@@ -30,7 +30,7 @@ void quitRobot(Robot** list);
 void akciaRobot(Robot** list);
 void kresliRobot(Robot** list);
 
-// --- pridaj
+// --- pridaj: takes over the picture; on null the caller still owns it. sanca below 1 is read as 1.
 Robot* pridajRobot(Robot** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky, int slucka,
                    int koncovaSnimka, int vrstva, int smer, int zbran, int sanca);
 

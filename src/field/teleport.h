@@ -22,7 +22,7 @@ void kresliTeleport(Teleport** list);
 // --- pridaj
 Teleport* pridajTeleport(Teleport** list, int x, int y, int w, int h, const char* path);
 
-// --- kolizia
+// --- kolizia: a lone teleport blocks players like a wall and lets projectiles pass unchanged
 int koliziaBulanecTeleport(Bulanec* player, int dx, int dy);
 int koliziaStrelaTeleport();
 

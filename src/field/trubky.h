@@ -25,7 +25,7 @@ void kresliTrubka(Trubka** list);
 // --- pridaj
 Trubka* pridajTrubka(Trubka** list, int x, int y, int w, int h, int smer, int id, int ciel, const char* path);
 
-// --- kolizia
+// --- kolizia: a mouth whose ciel names no pipe acts as the back of a pipe
 int koliziaBulanecTrubka(Bulanec* player, int dx, int dy);
 int koliziaStrelaTrubka();
 
