@@ -4,6 +4,7 @@
 #include "hraSa.h"
 #include "interface.h"
 #include "jazyk.h"
+#include "nastaveniaSiete.h"
 #include "suborLevel.h"
 #include "vyberLevel.h"
 #include "widget_button.h"
@@ -259,4 +260,20 @@ TEST_F(Vyber, StartBeginsAPausedLocalMatchOnTheSelectedLevel) {
     odstranBulancov();
     quitHraSa();
     quitBulanec();
+}
+
+TEST_F(Vyber, AServerWithANegativeNumberOfClientsDoesNotStart) {
+    initNastaveniaSiete();
+    postav(1);
+    setNastaveniaSieteStav(1);
+    for (int n : {-1, 1000}) {
+        setPocetHracovKtoriSaPripoja(n);
+        testing::internal::CaptureStdout();
+        klik(400, 445);
+        cakaj(11);
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("Message: "), std::string::npos) << n;
+        EXPECT_EQ(armadaBulancov, nullptr) << n;
+    }
+    quitNastaveniaSiete();
 }

@@ -23,6 +23,7 @@ static Button* cudlikSpat = nullptr;
 static int vyber = 1;
 static int posuvatko = 0;
 static int mozeKliknut = 0;
+static const int MAX_KLIENTOV = 31;
 
 // Slot of a page: preview corner and title anchor.
 static const int slotX[4] = {100, 380, 100, 380};
@@ -118,6 +119,12 @@ static void spustiHru() {
     if (stav == 2) return; // a client gets its level from the server
     char** riadky = vybraneRiadky();
     if (!riadky) return;
+    // The number of clients is typed text: a negative or absurd count starts no server.
+    int klienti = getPocetHracovKtoriSaPripoja();
+    if (stav == 1 && (klienti < 0 || klienti > MAX_KLIENTOV)) {
+        zobrazSpravu("Zly pocet hracov!");
+        return;
+    }
     odstranSpravu();
     nacitajLevel(riadky);
     if (stav == 0) {
@@ -126,7 +133,7 @@ static void spustiHru() {
         zapniVypniPauzu();
         setMiesto_v_hre(MIESTO_HRA);
     } else if (stav == 1) {
-        vytvorBulancov(getPocetHracovKtoriSaPripoja() + 1, 0);
+        vytvorBulancov(klienti + 1, 0);
         initServer();
         setMiesto_v_hre(MIESTO_HRA);
     }
