@@ -108,6 +108,8 @@ static void spustiVyvojarskyLevel() {
 }
 
 int SDL_main(int argc, char** argv) {
+    // Progress lines reach a log file or a pipe as they happen, not only at exit.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     vytvorDomovskyAdresar();
     if (!init()) exit(1);
 
