@@ -312,6 +312,8 @@ static void zacniHru(Spojenie* s) {
     pridajZbran();
     zapniVypniPauzu();
     odstranSpravu();
+    // The match repaints only what changes; the place of the waiting message must be refreshed too.
+    pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
 }
 
 // The server's accept thread: waits for every client, then starts the match on all machines.
@@ -669,8 +671,8 @@ static void prijmiInit(Spojenie* s, const char* line, const Polia* p) {
     }
     vytvorBulancov(hracov, ja);
     nacitajLevel(level[cisloLevelu].riadkyLevelu);
+    odstranSpravu(); // before the switch, which draws the whole window once
     setMiesto_v_hre(MIESTO_HRA);
-    odstranSpravu();
     Bulanec* b = getbulanec(ja);
     char odpoved[512];
     snprintf(odpoved, sizeof odpoved, "meno %d %s", ja, b ? b->meno : "no_name");

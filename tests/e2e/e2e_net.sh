@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# A network match of real game binaries: a server and two clients on 127.0.0.1, each in its own home
+# and on its own X display, set up by clicks through the menus. They play a few seconds, Escape on one
+# client ends the match everywhere and all three show the same results. Then a second match in which
+# a client is killed with SIGKILL: the server keeps running and still ends on its results screen.
+. "$(dirname "$0")/lib.sh"
+
+PORT=$((20000 + $$ % 20000))
+DISPLAYS=()
+XPIDS=()
+PIDS=()
+cleanup() {
+  for p in "${PIDS[@]}" "${XPIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+}
+trap cleanup EXIT
+
+# One private X server per game: windows never overlap and every game has its own pointer. Display
+# numbers come from a wide range: other test runs on this machine (possibly in other file-system
+# namespaces, whose lock files we cannot see) take the low ones.
+for i in 0 1 2; do
+  for _ in $(seq 10); do
+    n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb$i.log" 2>&1 &
+    XPIDS[$i]=$!
+    ok=""
+    for _ in $(seq 50); do DISPLAY=:$n xdpyinfo >/dev/null 2>&1 && { ok=1; break; }; sleep 0.1; done
+    if [ -n "$ok" ] && kill -0 "${XPIDS[$i]}" 2>/dev/null; then DISPLAYS[$i]=:$n; break; fi
+    kill -9 "${XPIDS[$i]}" 2>/dev/null
+  done
+  [ -n "${DISPLAYS[$i]:-}" ] || fail "no X server for game $i: $(tail -3 "$WORK/xvfb$i.log")"
+done
+
+# conf HOME STATE NAME: the configuration a player would have saved: no sound, 100 rounds, the port.
+conf() {
+  mkdir -p "$1/Pomanci"
+  {
+    echo "VERSION 0.4"
+    for _ in $(seq 12); do echo "1 # box"; done
+    echo "100 # pocet kol"
+    echo "$3 # meno pomanca vpravo"
+    echo "Lavy # meno pomanca vlavo"
+    echo "0 # zvuky"
+    echo "0 # hudba"
+    echo "0 # AI"
+    echo "$2 # stav"
+    echo "127.0.0.1 # IP adresa servera"
+    echo "2 # pocet hracov"
+    echo "$PORT # sietovy port servera"
+  } >"$1/Pomanci/pomanci.conf"
+}
+
+# start I NAME STATE: starts game I in its own home and display; sets WIDS[I].
+WIDS=()
+start() {
+  local i=$1 home=$WORK/home$1
+  conf "$home" "$3" "$2"
+  (cd "$GAME_DIR" && USERPROFILE=$home DISPLAY=${DISPLAYS[$i]} exec stdbuf -oL ./pomanci >"$WORK/out$i.txt" 2>"$WORK/err$i.txt") &
+  PIDS[$i]=$!
+  WIDS[$i]=""
+  for _ in $(seq 100); do
+    WIDS[$i]=$(DISPLAY=${DISPLAYS[$i]} xdotool search --name '^Pomanci$' 2>/dev/null | head -n 1)
+    [ -n "${WIDS[$i]}" ] && break
+    kill -0 "${PIDS[$i]}" 2>/dev/null || fail "game $i ended at start (X server ${DISPLAYS[$i]} $(kill -0 "${XPIDS[$i]}" 2>/dev/null && echo alive || echo gone)): $(cat "$WORK/err$i.txt")"
+    sleep 0.1
+  done
+  [ -n "${WIDS[$i]}" ] || fail "no window for game $i"
+  sleep 0.5
+}
+x() { local i=$1; shift; DISPLAY=${DISPLAYS[$i]} xdotool "$@"; }
+click() {
+  x "$1" mousemove --window "${WIDS[$1]}" "$2" "$3"; sleep 0.1
+  x "$1" mousedown 1; sleep 0.15; x "$1" mouseup 1; sleep 0.15
+  x "$1" mousemove --window "${WIDS[$1]}" 620 20; sleep 0.1
+}
+key() { x "$1" keydown "$2"; sleep "${3:-0.15}"; x "$1" keyup "$2"; sleep 0.05; }
+snap() {
+  DISPLAY=${DISPLAYS[$1]} import -window root -crop 640x480+0+0 "$WORK/$2.png" 2>/dev/null
+  [ -s "$WORK/$2.png" ] || fail "no screenshot $2"
+  echo "$WORK/$2.png"
+}
+# differing pixels of two screenshots, a number in every case
+differ() { local n; n=$(diff_pixels "$1" "$2" 640x480+0+0); [[ "$n" =~ ^[0-9]+$ ]] || fail "compare: $n"; echo "$n"; }
+# wait_line I TEXT SECONDS: waits until game I has printed the line.
+wait_line() {
+  for _ in $(seq $(($3 * 10))); do grep -qF -- "$2" "$WORK/out$1.txt" && return 0; sleep 0.1; done
+  fail "game $1 did not print '$2': $(tail -5 "$WORK/out$1.txt") / $(tail -5 "$WORK/err$1.txt")"
+}
+alive() { kill -0 "${PIDS[$1]}" 2>/dev/null; }
+
+# match: the server starts its match from the level selection, the clients join from their screens.
+match() {
+  : >"$WORK/out0.txt"
+  start 0 Srv 1
+  click 0 320 191   # Play
+  click 0 507 421   # Dalej
+  click 0 402 446   # Start
+  wait_line 0 "sedim na sietovom porte.." 5
+  for i in 1 2; do
+    start "$i" "Kl$i" 2
+    click "$i" 320 191   # Play
+    click "$i" 507 421   # Dalej: connects and waits for the server
+    wait_line "$i" "som pripojeny.." 5
+  done
+  wait_line 0 "hrac 2 pripojeny..." 5
+  wait_line 1 "ja  som : 1" 5
+  wait_line 2 "ja  som : 2" 5
+  sleep 0.5
+}
+
+match
+paused=$(snap 0 paused)
+key 1 p                        # the first P anywhere starts the match everywhere
+sleep 0.3
+for i in 0 1 2; do x "$i" keydown Up; done; sleep 0.6; for i in 0 1 2; do x "$i" keyup Up; done
+key 2 Left 0.4
+key 0 Return                   # shots of the server's player
+sleep 1
+playing=$(snap 0 playing)
+n=$(differ "$paused" "$playing")
+[ "$n" -ge 500 ] || fail "the server's match did not start after P on a client ($n pixels changed)"
+
+key 2 Escape                   # one client leaves: the match ends for everybody
+for i in 0 1; do wait_line "$i" "dostal som spravu na rozpojenie siete.." 5; done
+sleep 1
+for i in 0 1 2; do alive "$i" || fail "game $i ended instead of showing the results"; done
+r0=$(snap 0 results0); r1=$(snap 1 results1); r2=$(snap 2 results2)
+n=$(differ "$playing" "$r0")
+[ "$n" -ge 20000 ] || fail "the server does not show the results ($n pixels changed)"
+for r in "$r1" "$r2"; do
+  n=$(differ "$r0" "$r")
+  [ "$n" -lt 1500 ] || fail "the results differ between the machines ($n pixels, $r)"
+done
+for i in 0 1 2; do kill -TERM "${PIDS[$i]}"; done
+for i in 0 1 2; do
+  wait "${PIDS[$i]}"; st=$?
+  [ "$st" -eq 0 ] || fail "game $i exit status $st"
+done
+
+# The second match: client 1 dies in the middle of it.
+for i in 0 1 2; do mv "$WORK/out$i.txt" "$WORK/first-out$i.txt"; mv "$WORK/err$i.txt" "$WORK/first-err$i.txt"; done
+match
+key 0 p
+sleep 0.5
+kill -9 "${PIDS[1]}"
+wait_line 0 "(runServer) spojenie prerusene!" 5
+key 0 Up 0.5
+sleep 1
+alive 0 || fail "the server died with its client: $(tail -5 "$WORK/err0.txt")"
+alive 2 || fail "the other client died"
+key 0 Escape
+wait_line 2 "dostal som spravu na rozpojenie siete.." 5
+sleep 0.5
+alive 0 || fail "the server ended after Escape instead of showing the results"
+for i in 0 2; do kill -TERM "${PIDS[$i]}"; wait "${PIDS[$i]}" || fail "game $i exit status $?"; done
+grep -l "AddressSanitizer\|ThreadSanitizer\|runtime error" "$WORK"/err*.txt && fail "sanitizer report"
+echo "PASS"
