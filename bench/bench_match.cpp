@@ -1,0 +1,147 @@
+// One match tick plus one frame of a busy field on the dummy video driver: two players, 40 walls,
+// 150 projectiles in flight (two laser beams and three bomb-balls among them), 10 items. Beside it the
+// bomb-ball pass alone with 300 projectiles. Run from the game folder (or set POMANCI_GAME_DIR).
+#include "bulanec.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "panel.h"
+#include "prekazka.h"
+#include "strela.h"
+#include "vec.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> riadky;
+std::vector<char*> level;
+
+void pripravSdl() {
+    if (screen) return;
+    const char* hra = getenv("POMANCI_GAME_DIR");
+    if (hra && chdir(hra) != 0) perror("chdir");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) abort();
+    screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
+    if (!screen) abort();
+    mutex_akcia = SDL_CreateMutex();
+    mutex_kresli = SDL_CreateMutex();
+    mutex_prekresli = SDL_CreateMutex();
+    initBulanec();
+    initPanel();
+    initHraSa();
+    // 40 walls of 20x20 in four rows, with free room between the rows, and a background picture.
+    riadky.push_back("SETPLOCHA lvl-meadow-bg.png");
+    for (int i = 0; i < 40; i++) {
+        int x = 20 + (i % 10) * 62, y = 40 + (i / 10) * 100;
+        riadky.push_back("ADD " + std::to_string(x) + " " + std::to_string(y) + " 20 20 " +
+                         std::to_string(x) + " " + std::to_string(y - 8) +
+                         " 20 28 1 lvl-meadow-wall-40x48.png");
+    }
+    for (auto& r : riadky)
+        level.push_back(&r[0]);
+    level.push_back(nullptr);
+}
+
+// The level with its walls, players and items is made once; every iteration gets fresh projectiles and
+// puts the players back, so each measured tick sees the same busy field.
+void pripravPole(int strel, int lopt, int laserov) {
+    static Bulanec* strelec = nullptr; // a shooter outside the match
+    if (!armadaBulancov) {
+        srand(7);
+        setLimitKol(1000000);
+        nacitajLevel(level.data());
+        vytvorBulancov(2, 0);
+        for (int i = 0; i < 10; i++)
+            pridajZbran();
+        strelec = newBulanec(0, 0, 5);
+    }
+    for (int i = 0; i < 2; i++) {
+        Bulanec* b = armadaBulancov[i];
+        b->x = 320 + 60 * i;
+        b->y = 415;
+        b->mrtvy = 0;
+    }
+    for (Vec* v = zoznamVeci; v; v = v->next)
+        v->zivot = 500;
+    while (zoznamStrel)
+        odstranStrelu(zoznamStrel->id);
+    srand(7);
+    for (int i = 0; i < laserov; i++) {
+        strelec->x = 60;
+        strelec->y = 60 + 150 * i;
+        strelec->smer = 6;
+        pridajStrela(&zoznamStrel, strelec, ZBRAN_LASSER);
+    }
+    for (int i = 0; i < lopt; i++) {
+        strelec->x = 100 + 150 * i;
+        strelec->y = 350;
+        strelec->smer = 8;
+        pridajStrela(&zoznamStrel, strelec, ZBRAN_BOMBBALL);
+    }
+    int zostava = strel - 20 * laserov - lopt;
+    for (int i = 0; i < zostava; i++) {
+        strelec->x = 30 + rand() % 580;
+        strelec->y = 30 + rand() % 370;
+        strelec->smer = 2 + 2 * (rand() % 4);
+        pridajStrela(&zoznamStrel, strelec, ZBRAN_PISTOL);
+    }
+}
+
+void BM_TickAndFrame(benchmark::State& state) {
+    pripravSdl();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pripravPole(150, 3, 2);
+        akciaPrekresli(&zoznamPrekresli);
+        state.ResumeTiming();
+        akciaHraSa();
+        kresliHraSa();
+        akciaPrekresli(&zoznamPrekresli);
+    }
+}
+BENCHMARK(BM_TickAndFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TickOnly(benchmark::State& state) {
+    pripravSdl();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pripravPole(150, 3, 2);
+        akciaPrekresli(&zoznamPrekresli);
+        state.ResumeTiming();
+        akciaHraSa();
+    }
+}
+BENCHMARK(BM_TickOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FrameOnly(benchmark::State& state) {
+    pripravSdl();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pripravPole(150, 3, 2);
+        akciaPrekresli(&zoznamPrekresli);
+        state.ResumeTiming();
+        kresliHraSa();
+        akciaPrekresli(&zoznamPrekresli);
+    }
+}
+BENCHMARK(BM_FrameOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_BombBallPass300(benchmark::State& state) {
+    pripravSdl();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pripravPole(300, 3, 0);
+        akciaPrekresli(&zoznamPrekresli);
+        state.ResumeTiming();
+        koliziaStrelaBombBall();
+    }
+}
+BENCHMARK(BM_BombBallPass300)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
