@@ -1,6 +1,8 @@
 // The player: a fresh record, movement, hits and scoring, death and respawn, bonuses, reload, switch.
 #include "match_fixture.h"
 
+#include "nastaveniaSiete.h"
+
 struct BulanecTest : MatchTest {
     void SetUp() override {
         MatchTest::SetUp();
@@ -287,4 +289,77 @@ TEST_F(BulanecTest, DrawingChoosesFrameCrossOrNothing) {
     b->casTeleport = 3;
     kresliBulanec(b);
     EXPECT_EQ(zoznamImage, nullptr);
+}
+
+// Network roles: each machine judges hits only on its own player, the author scores, a client places
+// nobody and spawns nothing, and the invisible player is hidden on the other machines.
+struct BulanecSietTest : MatchTest {
+    void SetUp() override {
+        MatchTest::SetUp();
+        nacitaj({});
+        setNastaveniaSieteStav(2); // a client controlling player 2
+        vytvorBulancov(3, 2);
+    }
+    void TearDown() override {
+        setNastaveniaSieteStav(0);
+        MatchTest::TearDown();
+    }
+};
+
+TEST_F(BulanecSietTest, ClientPlacesNobodyAndSpawnsNothing) {
+    ASSERT_EQ(getPocetBulancov(), 3);
+    EXPECT_EQ(getPomKtorehoOvladam(), 2);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(hrac(i)->x, 0);
+        EXPECT_EQ(hrac(i)->y, 0);
+    }
+    pridajZbran();
+    EXPECT_EQ(pocetVeci(), 0);
+}
+
+TEST_F(BulanecSietTest, OnlyTheOwnPlayerIsJudgedAndTheAuthorScores) {
+    postav(hrac(0), 100, 100);
+    postav(hrac(1), 300, 100);
+    postav(hrac(2), 200, 300);
+    strela(0, 98, 98, 7, 0, 6, hrac(2));
+    koliziaStrelaBulanec(hrac(0)); // not this machine's player
+    EXPECT_EQ(hrac(0)->mrtvy, 0);
+    EXPECT_EQ(pocetStriel(), 1);
+    strela(0, 198, 298, 7, 0, 6, hrac(1));
+    koliziaStrelaBulanec(hrac(2));
+    EXPECT_EQ(hrac(2)->mrtvy, 1);
+    EXPECT_EQ(hrac(1)->score, 1);
+    EXPECT_EQ(hrac(0)->score, 0);
+    // The death counter runs only for the own player.
+    hrac(0)->mrtvy = 1;
+    akciaBulanec(hrac(0));
+    akciaBulanec(hrac(2));
+    EXPECT_EQ(hrac(0)->mrtvy, 1);
+    EXPECT_EQ(hrac(2)->mrtvy, 2);
+}
+
+TEST_F(BulanecSietTest, ExplosionScoresForItsAuthorOnly) {
+    postav(hrac(0), 100, 100);
+    postav(hrac(1), 300, 100);
+    postav(hrac(2), 200, 300);
+    pridajVec(&zoznamVeci, 180, 280, VEC_VYBUCH, hrac(0));
+    pridajVec(&zoznamVeci, 280, 80, VEC_VYBUCH, nullptr);
+    zobrazZbran(&zoznamVeci, hrac(2));
+    zobrazZbran(&zoznamVeci, hrac(1));
+    EXPECT_EQ(hrac(2)->mrtvy, 1);
+    EXPECT_EQ(hrac(1)->mrtvy, 1);
+    EXPECT_EQ(hrac(0)->score, 1);
+    EXPECT_EQ(hrac(1)->score + hrac(2)->score, 0);
+}
+
+TEST_F(BulanecSietTest, InvisiblePlayerIsHiddenOnTheOtherMachines) {
+    postav(hrac(0), 100, 100);
+    postav(hrac(2), 200, 300);
+    hrac(0)->bonus = hrac(2)->bonus = BONUS_NEVYDITELNY;
+    quitImage();
+    kresliBulanec(hrac(0));
+    EXPECT_EQ(zoznamImage, nullptr);
+    kresliBulanec(hrac(2)); // one's own invisible player is drawn
+    ASSERT_NE(zoznamImage, nullptr);
+    EXPECT_EQ(zoznamImage->x, 180);
 }

@@ -3,6 +3,7 @@
 #include "match_fixture.h"
 
 #include "keytable.h"
+#include "nastaveniaSiete.h"
 #include "tabulka.h"
 
 #include <chrono>
@@ -439,4 +440,24 @@ TEST_F(HraSaTest, PausedLocalFrameShowsThePausePicture) {
     for (size_t i = 0; i < hraSa.size(); i++)
         rozdiel += hraSa[i] != pauza[i];
     EXPECT_GT(rozdiel, 100);
+}
+
+TEST_F(HraSaTest, InANetworkGameTheRightKeysDriveTheOwnPlayer) {
+    nastavKlavesy(domov);
+    zrusZapas();
+    nacitaj({});
+    setNastaveniaSieteStav(2);
+    vytvorBulancov(3, 2);
+    for (int i = 0; i < 3; i++)
+        postav(hrac(i), 100 + 150 * i, 200, 6);
+    testKlaves(275, 1); // right
+    testKlaves(119, 1); // the left player's up: not read in a network game
+    akciaHraSa();
+    akciaHraSa();
+    testPustiKlavesy();
+    EXPECT_EQ(hrac(2)->x, 408);
+    EXPECT_EQ(hrac(0)->x, 100);
+    EXPECT_EQ(hrac(1)->smer, 6);
+    EXPECT_EQ(hrac(0)->smer, 6);
+    setNastaveniaSieteStav(0);
 }
