@@ -186,7 +186,9 @@ TEST_F(ProtokolTest, OutOfRangeAndGarbageLinesChangeNothing) {
         spracuj(p.line);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(stav() == pred) << p.line;
-        if (p.hlasi) EXPECT_NE(err.find("zla sprava"), std::string::npos) << p.line << " -> " << err;
+        if (p.hlasi) {
+            EXPECT_NE(err.find("zla sprava"), std::string::npos) << p.line << " -> " << err;
+        }
         EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << p.line << " -> " << err;
     }
 }

@@ -3,6 +3,7 @@
 #include "net_fixture.h"
 
 #include <cstring>
+#include <dirent.h>
 
 // Connects n plain clients to our server and reads the start sequence each one gets.
 struct ServerTest : NetTest {
@@ -277,4 +278,23 @@ TEST_F(KlientTest, RefusedConnectionLeavesTheClientOnTheSettingsScreen) {
     EXPECT_NE(err.find("CHYBA: nemozem sa pripojit"), std::string::npos) << err;
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
     EXPECT_EQ(getKoniecSiete(), 0);
+}
+
+static int pocetVlakien() {
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/task")) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') n++;
+        closedir(d);
+    }
+    return n;
+}
+
+TEST_F(ServerTest, DisconnectWaitsForEveryNetworkThread) {
+    int pred = pocetVlakien();
+    spustiServer(2);
+    pripojVsetkych(2);
+    EXPECT_GE(pocetVlakien(), pred + 2); // one receive thread per client
+    rozpojSiet(1);
+    EXPECT_EQ(pocetVlakien(), pred);
 }

@@ -63,7 +63,8 @@ struct Spojenie {
 // Guards aktualne, naUpratanie, the sockets of every game and every send.
 static std::mutex zamok;
 static Spojenie* aktualne = nullptr;
-static std::vector<Spojenie*> naUpratanie;
+// Never destroyed: the program may exit while a network thread still looks at it.
+static std::vector<Spojenie*>& naUpratanie = *new std::vector<Spojenie*>();
 // The game the calling thread serves; null on the main thread.
 static thread_local Spojenie* mojeSpojenie = nullptr;
 

@@ -56,7 +56,8 @@ WIDS=()
 start() {
   local i=$1 home=$WORK/home$1
   conf "$home" "$3" "$2"
-  (cd "$GAME_DIR" && USERPROFILE=$home DISPLAY=${DISPLAYS[$i]} exec stdbuf -oL ./pomanci >"$WORK/out$i.txt" 2>"$WORK/err$i.txt") &
+  # stdbuf preloads a library; a sanitizer build must accept it.
+  (cd "$GAME_DIR" && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 USERPROFILE=$home DISPLAY=${DISPLAYS[$i]} exec stdbuf -oL ./pomanci >"$WORK/out$i.txt" 2>"$WORK/err$i.txt") &
   PIDS[$i]=$!
   WIDS[$i]=""
   for _ in $(seq 100); do
@@ -154,5 +155,5 @@ wait_line 2 "dostal som spravu na rozpojenie siete.." 5
 sleep 0.5
 alive 0 || fail "the server ended after Escape instead of showing the results"
 for i in 0 2; do kill -TERM "${PIDS[$i]}"; wait "${PIDS[$i]}" || fail "game $i exit status $?"; done
-grep -l "AddressSanitizer\|ThreadSanitizer\|runtime error" "$WORK"/err*.txt && fail "sanitizer report"
+grep -l "AddressSanitizer\|ThreadSanitizer\|runtime error" "$WORK"/*err*.txt && fail "sanitizer report"
 echo "PASS"
