@@ -182,10 +182,22 @@ bool prekryva(const Obdlznik& a, const Obdlznik& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+struct RobotRiadok {
+    Obdlznik r;
+    int smer, zbran;
+};
+struct TrubkaRiadok {
+    Obdlznik r;
+    int smer, id, ciel;
+};
+
 // What a level holds, read with the loader's formats.
 struct Obsah {
-    std::vector<Obdlznik> blokuje; // walls, solid animations, robots, pipes, teleports
-    std::vector<Obdlznik> zabrate; // also decorations and passable objects: no spawn there
+    std::vector<Obdlznik> stenyR, animacieR, teleportyR; // what stops or carries a shot
+    std::vector<RobotRiadok> zoznamRobotov;
+    std::vector<TrubkaRiadok> zoznamTrubiek; // in file order
+    std::vector<Obdlznik> blokuje;           // walls, solid animations, robots, pipes, teleports
+    std::vector<Obdlznik> zabrate;           // also decorations and passable objects: no spawn there
     int steny = 0, dekoracie = 0, inyObraz = 0, animacie = 0, roboty = 0, teleporty = 0, trubky = 0;
     bool priechodnaZastavi = false, zanikne = false, hudba = false, plocha = false;
     std::set<int> smeryRobotov, zbraneRobotov;
@@ -215,6 +227,7 @@ void rozober(const Level& l, Obsah& o) {
             } else {
                 o.steny++;
                 o.blokuje.push_back({v[0], v[1], v[2], v[3]});
+                o.stenyR.push_back({v[0], v[1], v[2], v[3]});
                 if (v[4] != v[0] || v[5] != v[1] || v[6] != v[2] || v[7] != v[3]) o.inyObraz++;
             }
         } else if (zacina(r, "ANIMACIA")) {
@@ -226,6 +239,7 @@ void rozober(const Level& l, Obsah& o) {
             overObrazok(meno, v[2] * std::max(v[5], v[6]), v[3], true, true, kto);
             EXPECT_GT(v[6], 0) << kto;
             o.animacie++;
+            o.animacieR.push_back({v[0], v[1], v[2], v[3]});
             o.zabrate.push_back({v[0], v[1], v[2], v[3]});
             if (v[8] == 0) o.blokuje.push_back({v[0], v[1], v[2], v[3]});
             if (v[8] == 1 && v[10] == 0) o.priechodnaZastavi = true;
@@ -242,6 +256,7 @@ void rozober(const Level& l, Obsah& o) {
             // a robot larger than 40 along its line of fire swallows its own shots
             EXPECT_LE((v[8] == 4 || v[8] == 6) ? v[2] : v[3], 40) << kto;
             o.roboty++;
+            o.zoznamRobotov.push_back({{v[0], v[1], v[2], v[3]}, v[8], v[9]});
             o.smeryRobotov.insert(v[8]);
             o.zbraneRobotov.insert(v[9]);
             o.zabrate.push_back({v[0], v[1], v[2], v[3]});
@@ -250,6 +265,7 @@ void rozober(const Level& l, Obsah& o) {
             ASSERT_EQ(sscanf(s, "TELEPORT %d %d %d %d %255s", &v[0], &v[1], &v[2], &v[3], meno), 5) << kto;
             overObrazok(meno, v[2], v[3], false, false, kto);
             o.teleporty++;
+            o.teleportyR.push_back({v[0], v[1], v[2], v[3]});
             o.zabrate.push_back({v[0], v[1], v[2], v[3]});
             o.blokuje.push_back({v[0], v[1], v[2], v[3]});
         } else if (zacina(r, "TRUBKA")) {
@@ -260,6 +276,7 @@ void rozober(const Level& l, Obsah& o) {
             overObrazok(meno, v[2], v[3], false, false, kto);
             EXPECT_TRUE(v[4] == 2 || v[4] == 4 || v[4] == 6 || v[4] == 8) << kto;
             o.trubky++;
+            o.zoznamTrubiek.push_back({{v[0], v[1], v[2], v[3]}, v[4], v[5], v[6]});
             o.ciele[v[5]] = v[6];
             o.zabrate.push_back({v[0], v[1], v[2], v[3]});
             if (v[0] != -1) o.blokuje.push_back({v[0], v[1], v[2], v[3]});
@@ -276,9 +293,12 @@ void rozober(const Level& l, Obsah& o) {
 
 // The places a player's 30x30 box can take are all connected by walking: nobody respawns in a pocket.
 // Every place the free-place search can choose (top-left within 0..609 x 0..399) must be reachable.
-void overSpojitost(const std::string& subor, const Obsah& o) {
-    const int W = 640, H = 450;
-    std::vector<char> volne(W * H, 0), seen(W * H, 0);
+// Fills `seen` with the top-left corners (index y * 640 + x) of the boxes a player can walk to.
+const int POLE_W = 640, POLE_H = 450;
+void overSpojitost(const std::string& subor, const Obsah& o, std::vector<char>& seen) {
+    const int W = POLE_W, H = POLE_H;
+    std::vector<char> volne(W * H, 0);
+    seen.assign(W * H, 0);
     for (int y = 0; y < H; y++)
         for (int x = 0; x < W - 30; x++) {
             Obdlznik b{x, y, 30, 30};
@@ -328,6 +348,225 @@ void overSpojitost(const std::string& subor, const Obsah& o) {
                          << prve % W << ", " << prve / W << ")";
 }
 
+// ---- shots of robots and pipes ----------------------------------------------------------------------
+struct Projektil {
+    Obdlznik r;
+    int dx, dy, cakanie;
+};
+
+// The projectiles of one shot of `kind` fired from centre (px, py) facing `smer`, as the shooting
+// code makes them; every random draw r(n) gives nahoda % n.
+std::vector<Projektil> vzorStrely(int kind, int smer, int px, int py, int nahoda) {
+    static const int pocet[6] = {1, 2, 5, 5, 20, 1};
+    std::vector<Projektil> out;
+    if (kind < 0 || kind > 5) return out;
+    bool zvisle = smer == 8 || smer == 2;
+    int w = kind == 5   ? 20
+            : kind == 4 ? (zvisle ? 5 : 20)
+                        : 5,
+        h = kind == 5   ? 20
+            : kind == 4 ? (zvisle ? 20 : 5)
+                        : 5;
+    for (int i = 0; i < pocet[kind]; i++) {
+        int r5 = nahoda % 5, r20 = nahoda % 20, par = i % 2 == 0 ? 4 * i : -4 * i;
+        int dvojica = i == 0 ? -10 : 10;
+        Projektil p{{0, 0, w, h}, 0, 0, 0};
+        int rychlost = kind == 5 ? 10 : kind == 4 ? 18 : kind == 2 ? 6 : 7;
+        int bok = kind == 2 ? i - 2 : 0;
+        p.cakanie = (kind == 3 || kind == 4) ? i : 0;
+        switch (smer) {
+        case 8:
+            p.r.x = kind == 0 || kind >= 4 ? px + 5
+                    : kind == 1            ? px + dvojica
+                    : kind == 2            ? px
+                                           : px - 10 + r20;
+            p.r.y = py - 20 - (kind == 3 ? par : 0);
+            p.dx = bok;
+            p.dy = -rychlost;
+            break;
+        case 2:
+            p.r.x = kind == 0   ? px + 3 + r5
+                    : kind == 1 ? px + dvojica
+                    : kind == 2 ? px
+                    : kind == 3 ? px - 10 + r20
+                                : px + 5;
+            p.r.y = py + 20 + (kind == 3 ? par : 0);
+            p.dx = bok;
+            p.dy = rychlost;
+            break;
+        case 6:
+            p.r.x = px + 20 + (kind == 3 ? par : 0);
+            p.r.y = kind == 1 ? py + dvojica : kind == 2 ? py : kind == 3 ? py - 10 + r20 : py - 5;
+            p.dx = rychlost;
+            p.dy = bok;
+            break;
+        default:
+            p.r.x = px - 20 + (kind == 3 ? -par : 0);
+            p.r.y = kind == 1 ? py + dvojica : kind == 2 ? py : kind == 3 ? py + 10 - r20 : py + 5;
+            p.dx = -rychlost;
+            p.dy = bok;
+            break;
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+// Where the robot pass first looks at a projectile: a moving one after its first step, a waiting one
+// where it was made, in the step its wait ends.
+Obdlznik prvaKontrola(const Projektil& p) {
+    Obdlznik r = p.r;
+    if (p.cakanie == 0) {
+        r.x += p.dx;
+        r.y += p.dy;
+    }
+    return r;
+}
+
+// How many projectiles of one shot the robot swallows itself, over every random draw.
+int pohltene(const Obdlznik& robot, int smer, int kind) {
+    int najviac = 0;
+    for (int nahoda = 0; nahoda < 20; nahoda++) {
+        int n = 0;
+        for (const Projektil& p :
+             vzorStrely(kind, smer, robot.x + robot.w / 2, robot.y + robot.h / 2, nahoda))
+            if (prekryva(prvaKontrola(p), robot)) n++;
+        najviac = std::max(najviac, n);
+    }
+    return najviac;
+}
+
+bool vPoli(const Obdlznik& r) {
+    return r.x <= 639 && r.x >= 0 && r.y <= 479 && r.y >= 0;
+}
+
+bool zastaviStrelu(const Obsah& o, const Obdlznik& r) {
+    for (const Obdlznik& s : o.stenyR)
+        if (prekryva(r, s)) return true;
+    for (const Obdlznik& s : o.animacieR)
+        if (prekryva(r, s)) return true;
+    for (const RobotRiadok& s : o.zoznamRobotov)
+        if (prekryva(r, s.r)) return true;
+    for (const Obdlznik& s : o.teleportyR)
+        if (prekryva(r, s)) return true;
+    for (const TrubkaRiadok& s : o.zoznamTrubiek)
+        if (prekryva(r, s.r)) return true;
+    return false;
+}
+
+bool vLiniiStrelby(const RobotRiadok& rb, int bx, int by) {
+    const Obdlznik& r = rb.r;
+    switch (rb.smer) {
+    case 6:
+        return bx > r.x && r.y < by && by < r.y + r.h;
+    case 4:
+        return bx < r.x && r.y < by && by < r.y + r.h;
+    case 8:
+        return by < r.y && r.x < bx && bx < r.x + r.w;
+    default:
+        return by > r.y && r.x < bx && bx < r.x + r.w;
+    }
+}
+
+// The length (in pixels along the line of fire) of the stretch of walkable floor where the robot's shot
+// hits a player standing in its line of fire.
+int zasiahnutaPodlaha(const Obsah& o, const RobotRiadok& rb, const std::vector<char>& dosiahne) {
+    std::set<int> dlzka;
+    for (const Projektil& p : vzorStrely(rb.zbran, rb.smer, rb.r.x + rb.r.w / 2, rb.r.y + rb.r.h / 2, 0)) {
+        Obdlznik r = prvaKontrola(p);
+        for (int krok = 0; krok < 200 && vPoli(r) && !zastaviStrelu(o, r); krok++) {
+            for (int by = std::max(0, r.y - 29); by < std::min(POLE_H, r.y + r.h); by++)
+                for (int bx = std::max(0, r.x - 29); bx < std::min(POLE_W, r.x + r.w); bx++)
+                    if (dosiahne[by * POLE_W + bx] && vLiniiStrelby(rb, bx, by))
+                        dlzka.insert(rb.smer == 4 || rb.smer == 6 ? bx : by);
+            r.x += p.dx;
+            r.y += p.dy;
+        }
+    }
+    return (int)dlzka.size();
+}
+
+bool protismerne(int a, int b) {
+    return a + b == 10;
+}
+
+// The mouths a shot leaving `z` can enter first, flying straight on (pipes are tried before
+// everything else, as the game does); as indexes of o.zoznamTrubiek.
+std::set<int> vstupyZUstia(const Obsah& o, const TrubkaRiadok& z) {
+    std::set<int> out;
+    int dlzka = z.smer == 8 || z.smer == 2 ? z.r.w : z.r.h;
+    for (int k = 0; k < dlzka; k++) {
+        Obdlznik r{0, 0, 5, 5};
+        int dx = 0, dy = 0;
+        switch (z.smer) {
+        case 8:
+            r.x = z.r.x + k, r.y = z.r.y - 5 - 5, dy = -7;
+            break;
+        case 2:
+            r.x = z.r.x + k, r.y = z.r.y + z.r.h + 5, dy = 7;
+            break;
+        case 6:
+            r.x = z.r.x + z.r.w + 5, r.y = z.r.y + k / 2, dx = 7;
+            break;
+        default:
+            r.x = z.r.x - 5 - 5, r.y = z.r.y + k, dx = -7;
+            break;
+        }
+        for (int krok = 0; krok < 200 && vPoli(r); krok++) {
+            int vstup = -1;
+            bool zadok = false;
+            // the pass walks the pipes newest first
+            for (int i = (int)o.zoznamTrubiek.size() - 1; i >= 0 && vstup < 0 && !zadok; i--)
+                if (prekryva(r, o.zoznamTrubiek[i].r)) {
+                    if (protismerne(z.smer, o.zoznamTrubiek[i].smer))
+                        vstup = i;
+                    else
+                        zadok = true;
+                }
+            if (vstup >= 0) out.insert(vstup);
+            if (vstup >= 0 || zadok) break;
+            if (zastaviStrelu(o, r)) break;
+            r.x += dx;
+            r.y += dy;
+        }
+    }
+    return out;
+}
+
+// The mouth a pipe leads to: the last one in the file with that id, or -1.
+int cielTrubky(const Obsah& o, int index) {
+    int ciel = o.zoznamTrubiek[index].ciel, out = -1;
+    for (size_t i = 0; i < o.zoznamTrubiek.size(); i++)
+        if (o.zoznamTrubiek[i].id == ciel) out = (int)i;
+    return out;
+}
+
+// A cycle of mouths that a shot can travel round for ever: for each exit the mouths its shot enters,
+// each leading to its target's exit. Returns a description of the cycle, or "" when there is none.
+std::string kruhTrubiek(const Obsah& o) {
+    size_t n = o.zoznamTrubiek.size();
+    std::vector<std::set<int>> dalej(n);
+    for (size_t i = 0; i < n; i++)
+        for (int v : vstupyZUstia(o, o.zoznamTrubiek[i])) {
+            int c = cielTrubky(o, v);
+            if (c >= 0) dalej[i].insert(c);
+        }
+    // exits from which a cycle is reachable are found by repeatedly removing exits that lead nowhere
+    std::vector<char> zive(n, 1);
+    for (bool zmena = true; zmena;) {
+        zmena = false;
+        for (size_t i = 0; i < n; i++) {
+            if (!zive[i]) continue;
+            bool ma = std::any_of(dalej[i].begin(), dalej[i].end(), [&](int c) { return zive[c]; });
+            if (!ma) zive[i] = 0, zmena = true;
+        }
+    }
+    std::string opis;
+    for (size_t i = 0; i < n; i++)
+        if (zive[i]) opis += " id " + std::to_string(o.zoznamTrubiek[i].id);
+    return opis;
+}
+
 } // namespace
 
 TEST_F(SdlObrazky, EveryFixedPictureHasItsSizeAndLayout) {
@@ -368,6 +607,7 @@ TEST_F(SdlObrazky, ShippedLevelsNameOnlyExistingFilesAndAreFair) {
     bool priechodna = false, zanikne = false, obojsmerna = false, jednosmerna = false;
     std::set<int> smery, zbrane;
     std::set<std::string> hudby;
+    int vsetkyDruhy = 0; // levels that hold every kind of object
     for (const Level& l : levely) {
         SCOPED_TRACE(l.subor);
         // header lines of the level index: a title in every language and both previews, SCREEN first
@@ -407,11 +647,33 @@ TEST_F(SdlObrazky, ShippedLevelsNameOnlyExistingFilesAndAreFair) {
         dekoracie += o.dekoracie;
         inyObraz += o.inyObraz;
         if (o.teleporty >= 3) teleportov3++;
+        {
+            bool dvoj = false, jedno = false;
+            for (auto& c : o.ciele) {
+                auto spat = o.ciele.find(c.second);
+                if (spat != o.ciele.end() && spat->second == c.first && c.first != c.second) dvoj = true;
+                if (spat != o.ciele.end() && spat->second != c.first) jedno = true;
+            }
+            if (o.steny > 0 && o.priechodnaZastavi && o.zanikne && o.smeryRobotov.size() >= 2 &&
+                o.zbraneRobotov.size() >= 2 && o.teleporty >= 3 && dvoj && jedno)
+                vsetkyDruhy++;
+        }
         priechodna |= o.priechodnaZastavi;
         zanikne |= o.zanikne;
         smery.insert(o.smeryRobotov.begin(), o.smeryRobotov.end());
         zbrane.insert(o.zbraneRobotov.begin(), o.zbraneRobotov.end());
-        overSpojitost(l.subor, o);
+        std::vector<char> dosiahne;
+        overSpojitost(l.subor, o, dosiahne);
+        for (const RobotRiadok& rb : o.zoznamRobotov) {
+            char kto[96];
+            snprintf(kto, sizeof kto, "robot at (%d, %d) facing %d with weapon %d", rb.r.x, rb.r.y, rb.smer,
+                     rb.zbran);
+            EXPECT_EQ(pohltene(rb.r, rb.smer, rb.zbran), 0) << kto << " swallows its own shot";
+            EXPECT_GE(zasiahnutaPodlaha(o, rb, dosiahne), 100)
+                << kto << ": its shot crosses too little floor where players walk";
+        }
+        std::string kruh = kruhTrubiek(o);
+        EXPECT_EQ(kruh, "") << "a shot can circulate for ever through the mouths" << kruh;
     }
     // together the levels show every kind of object
     EXPECT_GE(jednoduche, 2) << "two levels with walls only";
@@ -425,6 +687,57 @@ TEST_F(SdlObrazky, ShippedLevelsNameOnlyExistingFilesAndAreFair) {
     EXPECT_TRUE(obojsmerna) << "a two-way pipe";
     EXPECT_TRUE(jednosmerna) << "a one-way pipe mouth";
     EXPECT_EQ(hudby.size(), levely.size()) << "every level has its own music";
+    EXPECT_GE(vsetkyDruhy, 2) << "two levels that each hold every kind of object";
+}
+
+// The shot simulation itself: the robots the play-testers found, and the sizes that are safe.
+TEST(RobotShots, SimulationFindsTheShotsARobotSwallows) {
+    struct Pripad {
+        int w, h, smer, zbran, pohltenych;
+    } pripady[] = {
+        {32, 32, 8, 4, 19}, // laser facing up: only the first segment moves out at once
+        {32, 32, 4, 4, 19}, // the same facing left
+        {12, 12, 8, 4, 19}, // whatever the size
+        {32, 32, 2, 4, 0},  {32, 32, 6, 4, 0}, {40, 40, 6, 4, 0},
+        {48, 32, 6, 4, 19}, // wider than 40 along its line of fire
+        {32, 32, 6, 3, 1},  // sub-machine gun: the bullet that starts 12 pixels behind
+        {16, 32, 6, 3, 0},  {32, 16, 2, 3, 0}, {32, 32, 4, 3, 2},
+        {32, 32, 8, 3, 2},  {32, 32, 8, 0, 0}, {32, 32, 4, 1, 0},
+        {32, 32, 8, 2, 0},  {32, 32, 4, 2, 0}, {32, 32, 6, 5, 0},
+        {32, 32, 4, 5, 1}, // a bomb-ball facing left starts inside a 32 wide robot
+    };
+    for (const Pripad& p : pripady) {
+        Obdlznik robot{100, 100, p.w, p.h};
+        EXPECT_EQ(pohltene(robot, p.smer, p.zbran), p.pohltenych)
+            << p.w << "x" << p.h << " robot facing " << p.smer << " with weapon " << p.zbran;
+    }
+    // a pistol shot downwards starts 3..7 pixels right of the centre and 20 below it
+    std::set<int> xs;
+    for (int n = 0; n < 20; n++) {
+        std::vector<Projektil> v = vzorStrely(0, 2, 50, 60, n);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].r.y, 80);
+        xs.insert(v[0].r.x);
+    }
+    EXPECT_EQ(xs, (std::set<int>{53, 54, 55, 56, 57}));
+}
+
+TEST(PipeShots, ATwoWayPairFacingAcrossOpenFloorIsACycle) {
+    Obsah o;
+    o.zoznamTrubiek = {{{10, 195, 30, 40}, 6, 1, 2}, {{600, 195, 30, 40}, 4, 2, 1}};
+    EXPECT_EQ(kruhTrubiek(o), " id 1 id 2");
+    o.stenyR.push_back({300, 150, 20, 130}); // a wall between them stops the shot
+    EXPECT_EQ(kruhTrubiek(o), "");
+    o.stenyR.clear();
+    o.zoznamTrubiek[1].r.y = 330; // out of line
+    EXPECT_EQ(kruhTrubiek(o), "");
+    // a one-way mouth that feeds a pair facing each other still leaves the pair circling
+    o.zoznamTrubiek = {
+        {{10, 195, 30, 40}, 6, 1, 2}, {{600, 195, 30, 40}, 4, 2, 1}, {{300, 392, 40, 30}, 8, 3, 1}};
+    EXPECT_EQ(kruhTrubiek(o), " id 1 id 2");
+    // a mouth that targets itself and faces a mouth leading back into it
+    o.zoznamTrubiek = {{{300, 10, 40, 30}, 2, 5, 5}, {{300, 392, 40, 30}, 8, 6, 5}};
+    EXPECT_EQ(kruhTrubiek(o), " id 5 id 6");
 }
 
 TEST(Zvuky, EverySoundAndTrackLoadsAndIsAudible) {

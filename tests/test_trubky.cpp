@@ -212,11 +212,11 @@ TEST_F(ShippedSewer, ShotsTravelTheSewerPipes) {
     struct Pripad {
         int x, y, smer, vonSmer, vonX, vonY; // -1: anywhere along that edge
     } pripady[] = {
-        {30, 210, 4, 4, 590, -1}, // left mouth, two-way, comes out of the right one flying left
-        {605, 210, 6, 6, 45, -1}, // and back
+        {30, 75, 4, 4, 590, -1},  // left mouth, two-way, comes out of the right one flying left
+        {605, 345, 6, 6, 45, -1}, // and back
         {320, 30, 8, 8, -1, 382}, // top mouth, one-way, comes out of the bottom one flying up
         {320, 400, 2, 6, 45, -1}, // bottom mouth leads to the left one
-        {12, 210, 6, 0, 0, 0},    // the left mouth's back stops the shot
+        {12, 75, 6, 0, 0, 0},     // the left mouth's back stops the shot
     };
     for (const Pripad& p : pripady) {
         quitStrela(&zoznamStrel);

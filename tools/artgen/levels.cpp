@@ -14,7 +14,7 @@ struct Theme {
     Rgb wallTop, wallFace; // the wall material
     int style;             // how walls are textured
 };
-enum { ST_HEDGE, ST_STONE, ST_LOG, ST_STEEL, ST_HULL, ST_BRICK };
+enum { ST_HEDGE, ST_STONE, ST_LOG, ST_STEEL, ST_HULL, ST_BRICK, ST_ICE, ST_SAND };
 
 static const Theme THEMES[] = {
     {"meadow", hex(0x6cc04a), hex(0x4ea63a), hex(0x3f9a3a), hex(0x2a6e2c), ST_HEDGE},
@@ -23,6 +23,8 @@ static const Theme THEMES[] = {
     {"factory", hex(0x6a7484), hex(0x5a6270), hex(0xc0c8d4), hex(0x7a8494), ST_STEEL},
     {"space", hex(0x1c2038), hex(0x141830), hex(0xd8dee8), hex(0x8a94a8), ST_HULL},
     {"sewer", hex(0x5a4a44), hex(0x4a3c38), hex(0xb45a3a), hex(0x7a3a26), ST_BRICK},
+    {"ice", hex(0xa8d4ec), hex(0x7eb2d8), hex(0xf4faff), hex(0x5a9ccc), ST_ICE},
+    {"temple", hex(0xe2c282), hex(0xc89c5a), hex(0xdcae66), hex(0x9a6630), ST_SAND},
 };
 
 static const Theme* findTheme(const std::string& n) {
@@ -112,6 +114,56 @@ static void drawFloor(cairo_t* cr, const Theme& t, uint64_t seed) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
         break;
+    case ST_ICE: // a frozen lake: pale ice with cracks and snow drifts along the shores
+        speckles(cr, rng, 40, pal::white, 0.25, 10, 40);
+        for (int i = 0; i < 26; i++) {
+            double x = rrange(rng, 0, 640), y = rrange(rng, 0, 430), a = rrange(rng, 0, 2 * M_PI);
+            cairo_move_to(cr, x, y);
+            for (int k = 0; k < 4; k++) {
+                a += rrange(rng, -0.8, 0.8);
+                x += cos(a) * rrange(rng, 10, 26);
+                y += sin(a) * rrange(rng, 10, 26);
+                cairo_line_to(cr, x, y);
+            }
+        }
+        setColor(cr, hex(0x2a6a9a), 0.35);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        for (int i = 0; i < 18; i++) { // drifts along the banks
+            double x = i * 38 + rrange(rng, -8, 8);
+            ellipsePath(cr, x, 8, rrange(rng, 24, 40), rrange(rng, 10, 18));
+            ellipsePath(cr, x + 19, 424, rrange(rng, 24, 40), rrange(rng, 10, 18));
+        }
+        for (int i = 0; i < 12; i++) {
+            double y = i * 38 + rrange(rng, -8, 8);
+            ellipsePath(cr, 8, y, rrange(rng, 10, 18), rrange(rng, 20, 34));
+            ellipsePath(cr, 632, y + 19, rrange(rng, 10, 18), rrange(rng, 20, 34));
+        }
+        setColor(cr, pal::white, 0.85);
+        cairo_fill(cr);
+        speckles(cr, rng, 160, pal::white, 0.9, 0.5, 1.3); // glints
+        break;
+    case ST_SAND: // a temple courtyard: sand ripples and worn flagstones
+        for (int y = 6; y < 480; y += 11) {
+            cairo_move_to(cr, 0, y);
+            for (int x = 0; x <= 640; x += 40)
+                cairo_line_to(cr, x, y + sin(x * 0.05 + y * 0.3) * 3);
+        }
+        setColor(cr, darken(t.floor, 0.2), 0.35);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        for (int y = 40; y < 400; y += 48)
+            for (int x = 60; x < 600; x += 48) {
+                if (runit(rng) < 0.45) continue;
+                roundRect(cr, x + 2, y + 2, 44, 44, 4);
+                setColor(cr, mix(hex(0xd8b478), hex(0xb48a50), runit(rng)), 0.55);
+                cairo_fill_preserve(cr);
+                setColor(cr, darken(t.floor, 0.45), 0.35);
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+            }
+        speckles(cr, rng, 600, darken(t.floor, 0.35), 0.35, 0.6, 1.6);
+        break;
     default: // sewer: worn bricks and slime puddles
         for (int y = 0; y < 480; y += 20)
             for (int x = (y / 20) % 2 ? -20 : 0; x < 640; x += 40) {
@@ -192,6 +244,45 @@ static void drawWall(cairo_t* cr, const Theme& t, int w, int h, uint64_t seed) {
         setColor(cr, darken(t.wallTop, 0.3), 0.6);
         cairo_stroke(cr);
         break;
+    case ST_ICE: { // ice blocks capped with snow
+        if (face) {
+            for (int x = 4; x < w; x += 9) {
+                cairo_move_to(cr, x, topH);
+                cairo_line_to(cr, x + 3, topH + face - 1);
+                cairo_line_to(cr, x + 6, topH);
+            }
+            setColor(cr, hex(0xd8f0ff), 0.8);
+            cairo_fill(cr);
+        }
+        for (int i = 0; i < (w + h) / 12; i++) {
+            double x = rrange(rng, 0, w), y = rrange(rng, 0, topH);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + rrange(rng, -6, 6), y + rrange(rng, -6, 6));
+        }
+        setColor(cr, hex(0x7ab8e0), 0.7);
+        cairo_stroke(cr);
+        break;
+    }
+    case ST_SAND: { // sandstone courses with carved dots
+        int bw = 24, bh = 12;
+        setColor(cr, darken(t.wallTop, 0.35), 0.7);
+        for (int y = 0; y < topH; y += bh) {
+            cairo_move_to(cr, 0, y + 0.5);
+            cairo_line_to(cr, w, y + 0.5);
+            for (int x = (y / bh) % 2 ? bw / 2 : 0; x < w; x += bw) {
+                cairo_move_to(cr, x + 0.5, y);
+                cairo_line_to(cr, x + 0.5, std::min<double>(y + bh, topH));
+            }
+        }
+        cairo_stroke(cr);
+        if (face)
+            for (int x = 6; x < w - 3; x += 12) {
+                ellipsePath(cr, x, topH + face / 2.0, 1.6, 1.6);
+                setColor(cr, hex(0x3a8aa0));
+                cairo_fill(cr);
+            }
+        break;
+    }
     default: // hull: panels with a cyan light strip
         if (face) {
             cairo_rectangle(cr, 3, topH + 3, w - 6, 2);
@@ -281,6 +372,146 @@ static void drawBush(cairo_t* cr, int f, int w, int h) {
         }
 }
 
+// The temple's floor mosaic: a sun in turquoise and gold tiles.
+static void drawMosaic(cairo_t* cr, int w, int h) {
+    roundRect(cr, 2, 2, w - 4, h - 4, 4);
+    fillOutlined(cr, hex(0x2a8a9a), 2);
+    for (int y = 6; y < h - 6; y += 8)
+        for (int x = 6; x < w - 6; x += 8) {
+            cairo_rectangle(cr, x + 0.5, y + 0.5, 7, 7);
+            setColor(cr, (x / 8 + y / 8) % 2 ? hex(0x3aa8b0) : hex(0x237482), 0.9);
+            cairo_fill(cr);
+        }
+    starPath(cr, w / 2.0, h / 2.0, h * 0.42, h * 0.2, 12);
+    fillOutlined(cr, pal::gold, 1.5);
+    ellipsePath(cr, w / 2.0, h / 2.0, h * 0.16, h * 0.16);
+    fillOutlined(cr, hex(0xe06a2a), 1.5);
+}
+
+// One frame of a frost-covered shrub: frames 0..3 sway, 4..7 it shakes and loses its frost.
+static void drawShrub(cairo_t* cr, int f, int w, int h) {
+    double sway = f < 4 ? sin(f * M_PI / 2) * 1.2 : 0, shake = f >= 4 && f < 7 ? (f % 2 ? 2 : -2) : 0;
+    cairo_save(cr);
+    cairo_translate(cr, w / 2.0 + sway + shake, h - 3);
+    ellipsePath(cr, 0, 0, 17, 3.5);
+    setColor(cr, hex(0x2a4a6a), 0.3);
+    cairo_fill(cr);
+    // bare twigs
+    static const double twigs[][2] = {{-14, -18}, {-7, -25}, {0, -27}, {8, -24}, {15, -17}};
+    for (auto& t : twigs) {
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, t[0] * 0.3, t[1] * 0.5, t[0] * 0.8, t[1] * 0.7, t[0], t[1]);
+    }
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, 3.2);
+    cairo_stroke_preserve(cr);
+    setColor(cr, hex(0x6a4a3a));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    double frost = f < 4 ? 1.0 : 1.0 - (f - 3) * 0.22;
+    for (auto& t : twigs) {
+        ellipsePath(cr, t[0], t[1] + 1, 4.5 * frost + 1, 3.2 * frost + 1);
+        fillOutlined(cr, hex(0xeaf6ff), 1.0);
+    }
+    cairo_restore(cr);
+    if (f >= 4) // falling snow
+        for (int k = 0; k < 5; k++) {
+            ellipsePath(cr, 5 + k * 7.5, 3 + (f - 4) * 5 + (k % 2) * 4, 1.6, 1.6);
+            setColor(cr, pal::white, 0.9);
+            cairo_fill(cr);
+        }
+}
+
+// One frame of desert reeds: frames 0..3 sway, 4..7 they are shot to stubble.
+static void drawReeds(cairo_t* cr, int f, int w, int h) {
+    double sway = f < 4 ? sin(f * M_PI / 2) * 3 : (f % 2 ? 2 : -2);
+    double len = f < 4 ? 1.0 : 1.0 - (f - 3) * 0.15;
+    ellipsePath(cr, w / 2.0, h - 3, 17, 3);
+    setColor(cr, hex(0x6a4a1a), 0.3);
+    cairo_fill(cr);
+    for (int k = 0; k < 7; k++) {
+        double bx = 6 + k * 4.6, top = (h - 3) - (18 + (k * 7) % 9) * len;
+        cairo_move_to(cr, bx, h - 3);
+        cairo_curve_to(cr, bx, h - 10, bx + sway * 0.5, top + 6, bx + sway, top);
+        setColor(cr, pal::ink);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke_preserve(cr);
+        setColor(cr, k % 2 ? hex(0x9aa83a) : hex(0xc8b04a));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        if (f < 4 && k % 2 == 0) {
+            ellipsePath(cr, bx + sway, top, 1.8, 4);
+            fillOutlined(cr, hex(0x8a5a2a), 1.0);
+        }
+    }
+}
+
+// One frame of a breakable object: frame 0 whole, 1..5 its shards fly apart and fade.
+static void drawShards(cairo_t* cr, int f, int w, int h, Rgb c, Rgb dust) {
+    double spread = f * 2.5, fade = 1.0 - f * 0.15;
+    for (int k = 0; k < 5; k++) {
+        double a = k * 2 * M_PI / 5 + 0.4;
+        cairo_save(cr);
+        cairo_translate(cr, w / 2.0 + cos(a) * spread * 1.2, h / 2.0 + sin(a) * spread * 1.2);
+        cairo_rotate(cr, (k - 2) * f * 0.3);
+        cairo_move_to(cr, -5, -3);
+        cairo_line_to(cr, 5, -4);
+        cairo_line_to(cr, 2, 4);
+        cairo_close_path(cr);
+        setColor(cr, c, fade);
+        cairo_fill_preserve(cr);
+        setColor(cr, pal::ink, fade);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    ellipsePath(cr, w / 2.0, h / 2.0, 4 + f * 2, 3 + f * 1.5);
+    setColor(cr, dust, 0.5 * fade);
+    cairo_fill(cr);
+}
+
+static void drawIceBlock(cairo_t* cr, int f, int w, int h) {
+    if (f > 0) return drawShards(cr, f, w, h, hex(0xbfe6fa), pal::white);
+    roundRect(cr, 2, 2, w - 4, h - 4, 4);
+    rGradient(cr, w * 0.35, h * 0.3, w * 0.8, hex(0xf0fbff), hex(0x6ab4e0));
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x1a4a7a));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 7, h - 8);
+    cairo_line_to(cr, w / 2.0, h / 2.0);
+    cairo_line_to(cr, w - 9, 8);
+    setColor(cr, pal::white, 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    roundRect(cr, 5, 5, 8, 4, 2);
+    setColor(cr, pal::white, 0.9);
+    cairo_fill(cr);
+}
+
+static void drawUrn(cairo_t* cr, int f, int w, int h) {
+    if (f > 0) return drawShards(cr, f, w, h, hex(0xc0643a), hex(0xe8d0a0));
+    double cx = w / 2.0;
+    cairo_move_to(cr, cx - 5, 3);
+    cairo_line_to(cr, cx + 5, 3);
+    cairo_curve_to(cr, cx + 5, 8, cx + 13, 9, cx + 12, 18);
+    cairo_curve_to(cr, cx + 11, 25, cx + 7, h - 2, cx, h - 2);
+    cairo_curve_to(cr, cx - 7, h - 2, cx - 11, 25, cx - 12, 18);
+    cairo_curve_to(cr, cx - 13, 9, cx - 5, 8, cx - 5, 3);
+    cairo_close_path(cr);
+    vGradient(cr, 3, h - 2, hex(0xe08a4a), hex(0x8a3a1a));
+    cairo_fill_preserve(cr);
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, cx - 11, 15, 22, 3);
+    setColor(cr, hex(0x2a8a9a));
+    cairo_fill(cr);
+    ellipsePath(cr, cx - 5, 12, 2, 4);
+    setColor(cr, pal::white, 0.45);
+    cairo_fill(cr);
+}
+
 // One frame of a crate; frame 0 is whole, 1..5 fly apart.
 static void drawCrate(cairo_t* cr, int f, int w, int h) {
     if (f == 0) {
@@ -329,6 +560,8 @@ static void drawRobot(cairo_t* cr, int f, int w, int h, int dir) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_rotate(cr, rot);
+    double k = std::min(1.0, std::min(w, h) / 22.0); // a narrow robot gets a smaller turret
+    cairo_scale(cr, k, k);
     double recoil = f >= 4 ? (f == 4 ? -3 : f == 5 ? -2 : -1) : 0;
     roundRect(cr, 4 + recoil, -3.5, 12, 7, 2);
     fillOutlined(cr, hex(0x3a3f4a), 1.3);
@@ -466,6 +699,8 @@ static void makeLevel(const LevelFile& lf, std::set<std::string>& done) {
                 drawTree(c, w, h);
             else if (kind == "carpet")
                 drawCarpet(c, w, h);
+            else if (kind == "mosaic")
+                drawMosaic(c, w, h);
             else
                 drawWall(c, *t, w, h, hashName(n));
             cairo_destroy(c);
@@ -489,6 +724,14 @@ static void makeLevel(const LevelFile& lf, std::set<std::string>& done) {
                     drawRobot(c, f, w, h, r.v.size() > 8 ? r.v[8] : dirOf(kind));
                 else if (kind == "crate")
                     drawCrate(c, f, w, h);
+                else if (kind == "iceblock")
+                    drawIceBlock(c, f, w, h);
+                else if (kind == "urn")
+                    drawUrn(c, f, w, h);
+                else if (kind == "shrub")
+                    drawShrub(c, f, w, h);
+                else if (kind == "reeds")
+                    drawReeds(c, f, w, h);
                 else
                     drawBush(c, f, w, h);
                 cairo_restore(c);

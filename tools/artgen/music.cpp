@@ -26,6 +26,8 @@ static const Song SONGS[] = {
     {"factory.ogg", 150, 52, 1, {0, 0, 5, 6}, 1, 20, 0.2, 0x55},
     {"space.ogg", 124, 53, 1, {0, 5, 2, 6}, 1, 20, 0.5, 0x66},
     {"sewer.ogg", 134, 48, 1, {0, 3, 6, 4}, 0, 20, 0.35, 0x77},
+    {"ice.ogg", 144, 64, 0, {0, 4, 5, 3}, 0, 20, 0.15, 0x88},
+    {"temple.ogg", 120, 50, 2, {0, 6, 5, 6}, 2, 16, 0.4, 0x99},
 };
 
 static int scaleNote(int root, int mode, int degree) {

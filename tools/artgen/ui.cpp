@@ -161,7 +161,7 @@ static void menuBackground(cairo_t* cr, bool title) {
     // a glowing disc behind the title
     rGradient(cr, 320, 60, 260, hex(0x6a3ac0), hex(0x241a4a), 0);
     cairo_paint_with_alpha(cr, 0.6);
-    // floor strip at the bottom with walking figures at both sides
+    // a dark floor strip along the bottom edge, below every button
     cairo_rectangle(cr, 0, 468, 640, 12);
     setColor(cr, hex(0x0a1424));
     cairo_fill(cr);
@@ -181,13 +181,14 @@ static void makeMenus() {
     cairo_surface_t* bg = newSurface(640, 480, true);
     cairo_t* cr = cairo_create(bg);
     menuBackground(cr, true);
+    // two figures beside the title, facing it; no widget of any menu screen sits above y 100
     cairo_save(cr);
-    cairo_translate(cr, 6, 398);
+    cairo_translate(cr, 40, 16);
     cairo_scale(cr, 1.3, 1.3);
     figure(cr, 0, 0, 6, 2, 0);
     cairo_restore(cr);
     cairo_save(cr);
-    cairo_translate(cr, 582, 398);
+    cairo_translate(cr, 548, 16);
     cairo_scale(cr, 1.3, 1.3);
     figure(cr, 0, 0, 4, 6, 1);
     cairo_restore(cr);
