@@ -65,6 +65,10 @@ TEST_F(LevelTest, BadLinesAreSkippedWithTheLevelAndLineNumber) {
         EXPECT_EQ(err.find(hlaska), std::string::npos) << err;
     }
     EXPECT_EQ(pocetStien(), 2);
+    // The name was for that load only.
+    testing::internal::CaptureStderr();
+    nacitaj({"ADD 1 2"});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "level: riadok 1 je zly, preskakujem ho\n");
 }
 
 TEST_F(LevelTest, LoadingResetsTheMatchAndEveryList) {

@@ -40,9 +40,10 @@ static int pom_ktoreho_ovladam = 0;
 static SDL_Surface* g_bg = nullptr;
 static SDL_Surface* g_pauza = nullptr;
 
-static int limitKol = -1;               // -1: the settings or the network decide
-static char nazovLevelu[256] = "level"; // names the level in messages about bad lines
-static bool hlasilPlnePole = false;     // the "no free place" message is printed once per level
+static int limitKol = -1;           // -1: the settings or the network decide
+static char menoDalsieho[256] = ""; // name given for the next level load
+static char nazovLevelu[256] = "";  // the loaded level's name for messages, "" when not given
+static bool hlasilPlnePole = false; // the "no free place" message is printed once per level
 
 static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
 static const int KONIEC_ZAPASU = 200;
@@ -165,7 +166,14 @@ void setLimitKol(int n) {
 }
 
 void setNazovLevelu(const char* nazov) {
-    snprintf(nazovLevelu, sizeof nazovLevelu, "%s", nazov ? nazov : "level");
+    snprintf(menoDalsieho, sizeof menoDalsieho, "%s", nazov ? nazov : "");
+}
+
+// "level NAME", or just "level" when the loader was not told the name.
+static const char* oznacenieLevelu() {
+    static char text[300];
+    snprintf(text, sizeof text, "level%s%s", nazovLevelu[0] ? " " : "", nazovLevelu);
+    return text;
 }
 
 static int jeSiet() {
@@ -428,6 +436,8 @@ void nacitajLevel(char** lines) {
     casPauza = 0;
     casovacKoniec = 0;
     hlasilPlnePole = false;
+    snprintf(nazovLevelu, sizeof nazovLevelu, "%s", menoDalsieho);
+    menoDalsieho[0] = 0; // a name belongs to one load only
     // A background left over from a level that was never ended must not leak or show through.
     if (g_bg) SDL_FreeSurface(g_bg);
     g_bg = nullptr;
@@ -441,7 +451,7 @@ void nacitajLevel(char** lines) {
     initChat();
     for (int i = 0; lines && lines[i]; i++) {
         if (!nacitajRiadok(lines[i]))
-            fprintf(stderr, "level %s: riadok %d je zly, preskakujem ho\n", nazovLevelu, i + 1);
+            fprintf(stderr, "%s: riadok %d je zly, preskakujem ho\n", oznacenieLevelu(), i + 1);
     }
     prehrajHudbu(HUDBA_VLASTNA);
 }
@@ -685,8 +695,8 @@ void volnyPriestor(int* x, int* y, int w, int h) {
                 return;
             }
     if (!hlasilPlnePole) {
-        fprintf(stderr, "level %s: ziadne volne miesto %dx%d na ploche, beriem posledne nahodne\n",
-                nazovLevelu, w, h);
+        fprintf(stderr, "%s: ziadne volne miesto %dx%d na ploche, beriem posledne nahodne\n",
+                oznacenieLevelu(), w, h);
         hlasilPlnePole = true;
     }
     *x = nx;

@@ -22,7 +22,8 @@ void nacitajLevel(char** lines);
 void vytvorBulancov(int pocet, int id);
 void odstranBulancov();
 void quitLevel();
-// Names the level in the messages about its bad lines ("level" until set).
+// Names the next level that nacitajLevel loads in its messages about bad lines and a full field
+// (for that one load; without it the messages just say "level").
 void setNazovLevelu(const char* nazov);
 
 // --- shooting and spawning
