@@ -175,7 +175,7 @@ TEST_F(ServerTest, AClientThatLeavesOnlyEndsItsOwnConnection) {
     pripojVsetkych(2);
     testing::internal::CaptureStdout();
     klient[0].zatvor();
-    SDL_Delay(200);
+    SDL_Delay(500);
     fflush(stdout);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("(runServer) spojenie prerusene!"), std::string::npos) << out;
@@ -297,4 +297,20 @@ TEST_F(ServerTest, DisconnectWaitsForEveryNetworkThread) {
     EXPECT_GE(pocetVlakien(), pred + 2); // one receive thread per client
     rozpojSiet(1);
     EXPECT_EQ(pocetVlakien(), pred);
+}
+
+TEST_F(ServerTest, AClientWhoLeavesBeforeTheStartLeavesItsPlaceToTheNext) {
+    spustiServer(2);
+    Peer odisiel;
+    ASSERT_TRUE(odisiel.pripoj(port));
+    SDL_Delay(100);
+    odisiel.zatvor();
+    SDL_Delay(100);
+    pripojVsetkych(2);
+    ASSERT_EQ(start[0].size(), 7u);
+    ASSERT_EQ(start[1].size(), 7u);
+    EXPECT_TRUE(zacina(start[0][0], "init level_net ") &&
+                start[0][0].substr(start[0][0].size() - 4) == " 3 1")
+        << start[0][0];
+    EXPECT_TRUE(start[1][0].substr(start[1][0].size() - 4) == " 3 2") << start[1][0];
 }

@@ -317,6 +317,31 @@ static void zacniHru(Spojenie* s) {
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
 }
 
+// Frees the slots of clients that left before the match started, so that the next one who comes
+// takes the place (a client that pressed "Dalej" again comes back on a new connection). Returns the
+// first free slot, or -1 when every slot holds a connected client; *pripojenych is their number.
+static int uvolniSloty(Spojenie* s, int* pripojenych) {
+    int volny = -1;
+    *pripojenych = 0;
+    for (int i = 0; i < s->pocetClientov; i++) {
+        Client* c = &s->myClient[i];
+        SDL_Thread* skonceny = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(zamok);
+            if (c->thread && c->hotovo) {
+                skonceny = c->thread;
+                c->thread = nullptr;
+            }
+        }
+        if (skonceny) SDL_WaitThread(skonceny, nullptr);
+        if (c->thread)
+            ++*pripojenych;
+        else if (volny < 0)
+            volny = i;
+    }
+    return volny;
+}
+
 // The server's accept thread: waits for every client, then starts the match on all machines.
 static int clientiSaPripajaju(void* arg) {
     Spojenie* s = (Spojenie*)arg;
@@ -340,25 +365,33 @@ static int clientiSaPripajaju(void* arg) {
         SDLNet_TCP_AddSocket(set, listener);
         const char* format = Text(34);
         if (!formatDvochCisel(format)) format = "%d / %d";
-        while (pripojenych < s->pocetClientov && !s->zastav) {
+        for (;;) {
+            int volny = uvolniSloty(s, &pripojenych);
+            if (volny < 0 || s->zastav) break;
             char sprava[256];
             snprintf(sprava, sizeof sprava, format, pripojenych, s->pocetClientov);
             zamkniHru();
             if (!s->zastav) zobrazSpravu(sprava);
             odomkniHru();
             TCPsocket novy = nullptr;
-            while (!novy && !s->zastav) {
+            int zivych = pripojenych;
+            while (!novy && !s->zastav && zivych == pripojenych) {
                 int pripravene = SDLNet_CheckSockets(set, CAKANIE_MS);
                 if (pripravene > 0)
                     novy = SDLNet_TCP_Accept(listener);
                 else if (pripravene < 0)
                     SDL_Delay(CAKANIE_MS);
+                uvolniSloty(s, &zivych);
             }
-            if (!novy) break;
+            if (!novy) {
+                if (s->zastav) break;
+                continue; // a waiting client left: show the new count
+            }
             {
                 std::lock_guard<std::mutex> lock(zamok);
-                Client* c = &s->myClient[pripojenych];
+                Client* c = &s->myClient[volny];
                 c->socket = novy;
+                c->hotovo = 0;
                 c->thread = SDL_CreateThread(runServer, c);
                 if (!c->thread) {
                     fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
@@ -367,9 +400,9 @@ static int clientiSaPripajaju(void* arg) {
                     break;
                 }
             }
-            pripojenych++;
-            printf("hrac %d pripojeny...\n", pripojenych);
+            printf("hrac %d pripojeny...\n", volny + 1);
         }
+        uvolniSloty(s, &pripojenych);
         SDLNet_FreeSocketSet(set);
         // Nobody else may join: the listening socket goes as soon as the waiting ends.
         std::lock_guard<std::mutex> lock(zamok);
