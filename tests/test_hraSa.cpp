@@ -3,9 +3,11 @@
 #include "match_fixture.h"
 
 #include "keytable.h"
+#include "nastavenia.h"
 #include "nastaveniaSiete.h"
 #include "tabulka.h"
 
+#include <algorithm>
 #include <chrono>
 
 struct HraSaTest : MatchTest {
@@ -460,4 +462,60 @@ TEST_F(HraSaTest, InANetworkGameTheRightKeysDriveTheOwnPlayer) {
     EXPECT_EQ(hrac(1)->smer, 6);
     EXPECT_EQ(hrac(0)->smer, 6);
     setNastaveniaSieteStav(0);
+}
+
+// The spawner and the player creation read the real settings, from a configuration file of the test.
+struct HraSaNastaveniaTest : MatchTest {
+    void nastav(const std::vector<int>& povolene, int ai) {
+        vytvorDomovskyAdresar();
+        std::string conf = "VERSION 0.4\n";
+        for (int kod : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) {
+            bool ano = std::find(povolene.begin(), povolene.end(), kod) != povolene.end();
+            conf += ano ? "1\n" : "0\n";
+        }
+        conf += "7\nJano\nFero\n0\n0\n" + std::to_string(ai) + "\n0\n127.0.0.1\n1\n2200\n";
+        testZapisSubor(std::string(getDomovskyAdresar()) + "/pomanci.conf", conf);
+        initNastavenia();
+        zmenNastavenia();
+    }
+    void TearDown() override {
+        MatchTest::TearDown();
+        quitNastavenia();
+    }
+};
+
+TEST_F(HraSaNastaveniaTest, NewItemsComeOnlyFromWhatIsSwitchedOn) {
+    struct {
+        std::vector<int> povolene;
+        int bonusovOd, bonusovDo; // per cent of 600 items
+    } pripady[] = {{{8, 9, 10, 11, 12, 13}, 100, 100},
+                   {{4}, 0, 0},
+                   {{2, 11}, 12, 28},
+                   {{1, 2, 3, 4, 5, 6, 8, 13}, 12, 28}};
+    for (auto& p : pripady) {
+        nastav(p.povolene, 0);
+        int bonusov = 0;
+        for (int i = 0; i < 600; i++) {
+            zrusZapas();
+            nacitaj({});
+            pridajZbran();
+            ASSERT_EQ(pocetVeci(), 1);
+            int typ = zoznamVeci->typ;
+            EXPECT_NE(std::find(p.povolene.begin(), p.povolene.end(), typ), p.povolene.end()) << typ;
+            bonusov += typ >= 8;
+        }
+        EXPECT_GE(bonusov * 100 / 600, p.bonusovOd);
+        EXPECT_LE(bonusov * 100 / 600, p.bonusovDo);
+        quitNastavenia();
+    }
+}
+
+TEST_F(HraSaNastaveniaTest, PlayersTakeTheSettingsNamesAndTheComputerOpponent) {
+    nastav({1}, 1);
+    zapas();
+    EXPECT_STREQ(hrac(0)->meno, "Jano");
+    EXPECT_STREQ(hrac(1)->meno, "Fero");
+    EXPECT_EQ(hrac(0)->ai, 0);
+    EXPECT_EQ(hrac(1)->ai, 1);
+    EXPECT_EQ(getNastaveniaPocetKol(), 7);
 }
