@@ -55,7 +55,7 @@ static void BM_RelayPohyb(benchmark::State& state) {
     mutex_prekresli = SDL_CreateMutex();
     SDLNet_Init();
     initNastaveniaSiete();
-    int port = 20000 + getpid() % 20000;
+    int port = 20000 + getpid() % 12000; // below the ports of outgoing connections
     setNastaveniaSieteStav(1);
     setPocetHracovKtoriSaPripoja(KLIENTOV);
     setSietovyPortServera(port);
@@ -78,7 +78,8 @@ static void BM_RelayPohyb(benchmark::State& state) {
         SDLNet_TCP_AddSocket(k.set, k.socket);
     }
     SDL_Delay(300); // the start sequence
-    for (Klient& k : klienti) vyprazdni(k);
+    for (Klient& k : klienti)
+        vyprazdni(k);
 
     std::vector<double> casy;
     casy.reserve(state.max_iterations);
@@ -95,7 +96,8 @@ static void BM_RelayPohyb(benchmark::State& state) {
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(s);
         casy.push_back(s * 1e6);
-        for (int j = 2; j < KLIENTOV; j++) vyprazdni(klienti[j]);
+        for (int j = 2; j < KLIENTOV; j++)
+            vyprazdni(klienti[j]);
         i++;
     }
     if (!casy.empty()) {

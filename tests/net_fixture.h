@@ -12,14 +12,25 @@
 #include <SDL/SDL_net.h>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-// A port of this test process; parallel tests run in other processes and get other ports.
+// A free port below the range the system gives outgoing connections. Tests of other processes run at
+// the same time: a random port is taken only when a listening socket can be opened on it.
 inline int testPort() {
-    static int n = 0;
-    return 20000 + (getpid() * 7 + 131 * n++) % 20000;
+    static std::mt19937 nahoda(std::random_device{}() ^ (unsigned)getpid());
+    for (int pokus = 0; pokus < 100; pokus++) {
+        int port = 20000 + (int)(nahoda() % 12000);
+        IPaddress ip;
+        if (SDLNet_ResolveHost(&ip, nullptr, (Uint16)port) != 0) continue;
+        if (TCPsocket s = SDLNet_TCP_Open(&ip)) {
+            SDLNet_TCP_Close(s);
+            return port;
+        }
+    }
+    return 20000 + getpid() % 12000;
 }
 
 // One end of a TCP connection held by the test: a client of our server, or a server of our client.

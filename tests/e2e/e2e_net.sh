@@ -5,7 +5,7 @@
 # a client is killed with SIGKILL: the server keeps running and still ends on its results screen.
 . "$(dirname "$0")/lib.sh"
 
-PORT=$((20000 + $$ % 20000))
+PORT=$((20000 + $$ % 12000))
 DISPLAYS=()
 XPIDS=()
 PIDS=()
