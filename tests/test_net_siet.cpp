@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <dirent.h>
+#include <random>
 
 // Connects n plain clients to our server and reads the start sequence each one gets.
 struct ServerTest : NetTest {
@@ -313,4 +314,49 @@ TEST_F(ServerTest, AClientWhoLeavesBeforeTheStartLeavesItsPlaceToTheNext) {
                 start[0][0].substr(start[0][0].size() - 4) == " 3 1")
         << start[0][0];
     EXPECT_TRUE(start[1][0].substr(start[1][0].size() - 4) == " 3 2") << start[1][0];
+}
+
+// Random lines of every keyword but the three that end or start a game, cut anywhere, with random
+// bytes between them: the server stays up, forwards only bounded lines and still applies a good one.
+TEST_F(ServerTest, RandomInputNeverBreaksTheServer) {
+    spustiServer(2);
+    pripojVsetkych(2);
+    std::mt19937 nahoda(6);
+    const char* slova[] = {"pohyb",         "mrtvy",        "strela",    "score", "kolo",
+                           "chat",          "vec",          "zmenzbran", "pauza", "meno",
+                           "odstranstrelu", "presunstrelu", "prekresli", "xyz"};
+    std::string data;
+    for (int i = 0; i < 400; i++) {
+        if (nahoda() % 4 == 0) {
+            for (int j = nahoda() % 300; j > 0; j--) {
+                char c = (char)(nahoda() % 256);
+                data += c == '\n' || c == 'q' || c == 'e' || c == 'i' ? 'x' : c;
+            }
+        } else {
+            data += slova[nahoda() % 14];
+            for (int j = nahoda() % 9; j > 0; j--)
+                data += " " + std::to_string((int)(nahoda() % 4000) - 2000);
+        }
+        data += '\n';
+    }
+    testing::internal::CaptureStderr();
+    for (size_t i = 0; i < data.size();) {
+        size_t n = 1 + nahoda() % 200;
+        klient[0].posli(data.substr(i, n));
+        i += n;
+    }
+    klient[0].posli("kolo 9\n");
+    std::vector<std::string> prislo;
+    while (prislo.empty() || prislo.back() != "kolo 9") {
+        auto r = klient[1].citaj(1);
+        if (r.empty()) break;
+        prislo.push_back(r[0]);
+    }
+    EXPECT_TRUE(cakaj([] { return getKolo() == 9; }));
+    testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(prislo.empty());
+    EXPECT_EQ(prislo.back(), "kolo 9");
+    for (const std::string& r : prislo)
+        EXPECT_LE(r.size(), 254u);
+    EXPECT_EQ(getKoniecSiete(), 0);
 }
