@@ -3,6 +3,7 @@
 
 #include "tabulka.h"
 
+#include <dirent.h>
 #include <string>
 
 struct LevelTest : MatchTest {};
@@ -171,4 +172,30 @@ TEST_F(KoniecTest, TheRightHandWinnerEntersUnderHisName) {
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_TABULKA);
     nacitajTabulku();
     EXPECT_STREQ(zoznamTabulka[0].meno, "Jano");
+}
+
+TEST_F(LevelTest, EveryShippedLevelLoadsWithoutBadLinesAndLeavesRoom) {
+    std::vector<std::string> mena;
+    if (DIR* d = opendir("./data")) {
+        while (dirent* e = readdir(d))
+            if (strstr(e->d_name, "level")) mena.push_back(e->d_name);
+        closedir(d);
+    }
+    ASSERT_GE(mena.size(), 2u);
+    for (auto& meno : mena) {
+        char** riadky = loadSubor(("./data/" + meno).c_str());
+        ASSERT_NE(riadky, nullptr) << meno;
+        testing::internal::CaptureStderr();
+        setNazovLevelu(meno.c_str());
+        nacitajLevel(riadky);
+        vytvorBulancov(2, 0);
+        for (int i = 0; i < 10; i++)
+            pridajZbran();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("riadok"), std::string::npos) << meno << ": " << err;
+        EXPECT_EQ(err.find("ziadne volne miesto"), std::string::npos) << meno << ": " << err;
+        EXPECT_NE(zoznamPrekazok, nullptr) << meno;
+        zrusZapas();
+        destroySubor(riadky);
+    }
 }

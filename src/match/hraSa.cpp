@@ -130,6 +130,9 @@ void quitHraSa() {
     }
     if (g_pauza) SDL_FreeSurface(g_pauza);
     g_pauza = nullptr;
+    // The program may end in the middle of a match (the window closed): its background goes too.
+    if (g_bg) SDL_FreeSurface(g_bg);
+    g_bg = nullptr;
 }
 
 // --- rounds and pause
