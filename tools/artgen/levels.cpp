@@ -397,7 +397,7 @@ static void drawShrub(cairo_t* cr, int f, int w, int h) {
     setColor(cr, hex(0x2a4a6a), 0.3);
     cairo_fill(cr);
     // bare twigs
-    static const double twigs[][2] = {{-14, -18}, {-7, -25}, {0, -27}, {8, -24}, {15, -17}};
+    static const double twigs[][2] = {{-13, -15}, {-7, -20}, {0, -22}, {7, -20}, {13, -15}};
     for (auto& t : twigs) {
         cairo_move_to(cr, 0, 0);
         cairo_curve_to(cr, t[0] * 0.3, t[1] * 0.5, t[0] * 0.8, t[1] * 0.7, t[0], t[1]);

@@ -246,8 +246,8 @@ static void makeMenus() {
     starPath(cr, 0, -18, 10, 4.5, 5);
     fillOutlined(cr, pal::white, 1.5);
     cairo_restore(cr);
-    for (int k = 0; k < 10; k++) { // faint row stripes behind the table
-        cairo_rectangle(cr, 80, 118 + k * 28, 480, 26);
+    for (int k = 0; k < 10; k++) { // faint stripes behind the ten rows, which are 20 pixels apart from y 150
+        cairo_rectangle(cr, 120, 150 + k * 20, 400, 20);
         setColor(cr, pal::white, k % 2 ? 0.03 : 0.07);
         cairo_fill(cr);
     }
