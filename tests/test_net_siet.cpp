@@ -258,6 +258,14 @@ TEST_F(KlientTest, LateInitAfterTheUserLeftIsAnsweredByDisconnecting) {
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
 }
 
+TEST_F(KlientTest, LeavingTheSettingsScreenCancelsTheAttempt) {
+    pripoj();
+    EXPECT_FALSE(spojenie.zatvorene(200));
+    zamknute([] { miesto_v_hre = MIESTO_MENU; });
+    EXPECT_TRUE(spojenie.zatvorene(1000));
+    EXPECT_EQ(getKoniecSiete(), 0); // no match has run: nothing to end
+}
+
 TEST_F(KlientTest, ASecondAttemptCancelsTheFirst) {
     pripoj();
     Peer druhe;

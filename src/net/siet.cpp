@@ -55,8 +55,9 @@ struct Spojenie {
     TCPsocket socketServer;  // server: listening socket; client: the connection to the server
     SDL_Thread* vlakno;      // accept thread (server) or connection thread (client)
     std::atomic<int> hotovoVlakno;
-    char menoLevelu[256]; // server: the level named in "init"
-    char adresa[256];     // client: server address as the user typed it
+    std::atomic<int> maInit; // client: "init" has come and the match runs
+    char menoLevelu[256];    // server: the level named in "init"
+    char adresa[256];        // client: server address as the user typed it
     Uint16 port;
 };
 
@@ -248,6 +249,14 @@ static int rozdelNaRiadky(Prijem* p, const char* data, int n, char* out, int out
 
 static void spracujRiadky(Spojenie* s, const char* text);
 
+// A client waits for "init" on the network settings screen; one who has left it gives up.
+static bool odisielZoSiete() {
+    zamkniHru();
+    bool odisiel = miesto_v_hre != MIESTO_NASTAVENIA_SIETE;
+    odomkniHru();
+    return odisiel;
+}
+
 // Receives from one socket until the game ends or the peer goes; client slot c is null on a client.
 static void prijimaj(Spojenie* s, TCPsocket socket, Client* c, const char* chyba) {
     SDLNet_SocketSet set = SDLNet_AllocSocketSet(1);
@@ -259,7 +268,11 @@ static void prijimaj(Spojenie* s, TCPsocket socket, Client* c, const char* chyba
     Prijem prijem{};
     char buffer[MAX_RIADOK + 2];
     char riadky[2 * (MAX_RIADOK + 2) + 2];
-    while (!koniec && !s->zastav) {
+    for (int kolo = 0; !koniec && !s->zastav; kolo++) {
+        if (!c && kolo % 10 == 0 && !s->maInit && odisielZoSiete()) {
+            printf("pouzivatel odisiel z nastaveni siete, rusim pripojenie..\n");
+            break;
+        }
         int pripravene = SDLNet_CheckSockets(set, CAKANIE_MS);
         if (pripravene == 0) continue;
         int n = pripravene > 0 ? SDLNet_TCP_Recv(socket, buffer, MAX_RIADOK) : -1;
@@ -449,6 +462,7 @@ static int runClient(void* arg) {
         s->socketServer = socket;
     }
     printf("som pripojeny..\n");
+    // The connection may have taken long: cancelled or left meanwhile, it ends here (in prijimaj).
     prijimaj(s, socket, nullptr, "(runClient) spojenie prerusene!");
     {
         std::lock_guard<std::mutex> lock(zamok);
@@ -707,6 +721,7 @@ static void prijmiInit(Spojenie* s, const char* line, const Polia* p) {
     nacitajLevel(level[cisloLevelu].riadkyLevelu);
     odstranSpravu(); // before the switch, which draws the whole window once
     setMiesto_v_hre(MIESTO_HRA);
+    if (s) s->maInit = 1;
     Bulanec* b = getbulanec(ja);
     char odpoved[512];
     snprintf(odpoved, sizeof odpoved, "meno %d %s", ja, b ? b->meno : "no_name");
