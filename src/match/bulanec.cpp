@@ -178,6 +178,13 @@ static Bulanec* supernik(Bulanec* obet) {
     return nullptr;
 }
 
+// Robot shots carry the projectile module's anonymous author, who is no player of the match.
+static bool jeHrac(const Bulanec* b) {
+    for (Bulanec** a = armadaBulancov; a && *a; a++)
+        if (*a == b) return true;
+    return false;
+}
+
 int koliziaStrelaBulanec(Bulanec* p) {
     if (!p) return 0;
     int stav = getNastaveniaSieteStav();
@@ -204,7 +211,7 @@ int koliziaStrelaBulanec(Bulanec* p) {
         if (p->mrtvy == 0 && p->casTeleport == 0) {
             p->mrtvy = 1;
             if (stav != 0) {
-                if (s->autor && s->autor != p) {
+                if (s->autor && s->autor != p && jeHrac(s->autor)) {
                     s->autor->score++;
                     oznam("score %d %d", s->autor->id, s->autor->score);
                 }

@@ -126,6 +126,7 @@ static void spustiHru() {
         return;
     }
     odstranSpravu();
+    setNazovLevelu(level[vyber - 1].menoSuboru);
     nacitajLevel(riadky);
     if (stav == 0) {
         vytvorBulancov(2, 0);

@@ -718,6 +718,7 @@ static void prijmiInit(Spojenie* s, const char* line, const Polia* p) {
         return;
     }
     vytvorBulancov(hracov, ja);
+    setNazovLevelu(level[cisloLevelu].menoSuboru);
     nacitajLevel(level[cisloLevelu].riadkyLevelu);
     odstranSpravu(); // before the switch, which draws the whole window once
     setMiesto_v_hre(MIESTO_HRA);

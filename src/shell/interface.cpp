@@ -100,6 +100,7 @@ static void spustiVyvojarskyLevel() {
     if (!path || !*path) return;
     levelVyvojar = loadSubor(path);
     if (!levelVyvojar) return;
+    setNazovLevelu(path);
     nacitajLevel(levelVyvojar);
     vytvorBulancov(2, 0);
     pridajZbran();
@@ -216,6 +217,8 @@ int init() {
 void vsetkoZabal() {
     if (timer) SDL_RemoveTimer(timer);
     timer = nullptr;
+    // Network threads use the locks and the match: stop and join them before anything is freed.
+    quitSiet();
 
     quitPrekresli();
     quitImage();

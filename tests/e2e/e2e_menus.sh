@@ -51,13 +51,23 @@ sleep 0.3
 moved=$(shot moved)
 [ "$(diff_pixels "$running" "$moved" 640x430+0+0)" -gt 200 ] || fail "nothing moved on the field"
 
+# The players start at random places: the shot may have hit the other one. Let it land, read the score.
+sleep 1.2
+landed=$(shot landed)
 hold_key Escape
 sleep 0.5
 kill -0 "$GAME_PID" 2>/dev/null || fail "Escape ended the program"
 park
 after=$(shot after)
-# A 0 : 0 match offers nobody to the table: back on the main menu.
-[ "$(diff_pixels "$menu" "$after" 125x232+258+175)" -lt 200 ] || fail "Escape did not lead to the main menu"
+if [ "$(diff_pixels "$running" "$landed" 96x30+272+443)" -lt 20 ]; then
+  # A 0 : 0 match offers nobody to the table: back on the main menu.
+  [ "$(diff_pixels "$menu" "$after" 125x232+258+175)" -lt 200 ] || fail "Escape did not lead to the main menu"
+else
+  # the winner entered the empty table: the high-score screen, not the menu
+  [ "$(diff_pixels "$menu" "$after" 125x232+258+175)" -gt 200 ] || fail "a won match did not open the table"
+  click_at 320 420 # Ok, back to the main menu
+  park
+fi
 
 click_at 320 390 # Quit
 wait_exit 10
