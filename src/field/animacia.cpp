@@ -17,23 +17,6 @@ static void znicAnimacia(Animacia* a) {
     free(a);
 }
 
-static bool jeVZozname(const Strela* s) {
-    for (Strela* t = zoznamStrel; t; t = t->next)
-        if (t == s) return true;
-    return false;
-}
-
-// Projectiles are allocated by the projectile module with calloc; the owner of a pass frees them.
-static void zmazStrelu(Strela* s) {
-    for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
-        if (*pp == s) {
-            *pp = s->next;
-            free(s);
-            return;
-        }
-    }
-}
-
 void initAnimacia() {
     quitAnimacia(&zoznamAnimacia);
 }
@@ -141,19 +124,14 @@ int koliziaStrelaAnimacia() {
             strely.push_back(s);
         bool odrazene = false;
         for (Strela* s : strely) {
-            if (odrazene && !jeVZozname(s)) continue;
+            if (odrazene && !jeStrelaVZozname(s)) continue;
             if (s->duch != 0 || s->cakanie != 0) continue;
             if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, a->x, a->y, a->w, a->h)) continue;
             if (a->snimka < a->slucka) {
                 a->snimka = a->slucka;
                 a->casovac = 0;
             }
-            if (s->typ == ZBRAN_BOMBBALL) {
-                odrazBombBall(s);
-                odrazene = true;
-            } else {
-                zmazStrelu(s);
-            }
+            if (narazStrely(s)) odrazene = true;
         }
     }
     return 0;

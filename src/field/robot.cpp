@@ -20,23 +20,6 @@ static void znicRobot(Robot* r) {
     free(r);
 }
 
-static bool jeVZozname(const Strela* s) {
-    for (Strela* t = zoznamStrel; t; t = t->next)
-        if (t == s) return true;
-    return false;
-}
-
-// Projectiles are allocated by the projectile module with calloc; the owner of a pass frees them.
-static void zmazStrelu(Strela* s) {
-    for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
-        if (*pp == s) {
-            *pp = s->next;
-            free(s);
-            return;
-        }
-    }
-}
-
 // Does the top-left corner (bx, by) of a player's box stand in the robot's line of fire?
 static bool vLiniiStrelby(const Robot* r, int bx, int by) {
     switch (r->smer) {
@@ -148,15 +131,10 @@ int koliziaStrelaRobot() {
             strely.push_back(s);
         bool odrazene = false;
         for (Strela* s : strely) {
-            if (odrazene && !jeVZozname(s)) continue;
+            if (odrazene && !jeStrelaVZozname(s)) continue;
             if (s->duch != 0 || s->cakanie != 0) continue;
             if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, r->x, r->y, r->w, r->h)) continue;
-            if (s->typ == ZBRAN_BOMBBALL) {
-                odrazBombBall(s);
-                odrazene = true;
-            } else {
-                zmazStrelu(s);
-            }
+            if (narazStrely(s)) odrazene = true;
         }
     }
     return 0;

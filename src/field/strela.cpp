@@ -240,43 +240,33 @@ static bool krok(Strela* s) {
     return mimoAreny(s);
 }
 
-void akciaStrela(Strela** list) {
-    Strela* prev = nullptr;
-    Strela* s = *list;
-    while (s) {
-        Strela* next = s->next;
-        if (krok(s)) {
-            if (prev)
-                prev->next = next;
-            else
-                *list = next;
+// Unlinks and frees every projectile of the list for which `prec` says so, in list order.
+static void odstranStrelyAk(Strela** list, bool (*prec)(Strela*)) {
+    Strela** pp = list;
+    while (*pp) {
+        Strela* s = *pp;
+        if (prec(s)) {
+            *pp = s->next;
             free(s);
         } else {
-            prev = s;
+            pp = &s->next;
         }
-        s = next;
     }
+}
+
+void akciaStrela(Strela** list) {
+    odstranStrelyAk(list, krok);
     zostaliMimo = false;
+}
+
+static bool letiMimoAreny(Strela* s) {
+    return s->cakanie == 0 && mimoAreny(s);
 }
 
 void odstranStrelyMimoAreny() {
     if (!zostaliMimo) return;
     zostaliMimo = false;
-    Strela* prev = nullptr;
-    Strela* s = zoznamStrel;
-    while (s) {
-        Strela* next = s->next;
-        if (s->cakanie == 0 && mimoAreny(s)) {
-            if (prev)
-                prev->next = next;
-            else
-                zoznamStrel = next;
-            free(s);
-        } else {
-            prev = s;
-        }
-        s = next;
-    }
+    odstranStrelyAk(&zoznamStrel, letiMimoAreny);
 }
 
 void kresliStrela(Strela** list) {
@@ -332,6 +322,10 @@ void odrazBombBall(Strela* s) {
         oznam("presunstrelu %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie);
 }
 
+static bool oznacenaNaOdstranenie(Strela* s) {
+    return s->typ == -1;
+}
+
 int koliziaStrelaBombBall() {
     bool oznacene = false;
     for (Strela* a = zoznamStrel; a; a = a->next) {
@@ -350,23 +344,7 @@ int koliziaStrelaBombBall() {
             oznacene = true;
         }
     }
-    if (oznacene) {
-        Strela* prev = nullptr;
-        Strela* s = zoznamStrel;
-        while (s) {
-            Strela* next = s->next;
-            if (s->typ == -1) {
-                if (prev)
-                    prev->next = next;
-                else
-                    zoznamStrel = next;
-                free(s);
-            } else {
-                prev = s;
-            }
-            s = next;
-        }
-    }
+    if (oznacene) odstranStrelyAk(&zoznamStrel, oznacenaNaOdstranenie);
     return 0;
 }
 
@@ -418,14 +396,35 @@ Strela* getStrela(int id) {
 }
 
 void odstranStrelu(int id) {
-    Strela* prev = nullptr;
-    for (Strela* s = zoznamStrel; s; prev = s, s = s->next) {
+    for (Strela* s = zoznamStrel; s; s = s->next) {
         if (s->id != id) continue;
-        if (prev)
-            prev->next = s->next;
-        else
-            zoznamStrel = s->next;
-        free(s);
+        zmazStrelu(s);
         return;
     }
+}
+
+bool jeStrelaVZozname(const Strela* strela) {
+    for (const Strela* s = zoznamStrel; s; s = s->next)
+        if (s == strela) return true;
+    return false;
+}
+
+// Projectiles are allocated here with calloc; whoever removes one from the list frees it.
+void zmazStrelu(Strela* strela) {
+    for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
+        if (*pp == strela) {
+            *pp = strela->next;
+            free(strela);
+            return;
+        }
+    }
+}
+
+bool narazStrely(Strela* strela) {
+    if (strela->typ == ZBRAN_BOMBBALL) {
+        odrazBombBall(strela);
+        return true;
+    }
+    zmazStrelu(strela);
+    return false;
 }

@@ -43,6 +43,10 @@ int presunStrelu(Strela* strela, int smerVstupu, int smerVystupu, int x, int y, 
 int nahodnySmer(int a);
 Strela* getStrela(int id);
 void odstranStrelu(int id);
+bool jeStrelaVZozname(const Strela* strela); // still listed, e.g. after a bounce may have dropped it
+void zmazStrelu(Strela* strela);             // unlinks and frees it; one not listed is left alone
+// A projectile that hit something solid: a bomb-ball bounces (true), any other one is removed (false).
+bool narazStrely(Strela* strela);
 // Removes the projectiles that a bounce's extra step carried out of the arena. The bounce leaves them
 // in the list so that the pass walking it keeps valid pointers; the match sweeps after every pass.
 void odstranStrelyMimoAreny();

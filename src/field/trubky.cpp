@@ -12,23 +12,6 @@
 
 Trubka* zoznamTrubka = nullptr;
 
-static bool jeVZozname(const Strela* s) {
-    for (Strela* t = zoznamStrel; t; t = t->next)
-        if (t == s) return true;
-    return false;
-}
-
-// Projectiles are allocated by the projectile module with calloc; the owner of a pass frees them.
-static void zmazStrelu(Strela* s) {
-    for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
-        if (*pp == s) {
-            *pp = s->next;
-            free(s);
-            return;
-        }
-    }
-}
-
 void initTrubka() {
     quitTrubka(&zoznamTrubka);
 }
@@ -99,18 +82,13 @@ int koliziaStrelaTrubka() {
             strely.push_back(s);
         bool odrazene = false;
         for (Strela* s : strely) {
-            if (odrazene && !jeVZozname(s)) continue;
+            if (odrazene && !jeStrelaVZozname(s)) continue;
             if (s->duch != 0) continue;
             if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x, p->y, p->w, p->h)) continue;
             // A mouth leading to no pipe is closed: it acts like the back of a pipe.
             Trubka* t = vyberTrubku(p->ciel);
             if (t && presunStrelu(s, p->smer, t->smer, t->x, t->y, t->w, t->h)) continue;
-            if (s->typ == ZBRAN_BOMBBALL) {
-                odrazBombBall(s);
-                odrazene = true;
-            } else {
-                zmazStrelu(s);
-            }
+            if (narazStrely(s)) odrazene = true;
         }
     }
     return 0;

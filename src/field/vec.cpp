@@ -58,6 +58,16 @@ Vec* pridajVec(Vec** list, int x, int y, int typ, Bulanec* autor) {
     return v;
 }
 
+// Takes item v (after prev, or the head) out of the list and repaints where it stood.
+static void zmazVec(Vec** list, Vec* prev, Vec* v) {
+    pridajPrekresli(&zoznamPrekresli, v->x - 10, v->y - 10, v->w + 10, v->h + 10);
+    if (prev)
+        prev->next = v->next;
+    else
+        *list = v->next;
+    free(v);
+}
+
 static bool jeVybuch(int typ) {
     return typ == VEC_VYBUCH || typ == VEC_MAX_VYBUCH;
 }
@@ -116,12 +126,7 @@ void zobrazZbran(Vec** list, Bulanec* p) {
             vzata = true;
         }
         if (vzata) {
-            pridajPrekresli(&zoznamPrekresli, v->x - 10, v->y - 10, v->w + 10, v->h + 10);
-            if (prev)
-                prev->next = next;
-            else
-                *list = next;
-            free(v);
+            zmazVec(list, prev, v);
         } else {
             prev = v;
         }
@@ -132,24 +137,13 @@ void zobrazZbran(Vec** list, Bulanec* p) {
 int koliziaStrelaVec() {
     for (Vec* v = zoznamVeci; v; v = v->next) {
         if (v->typ != ZBRAN_MINA) continue;
-        Strela* prev = nullptr;
-        Strela* s = zoznamStrel;
-        while (s && v->odpocet == 0) {
-            Strela* next = s->next;
-            if (s->duch || !koliziaObdlznikov(v->x, v->y, v->w, v->h, s->x, s->y, s->w, s->h)) {
-                prev = s;
-                s = next;
-                continue;
-            }
+        for (Strela* s = zoznamStrel; s && v->odpocet == 0; s = s->next) {
+            if (s->duch || !koliziaObdlznikov(v->x, v->y, v->w, v->h, s->x, s->y, s->w, s->h)) continue;
             prehrajZvuk(ZVUK_MINA_AKTIVOVANA);
             v->odpocet = 1;
             v->vybuchTyp = VEC_MAX_VYBUCH;
-            if (prev)
-                prev->next = next;
-            else
-                zoznamStrel = next;
-            free(s);
-            s = next;
+            zmazStrelu(s);
+            break; // the mine is set off: one projectile is enough
         }
     }
     return 0;
@@ -179,12 +173,7 @@ void akciaVec(Vec** list) {
             prehrajZvuk(ZVUK_MINA);
         }
         if (v->zivot == 0) {
-            pridajPrekresli(&zoznamPrekresli, v->x - 10, v->y - 10, v->w + 10, v->h + 10);
-            if (prev)
-                prev->next = next;
-            else
-                *list = next;
-            free(v);
+            zmazVec(list, prev, v);
         } else {
             prev = v;
         }

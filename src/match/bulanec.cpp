@@ -189,13 +189,11 @@ int koliziaStrelaBulanec(Bulanec* p) {
     if (!p) return 0;
     int stav = getNastaveniaSieteStav();
     if (stav != 0 && p->id != getPomKtorehoOvladam()) return 0; // each machine judges its own player
-    Strela* prev = nullptr;
     Strela* s = zoznamStrel;
     while (s) {
         Strela* next = s->next;
         if (s->autor == p || s->cakanie != 0 ||
             !koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x - 15, p->y - 15, 30, 30)) {
-            prev = s;
             s = next;
             continue;
         }
@@ -204,8 +202,7 @@ int koliziaStrelaBulanec(Bulanec* p) {
             oznam("prekresli %d %d %d %d", p->x - 55, p->y - 69, 110, 138);
             premiestni(p);
             oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
-            prev = s; // the projectile flies on
-            s = next;
+            s = next; // the projectile flies on
             continue;
         }
         if (p->mrtvy == 0 && p->casTeleport == 0) {
@@ -226,11 +223,7 @@ int koliziaStrelaBulanec(Bulanec* p) {
             prehrajZvuk(ZVUK_SMRT);
         }
         if (stav != 0) oznam("odstranstrelu %d", s->id);
-        if (prev)
-            prev->next = next;
-        else
-            zoznamStrel = next;
-        free(s);
+        zmazStrelu(s);
         s = next;
     }
     return 0;

@@ -65,27 +65,10 @@ int koliziaBulanecStena(Bulanec* player, int dx, int dy) {
 int koliziaStrelaStena() {
     for (Prekazka* p = zoznamPrekazok; p; p = p->next) {
         if (p->x == -1) continue;
-        Strela* prev = nullptr;
         Strela* s = zoznamStrel;
         while (s) {
-            Strela* next = s->next;
-            if (s->duch || !koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x, p->y, p->w, p->h)) {
-                prev = s;
-                s = next;
-                continue;
-            }
-            if (s->typ == ZBRAN_BOMBBALL) {
-                // The bounce unlinks nothing, so next and prev stay valid.
-                odrazBombBall(s);
-                prev = s;
-                s = s->next;
-                continue;
-            }
-            if (prev)
-                prev->next = next;
-            else
-                zoznamStrel = next;
-            free(s);
+            Strela* next = s->next; // a bounce unlinks nothing, so next stays valid either way
+            if (!s->duch && koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x, p->y, p->w, p->h)) narazStrely(s);
             s = next;
         }
     }
