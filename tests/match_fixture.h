@@ -22,6 +22,77 @@
 #include <string>
 #include <vector>
 
+inline int pocetStriel() {
+    int n = 0;
+    for (Strela* s = zoznamStrel; s; s = s->next)
+        n++;
+    return n;
+}
+
+// The repaint list holds exactly this rectangle.
+inline bool maPrekreslenie(int x, int y, int w, int h) {
+    for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
+        if (p->x == x && p->y == y && p->w == w && p->h == h) return true;
+    return false;
+}
+
+// One field module on its own: no level and no player pictures, players made by hand when a test needs
+// them. TearDown frees whatever the test put into the lists.
+struct PoleTest : SdlTest {
+    Bulanec* hraci[3] = {};
+
+    void SetUp() override {
+        SdlTest::SetUp();
+        initStrela();
+    }
+    void TearDown() override {
+        quitAnimacia(&zoznamAnimacia);
+        quitRobot(&zoznamRobot);
+        quitTeleport(&zoznamTeleport);
+        quitTrubka(&zoznamTrubka);
+        quitVec(&zoznamVeci);
+        quitStrela(&zoznamStrel);
+        armadaBulancov = nullptr;
+        for (Bulanec* b : hraci)
+            free(b);
+        quitPrekresli();
+        SdlTest::TearDown();
+    }
+    // Two players of a local game, placed by the test.
+    void dvajaHraci(int x0, int y0, int x1, int y1) {
+        hraci[0] = novy(0, x0, y0);
+        hraci[1] = novy(1, x1, y1);
+        armadaBulancov = hraci;
+    }
+    static Bulanec* novy(int id, int x, int y) {
+        Bulanec* b = static_cast<Bulanec*>(calloc(1, sizeof(Bulanec)));
+        b->id = id;
+        b->x = x;
+        b->y = y;
+        b->smer = 6;
+        b->naboje[0] = 5;
+        return b;
+    }
+    // A projectile flying towards smer at the given speed, at the head of the list.
+    static Strela* strela(int x, int y, int smer, int rychlost, int typ = ZBRAN_PISTOL, int w = 5,
+                          int h = 5) {
+        Strela* s = static_cast<Strela*>(calloc(1, sizeof(Strela)));
+        s->x = x;
+        s->y = y;
+        s->w = w;
+        s->h = h;
+        s->typ = typ;
+        s->smer = smer;
+        setSmer(smer, &s->dx, &s->dy);
+        s->dx *= rychlost;
+        s->dy *= rychlost;
+        s->pocetSnimok = typ == ZBRAN_BOMBBALL ? 3 : 1;
+        s->next = zoznamStrel;
+        zoznamStrel = s;
+        return s;
+    }
+};
+
 struct MatchTest : SdlTest {
     std::vector<std::string> riadky;
     std::vector<char*> ukazovatele;
@@ -77,12 +148,6 @@ struct MatchTest : SdlTest {
         b->y = y;
         b->smer = smer;
     }
-    static int pocetStriel() {
-        int n = 0;
-        for (Strela* s = zoznamStrel; s; s = s->next)
-            n++;
-        return n;
-    }
     static int pocetVeci() {
         int n = 0;
         for (Vec* v = zoznamVeci; v; v = v->next)
@@ -119,5 +184,22 @@ struct MatchTest : SdlTest {
             if (s->cakanie == 0 && (s->x < 0 || s->x > 639 || s->y < 0 || s->y > 479)) return false;
         }
         return true;
+    }
+};
+
+// A shipped level loaded as the game loads it, with two players placed by the test.
+struct ShippedLevel : MatchTest {
+    char** riadkyLevelu = nullptr;
+    void nacitajSubor(const char* meno) {
+        riadkyLevelu = loadSubor(meno);
+        ASSERT_NE(riadkyLevelu, nullptr) << meno;
+        nacitajLevel(riadkyLevelu);
+        vytvorBulancov(2, 0);
+        postav(hrac(0), 600, 400);
+        postav(hrac(1), 40, 400);
+    }
+    void TearDown() override {
+        MatchTest::TearDown();
+        destroySubor(riadkyLevelu);
     }
 };

@@ -13,51 +13,19 @@
 
 namespace {
 
-struct AiTest : SdlTest {
-    Bulanec* hraci[3] = {};
+struct AiTest : PoleTest {
     Bulanec* clovek = nullptr;
     Bulanec* bot = nullptr;
     void SetUp() override {
-        SdlTest::SetUp();
+        PoleTest::SetUp();
         srand(5);
-        initStrela();
         // Player 0 the human on the right, player 1 the computer opponent.
-        hraci[0] = clovek = novy(0, 500, 300);
-        hraci[1] = bot = novy(1, 100, 300);
+        dvajaHraci(500, 300, 100, 300);
+        clovek = hraci[0];
+        bot = hraci[1];
         bot->ai = 1;
-        armadaBulancov = hraci;
-    }
-    void TearDown() override {
-        quitAnimacia(&zoznamAnimacia);
-        quitStrela(&zoznamStrel);
-        while (zoznamVeci) {
-            Vec* n = zoznamVeci->next;
-            free(zoznamVeci);
-            zoznamVeci = n;
-        }
-        armadaBulancov = nullptr;
-        for (Bulanec* b : hraci)
-            free(b);
-        quitPrekresli();
-        SdlTest::TearDown();
-    }
-    static Bulanec* novy(int id, int x, int y) {
-        Bulanec* b = static_cast<Bulanec*>(calloc(1, sizeof(Bulanec)));
-        b->id = id;
-        b->x = x;
-        b->y = y;
-        b->smer = 6;
-        b->naboje[0] = 5;
-        return b;
     }
 };
-
-int pocetStriel() {
-    int n = 0;
-    for (Strela* s = zoznamStrel; s; s = s->next)
-        n++;
-    return n;
-}
 
 // A solid obstacle the opponent's probes see (an animation that never lets players through).
 void stena(int x, int y, int w, int h) {
@@ -274,22 +242,7 @@ TEST_F(AiTest, ProbeThroughAllObstacles) {
     EXPECT_EQ(koliziaVsetko(bot, -10, 0), 0);
 }
 
-// A shipped level loaded as the game loads it, with two players placed by the test.
-struct ShippedLevels : MatchTest {
-    char** riadkyLevelu = nullptr;
-    void nacitajSubor(const char* meno) {
-        riadkyLevelu = loadSubor(meno);
-        ASSERT_NE(riadkyLevelu, nullptr) << meno;
-        nacitajLevel(riadkyLevelu);
-        vytvorBulancov(2, 0);
-        postav(hrac(0), 600, 400);
-        postav(hrac(1), 40, 400);
-    }
-    void TearDown() override {
-        MatchTest::TearDown();
-        destroySubor(riadkyLevelu);
-    }
-};
+struct ShippedLevels : ShippedLevel {};
 
 TEST_F(ShippedLevels, TheOpponentPlaysEveryLevel) {
     const char* levely[] = {"./data/level01-meadow.level", "./data/level02-crypt.level",

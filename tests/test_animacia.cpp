@@ -49,19 +49,6 @@ Strela* strela(int x, int y, int w, int h, int typ, int smer, int dx, int dy) {
     return s;
 }
 
-int pocetStriel() {
-    int n = 0;
-    for (Strela* s = zoznamStrel; s; s = s->next)
-        n++;
-    return n;
-}
-
-bool maPrekreslenie(int x, int y, int w, int h) {
-    for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
-        if (p->x == x && p->y == y && p->w == w && p->h == h) return true;
-    return false;
-}
-
 // The example of the game's design: 4 loop frames of 5 ticks, a hit run of frames 4..7.
 Animacia* priklad(int zanikne) {
     return pridajAnimacia(&zoznamAnimacia, 200, 200, 30, 30, nullptr, 5, 4, 8, 1, 0, 0, zanikne);
@@ -206,22 +193,7 @@ TEST_F(AnimaciaTest, DrawsTheCurrentFrame) {
     }
 }
 
-// A shipped level loaded as the game loads it, with two players placed by the test.
-struct ShippedForest : MatchTest {
-    char** riadkyLevelu = nullptr;
-    void nacitajSubor(const char* meno) {
-        riadkyLevelu = loadSubor(meno);
-        ASSERT_NE(riadkyLevelu, nullptr) << meno;
-        nacitajLevel(riadkyLevelu);
-        vytvorBulancov(2, 0);
-        postav(hrac(0), 600, 400);
-        postav(hrac(1), 40, 400);
-    }
-    void TearDown() override {
-        MatchTest::TearDown();
-        destroySubor(riadkyLevelu);
-    }
-};
+struct ShippedForest : ShippedLevel {};
 
 TEST_F(ShippedForest, CratesVanishAndBushesStay) {
     nacitajSubor("./data/level03-forest.level");

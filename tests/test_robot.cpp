@@ -12,45 +12,12 @@
 
 namespace {
 
-struct RobotTest : SdlTest {
-    Bulanec* hraci[3] = {};
+struct RobotTest : PoleTest {
     void SetUp() override {
-        SdlTest::SetUp();
+        PoleTest::SetUp();
         srand(7);
-        initStrela();
-    }
-    void TearDown() override {
-        quitRobot(&zoznamRobot);
-        quitStrela(&zoznamStrel);
-        armadaBulancov = nullptr;
-        for (Bulanec* b : hraci)
-            free(b);
-        quitPrekresli();
-        SdlTest::TearDown();
-    }
-    // Two players of a local game, placed by the test.
-    void dvajaHraci(int x0, int y0, int x1, int y1) {
-        hraci[0] = novy(0, x0, y0);
-        hraci[1] = novy(1, x1, y1);
-        armadaBulancov = hraci;
-    }
-    static Bulanec* novy(int id, int x, int y) {
-        Bulanec* b = static_cast<Bulanec*>(calloc(1, sizeof(Bulanec)));
-        b->id = id;
-        b->x = x;
-        b->y = y;
-        b->smer = 6;
-        b->naboje[0] = 5;
-        return b;
     }
 };
-
-int pocetStriel() {
-    int n = 0;
-    for (Strela* s = zoznamStrel; s; s = s->next)
-        n++;
-    return n;
-}
 
 // A 40x40 robot at (100, 100) with a 2-frame idle loop and a firing run of frames 2 and 3.
 Robot* robot(int smer, int zbran = ZBRAN_PISTOL, int sanca = 1, int w = 40, int h = 40) {
@@ -269,22 +236,7 @@ TEST_F(RobotTest, ProjectilePassHonoursGhostAndWaiting) {
     EXPECT_EQ(bomba->dx, -10);
 }
 
-// A shipped level loaded as the game loads it, with two players placed by the test.
-struct ShippedFactory : MatchTest {
-    char** riadkyLevelu = nullptr;
-    void nacitajSubor(const char* meno) {
-        riadkyLevelu = loadSubor(meno);
-        ASSERT_NE(riadkyLevelu, nullptr) << meno;
-        nacitajLevel(riadkyLevelu);
-        vytvorBulancov(2, 0);
-        postav(hrac(0), 600, 400);
-        postav(hrac(1), 40, 400);
-    }
-    void TearDown() override {
-        MatchTest::TearDown();
-        destroySubor(riadkyLevelu);
-    }
-};
+struct ShippedFactory : ShippedLevel {};
 
 TEST_F(ShippedFactory, RobotsShootAPlayerTurningInTheirLine) {
     nacitajSubor("./data/level04-factory.level");

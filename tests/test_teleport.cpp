@@ -13,64 +13,13 @@
 
 namespace {
 
-struct TeleportTest : SdlTest {
-    Bulanec* hraci[3] = {};
+struct TeleportTest : PoleTest {
     void SetUp() override {
-        SdlTest::SetUp();
+        PoleTest::SetUp();
         srand(11);
-        initStrela();
-        hraci[0] = novy(0, 600, 400);
-        hraci[1] = novy(1, 20, 400);
-        armadaBulancov = hraci;
-    }
-    void TearDown() override {
-        quitTeleport(&zoznamTeleport);
-        quitStrela(&zoznamStrel);
-        armadaBulancov = nullptr;
-        for (Bulanec* b : hraci)
-            free(b);
-        quitPrekresli();
-        SdlTest::TearDown();
-    }
-    static Bulanec* novy(int id, int x, int y) {
-        Bulanec* b = static_cast<Bulanec*>(calloc(1, sizeof(Bulanec)));
-        b->id = id;
-        b->x = x;
-        b->y = y;
-        b->smer = 6;
-        b->naboje[0] = 5;
-        return b;
+        dvajaHraci(600, 400, 20, 400);
     }
 };
-
-int pocetStriel() {
-    int n = 0;
-    for (Strela* s = zoznamStrel; s; s = s->next)
-        n++;
-    return n;
-}
-
-bool maPrekreslenie(int x, int y, int w, int h) {
-    for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
-        if (p->x == x && p->y == y && p->w == w && p->h == h) return true;
-    return false;
-}
-
-Strela* strela(int x, int y, int smer, int rychlost) {
-    Strela* s = static_cast<Strela*>(calloc(1, sizeof(Strela)));
-    s->x = x;
-    s->y = y;
-    s->w = 5;
-    s->h = 5;
-    s->smer = smer;
-    setSmer(smer, &s->dx, &s->dy);
-    s->dx *= rychlost;
-    s->dy *= rychlost;
-    s->pocetSnimok = 1;
-    s->next = zoznamStrel;
-    zoznamStrel = s;
-    return s;
-}
 
 } // namespace
 
@@ -212,22 +161,7 @@ TEST_F(TeleportTest, ProjectileLeavesAnotherTeleportInAnyDirection) {
     EXPECT_EQ(ciele.size(), 2u);
 }
 
-// A shipped level loaded as the game loads it, with two players placed by the test.
-struct ShippedSpace : MatchTest {
-    char** riadkyLevelu = nullptr;
-    void nacitajSubor(const char* meno) {
-        riadkyLevelu = loadSubor(meno);
-        ASSERT_NE(riadkyLevelu, nullptr) << meno;
-        nacitajLevel(riadkyLevelu);
-        vytvorBulancov(2, 0);
-        postav(hrac(0), 600, 400);
-        postav(hrac(1), 40, 400);
-    }
-    void TearDown() override {
-        MatchTest::TearDown();
-        destroySubor(riadkyLevelu);
-    }
-};
+struct ShippedSpace : ShippedLevel {};
 
 TEST_F(ShippedSpace, WalkingIntoATeleportLeavesAnother) {
     nacitajSubor("./data/level05-space.level");

@@ -14,43 +14,12 @@
 
 namespace {
 
-struct TrubkyTest : SdlTest {
+struct TrubkyTest : PoleTest {
     void SetUp() override {
-        SdlTest::SetUp();
+        PoleTest::SetUp();
         srand(3);
-        initStrela();
-    }
-    void TearDown() override {
-        quitTrubka(&zoznamTrubka);
-        quitStrela(&zoznamStrel);
-        quitPrekresli();
-        SdlTest::TearDown();
     }
 };
-
-int pocetStriel() {
-    int n = 0;
-    for (Strela* s = zoznamStrel; s; s = s->next)
-        n++;
-    return n;
-}
-
-Strela* strela(int x, int y, int smer, int rychlost, int typ = ZBRAN_PISTOL, int w = 5, int h = 5) {
-    Strela* s = static_cast<Strela*>(calloc(1, sizeof(Strela)));
-    s->x = x;
-    s->y = y;
-    s->w = w;
-    s->h = h;
-    s->typ = typ;
-    s->smer = smer;
-    setSmer(smer, &s->dx, &s->dy);
-    s->dx *= rychlost;
-    s->dy *= rychlost;
-    s->pocetSnimok = typ == ZBRAN_BOMBBALL ? 3 : 1;
-    s->next = zoznamStrel;
-    zoznamStrel = s;
-    return s;
-}
 
 // Mouth 1 at (200, 100) facing left, leading to mouth 2 at (400, 300) facing up.
 void dvojica() {
@@ -190,22 +159,7 @@ TEST_F(TrubkyTest, WhatBlocksPlayers) {
     EXPECT_EQ(koliziaBulanecTrubka(&b, 0, 0), 0);
 }
 
-// A shipped level loaded as the game loads it, with two players placed by the test.
-struct ShippedSewer : MatchTest {
-    char** riadkyLevelu = nullptr;
-    void nacitajSubor(const char* meno) {
-        riadkyLevelu = loadSubor(meno);
-        ASSERT_NE(riadkyLevelu, nullptr) << meno;
-        nacitajLevel(riadkyLevelu);
-        vytvorBulancov(2, 0);
-        postav(hrac(0), 600, 400);
-        postav(hrac(1), 40, 400);
-    }
-    void TearDown() override {
-        MatchTest::TearDown();
-        destroySubor(riadkyLevelu);
-    }
-};
+struct ShippedSewer : ShippedLevel {};
 
 TEST_F(ShippedSewer, ShotsTravelTheSewerPipes) {
     nacitajSubor("./data/level06-sewer.level");
