@@ -559,6 +559,8 @@ SDL_Surface* loadImage(const char* path, int alpha) {
         return nullptr;
     }
     SDL_FreeSurface(nacitany);
+    // Sprites are mostly transparent: run-length encoding skips those pixels when blitting.
+    if (alpha) SDL_SetAlpha(prevedeny, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
     return prevedeny;
 }
 
