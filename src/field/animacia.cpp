@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 Animacia* zoznamAnimacia = nullptr;
 
@@ -114,25 +113,20 @@ int koliziaBulanecAnimacia(Bulanec* player, int dx, int dy) {
     return 0;
 }
 
-int koliziaStrelaAnimacia() {
-    std::vector<Strela*> strely;
-    for (Animacia* a = zoznamAnimacia; a; a = a->next) {
-        // A bounce moves every projectile once more and may drop some, so walk a snapshot and
-        // check that a projectile is still listed once a bounce has happened.
-        strely.clear();
-        for (Strela* s = zoznamStrel; s; s = s->next)
-            strely.push_back(s);
-        bool odrazene = false;
-        for (Strela* s : strely) {
-            if (odrazene && !jeStrelaVZozname(s)) continue;
-            if (s->duch != 0 || s->cakanie != 0) continue;
-            if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, a->x, a->y, a->w, a->h)) continue;
-            if (a->snimka < a->slucka) {
-                a->snimka = a->slucka;
-                a->casovac = 0;
-            }
-            if (narazStrely(s)) odrazene = true;
-        }
+// A shot that reaches the animation starts its hit run; true when it was a bomb-ball that bounced.
+static bool zasahAnimacie(Strela* s, void* prekazka) {
+    Animacia* a = static_cast<Animacia*>(prekazka);
+    if (s->duch != 0 || s->cakanie != 0) return false;
+    if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, a->x, a->y, a->w, a->h)) return false;
+    if (a->snimka < a->slucka) {
+        a->snimka = a->slucka;
+        a->casovac = 0;
     }
+    return narazStrely(s);
+}
+
+int koliziaStrelaAnimacia() {
+    for (Animacia* a = zoznamAnimacia; a; a = a->next)
+        prejdiStrely(zasahAnimacie, a);
     return 0;
 }

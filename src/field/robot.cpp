@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 Robot* zoznamRobot = nullptr;
 
@@ -122,20 +121,16 @@ int koliziaBulanecRobot(Bulanec* player, int dx, int dy) {
     return 0;
 }
 
+// True when the shot that reached the robot was a bomb-ball that bounced.
+static bool zasahRobota(Strela* s, void* prekazka) {
+    Robot* r = static_cast<Robot*>(prekazka);
+    if (s->duch != 0 || s->cakanie != 0) return false;
+    if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, r->x, r->y, r->w, r->h)) return false;
+    return narazStrely(s);
+}
+
 int koliziaStrelaRobot() {
-    std::vector<Strela*> strely;
-    for (Robot* r = zoznamRobot; r; r = r->next) {
-        // A bounce moves every projectile once more and may drop some: walk a snapshot.
-        strely.clear();
-        for (Strela* s = zoznamStrel; s; s = s->next)
-            strely.push_back(s);
-        bool odrazene = false;
-        for (Strela* s : strely) {
-            if (odrazene && !jeStrelaVZozname(s)) continue;
-            if (s->duch != 0 || s->cakanie != 0) continue;
-            if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, r->x, r->y, r->w, r->h)) continue;
-            if (narazStrely(s)) odrazene = true;
-        }
-    }
+    for (Robot* r = zoznamRobot; r; r = r->next)
+        prejdiStrely(zasahRobota, r);
     return 0;
 }

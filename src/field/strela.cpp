@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 Strela* zoznamStrel = nullptr;
 
@@ -427,4 +428,15 @@ bool narazStrely(Strela* strela) {
     }
     zmazStrelu(strela);
     return false;
+}
+
+void prejdiStrely(bool (*zasah)(Strela*, void*), void* prekazka) {
+    std::vector<Strela*> strely;
+    for (Strela* s = zoznamStrel; s; s = s->next)
+        strely.push_back(s);
+    bool odrazene = false;
+    for (Strela* s : strely) {
+        if (odrazene && !jeStrelaVZozname(s)) continue;
+        if (zasah(s, prekazka)) odrazene = true;
+    }
 }

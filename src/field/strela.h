@@ -47,6 +47,10 @@ bool jeStrelaVZozname(const Strela* strela); // still listed, e.g. after a bounc
 void zmazStrelu(Strela* strela);             // unlinks and frees it; one not listed is left alone
 // A projectile that hit something solid: a bomb-ball bounces (true), any other one is removed (false).
 bool narazStrely(Strela* strela);
+// Offers every projectile to `zasah` for one obstacle's pass. A bounce moves every projectile once more
+// and may drop some, so the pass walks a snapshot and skips, once zasah has reported a bounce (true),
+// the projectiles that are no longer listed.
+void prejdiStrely(bool (*zasah)(Strela* strela, void* prekazka), void* prekazka);
 // Removes the projectiles that a bounce's extra step carried out of the arena. The bounce leaves them
 // in the list so that the pass walking it keeps valid pointers; the match sweeps after every pass.
 void odstranStrelyMimoAreny();

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 Trubka* zoznamTrubka = nullptr;
 
@@ -73,23 +72,20 @@ int koliziaBulanecTrubka(Bulanec* player, int dx, int dy) {
     return 0;
 }
 
+// A shot that reaches a mouth from the front goes on from the target mouth; otherwise it hits the pipe.
+// True when it was a bomb-ball that bounced.
+static bool zasahTrubky(Strela* s, void* prekazka) {
+    Trubka* p = static_cast<Trubka*>(prekazka);
+    if (s->duch != 0) return false;
+    if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x, p->y, p->w, p->h)) return false;
+    // A mouth leading to no pipe is closed: it acts like the back of a pipe.
+    Trubka* t = vyberTrubku(p->ciel);
+    if (t && presunStrelu(s, p->smer, t->smer, t->x, t->y, t->w, t->h)) return false;
+    return narazStrely(s);
+}
+
 int koliziaStrelaTrubka() {
-    std::vector<Strela*> strely;
-    for (Trubka* p = zoznamTrubka; p; p = p->next) {
-        // A bounce moves every projectile once more and may drop some: walk a snapshot.
-        strely.clear();
-        for (Strela* s = zoznamStrel; s; s = s->next)
-            strely.push_back(s);
-        bool odrazene = false;
-        for (Strela* s : strely) {
-            if (odrazene && !jeStrelaVZozname(s)) continue;
-            if (s->duch != 0) continue;
-            if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x, p->y, p->w, p->h)) continue;
-            // A mouth leading to no pipe is closed: it acts like the back of a pipe.
-            Trubka* t = vyberTrubku(p->ciel);
-            if (t && presunStrelu(s, p->smer, t->smer, t->x, t->y, t->w, t->h)) continue;
-            if (narazStrely(s)) odrazene = true;
-        }
-    }
+    for (Trubka* p = zoznamTrubka; p; p = p->next)
+        prejdiStrely(zasahTrubky, p);
     return 0;
 }
