@@ -338,6 +338,30 @@ TEST_F(BulanecSietTest, OnlyTheOwnPlayerIsJudgedAndTheAuthorScores) {
     EXPECT_EQ(hrac(2)->mrtvy, 2);
 }
 
+TEST_F(BulanecSietTest, RobotShotKillsAndScoresForNobody) {
+    postav(hrac(0), 100, 100);
+    postav(hrac(1), 300, 100);
+    postav(hrac(2), 200, 285);
+    // A robot left of player 2 looks right along his row and always fires.
+    pridajRobot(&zoznamRobot, 100, 260, 40, 40, nullptr, 2, 2, 4, 1, 6, ZBRAN_PISTOL, 1);
+    koliziaBulanecRobot(hrac(2), 0, 0);
+    ASSERT_EQ(pocetStriel(), 1);
+    Bulanec* autor = zoznamStrel->autor;
+    ASSERT_NE(autor, nullptr);
+    for (int i = 0; i < 3; i++)
+        ASSERT_NE(autor, hrac(i)) << "the robot's shot carries no player as author";
+    for (int t = 0; t < 20 && hrac(2)->mrtvy == 0; t++) {
+        akciaStrela(&zoznamStrel);
+        koliziaStrelaBulanec(hrac(2));
+    }
+    EXPECT_EQ(hrac(2)->mrtvy, 1);
+    EXPECT_EQ(pocetStriel(), 0);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(hrac(i)->score, 0) << "player " << i;
+    // The robots' record is nobody: a point there would go out as a point of the player with its id.
+    EXPECT_EQ(autor->score, 0);
+}
+
 TEST_F(BulanecSietTest, ExplosionScoresForItsAuthorOnly) {
     postav(hrac(0), 100, 100);
     postav(hrac(1), 300, 100);
