@@ -130,18 +130,7 @@ struct MatchTest : SdlTest {
         vytvorBulancov(2, 0);
     }
     // Frees what a match holds without leaving the screen (quitLevel would switch screens).
-    static void zrusZapas() {
-        odstranBulancov();
-        quitStrela(&zoznamStrel);
-        quitPrekazka(&zoznamPrekazok);
-        quitVec(&zoznamVeci);
-        quitAnimacia(&zoznamAnimacia);
-        quitRobot(&zoznamRobot);
-        quitTeleport(&zoznamTeleport);
-        quitTrubka(&zoznamTrubka);
-        quitChat();
-        uvolniVlastnuHudbu();
-    }
+    static void zrusZapas() { uvolniZapas(); }
     static Bulanec* hrac(int i) { return armadaBulancov[i]; }
     static void postav(Bulanec* b, int x, int y, int smer = 6) {
         b->x = x;

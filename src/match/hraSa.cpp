@@ -529,6 +529,10 @@ void quitLevel() {
         ulozTabulku();
         setMiesto_v_hre(vstupil == 1 ? MIESTO_TABULKA : MIESTO_MENU);
     }
+    uvolniZapas();
+}
+
+void uvolniZapas() {
     odstranBulancov();
     quitStrela(&zoznamStrel);
     quitPrekazka(&zoznamPrekazok);

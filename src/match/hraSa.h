@@ -22,6 +22,8 @@ void nacitajLevel(char** lines);
 void vytvorBulancov(int pocet, int id);
 void odstranBulancov();
 void quitLevel();
+// Frees what a match holds (players, field lists, chat, background, own music) and stays on the screen.
+void uvolniZapas();
 // Names the next level that nacitajLevel loads in its messages about bad lines and a full field
 // (for that one load; without it the messages just say "level").
 void setNazovLevelu(const char* nazov);
