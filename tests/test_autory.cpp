@@ -13,10 +13,7 @@ namespace {
 struct Autory : SdlTest {
     void SetUp() override {
         SdlTest::SetUp();
-        testKopiaHry();
-        vytvorDomovskyAdresar();
-        testZapisSubor(std::string(getDomovskyAdresar()) + "/language", "en\n");
-        initJazyk();
+        testAnglickaHra();
         initAutory();
         testNastavMys(1, 630, 10, 0);
         nastavTitulky();

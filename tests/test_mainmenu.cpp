@@ -15,10 +15,7 @@ namespace {
 struct Menu : SdlTest {
     void SetUp() override {
         SdlTest::SetUp();
-        testKopiaHry();
-        vytvorDomovskyAdresar();
-        testZapisSubor(std::string(getDomovskyAdresar()) + "/language", "en\n");
-        initJazyk();
+        testAnglickaHra();
         initMainMenu();
         initButton();
         miesto_v_hre = MIESTO_MENU;

@@ -65,10 +65,7 @@ struct Nastavenia : SdlTest {
     std::string subor;
     void SetUp() override {
         SdlTest::SetUp();
-        testKopiaHry();
-        vytvorDomovskyAdresar();
-        testZapisSubor(std::string(getDomovskyAdresar()) + "/language", "en\n");
-        initJazyk();
+        testAnglickaHra();
         subor = std::string(getDomovskyAdresar()) + "/pomanci.conf";
     }
     // The start-up order of the program: network fields first, then the settings that fill them.
@@ -106,11 +103,7 @@ void tik() {
 }
 
 void klik(int x, int y) {
-    testNastavMys(1, x, y, SDL_BUTTON(1));
-    tik();
-    testNastavMys(1, x, y, 0);
-    for (int i = 0; i < 11; i++)
-        tik();
+    testKlik(x, y, tik);
 }
 
 int sirka(const char* text) {

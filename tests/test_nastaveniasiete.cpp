@@ -18,10 +18,7 @@ struct Siet : SdlTest {
     int y0 = 0, h = 0; // top of the first state box, height of the heading
     void SetUp() override {
         SdlTest::SetUp();
-        testKopiaHry();
-        vytvorDomovskyAdresar();
-        testZapisSubor(std::string(getDomovskyAdresar()) + "/language", "en\n");
-        initJazyk();
+        testAnglickaHra();
         initMainMenu(); // the background every frame starts from
         initNastaveniaSiete();
         initButton();
@@ -52,11 +49,7 @@ void tik() {
 }
 
 void klik(int x, int y) {
-    testNastavMys(1, x, y, SDL_BUTTON(1));
-    tik();
-    testNastavMys(1, x, y, 0);
-    for (int i = 0; i < 11; i++)
-        tik();
+    testKlik(x, y, tik);
 }
 
 std::vector<Uint32> oblast(int x, int y, int w, int h) {

@@ -84,7 +84,9 @@ TEST_F(Tabulka, InsertionRules) {
             EXPECT_EQ(zoznamTabulka[p.riadok].score, p.score) << p.co;
         }
         for (int i = 0; i < 10; i++)
-            if (i != p.riadok) EXPECT_STRNE(zoznamTabulka[i].meno, "novy") << p.co << " row " << i;
+            if (i != p.riadok) {
+                EXPECT_STRNE(zoznamTabulka[i].meno, "novy") << p.co << " row " << i;
+            }
         for (int i = 1; i < 10; i++)
             EXPECT_GE(zoznamTabulka[i - 1].score, zoznamTabulka[i].score) << p.co;
     }

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "interface.h"
+#include "jazyk.h"
 
 #include <SDL/SDL_ttf.h>
 #include <cstdio>
@@ -113,4 +114,19 @@ void SdlTest::SetUp() {
 void SdlTest::TearDown() {
     testNastavMys(0, 0, 0, 0);
     testZastavSdl();
+}
+
+void testAnglickaHra() {
+    testKopiaHry();
+    vytvorDomovskyAdresar();
+    testZapisSubor(std::string(getDomovskyAdresar()) + "/language", "en\n");
+    initJazyk();
+}
+
+void testKlik(int x, int y, void (*tik)()) {
+    testNastavMys(1, x, y, SDL_BUTTON(1));
+    tik();
+    testNastavMys(1, x, y, 0);
+    for (int i = 0; i < 11; i++)
+        tik();
 }

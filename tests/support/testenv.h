@@ -22,6 +22,13 @@ void testPustiKlavesy();
 // Pixel of the screen as 0xRRGGBB.
 Uint32 testPixel(int x, int y);
 
+// The menu screens' starting point: a private game folder and a home whose language file says English,
+// the language read.
+void testAnglickaHra();
+// A left click at (x, y) on a screen whose tick is `tik`: pressed for one tick, then released for as
+// many ticks as the buttons' shared pause between two clicks lasts.
+void testKlik(int x, int y, void (*tik)());
+
 // Fixture: temporary home, SDL up, working directory the game folder (or a copy when kopia is set).
 struct SdlTest : ::testing::Test {
     std::string domov;
