@@ -440,3 +440,40 @@ TEST_F(StrelaTest, TickStaysCorrectWhenABounceRemovesProjectiles) {
     EXPECT_EQ(getCasovacKoniec(), 0);
     EXPECT_EQ(hrac(0)->mrtvy, 0);
 }
+
+// A ball that another ball's bounce carried out of the arena is gone for the rest of the pass: it
+// neither bounces off what it overlaps out there (which would carry it back in) nor makes its own
+// extra step.
+TEST_F(StrelaTest, BallCarriedOutByABounceTakesNoFurtherPart) {
+    for (int pass = 0; pass < 2; pass++) {
+        zrusZapas();
+        nacitaj({"ADD 0 0 640 10 0 0 640 10 1 x.png"});
+        srand(5);
+        Strela* b = nullptr;
+        Strela* a = nullptr;
+        if (pass == 0) {
+            // Both balls touch the top wall; the first one's bounce carries the second out to the left.
+            b = strela(5, 3, 5, -10, 0, 4);
+            a = strela(5, 300, 5, 0, -10, 8);
+        } else {
+            // Each ball sits on a bullet; the first bounce carries the second ball out beside its bullet.
+            strela(0, 5, 105, 0, 0, 6);
+            b = strela(5, 3, 100, -10, 0, 4);
+            strela(0, 305, 205, 0, 0, 6);
+            a = strela(5, 300, 200, 0, -10, 8);
+        }
+        Strela* svedok = strela(0, 400, 300, 7, 0, 6);
+        if (pass == 0)
+            koliziaStrelaStena();
+        else
+            koliziaStrelaBombBall();
+        odstranStrelyMimoAreny();
+        SCOPED_TRACE(pass);
+        EXPECT_FALSE(jeStrelaVZozname(b));
+        ASSERT_TRUE(jeStrelaVZozname(a));
+        EXPECT_EQ(a->smer, 2);
+        EXPECT_EQ(svedok->x, 407); // one extra step only: the ball's
+        EXPECT_EQ(pocetStriel(), pass == 0 ? 2 : 3);
+        EXPECT_TRUE(zoznamVPoriadku());
+    }
+}

@@ -23,7 +23,25 @@ static SDL_Surface* g_bombball = nullptr;
 static Bulanec* anonymous = nullptr; // author of robot shots
 static int spustZvuk = 1;
 static int pocitadloStriel = 0;
-static bool zostaliMimo = false; // a bounce's extra step left projectiles outside the arena
+// Projectiles that a bounce's extra step carried out of the arena. They are gone for the game at once,
+// but stay linked until the match sweeps after the pass, so that the pass keeps valid pointers.
+static std::vector<Strela*> vyleteli;
+
+static bool vyletela(const Strela* s) {
+    for (const Strela* v : vyleteli)
+        if (v == s) return true;
+    return false;
+}
+
+// A freed projectile leaves the record too, so that a new one at the same address is not taken for it.
+static void zabudni(const Strela* s) {
+    for (size_t i = 0; i < vyleteli.size(); i++) {
+        if (vyleteli[i] == s) {
+            vyleteli.erase(vyleteli.begin() + i);
+            return;
+        }
+    }
+}
 
 static void uvolniObrazky() {
     SDL_Surface** obr[4] = {&g_strela, &g_lasserX, &g_lasserY, &g_bombball};
@@ -48,6 +66,7 @@ void initStrela() {
     uvolniObrazky();
     uvolniZoznam(&zoznamStrel);
     destroyBulanec(anonymous);
+    vyleteli.clear();
     g_strela = loadImage("./image/strela.png", 1);
     g_lasserX = loadImage("./image/lasserX.png", 1);
     g_lasserY = loadImage("./image/lasserY.png", 1);
@@ -55,7 +74,6 @@ void initStrela() {
     anonymous = newBulanec(0, 0, 0);
     spustZvuk = 1;
     pocitadloStriel = 0;
-    zostaliMimo = false;
 }
 
 void quitStrela(Strela** list) {
@@ -63,7 +81,7 @@ void quitStrela(Strela** list) {
     anonymous = nullptr;
     uvolniObrazky();
     uvolniZoznam(list);
-    zostaliMimo = false;
+    vyleteli.clear();
 }
 
 static int r(int n) {
@@ -248,6 +266,7 @@ static void odstranStrelyAk(Strela** list, bool (*prec)(Strela*)) {
         Strela* s = *pp;
         if (prec(s)) {
             *pp = s->next;
+            zabudni(s);
             free(s);
         } else {
             pp = &s->next;
@@ -256,18 +275,18 @@ static void odstranStrelyAk(Strela** list, bool (*prec)(Strela*)) {
 }
 
 void akciaStrela(Strela** list) {
+    odstranStrelyMimoAreny();
     odstranStrelyAk(list, krok);
-    zostaliMimo = false;
 }
 
-static bool letiMimoAreny(Strela* s) {
-    return s->cakanie == 0 && mimoAreny(s);
+static bool uzVyletela(Strela* s) {
+    return vyletela(s);
 }
 
 void odstranStrelyMimoAreny() {
-    if (!zostaliMimo) return;
-    zostaliMimo = false;
-    odstranStrelyAk(&zoznamStrel, letiMimoAreny);
+    if (vyleteli.empty()) return;
+    odstranStrelyAk(&zoznamStrel, uzVyletela);
+    vyleteli.clear();
 }
 
 void kresliStrela(Strela** list) {
@@ -318,7 +337,7 @@ void odrazBombBall(Strela* s) {
     // The extra step carries the ball out of what it hit. It runs inside collision passes that walk the
     // list, so nothing is unlinked here: projectiles that leave the arena wait for odstranStrelyMimoAreny.
     for (Strela* t = zoznamStrel; t; t = t->next)
-        if (krok(t)) zostaliMimo = true;
+        if (!vyletela(t) && krok(t)) vyleteli.push_back(t);
     if (getNastaveniaSieteStav() == 1)
         oznam("presunstrelu %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie);
 }
@@ -330,8 +349,8 @@ static bool oznacenaNaOdstranenie(Strela* s) {
 int koliziaStrelaBombBall() {
     bool oznacene = false;
     for (Strela* a = zoznamStrel; a; a = a->next) {
-        for (Strela* b = zoznamStrel; b && a->typ == ZBRAN_BOMBBALL; b = b->next) {
-            if (b->typ == ZBRAN_BOMBBALL ||
+        for (Strela* b = zoznamStrel; b && a->typ == ZBRAN_BOMBBALL && !vyletela(a); b = b->next) {
+            if (b->typ == ZBRAN_BOMBBALL || vyletela(b) ||
                 !koliziaObdlznikov(a->x, a->y, a->w, a->h, b->x, b->y, b->w, b->h))
                 continue;
             if (b->typ == ZBRAN_LASSER) {
@@ -350,7 +369,7 @@ int koliziaStrelaBombBall() {
 }
 
 int presunStrelu(Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W, int H) {
-    if (!s || s->smer != negujSmer(smerVstupu)) return 0;
+    if (!s || vyletela(s) || s->smer != negujSmer(smerVstupu)) return 0;
     if (getNastaveniaSieteStav() == 2) return 1; // the server's message moves the client's copy
     int rychlost = 0;
     if (abs(s->dy) > 5)
@@ -415,6 +434,7 @@ void zmazStrelu(Strela* strela) {
     for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
         if (*pp == strela) {
             *pp = strela->next;
+            zabudni(strela);
             free(strela);
             return;
         }
@@ -422,7 +442,7 @@ void zmazStrelu(Strela* strela) {
 }
 
 bool narazStrely(Strela* strela) {
-    if (strela->typ == ZBRAN_BOMBBALL) {
+    if (strela->typ == ZBRAN_BOMBBALL && !vyletela(strela)) {
         odrazBombBall(strela);
         return true;
     }
@@ -436,7 +456,7 @@ void prejdiStrely(bool (*zasah)(Strela*, void*), void* prekazka) {
         strely.push_back(s);
     bool odrazene = false;
     for (Strela* s : strely) {
-        if (odrazene && !jeStrelaVZozname(s)) continue;
+        if (odrazene && (!jeStrelaVZozname(s) || vyletela(s))) continue;
         if (zasah(s, prekazka)) odrazene = true;
     }
 }

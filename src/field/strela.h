@@ -6,10 +6,10 @@ struct Bulanec;
 
 struct Strela {
     int x, y, w, h;
-    int typ;      // weapon code 0..5; -1 marks a projectile to sweep inside the bomb-ball pass
+    int typ; // weapon code 0..5; -1 marks a projectile to sweep inside the bomb-ball pass
     int dx, dy;
-    int cakanie;  // movement steps still to wait before it flies
-    int duch;     // fired with the ghost bonus
+    int cakanie; // movement steps still to wait before it flies
+    int duch;    // fired with the ghost bonus
     int smer;
     int id;
     int snimka;
@@ -49,8 +49,9 @@ void zmazStrelu(Strela* strela);             // unlinks and frees it; one not li
 bool narazStrely(Strela* strela);
 // Offers every projectile to `zasah` for one obstacle's pass. A bounce moves every projectile once more
 // and may drop some, so the pass walks a snapshot and skips, once zasah has reported a bounce (true),
-// the projectiles that are no longer listed.
+// the projectiles that are no longer listed or that the bounce carried out of the arena.
 void prejdiStrely(bool (*zasah)(Strela* strela, void* prekazka), void* prekazka);
 // Removes the projectiles that a bounce's extra step carried out of the arena. The bounce leaves them
-// in the list so that the pass walking it keeps valid pointers; the match sweeps after every pass.
+// in the list so that the pass walking it keeps valid pointers, but they take no further part (no
+// bounce, no opening, no bomb-ball hit); the match sweeps after every pass.
 void odstranStrelyMimoAreny();
