@@ -6,8 +6,11 @@
 #include "teleport.h"
 #include "testenv.h"
 #include "match_fixture.h"
+#include "net_fixture.h"
 #include "vec.h"
+#include "zvuky.h"
 
+#include <SDL/SDL_mixer.h>
 #include <cstdlib>
 #include <set>
 
@@ -68,6 +71,37 @@ TEST_F(TeleportTest, OccupiedExitSendsThePlayerBack) {
     EXPECT_EQ(b->x, 85);
     EXPECT_EQ(b->y, 130);
     EXPECT_EQ(b->casTeleport, 0);
+}
+
+TEST_F(TeleportTest, SoundPlaysOnlyWhenThePlayerIsCarried) {
+    initAudio();
+    setZvukyStatus(1);
+    Mix_Chunk* vzor = Mix_LoadWAV("./sound/teleport.ogg");
+    ASSERT_NE(vzor, nullptr);
+    pridajTeleport(&zoznamTeleport, 400, 250, 40, 60, nullptr);
+    pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+    Bulanec* b = hraci[0];
+    for (bool obsadene : {true, false}) {
+        Mix_HaltChannel(-1);
+        hraci[1]->x = obsadene ? 460 : 20; // at the exit (455, 280) or far away
+        hraci[1]->y = obsadene ? 285 : 400;
+        b->x = 85;
+        b->y = 130;
+        b->smer = 6;
+        ASSERT_EQ(koliziaBulanecTeleport(b, 4, 0), 1);
+        int hra = -1;
+        for (int k = 0; k < 16; k++)
+            if (Mix_Playing(k)) hra = k;
+        if (obsadene) {
+            EXPECT_EQ(hra, -1) << "sent back in silence";
+        } else {
+            ASSERT_GE(hra, 0);
+            EXPECT_EQ(Mix_GetChunk(hra)->alen, vzor->alen) << "the teleport's own sound";
+        }
+    }
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(vzor);
+    quitAudio();
 }
 
 TEST_F(TeleportTest, LoneTeleportIsAWall) {
@@ -185,4 +219,59 @@ TEST_F(ShippedSpace, WalkingIntoATeleportLeavesAnother) {
     EXPECT_EQ(zoznamStrel->cakanie, 40);
     EXPECT_FALSE(zoznamStrel->x >= 45 && zoznamStrel->x < 105 && zoznamStrel->y >= 35 && zoznamStrel->y < 95)
         << "comes out of another teleport";
+}
+
+// The server tells its clients where a teleport put its player, also when the exit was taken.
+struct TeleportSietTest : NetTest {};
+
+TEST_F(TeleportSietTest, ServerAnnouncesTheMoveAndTheRepaint) {
+    spustiServer(1);
+    Peer klient;
+    ASSERT_TRUE(klient.pripoj(port));
+    ASSERT_EQ(klient.citaj(6).size(), 6u) << "init, meno, pauza, two pohyb, vec";
+    zamknute([] {
+        pridajTeleport(&zoznamTeleport, 400, 250, 40, 60, nullptr);
+        pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+        postav(hrac(0), 85, 130, 6);
+        postav(hrac(1), 20, 400);
+        koliziaBulanecTeleport(hrac(0), 4, 0);
+    });
+    // The box stepped into the teleport: (74, 115); its repaint is 40 left, 54 up, 110 x 138.
+    auto r = klient.citaj(2);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], "pohyb 0 455 280 6");
+    EXPECT_EQ(r[1], "prekresli 34 61 110 138");
+
+    zamknute([] {
+        postav(hrac(0), 85, 130, 6);
+        postav(hrac(1), 460, 285); // standing at the exit
+        koliziaBulanecTeleport(hrac(0), 4, 0);
+    });
+    r = klient.citaj(2);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], "pohyb 0 85 130 6") << "sent back where he stood";
+    EXPECT_EQ(r[1], "prekresli 34 61 110 138");
+
+    // A lone teleport stops the step and tells nobody anything.
+    zamknute([] {
+        quitTeleport(&zoznamTeleport);
+        pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+        postav(hrac(0), 85, 130, 6);
+        koliziaBulanecTeleport(hrac(0), 4, 0);
+    });
+    EXPECT_TRUE(klient.vsetko(200).empty());
+}
+
+TEST_F(TeleportTest, OnAClientTheServerMovesTheProjectile) {
+    pridajTeleport(&zoznamTeleport, 300, 100, 40, 40, nullptr);
+    pridajTeleport(&zoznamTeleport, 100, 100, 40, 40, nullptr);
+    setNastaveniaSieteStav(2);
+    Strela* s = strela(110, 120, 6, 7);
+    koliziaStrelaTeleport();
+    setNastaveniaSieteStav(0);
+    ASSERT_EQ(pocetStriel(), 1);
+    EXPECT_EQ(s->x, 110);
+    EXPECT_EQ(s->y, 120);
+    EXPECT_EQ(s->smer, 6);
+    EXPECT_EQ(s->cakanie, 0);
 }

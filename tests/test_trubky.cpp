@@ -6,6 +6,7 @@
 #include "strela.h"
 #include "testenv.h"
 #include "match_fixture.h"
+#include "nastaveniaSiete.h"
 #include "trubky.h"
 #include "vec.h"
 
@@ -132,6 +133,19 @@ TEST_F(TrubkyTest, MouthLeadingNowhereActsAsTheBack) {
     koliziaStrelaTrubka();
     ASSERT_EQ(zoznamStrel, b);
     EXPECT_EQ(b->smer, 4);
+}
+
+TEST_F(TrubkyTest, OnAClientTheServerMovesTheShotAndNothingIsRemoved) {
+    dvojica();
+    setNastaveniaSieteStav(2);
+    Strela* s = strela(205, 115, 6, 7); // into the mouth: left alone until the server's line comes
+    koliziaStrelaTrubka();
+    setNastaveniaSieteStav(0);
+    ASSERT_EQ(pocetStriel(), 1);
+    EXPECT_EQ(s->x, 205);
+    EXPECT_EQ(s->y, 115);
+    EXPECT_EQ(s->smer, 6);
+    EXPECT_EQ(s->cakanie, 0);
 }
 
 TEST_F(TrubkyTest, TargetIsTheMouthReadLast) {
