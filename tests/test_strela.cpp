@@ -477,3 +477,19 @@ TEST_F(StrelaTest, BallCarriedOutByABounceTakesNoFurtherPart) {
         EXPECT_TRUE(zoznamVPoriadku());
     }
 }
+
+// The same across the obstacles of one pass: a bullet that the bounce off the first animation carried
+// out of the arena does not start the hit run of the second one, which it overlaps out there.
+TEST_F(StrelaTest, ProjectileCarriedOutDoesNotReachTheNextObstacle) {
+    nacitaj({});
+    Animacia* druha = pridajAnimacia(&zoznamAnimacia, 0, 300, 20, 20, nullptr, 5, 4, 8, 1, 0, 0, 0);
+    pridajAnimacia(&zoznamAnimacia, 300, 0, 40, 20, nullptr, 5, 4, 8, 1, 0, 0, 0); // walked first
+    Strela* gulka = strela(0, 3, 305, -7, 0, 4);
+    Strela* ball = strela(5, 310, 10, 0, -10, 8);
+    koliziaStrelaAnimacia();
+    odstranStrelyMimoAreny();
+    EXPECT_EQ(ball->smer, 2);
+    EXPECT_FALSE(jeStrelaVZozname(gulka));
+    EXPECT_LT(druha->snimka, druha->slucka);
+    EXPECT_EQ(pocetStriel(), 1);
+}

@@ -456,7 +456,7 @@ void prejdiStrely(bool (*zasah)(Strela*, void*), void* prekazka) {
         strely.push_back(s);
     bool odrazene = false;
     for (Strela* s : strely) {
-        if (odrazene && (!jeStrelaVZozname(s) || vyletela(s))) continue;
+        if (vyletela(s) || (odrazene && !jeStrelaVZozname(s))) continue;
         if (zasah(s, prekazka)) odrazene = true;
     }
 }
