@@ -167,11 +167,17 @@ TEST_F(InterfaceTest, MessageLineIsPrintedCentredAndQueued) {
     EXPECT_GT(vpravo, 320);
     akciaPrekresli(&zoznamPrekresli);
 
+    // A removed message draws nothing, but its place is still pushed so the old text leaves the display.
     testing::internal::CaptureStdout();
     odstranSpravu();
+    SDL_FillRect(screen, nullptr, 0);
     kresliSpravu();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_TRUE(fronta().empty());
+    ASSERT_EQ(fronta().size(), 1u);
+    EXPECT_EQ(fronta()[0], (Obdlznik{100, 230, 440, TTF_FontHeight(g_font) + 20}));
+    for (int x = 0; x < 640; x += 7)
+        EXPECT_EQ(testPixel(x, 250), 0u) << x;
+    akciaPrekresli(&zoznamPrekresli);
 
     // A text longer than the line keeps its first 255 characters and still draws.
     std::string dlhy(400, 'm');

@@ -429,18 +429,21 @@ void odstranSpravu() {
 }
 
 void kresliSpravu() {
-    if (!sprava[0] || !g_font || !screen) return;
-    if (!g_sprava || strcmp(spravaVykreslena, sprava) != 0) {
-        if (g_sprava) SDL_FreeSurface(g_sprava);
-        g_sprava = TTF_RenderUTF8_Blended(g_font, sprava, farba_pisma);
-        snprintf(spravaVykreslena, sizeof spravaVykreslena, "%s", sprava);
-        if (!g_sprava) return;
-    }
+    if (!g_font || !screen) return;
     int w = 0, h = 0;
     TTF_SizeUTF8(g_font, sprava, &w, &h);
-    SDL_Rect ciel = {naSint16((640 - w) / 2), 240, 0, 0};
-    SDL_BlitSurface(g_sprava, nullptr, screen, &ciel);
-    pridajPrekresli(&zoznamPrekresli, 100, 230, 440, g_sprava->h + 20);
+    if (sprava[0]) {
+        if (!g_sprava || strcmp(spravaVykreslena, sprava) != 0) {
+            if (g_sprava) SDL_FreeSurface(g_sprava);
+            g_sprava = TTF_RenderUTF8_Blended(g_font, sprava, farba_pisma);
+            snprintf(spravaVykreslena, sizeof spravaVykreslena, "%s", sprava);
+        }
+        SDL_Rect ciel = {naSint16((640 - w) / 2), 240, 0, 0};
+        if (g_sprava) SDL_BlitSurface(g_sprava, nullptr, screen, &ciel);
+    }
+    // Queued also without a text: a match repaints only what changes, so a message just removed
+    // must leave the display through this rectangle.
+    pridajPrekresli(&zoznamPrekresli, 100, 230, 440, h + 20);
 }
 
 // ---------------------------------------------------------------- the draw list
