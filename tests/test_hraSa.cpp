@@ -6,6 +6,7 @@
 #include "nastavenia.h"
 #include "nastaveniaSiete.h"
 #include "tabulka.h"
+#include "zvuky.h"
 
 #include <algorithm>
 #include <chrono>
@@ -287,6 +288,49 @@ TEST_F(HraSaTest, FourWayBonusFiresFourVolleysForOneRound) {
     b->casStrelby = 0;
     strielbaBulanec(b);
     EXPECT_EQ(b->naboje[1], 1);
+}
+
+// Sounds playing now, by the length of their samples (each sample has its own length).
+static std::vector<Uint32> hrajuceZvuky() {
+    std::vector<Uint32> dlzky;
+    for (int k = 0; k < 16; k++)
+        if (Mix_Playing(k)) dlzky.push_back(Mix_GetChunk(k)->alen);
+    return dlzky;
+}
+
+TEST_F(HraSaTest, FourWayShotSoundsOnlyItsLastVolleyAndTheEndPlaysTheOpening) {
+    initAudio();
+    setZvukyStatus(1);
+    Mix_Chunk* pistol = Mix_LoadWAV("./sound/zvuk1.ogg");
+    Mix_Chunk* opening = Mix_LoadWAV("./sound/opening.ogg");
+    ASSERT_NE(pistol, nullptr);
+    ASSERT_NE(opening, nullptr);
+    Bulanec* b = hrac(0);
+    postav(b, 300, 200, 4);
+    b->bonus = BONUS_4X;
+    b->casBonus = 100;
+    Mix_HaltChannel(-1);
+    strielbaBulanec(b);
+    EXPECT_EQ(pocetStriel(), 4);
+    EXPECT_EQ(hrajuceZvuky(), (std::vector<Uint32>{pistol->alen})) << "four volleys, one sound";
+    // The firing sounds are on again for an ordinary shot.
+    Mix_HaltChannel(-1);
+    b->bonus = 0;
+    b->casStrelby = 0;
+    strielbaBulanec(b);
+    EXPECT_EQ(hrajuceZvuky(), (std::vector<Uint32>{pistol->alen}));
+    // Reaching the round limit plays the opening once, on its first tick.
+    quitStrela(&zoznamStrel);
+    setLimitKol(0);
+    Mix_HaltChannel(-1);
+    akciaHraSa();
+    EXPECT_EQ(hrajuceZvuky(), (std::vector<Uint32>{opening->alen}));
+    Mix_HaltChannel(-1);
+    akciaHraSa();
+    EXPECT_TRUE(hrajuceZvuky().empty());
+    Mix_FreeChunk(pistol);
+    Mix_FreeChunk(opening);
+    quitAudio();
 }
 
 TEST_F(HraSaTest, LastRoundsSwitchWeaponsThenReload) {
