@@ -156,7 +156,8 @@ TEST(JazykDeathTest, MissingLanguageFileEndsWithStatusOne) {
 }
 
 // The shipped files: every row filled, the font there, the server's waiting text a two-number format,
-// and every button caption inside its 125 x 32 button.
+// every button caption inside its 125 x 32 button, and both lines of every bonus description inside
+// the screen from the settings' description column at x 380 (the last column is never updated).
 TEST(Jazyk, ShippedFilesFitTheirButtons) {
     ASSERT_EQ(TTF_Init(), 0);
     const int tlacidla[] = {0, 1, 3, 9, 13, 14, 15};
@@ -178,6 +179,17 @@ TEST(Jazyk, ShippedFilesFitTheirButtons) {
             int w = 0, h = 0;
             ASSERT_EQ(TTF_SizeUTF8(f, Text(id), &w, &h), 0);
             EXPECT_LE(w, 117) << kod << " id " << id << " \"" << Text(id) << "\"";
+        }
+        for (int id = 20; id <= 25; id++) {
+            std::string popis = Text(id);
+            size_t zlom = popis.find('<');
+            for (const std::string& riadok :
+                 {popis.substr(0, zlom),
+                  zlom == std::string::npos ? std::string() : popis.substr(zlom + 1)}) {
+                int w = 0, h = 0;
+                ASSERT_EQ(TTF_SizeUTF8(f, riadok.c_str(), &w, &h), 0);
+                EXPECT_LE(380 + w, 639) << kod << " id " << id << " \"" << riadok << "\"";
+            }
         }
         TTF_CloseFont(f);
     }
