@@ -1,7 +1,9 @@
 // The transport over real TCP on 127.0.0.1: our server with plain sockets as its clients, and our
 // client with a plain listening socket as its server.
 #include "net_fixture.h"
+#include "vyhodnotenie.h"
 
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <random>
@@ -155,6 +157,24 @@ TEST_F(ServerTest, DisconnectTellsTheClientsOnceAndLaterSendsAreDropped) {
     oznam("kolo %d", 3); // nothing left to send to, nothing breaks
 }
 
+// Closing the program stops every network thread, but it is no disconnect the user asked for: no
+// "quit" to the peers and no progress line, not even after a local game.
+TEST_F(ServerTest, ProgramEndStopsTheNetworkQuietly) {
+    testing::internal::CaptureStdout();
+    quitSiet(); // no network game has run
+    spustiServer(1);
+    pripojVsetkych(1);
+    ASSERT_EQ(start[0].size(), 6u);
+    quitSiet();
+    auto r = klient[0].vsetko(500);
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("rozpajam siet.."), std::string::npos) << out;
+    EXPECT_TRUE(std::find(r.begin(), r.end(), "quit") == r.end());
+    EXPECT_TRUE(klient[0].zatvorene(500)) << "the server still holds the connection";
+    EXPECT_EQ(getKoniecSiete(), 1);
+}
+
 TEST_F(ServerTest, LeavingBeforeEveryoneCameClosesThePortAndLeavesTheMatchAlone) {
     spustiServer(2);
     ASSERT_TRUE(klient[0].pripoj(port));
@@ -231,6 +251,23 @@ TEST_F(KlientTest, InitStartsTheMatchAndTheClientAnswersWithItsName) {
     spojenie.posli("quit\n");
     EXPECT_TRUE(cakaj([] { return getKoniecSiete() == 1; }));
     EXPECT_TRUE(spojenie.zatvorene());
+}
+
+// A "quit" from the server ends the client's match at its next tick, on the results screen.
+TEST_F(KlientTest, QuitEndsTheMatchOnTheResultsScreenAtTheNextTick) {
+    pripoj();
+    spojenie.posli("init level_net 7 2 1\nmeno 0 Srv\npauza 1\npohyb 0 100 100 6\npohyb 1 200 100 4\n");
+    ASSERT_EQ(spojenie.citaj(1).size(), 1u);
+    ASSERT_TRUE(cakaj([] { return getPocetBulancov() == 2 && armadaBulancov[1]->x == 200; }));
+    zamknute([] { akciaHraSa(); });
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
+    spojenie.posli("quit\n");
+    ASSERT_TRUE(cakaj([] { return getKoniecSiete() == 1; }));
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA); // the match ends in its own tick, not in the thread
+    zamknute([] { akciaHraSa(); });
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYHODNOTENIE);
+    EXPECT_EQ(armadaBulancov, nullptr);
+    quitVyhodnotenie();
 }
 
 TEST_F(KlientTest, MissingLevelIsReportedToTheServerAndEndsTheGame) {

@@ -525,9 +525,10 @@ void initClient() {
     if (!s->vlakno) fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
 }
 
-void rozpojSiet(int flag) {
+// The disconnect; quiet at program end, where no network game may have run at all.
+static void rozpoj(int flag, bool vypis) {
     if (koniec.exchange(1)) return;
-    printf("rozpajam siet..\n");
+    if (vypis) printf("rozpajam siet..\n");
     Spojenie* s;
     {
         std::lock_guard<std::mutex> lock(zamok);
@@ -550,8 +551,12 @@ void rozpojSiet(int flag) {
     upratuj(mojeSpojenie ? 0 : CAKANIE_ROZPOJ_MS);
 }
 
+void rozpojSiet(int flag) {
+    rozpoj(flag, true);
+}
+
 void quitSiet() {
-    rozpojSiet(0);
+    rozpoj(0, false);
     upratuj(3000);
 }
 
