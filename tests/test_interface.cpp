@@ -1,7 +1,12 @@
 // The shell: update-rectangle clamps, draw-list order and painting, the message line, the event
 // handling of Escape, the tick timer, the full-screen toggle, picture loading and the mouse seam.
+#include "bulanec.h"
+#include "hraSa.h"
+#include "hudba.h"
 #include "interface.h"
+#include "nastaveniaSiete.h"
 #include "testenv.h"
+#include "zvuky.h"
 
 #include <algorithm>
 #include <string>
@@ -280,4 +285,59 @@ TEST_F(InterfaceTest, MouseSeamGivesTestValuesThenTheRealMouse) {
     EXPECT_EQ(stavMysi(&x, &y), 0);
     EXPECT_EQ(x, 50);
     EXPECT_EQ(y, 60);
+}
+
+TEST_F(InterfaceTest, ScreenSwitchStartsMenuMusicOnlyForTheMenuAndTheTable) {
+    testing::internal::CaptureStderr();
+    initAudio();
+    initHudba();
+    testing::internal::GetCapturedStderr();
+    for (unsigned int n = MIESTO_MENU; n <= MIESTO_VYHODNOTENIE; n++) {
+        skonciHudbu();
+        setMiesto_v_hre(n);
+        EXPECT_EQ(miesto_v_hre, n);
+        bool menu = n == MIESTO_MENU || n == MIESTO_TABULKA;
+        EXPECT_EQ(getPraveHra(), menu ? HUDBA_MENU : 0) << "screen " << n;
+        EXPECT_EQ(Mix_PlayingMusic(), menu ? 1 : 0) << "screen " << n;
+        EXPECT_EQ(zoznamPrekresli, nullptr) << "screen " << n; // the frame pushed its rectangles
+    }
+    quitAudio();
+    quitHudba();
+}
+
+TEST_F(InterfaceTest, EscapeEndsALocalMatchButOnlyDisconnectsANetworkOne) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    vytvorDomovskyAdresar();
+    initHraSa();
+    initBulanec();
+    SDL_Event e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+
+    // Local: the match is freed, and a draw offers nobody to the table, so the main menu follows.
+    static char riadok[] = "SETPLOCHA ./image/niet.png";
+    char* level[] = {riadok, nullptr};
+    nacitajLevel(level);
+    vytvorBulancov(2, 0);
+    miesto_v_hre = MIESTO_HRA;
+    EXPECT_EQ(spracujUdalost(&e), 1);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+    EXPECT_EQ(armadaBulancov, nullptr);
+
+    // Network: the match stays until its own end handling notices the disconnection.
+    nacitajLevel(level);
+    vytvorBulancov(2, 0);
+    setNastaveniaSieteStav(1);
+    miesto_v_hre = MIESTO_HRA;
+    EXPECT_EQ(spracujUdalost(&e), 1);
+    std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(out.find("rozpajam siet..\n"), std::string::npos) << out;
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
+    EXPECT_NE(armadaBulancov, nullptr);
+    setNastaveniaSieteStav(0);
+    uvolniZapas();
+    quitBulanec();
+    quitHraSa();
 }
