@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game opens its 640x480 window on the main menu, quits through its quit button with status 0,
-# and a window close (SIGTERM reaches the game as a quit) also ends it with status 0.
+# a window close (SIGTERM reaches the game as a quit) also ends it with status 0, and the first
+# command-line argument sets the network mode.
 . "$(dirname "$0")/lib.sh"
 
 start_game
@@ -18,8 +19,18 @@ wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "quit button exit status $GAME_STATUS"
 [ -f "$USERPROFILE/Pomanci/pomanci.conf" ] || fail "settings not written at exit"
 
-start_game
+# Only the first argument counts: the game starts as a client, and the mode is saved at exit.
+start_game -client -server
 kill -TERM "$GAME_PID"
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "window close exit status $GAME_STATUS"
+mode=$(grep '# stav' "$USERPROFILE/Pomanci/pomanci.conf" | cut -d' ' -f1)
+[ "$mode" = "2" ] || fail "-client gave network mode '$mode'"
+
+# An argument that differs in letter case is ignored: the saved mode stays.
+start_game -SERVER
+kill -TERM "$GAME_PID"
+wait_exit 10
+mode=$(grep '# stav' "$USERPROFILE/Pomanci/pomanci.conf" | cut -d' ' -f1)
+[ "$mode" = "2" ] || fail "-SERVER changed the network mode to '$mode'"
 echo "PASS"
