@@ -51,6 +51,54 @@ TEST_F(ServerTest, StartSequenceOnlyAfterTheLastClientInOrder) {
     EXPECT_TRUE(cakaj([] { return getPauza() == 1 && zoznamVeci != nullptr; }));
 }
 
+// The on-screen messages come from the English string table.
+static void anglicky() {
+    vytvorDomovskyAdresar();
+    testZapisSubor(std::string(getDomovskyAdresar()) + "/language", "en\n");
+    initJazyk();
+}
+
+// White pixels of the on-screen message drawn on a black screen (none when no message is shown).
+static int bieleVSprave() {
+    int biele = 0;
+    SDL_mutexP(mutex_akcia);
+    SDL_FillRect(screen, nullptr, 0);
+    kresliSpravu();
+    for (int y = 230; y < 280; y++)
+        for (int x = 100; x < 540; x++)
+            if (testPixel(x, y) == 0xFFFFFF) biele++;
+    SDL_mutexV(mutex_akcia);
+    return biele;
+}
+
+static std::string sprava(const char* format, int a = 0, int b = 0) {
+    char text[256];
+    snprintf(text, sizeof text, format, a, b);
+    return std::string("Message: ") + text + "\n";
+}
+
+// The waiting message counts the clients that have come; it goes when the match starts.
+TEST_F(ServerTest, WaitingMessageCountsTheClientsUntilTheStart) {
+    anglicky();
+    ASSERT_NE(std::string(Text(34)).find("%d"), std::string::npos);
+    testing::internal::CaptureStdout();
+    spustiServer(2);
+    ASSERT_TRUE(klient[0].pripoj(port));
+    SDL_Delay(200);
+    EXPECT_GT(bieleVSprave(), 50);
+    ASSERT_TRUE(klient[1].pripoj(port));
+    start[0] = klient[0].citaj(7);
+    EXPECT_TRUE(cakaj([] { return getPauza() == 1; }));
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    size_t nula = out.find(sprava(Text(34), 0, 2)), jeden = out.find(sprava(Text(34), 1, 2));
+    EXPECT_NE(nula, std::string::npos) << out;
+    EXPECT_NE(jeden, std::string::npos) << out;
+    EXPECT_LT(nula, jeden) << out;
+    EXPECT_EQ(out.find(sprava(Text(34), 2, 2)), std::string::npos) << out;
+    EXPECT_EQ(bieleVSprave(), 0);
+}
+
 TEST_F(ServerTest, RelaysCompleteLinesToTheOthersNeverBackAndAppliesThem) {
     spustiServer(3);
     pripojVsetkych(3);
@@ -225,12 +273,15 @@ struct KlientTest : NetTest {
 };
 
 TEST_F(KlientTest, InitStartsTheMatchAndTheClientAnswersWithItsName) {
+    anglicky();
     pripoj();
+    EXPECT_TRUE(cakaj([] { return bieleVSprave() > 50; }, 1000)) << "no connecting message";
     spojenie.posli("init level_net 7 3 2\nmeno 0 Srv\npauza 1\n"
                    "pohyb 0 100 100 6\npohyb 1 200 100 4\npohyb 2 300 300 8\n");
     auto r = spojenie.citaj(1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_TRUE(cakaj([] { return getPocetBulancov() == 3 && armadaBulancov[2]->x == 300; }));
+    EXPECT_EQ(bieleVSprave(), 0) << "the connecting message stays in the match";
     zamknute([&] {
         EXPECT_EQ(r[0], std::string("meno 2 ") + armadaBulancov[2]->meno);
         EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
@@ -316,14 +367,20 @@ TEST_F(KlientTest, ASecondAttemptCancelsTheFirst) {
 }
 
 TEST_F(KlientTest, RefusedConnectionLeavesTheClientOnTheSettingsScreen) {
+    anglicky();
     server.zavri();
     testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     initClient();
     SDL_Delay(300);
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("CHYBA: nemozem sa pripojit"), std::string::npos) << err;
+    EXPECT_NE(out.find(sprava(Text(35))), std::string::npos) << out;
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
     EXPECT_EQ(getKoniecSiete(), 0);
+    EXPECT_GT(bieleVSprave(), 50) << "the connecting message is gone";
 }
 
 static int pocetVlakien() {
