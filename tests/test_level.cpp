@@ -2,6 +2,7 @@
 #include "match_fixture.h"
 
 #include "tabulka.h"
+#include "zvuky.h"
 
 #include <dirent.h>
 #include <string>
@@ -39,6 +40,52 @@ TEST_F(LevelTest, KeywordsAreMatchedByTheirBeginning) {
     EXPECT_EQ(zoznamRobot, nullptr);
     EXPECT_EQ(zoznamTeleport, nullptr);
     EXPECT_EQ(zoznamTrubka, nullptr);
+}
+
+TEST_F(LevelTest, EveryKeywordHandsItsValuesOnInOrder) {
+    initAudio();
+    initHudba();
+    nacitaj({"ANIMACIA 11 12 13 14 15 16 17 18 19 20 21 lvl-forest-crate.png",
+             "ROBOT 31 32 33 34 35 36 37 38 4 3 39 lvl-factory-robot-left.png",
+             "TELEPORT 51 52 53 54 lvl-forest-bush.png", "TRUBKA 61 62 63 64 8 66 67 lvl-forest-bush.png",
+             "TRUBKA 71 72 73 74 2 76 77 lvl-forest-bush.png",
+             "ADD 81 82 83 84 85 86 87 88 3 lvl-forest-tree.png", "SETMUSIC forest.ogg"});
+    Animacia* a = zoznamAnimacia;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(std::vector<int>({a->x, a->y, a->w, a->h, a->casSnimky, a->slucka, a->koncovaSnimka, a->vrstva,
+                                a->priechodnaPred, a->priechodnaPo, a->zanikne}),
+              std::vector<int>({11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+    Robot* r = zoznamRobot;
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(std::vector<int>({r->x, r->y, r->w, r->h, r->casSnimky, r->slucka, r->koncovaSnimka, r->vrstva,
+                                r->smer, r->zbran, r->sanca}),
+              std::vector<int>({31, 32, 33, 34, 35, 36, 37, 38, 4, 3, 39}));
+    Teleport* t = zoznamTeleport;
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::vector<int>({t->x, t->y, t->w, t->h}), std::vector<int>({51, 52, 53, 54}));
+    Trubka* u = zoznamTrubka; // the last line first
+    ASSERT_TRUE(u && u->next);
+    EXPECT_EQ(std::vector<int>({u->x, u->y, u->w, u->h, u->smer, u->id, u->ciel}),
+              std::vector<int>({71, 72, 73, 74, 2, 76, 77}));
+    EXPECT_EQ(u->next->x, 61);
+    // Animations and robots get their pictures without an alpha channel, walls with one.
+    ASSERT_TRUE(a->obrazok && r->obrazok && t->obrazok && zoznamPrekazok && zoznamPrekazok->obrazok);
+    EXPECT_EQ(a->obrazok->format->Amask, 0u);
+    EXPECT_EQ(r->obrazok->format->Amask, 0u);
+    EXPECT_NE(zoznamPrekazok->obrazok->format->Amask, 0u);
+    // The level's own music plays after the last line; a level without one plays none and says so.
+    EXPECT_EQ(getPraveHra(), HUDBA_VLASTNA);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    zrusZapas();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    testing::internal::CaptureStderr();
+    nacitaj({"ADD 1 2 3 4 5 6 7 8 9 x.png"});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Nemozem prehrat hudobny zaznam !\n"),
+              std::string::npos);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    zrusZapas();
+    quitHudba();
+    quitAudio();
 }
 
 TEST_F(LevelTest, BadLinesAreSkippedWithTheLevelAndLineNumber) {
