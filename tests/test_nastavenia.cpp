@@ -6,7 +6,9 @@
 #include "nastaveniaSiete.h"
 #include "widget_button.h"
 
+#include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
+#include <dirent.h>
 #include <string>
 #include <sys/stat.h>
 
@@ -344,4 +346,41 @@ TEST_F(Nastavenia, ClientCannotChangeItemsOrRoundsServerCannotChangeTheLeftPlaye
     getMena(vpravo, nullptr);
     EXPECT_STREQ(vpravo, "Player");
     koniec();
+}
+
+TEST_F(Nastavenia, EveryBonusDescriptionStaysInsideItsFrameInEveryLanguage) {
+    SDL_Surface* ramcek = IMG_Load("./image/ramecek.png");
+    ASSERT_NE(ramcek, nullptr);
+    // The text starts 10 pixels inside the frame at (370, 290); it must end 10 pixels before its right
+    // edge, and both lines must fit above its bottom edge.
+    const int prava = 370 + ramcek->w - 10, spodna = 290 + ramcek->h;
+    SDL_FreeSurface(ramcek);
+    std::vector<std::string> kody;
+    DIR* d = opendir("./lang");
+    ASSERT_NE(d, nullptr);
+    for (dirent* e = readdir(d); e; e = readdir(d)) {
+        std::string m = e->d_name;
+        if (m.size() > 5 && m.substr(m.size() - 5) == ".lang") kody.push_back(m.substr(0, m.size() - 5));
+    }
+    closedir(d);
+    ASSERT_GE(kody.size(), 5u);
+    for (const std::string& kod : kody) {
+        testZapisSubor(std::string(getDomovskyAdresar()) + "/language", kod + "\n");
+        initJazyk();
+        TTF_Font* pismo =
+            TTF_OpenFont((std::string("./fonts/") + getJazykFont()).c_str(), getJazykFontSize());
+        ASSERT_NE(pismo, nullptr) << kod;
+        EXPECT_LE(300 + 20 + TTF_FontHeight(pismo), spodna + 2) << kod;
+        for (int id = 20; id <= 25; id++) {
+            std::string popis = Text(id);
+            size_t zlom = popis.find('<');
+            for (const std::string& riadok :
+                 {popis.substr(0, zlom), zlom == std::string::npos ? "" : popis.substr(zlom + 1)}) {
+                int w = 0, h = 0;
+                TTF_SizeUTF8(pismo, riadok.c_str(), &w, &h);
+                EXPECT_LE(380 + w, prava) << kod << " string " << id << ": " << riadok;
+            }
+        }
+        TTF_CloseFont(pismo);
+    }
 }
