@@ -236,6 +236,21 @@ TEST_F(RobotTest, ProjectilePassHonoursGhostAndWaiting) {
     EXPECT_EQ(bomba->dx, -10);
 }
 
+TEST_F(RobotTest, DrawsItsCurrentFrameInItsLayer) {
+    SDL_Surface* pas = SDL_CreateRGBSurface(SDL_SWSURFACE, 160, 40, 32, 0xff0000, 0xff00, 0xff, 0);
+    Robot* r = pridajRobot(&zoznamRobot, 100, 100, 40, 40, pas, 2, 2, 4, 3, 6, ZBRAN_PISTOL, 1);
+    r->snimka = 3;
+    kresliRobot(&zoznamRobot);
+    Image* i = zoznamImage;
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->x, 100);
+    EXPECT_EQ(i->zdrojX, 120);
+    EXPECT_EQ(i->zdrojW, 40);
+    EXPECT_EQ(i->vrstva, 3);
+    EXPECT_EQ(i->prekresli, 1);
+    quitImage();
+}
+
 struct ShippedFactory : ShippedLevel {};
 
 TEST_F(ShippedFactory, RobotsShootAPlayerTurningInTheirLine) {

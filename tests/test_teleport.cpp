@@ -136,6 +136,24 @@ TEST_F(TeleportTest, PlayerFacingNowhereGoesTheWayOfTheStep) {
     EXPECT_EQ(b->y, 280);
 }
 
+TEST_F(TeleportTest, DrawnUnderEverythingWithItsPlaceUpdated) {
+    pridajTeleport(&zoznamTeleport, 100, 120, 36, 36, "./image/lvl-ice-teleport.png");
+    ASSERT_NE(zoznamTeleport->obrazok, nullptr);
+    kresliTeleport(&zoznamTeleport);
+    Image* i = zoznamImage;
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->next, nullptr);
+    EXPECT_EQ(i->x, 100);
+    EXPECT_EQ(i->y, 120);
+    EXPECT_EQ(i->w, 36);
+    EXPECT_EQ(i->h, 36);
+    EXPECT_EQ(i->zdrojX, 0);
+    EXPECT_EQ(i->zdrojW, 36);
+    EXPECT_EQ(i->vrstva, 0);
+    EXPECT_EQ(i->prekresli, 1);
+    quitImage();
+}
+
 TEST_F(TeleportTest, RandomPickCoversTheList) {
     EXPECT_EQ(vyberTeleport(), nullptr);
     std::set<Teleport*> vsetky, videne;

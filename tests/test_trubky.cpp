@@ -148,6 +148,22 @@ TEST_F(TrubkyTest, OnAClientTheServerMovesTheShotAndNothingIsRemoved) {
     EXPECT_EQ(s->cakanie, 0);
 }
 
+TEST_F(TrubkyTest, DrawnInLayerOneWithoutAnUpdate) {
+    pridajTrubka(&zoznamTrubka, 140, 392, 40, 30, 8, 1, 2, "./image/lvl-ice-pipe-up.png");
+    ASSERT_NE(zoznamTrubka->obrazok, nullptr);
+    kresliTrubka(&zoznamTrubka);
+    Image* i = zoznamImage;
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->x, 140);
+    EXPECT_EQ(i->y, 392);
+    EXPECT_EQ(i->zdrojX, 0);
+    EXPECT_EQ(i->zdrojW, 40);
+    EXPECT_EQ(i->zdrojH, 30);
+    EXPECT_EQ(i->vrstva, 1);
+    EXPECT_EQ(i->prekresli, 0) << "pipes never change";
+    quitImage();
+}
+
 TEST_F(TrubkyTest, TargetIsTheMouthReadLast) {
     Trubka* prvy = pridajTrubka(&zoznamTrubka, 10, 10, 20, 20, 8, 2, 1, nullptr);
     Trubka* druhy = pridajTrubka(&zoznamTrubka, 100, 10, 20, 20, 2, 2, 1, nullptr);
