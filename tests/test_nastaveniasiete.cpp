@@ -4,10 +4,12 @@
 #include "jazyk.h"
 #include "mainMenu.h"
 #include "nastaveniaSiete.h"
+#include "siet.h"
 #include "widget_button.h"
 #include "widget_check.h"
 #include "widget_textfield.h"
 
+#include <SDL/SDL_net.h>
 #include <SDL/SDL_ttf.h>
 #include <string>
 #include <vector>
@@ -145,11 +147,33 @@ TEST_F(Siet, ValuesLiveAsText) {
 }
 
 TEST_F(Siet, BackAndNext) {
+    klik(112, y0 + 70 + 12); // client
     klik(250, 420);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+    EXPECT_EQ(getNastaveniaSieteStav(), 2) << "Spet forgets the chosen state";
     miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
     setNastaveniaSieteStav(1);
     klik(500, 420);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYBER_LEVEL);
     EXPECT_EQ(getNastaveniaSieteStav(), 1);
+}
+
+// "Dalej" as a client tries to connect and stays on this screen with the connecting message.
+TEST_F(Siet, NextAsAClientConnectsAndStays) {
+    ASSERT_EQ(SDLNet_Init(), 0);
+    setSietovyPortServera(1); // nobody listens there
+    setNastaveniaSieteStav(2);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    klik(500, 420);
+    SDL_Delay(300);
+    std::string err = testing::internal::GetCapturedStderr();
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
+    EXPECT_NE(out.find(std::string("Message: ") + Text(35)), std::string::npos) << out;
+    EXPECT_NE(out.find("pripajam sa.."), std::string::npos) << out;
+    EXPECT_NE(err.find("CHYBA: nemozem sa pripojit"), std::string::npos) << err;
+    quitSiet();
+    SDLNet_Quit();
 }
