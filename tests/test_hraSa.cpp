@@ -469,6 +469,44 @@ TEST_F(HraSaTest, FreePlaceIgnoresPlayersBeingPlacedButNotOthers) {
     EXPECT_EQ(isVolnyPriestor(500, 300, 5, 5), 1);
 }
 
+// Only queued rectangles reach the display: every change queues the place it touched.
+TEST_F(HraSaTest, EveryChangeQueuesItsRectangle) {
+    quitPrekresli();
+    zapniVypniPauzu();
+    EXPECT_TRUE(maPrekreslenie(185, 100, 270, 280)) << "the pause picture";
+    zapniVypniPauzu();
+    quitPrekresli();
+    kresliHraSa();
+    EXPECT_TRUE(maPrekreslenie(211, 217, 219, 46)) << "the pause picture's place, on every frame";
+    Bulanec* b = hrac(0);
+    quitPrekresli();
+    klavesaAkcia(b, 8); // a turn repaints the picture box
+    EXPECT_TRUE(maPrekreslenie(280, 161, 40, 54));
+    // A mine laid facing up lies at (300, 215).
+    quitPrekresli();
+    b->zbran = ZBRAN_BOMBA;
+    b->naboje[ZBRAN_BOMBA] = 1;
+    strielbaBulanec(b);
+    ASSERT_NE(vecTypu(ZBRAN_MINA), nullptr);
+    EXPECT_TRUE(maPrekreslenie(290, 205, 35, 31)) << "the mine with its margin";
+    // The teleport bonus repaints around the place the player leaves.
+    quitPrekresli();
+    Bulanec* c = hrac(1);
+    c->bonus = BONUS_TELEPORT;
+    c->casBonus = 100;
+    strela(0, 98, 98, 7, 0, 6, b);
+    koliziaStrelaBulanec(c);
+    EXPECT_TRUE(maPrekreslenie(45, 31, 110, 138));
+    // The respawn repaints the cross where the dead player lay.
+    postav(c, 200, 300);
+    c->bonus = 0;
+    c->mrtvy = 29;
+    quitPrekresli();
+    akciaBulanec(c);
+    ASSERT_EQ(c->mrtvy, 0);
+    EXPECT_TRUE(maPrekreslenie(185, 285, 30, 40));
+}
+
 TEST_F(HraSaTest, PausedLocalFrameShowsThePausePicture) {
     postav(hrac(0), 600, 400);
     postav(hrac(1), 540, 400);
