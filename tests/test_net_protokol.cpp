@@ -101,6 +101,47 @@ TEST_F(ProtokolTest, StrelaFiresTheNamedPlayerAndProjectileLinesFindItById) {
     EXPECT_EQ(pocetStriel(), 0);
 }
 
+// The server turns a projectile through a pipe or a teleport and sends only where it flies: a laser
+// segment must be turned on the receiver too, a square projectile stays as it is.
+TEST_F(ProtokolTest, PresunstreluTurnsALaserSegmentOntoItsNewAxis) {
+    Bulanec* b = hrac(1);
+    postav(b, 200, 200, 6);
+    b->zbran = ZBRAN_LASSER;
+    b->naboje[ZBRAN_LASSER] = 5;
+    spracuj("strela 1\n");
+    ASSERT_GT(pocetStriel(), 1);
+    Strela* laser = zoznamStrel;
+    ASSERT_EQ(laser->typ, ZBRAN_LASSER);
+    ASSERT_EQ(laser->w, 20);
+    ASSERT_EQ(laser->h, 5);
+    Strela* gulka = strela(ZBRAN_PISTOL, 100, 100, 7, 0, 6);
+    gulka->id = 900; // no shot of the match has this number
+    struct Pripad {
+        const char* co;
+        int smer, dx, dy, cakanie;
+        int w, h; // the laser segment's size afterwards
+    } pripady[] = {
+        {"out of a pipe upwards", 8, 0, -18, 40, 5, 20},
+        {"on along the same axis", 2, 0, 18, 40, 5, 20},
+        {"back onto the horizontal axis", 4, -18, 0, 40, 20, 5},
+        {"a bounce keeps the axis", 6, 18, 0, 0, 20, 5},
+        {"down out of a teleport", 2, 0, 18, 40, 5, 20},
+    };
+    for (const Pripad& p : pripady) {
+        for (Strela* s : {laser, gulka}) {
+            char line[128];
+            snprintf(line, sizeof line, "presunstrelu %d 300 310 %d %d %d %d 0\n", s->id, p.dx, p.dy, p.smer,
+                     p.cakanie);
+            spracuj(line);
+        }
+        EXPECT_EQ(laser->smer, p.smer) << p.co;
+        EXPECT_EQ(laser->w, p.w) << p.co;
+        EXPECT_EQ(laser->h, p.h) << p.co;
+        EXPECT_EQ(gulka->w, 5) << p.co;
+        EXPECT_EQ(gulka->h, 5) << p.co;
+    }
+}
+
 TEST_F(ProtokolTest, ChatTokenIsShownWithBlanksAndPrintedWithoutControlCharacters) {
     testing::internal::CaptureStdout();
     spracuj("chat Jano:_ahoj_svet\nchat Fero:\x1b[2J\n");

@@ -825,6 +825,10 @@ static void prijmiRiadok(Spojenie* s, const char* line) {
         st->dy = v[4];
         st->smer = v[5];
         st->cakanie = v[6];
+        // The line carries no size: a laser segment the server turned onto the other axis is turned
+        // here too, or it would fly on lying across its path (w > h means it lies horizontally).
+        bool vodorovne = v[5] == 4 || v[5] == 6;
+        if (st->w != st->h && (st->w > st->h) != vodorovne) prehod(&st->w, &st->h);
     } else if (je("prekresli")) {
         if (!cisla(&p, 4, v)) return zlaSprava(line);
         if (v[0] < MIN_X || v[0] > MAX_X || v[1] < MIN_Y || v[1] > MAX_Y || v[2] < 0 || v[2] > MAX_ROZMER ||
