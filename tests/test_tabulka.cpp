@@ -4,7 +4,11 @@
 #include "tabulka.h"
 #include "widget_button.h"
 
+#include <SDL/SDL_ttf.h>
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -159,5 +163,74 @@ TEST_F(Tabulka, NewRowIsRedAndOkLeaves) {
     kresliTabulka();
     akciaTabulka();
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+    quitButton();
+}
+
+// The screen rows where the table's text lies, as pixels.
+static std::vector<Uint32> radkyNaObrazovke() {
+    std::vector<Uint32> p;
+    for (int y = 150; y < 150 + 20 * 9 + 24; y++)
+        for (int x = 0; x < 640; x++)
+            p.push_back(testPixel(x, y));
+    return p;
+}
+
+// Names are right-aligned in ten characters, not bytes: the drawn rows equal these texts drawn
+// centred on the same background, and an ASCII row is exactly what a printf width makes of it.
+TEST_F(Tabulka, NamesArePaddedByCharactersNotBytes) {
+    testZapisSubor(subor, kDesat);
+    initTabulka();
+    initButton();
+    const std::string dlhe(31, 'm');
+    struct Pripad {
+        const char* meno;
+        int medzery; // blanks before the name
+        bool ascii;
+    } pripady[10] = {
+        {"Jano", 6, true},       {"Жанна", 5, false},       // 5 characters in 10 bytes
+        {"Ľubomír", 3, false},                              // 7 characters in 9 bytes
+        {"Zoë", 7, false},       {"Šťastný_Ján", 0, false}, // longer than ten characters: no blanks, nothing
+                                                            // cut
+        {"abcdefghij", 0, true}, {"Владимир_Ж", 0, false},  // exactly ten characters in 19 bytes
+        {"x", 9, true},          {dlhe.c_str(), 0, true},   {"Ærø", 7, false},
+    };
+    std::vector<std::string> cakane;
+    for (int i = 0; i < 10; i++) {
+        const Pripad& p = pripady[i];
+        snprintf(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno, "%s", p.meno);
+        zoznamTabulka[i].score = 100 - 7 * i;
+        char cislo[8], skore[8];
+        snprintf(cislo, sizeof cislo, "%2d) ", i + 1);
+        snprintf(skore, sizeof skore, " %3d", zoznamTabulka[i].score);
+        cakane.push_back(cislo + std::string(p.medzery, ' ') + p.meno + skore);
+        if (p.ascii) {
+            char stary[128];
+            snprintf(stary, sizeof stary, "%2d) %10.31s %3d", i + 1, p.meno, zoznamTabulka[i].score);
+            EXPECT_EQ(cakane.back(), stary) << p.meno;
+        }
+    }
+    testNastavMys(1, 0, 0, 0);
+    kresliTabulka();
+    std::vector<Uint32> nakreslene = radkyNaObrazovke();
+
+    SDL_Surface* pozadie = loadImage("./image/main_menu.png", 0);
+    ASSERT_NE(pozadie, nullptr);
+    SDL_BlitSurface(pozadie, nullptr, screen, nullptr);
+    SDL_FreeSurface(pozadie);
+    const SDL_Color biela = {255, 255, 255, 0};
+    for (int i = 0; i < 10; i++) {
+        SDL_Surface* t = TTF_RenderUTF8_Blended(g_font, cakane[i].c_str(), biela);
+        ASSERT_NE(t, nullptr) << cakane[i];
+        SDL_Rect kam = {(Sint16)(320 - t->w / 2), (Sint16)(150 + 20 * i), 0, 0};
+        SDL_BlitSurface(t, nullptr, screen, &kam);
+        SDL_FreeSurface(t);
+    }
+    std::vector<Uint32> ocakavane = radkyNaObrazovke();
+    for (int i = 0; i < 10; i++) {
+        size_t od = (size_t)20 * i * 640, po = od + 20 * 640; // the 20 lines that belong to row i
+        EXPECT_TRUE(std::equal(nakreslene.begin() + od, nakreslene.begin() + po, ocakavane.begin() + od))
+            << "row " << i << " is not \"" << cakane[i] << "\"";
+    }
+    EXPECT_TRUE(nakreslene == ocakavane);
     quitButton();
 }

@@ -103,12 +103,28 @@ void vypisTabulku() {
         printf("%2d) %20s %3d\n", i + 1, zoznamTabulka[i].meno, zoznamTabulka[i].score);
 }
 
+// Characters of a UTF-8 text: every byte but the continuation bytes starts one.
+static int pocetZnakov(const char* s) {
+    int n = 0;
+    for (; *s; s++)
+        if (((unsigned char)*s & 0xC0) != 0x80) n++;
+    return n;
+}
+
+// One row as drawn: the name right-aligned in ten characters, not bytes, so that a name with
+// accents or in Cyrillic stands where an ASCII name of the same length does.
+static void riadokTabulky(int i, char* out, size_t size) {
+    const char* meno = zoznamTabulka[i].meno;
+    int medzery = 10 - pocetZnakov(meno);
+    if (medzery < 0) medzery = 0;
+    snprintf(out, size, "%2d) %*s%.31s %3d", i + 1, medzery, "", meno, zoznamTabulka[i].score);
+}
+
 void kresliTabulka() {
     if (g_tapeta && screen) SDL_BlitSurface(g_tapeta, nullptr, screen, nullptr);
     for (int i = 0; i < 10 && g_font && screen; i++) {
         char riadok[128];
-        snprintf(riadok, sizeof riadok, "%2d) %10.31s %3d", i + 1, zoznamTabulka[i].meno,
-                 zoznamTabulka[i].score);
+        riadokTabulky(i, riadok, sizeof riadok);
         SDL_Surface* t =
             TTF_RenderUTF8_Blended(g_font, riadok, i == zvyraznenyRiadok ? farba_pisma_cervena : farba_pisma);
         if (!t) continue;
