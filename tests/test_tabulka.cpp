@@ -119,6 +119,23 @@ TEST_F(Tabulka, LongNamesAndShortFiles) {
     EXPECT_STREQ(zoznamTabulka[9].meno, "i");
 }
 
+TEST_F(Tabulka, LongNamesAreNeverCutInsideALetter) {
+    testZapisSubor(subor, kDesat);
+    initTabulka();
+    // Cyrillic letters are two bytes: after "xy" the 31-byte cut falls inside the fifteenth one.
+    std::string azbuka;
+    for (int i = 0; i < 15; i++) azbuka += "\u0436";
+    ASSERT_EQ(vlozDoTabulky(("xy" + azbuka).c_str(), 100), 1);
+    EXPECT_EQ(std::string(zoznamTabulka[0].meno), "xy" + azbuka.substr(0, 28));
+    // A name of exactly 31 bytes stays whole; the same cut applies to names read from the file.
+    testZapisSubor(subor, "xy" + azbuka + "\u0436 77\n" + "x" + azbuka + " 5\n");
+    nacitajTabulku();
+    EXPECT_EQ(std::string(zoznamTabulka[0].meno), "xy" + azbuka.substr(0, 28));
+    EXPECT_EQ(zoznamTabulka[0].score, 77);
+    EXPECT_EQ(std::string(zoznamTabulka[1].meno), "x" + azbuka);
+    EXPECT_EQ(zoznamTabulka[1].score, 5);
+}
+
 TEST_F(Tabulka, UnreadableOrUnwritableFileKeepsTheTable) {
     testZapisSubor(subor, kDesat);
     initTabulka();

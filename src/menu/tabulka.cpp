@@ -42,6 +42,16 @@ void quitTabulka() {
     cudlikOk = nullptr;
 }
 
+// A name cut to 31 bytes may end inside a UTF-8 letter: drop that broken tail.
+static void odstranNeuplnyZnak(char* s) {
+    size_t n = strlen(s), i = n;
+    while (i > 0 && ((unsigned char)s[i - 1] & 0xC0) == 0x80) i--;
+    if (i == 0) return;
+    unsigned char lead = (unsigned char)s[i - 1];
+    size_t dlzka = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (n - (i - 1) < dlzka) s[i - 1] = 0;
+}
+
 // Ten lines of "name score"; a short or broken file leaves the rest of the table as it was.
 void nacitajTabulku() {
     FILE* f = fopen(cesta, "r");
@@ -59,6 +69,7 @@ void nacitajTabulku() {
         }
         if (fscanf(f, "%d", &s) != 1) break;
         snprintf(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno, "%s", meno);
+        odstranNeuplnyZnak(zoznamTabulka[i].meno);
         zoznamTabulka[i].score = s;
     }
     fclose(f);
@@ -84,6 +95,7 @@ void ulozTabulku() {
 
 int vlozDoTabulky(const char* name, int score) {
     snprintf(zoznamTabulka[10].meno, sizeof zoznamTabulka[10].meno, "%s", name ? name : "");
+    odstranNeuplnyZnak(zoznamTabulka[10].meno);
     zoznamTabulka[10].score = score;
     int uspech = 0;
     for (int i = 10; i >= 1; i--) {
