@@ -124,7 +124,8 @@ TEST_F(Tabulka, LongNamesAreNeverCutInsideALetter) {
     initTabulka();
     // Cyrillic letters are two bytes: after "xy" the 31-byte cut falls inside the fifteenth one.
     std::string azbuka;
-    for (int i = 0; i < 15; i++) azbuka += "\u0436";
+    for (int i = 0; i < 15; i++)
+        azbuka += "\u0436";
     ASSERT_EQ(vlozDoTabulky(("xy" + azbuka).c_str(), 100), 1);
     EXPECT_EQ(std::string(zoznamTabulka[0].meno), "xy" + azbuka.substr(0, 28));
     // A name of exactly 31 bytes stays whole; the same cut applies to names read from the file.
@@ -204,12 +205,17 @@ TEST_F(Tabulka, NamesArePaddedByCharactersNotBytes) {
         int medzery; // blanks before the name
         bool ascii;
     } pripady[10] = {
-        {"Jano", 6, true},       {"Жанна", 5, false},       // 5 characters in 10 bytes
-        {"Ľubomír", 3, false},                              // 7 characters in 9 bytes
-        {"Zoë", 7, false},       {"Šťastný_Ján", 0, false}, // longer than ten characters: no blanks, nothing
-                                                            // cut
-        {"abcdefghij", 0, true}, {"Владимир_Ж", 0, false},  // exactly ten characters in 19 bytes
-        {"x", 9, true},          {dlhe.c_str(), 0, true},   {"Ærø", 7, false},
+        {"Jano", 6, true},
+        {"Жанна", 5, false},   // 5 characters in 10 bytes
+        {"Ľubomír", 3, false}, // 7 characters in 9 bytes
+        {"Zoë", 7, false},
+        {"Šťastný_Ján", 0, false}, // longer than ten characters: no blanks, nothing
+                                   // cut
+        {"abcdefghij", 0, true},
+        {"Владимир_Ж", 0, false}, // exactly ten characters in 19 bytes
+        {"x", 9, true},
+        {dlhe.c_str(), 0, true},
+        {"Ærø", 7, false},
     };
     std::vector<std::string> cakane;
     for (int i = 0; i < 10; i++) {

@@ -45,7 +45,8 @@ void quitTabulka() {
 // A name cut to 31 bytes may end inside a UTF-8 letter: drop that broken tail.
 static void odstranNeuplnyZnak(char* s) {
     size_t n = strlen(s), i = n;
-    while (i > 0 && ((unsigned char)s[i - 1] & 0xC0) == 0x80) i--;
+    while (i > 0 && ((unsigned char)s[i - 1] & 0xC0) == 0x80)
+        i--;
     if (i == 0) return;
     unsigned char lead = (unsigned char)s[i - 1];
     size_t dlzka = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
