@@ -8,7 +8,7 @@ struct Trubka {
     int x, y, w, h; // x of -1: never blocks players
     int smer;       // direction the mouth faces
     int id;
-    int ciel;       // id of the mouth where entering shots come out
+    int ciel;             // id of the mouth where entering shots come out
     SDL_Surface* obrazok; // owned
     Trubka* next;
 };

@@ -27,14 +27,14 @@ enum {
 
 struct Vec {
     int x, y, w, h;
-    int snimka;      // tick counter; frame shown is snimka / 3
+    int snimka; // tick counter; frame shown is snimka / 3
     int pocetSnimok;
-    int zivot;       // ticks left, -1 = unlimited
+    int zivot;            // ticks left, -1 = unlimited
     SDL_Surface* obrazok; // borrowed from veciSurface
     int typ;
-    int odpocet;     // mine fuse: 0 untouched, then 1, 2, ... explodes at 10
-    int vybuchTyp;   // 14 or 15 for a set-off mine
-    Bulanec* autor;  // who laid the mine, or null
+    int odpocet;    // mine fuse: 0 untouched, then 1, 2, ... explodes at 10
+    int vybuchTyp;  // 14 or 15 for a set-off mine
+    Bulanec* autor; // who laid the mine, or null
     Vec* next;
 };
 

@@ -24,8 +24,8 @@ void quitPrekazka(Prekazka** list);
 void kresliPrekazka(Prekazka** list);
 
 // --- pridaj
-Prekazka* pridajPrekazku(Prekazka** list, int x, int y, int w, int h, int grafikaX, int grafikaY, int grafikaW,
-                         int grafikaH, int vrstva, const char* path);
+Prekazka* pridajPrekazku(Prekazka** list, int x, int y, int w, int h, int grafikaX, int grafikaY,
+                         int grafikaW, int grafikaH, int vrstva, const char* path);
 
 // --- kolizia
 int koliziaBulanecStena(Bulanec* player, int dx, int dy);

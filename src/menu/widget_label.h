@@ -5,7 +5,7 @@ struct Label {
     int x, y, w, h;
     int zarovnanie; // -1 centred on x, -2 left edge at x, -3 right edge at x
     char text[256];
-    int aktivny;    // 1 white, otherwise grey
+    int aktivny; // 1 white, otherwise grey
 };
 
 Label* newLabel(int x, int y, int zarovnanie, const char* text);

@@ -93,7 +93,8 @@ void testKlaves(int sdlkey, int held) {
 void testPustiKlavesy() {
     int n = 0;
     Uint8* keys = SDL_GetKeyState(&n);
-    for (int i = 0; i < n; i++) keys[i] = 0;
+    for (int i = 0; i < n; i++)
+        keys[i] = 0;
 }
 
 Uint32 testPixel(int x, int y) {
