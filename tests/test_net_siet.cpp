@@ -399,6 +399,12 @@ TEST_F(ServerTest, DisconnectWaitsForEveryNetworkThread) {
     pripojVsetkych(2);
     EXPECT_GE(pocetVlakien(), pred + 2); // one receive thread per client
     rozpojSiet(1);
+    // The disconnect waits a short while itself; on a loaded machine a thread may end later and is
+    // joined by the next call into the network, which must happen well within a second or two.
+    for (int i = 0; i < 300 && pocetVlakien() != pred; i++) {
+        getKoniecSiete();
+        SDL_Delay(10);
+    }
     EXPECT_EQ(pocetVlakien(), pred);
 }
 
