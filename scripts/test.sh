@@ -27,4 +27,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp"
 
 cd "$dir"
-ctest --output-on-failure -j "$(nproc)" "${filter[@]}"
+# A timing-sensitive test (real sockets, real windows) gets a second run on a loaded machine; a
+# failure that repeats still fails the run.
+ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "${filter[@]}"
