@@ -41,6 +41,15 @@ void pripravSdl() {
     SDL_UnlockSurface(s);
     g_postavicka = SDL_DisplayFormatAlpha(s);
     SDL_FreeSurface(s);
+    // Run from the game folder, the game's own pictures go through the game's own loader.
+    if (SDL_Surface* bg = loadImage("./image/main_menu.png", 0)) {
+        SDL_FreeSurface(g_pozadie);
+        g_pozadie = bg;
+    }
+    if (SDL_Surface* pom = loadImage("./image/pom1a.png", 1)) {
+        SDL_FreeSurface(g_postavicka);
+        g_postavicka = pom;
+    }
 }
 
 void BM_ShellFrame(benchmark::State& state) {

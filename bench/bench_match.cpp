@@ -93,55 +93,41 @@ void pripravPole(int strel, int lopt, int laserov) {
     }
 }
 
+// Each iteration measures one step of a freshly built busy field; the set-up is not timed.
+enum Krok { TICK = 1, FRAME = 2, BOMBBALL = 4 };
+
+void zmeraj(benchmark::State& state, int strely, int lasery, int kroky) {
+    pripravSdl();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pripravPole(strely, 3, lasery);
+        akciaPrekresli(&zoznamPrekresli);
+        state.ResumeTiming();
+        if (kroky & TICK) akciaHraSa();
+        if (kroky & FRAME) {
+            kresliHraSa();
+            akciaPrekresli(&zoznamPrekresli);
+        }
+        if (kroky & BOMBBALL) koliziaStrelaBombBall();
+    }
+}
+
 void BM_TickAndFrame(benchmark::State& state) {
-    pripravSdl();
-    for (auto _ : state) {
-        state.PauseTiming();
-        pripravPole(150, 3, 2);
-        akciaPrekresli(&zoznamPrekresli);
-        state.ResumeTiming();
-        akciaHraSa();
-        kresliHraSa();
-        akciaPrekresli(&zoznamPrekresli);
-    }
+    zmeraj(state, 150, 2, TICK | FRAME);
 }
-BENCHMARK(BM_TickAndFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
 void BM_TickOnly(benchmark::State& state) {
-    pripravSdl();
-    for (auto _ : state) {
-        state.PauseTiming();
-        pripravPole(150, 3, 2);
-        akciaPrekresli(&zoznamPrekresli);
-        state.ResumeTiming();
-        akciaHraSa();
-    }
+    zmeraj(state, 150, 2, TICK);
 }
-BENCHMARK(BM_TickOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
 void BM_FrameOnly(benchmark::State& state) {
-    pripravSdl();
-    for (auto _ : state) {
-        state.PauseTiming();
-        pripravPole(150, 3, 2);
-        akciaPrekresli(&zoznamPrekresli);
-        state.ResumeTiming();
-        kresliHraSa();
-        akciaPrekresli(&zoznamPrekresli);
-    }
+    zmeraj(state, 150, 2, FRAME);
 }
-BENCHMARK(BM_FrameOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
 void BM_BombBallPass300(benchmark::State& state) {
-    pripravSdl();
-    for (auto _ : state) {
-        state.PauseTiming();
-        pripravPole(300, 3, 0);
-        akciaPrekresli(&zoznamPrekresli);
-        state.ResumeTiming();
-        koliziaStrelaBombBall();
-    }
+    zmeraj(state, 300, 0, BOMBBALL);
 }
+
+BENCHMARK(BM_TickAndFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TickOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BombBallPass300)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
