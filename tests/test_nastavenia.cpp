@@ -252,6 +252,30 @@ TEST_F(Nastavenia, MissingNetworkValuesKeepTheirDefaults) {
     koniec();
 }
 
+TEST_F(Nastavenia, ANetworkStateOrPortOutOfRangeKeepsTheValueThereIs) {
+    struct Pripad {
+        const char *stav, *port;
+        int ocakavanyStav, ocakavanyPort;
+        bool sprava;
+    } pripady[] = {{"7", "2345", 0, 2345, true},        {"-1", "0", 0, 2200, true},
+                   {"3", "65536", 0, 2200, true},       {"1", "-2200", 1, 2200, true},
+                   {"2", "99999999999", 2, 2200, true}, {"99999999999", "2345", 0, 2345, true},
+                   {"2", "65535", 2, 65535, false}};
+    for (const Pripad& p : pripady) {
+        std::string s = sRiadkom(kVlastny, 20, std::string(p.stav) + " # stav");
+        s = sRiadkom(s.c_str(), 23, std::string(p.port) + " # sietovy port servera");
+        testZapisSubor(subor, s);
+        testing::internal::CaptureStderr();
+        spusti();
+        std::string chyby = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(getNastaveniaSieteStav(), p.ocakavanyStav) << p.stav;
+        EXPECT_EQ(getSietovyPortServera(), p.ocakavanyPort) << p.port;
+        EXPECT_EQ(chyby.find("zl") != std::string::npos, p.sprava)
+            << p.stav << " " << p.port << ": " << chyby;
+        koniec();
+    }
+}
+
 TEST_F(Nastavenia, AShortFileLeavesTheRestAsItWas) {
     std::string s = kVlastny;
     s = s.substr(0, s.find("0 # mam bonus rychlost")); // lines 1..7

@@ -12,6 +12,8 @@
 #include "widget_textfield.h"
 #include "zvuky.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <initializer_list>
 #include <cstdlib>
@@ -140,10 +142,19 @@ static int citajRiadok(FILE* f, char* riadok, int velkost) {
     return 1;
 }
 
+// A number too big for an int is reported and leaves the value as it was.
 static void citajCislo(FILE* f, int* hodnota) {
     char riadok[256];
-    int v;
-    if (citajRiadok(f, riadok, sizeof riadok) && sscanf(riadok, "%d", &v) == 1) *hodnota = v;
+    if (!citajRiadok(f, riadok, sizeof riadok)) return;
+    errno = 0;
+    char* koniec = nullptr;
+    long v = strtol(riadok, &koniec, 10);
+    if (koniec == riadok) return;
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+        fprintf(stderr, "zle cislo v %s: %.20s\n", cesta, riadok);
+        return;
+    }
+    *hodnota = (int)v;
 }
 
 static int citajSlovo(FILE* f, char* slovo) {
@@ -217,8 +228,14 @@ void nacitajNastavenia() {
     citajCislo(f, &cudlikZvuky->stav);
     citajCislo(f, &cudlikHudba->stav);
     citajCislo(f, &cudlikAI->stav);
+    // A network state other than none, server or client would start no match and tick no box; a port
+    // outside the TCP range would be cut to another one. Such a line keeps the value there is.
     int n = getNastaveniaSieteStav();
     citajCislo(f, &n);
+    if (n < 0 || n > 2) {
+        fprintf(stderr, "zly stav siete %d v %s, nechavam %d\n", n, cesta, getNastaveniaSieteStav());
+        n = getNastaveniaSieteStav();
+    }
     setNastaveniaSieteStav(n);
     if (citajSlovo(f, slovo)) setIPAdresaServera(slovo);
     n = getPocetHracovKtoriSaPripoja();
@@ -226,6 +243,10 @@ void nacitajNastavenia() {
     setPocetHracovKtoriSaPripoja(n);
     n = getSietovyPortServera();
     citajCislo(f, &n);
+    if (n < 1 || n > 65535) {
+        fprintf(stderr, "zly sietovy port %d v %s, nechavam %d\n", n, cesta, getSietovyPortServera());
+        n = getSietovyPortServera();
+    }
     setSietovyPortServera(n);
     fclose(f);
 }

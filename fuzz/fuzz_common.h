@@ -1,0 +1,102 @@
+// Shared set-up of the fuzz targets: SDL on the dummy drivers with a 32-bit 640x480 screen, the font
+// and the three mutexes, a private copy of the game folder as working directory and a temporary home
+// whose language file says English.
+#pragma once
+#include "interface.h"
+#include "jazyk.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+inline std::string fuzzTemp(const char* tag) {
+    char tmpl[256];
+    const char* base = getenv("TMPDIR");
+    snprintf(tmpl, sizeof tmpl, "%s/pomanci-fuzz-%s-XXXXXX", base && *base ? base : "/tmp", tag);
+    char* d = mkdtemp(tmpl);
+    if (!d) {
+        perror("mkdtemp");
+        abort();
+    }
+    return d;
+}
+
+inline void fuzzZapis(const std::string& path, const char* data, size_t size) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return;
+    if (size) fwrite(data, 1, size, f);
+    fclose(f);
+}
+
+// The game folder comes from POMANCI_GAME_DIR (a built build-X/game); data/ and lang/ are private
+// (data/ holds only the key table), so a target can put its own levels and languages there.
+inline std::string fuzzSpusti() {
+    const char* game = getenv("POMANCI_GAME_DIR");
+    if (!game || !*game) {
+        fprintf(stderr, "set POMANCI_GAME_DIR to a built game folder\n");
+        exit(1);
+    }
+    std::string d = fuzzTemp("game");
+    for (const char* sub : {"image", "sound", "music", "fonts"}) {
+        std::string from = std::string(game) + "/" + sub, to = d + "/" + sub;
+        if (symlink(from.c_str(), to.c_str()) != 0) perror("symlink");
+    }
+    // The languages are copied too: a target writes its own language file there.
+    mkdir((d + "/data").c_str(), 0755);
+    std::string cmd = "cp '" + std::string(game) + "/data/keytable.conf' '" + d + "/data/' && cp -r '" +
+                      std::string(game) + "/lang' '" + d + "/lang'";
+    if (system(cmd.c_str()) != 0) fprintf(stderr, "copy of the key table failed\n");
+    if (chdir(d.c_str()) != 0) perror("chdir");
+
+    std::string home = fuzzTemp("home");
+    setenv("USERPROFILE", home.c_str(), 1);
+    vytvorDomovskyAdresar();
+    std::string lang = std::string(getDomovskyAdresar()) + "/language";
+    fuzzZapis(lang, "en\n", 3);
+    initJazyk();
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) abort();
+    screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
+    if (!screen) abort();
+    if (TTF_Init() == 0) g_font = TTF_OpenFont("./fonts/DejaVuSans.ttf", 16);
+    mutex_akcia = SDL_CreateMutex();
+    mutex_kresli = SDL_CreateMutex();
+    mutex_prekresli = SDL_CreateMutex();
+    return d;
+}
+
+#include "bulanec.h"
+#include "hraSa.h"
+#include "keytable.h"
+
+// Ticks and frames of the running match with both players walking, turning, shooting every weapon
+// and switching weapons through the keys of the key table, so projectiles meet the level's objects.
+inline void fuzzHraj(int tikov) {
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+        for (int z = 1; z <= 6; z++)
+            armadaBulancov[i]->naboje[z] = 20;
+    int n = 0;
+    Uint8* klavesy = SDL_GetKeyState(&n);
+    for (int t = 0; t < tikov; t++) {
+        for (int i = 0; i < n; i++)
+            klavesy[i] = 0;
+        for (int strana = 0; strana < 2; strana++) {
+            int prva = strana ? POM_LEFT_MOVE_UP : POM_RIGHT_MOVE_UP;
+            int akcie[3] = {prva + (t / 4 + strana) % 4, t % 2 ? prva + 4 : -1, t % 7 == 3 ? prva + 5 : -1};
+            for (int a : akcie) {
+                int kod = a >= 0 ? getKlaves(a, 0) : -1;
+                if (kod >= 0 && kod < n) klavesy[kod] = 1;
+            }
+        }
+        akciaHraSa();
+        kresliHraSa();
+    }
+    for (int i = 0; i < n; i++)
+        klavesy[i] = 0;
+}

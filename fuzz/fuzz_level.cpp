@@ -1,0 +1,58 @@
+// Level lines, split as loadSubor splits a file, then a few ticks and frames of the match on them.
+#include "fuzz_common.h"
+
+#include "bulanec.h"
+#include "hraSa.h"
+#include "ikonky.h"
+#include "keytable.h"
+#include "panel.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzSpusti();
+    initKeytable();
+    initIkonky();
+    initPanel();
+    initHraSa();
+    initBulanec();
+    setLimitKol(3);
+    return 0;
+}
+
+// The lines of a file as loadSubor makes them: cut at "\n", one "\r" before it dropped, a last line
+// without its newline kept, a zero byte ending the line's text.
+static std::vector<std::string> riadky(const uint8_t* data, size_t size) {
+    std::vector<std::string> out;
+    size_t zac = 0;
+    for (size_t i = 0; i <= size; i++) {
+        if (i < size && data[i] != '\n') continue;
+        if (i == size && zac == size) break;
+        size_t n = i - zac;
+        if (n > 0 && data[zac + n - 1] == '\r') n--;
+        out.emplace_back((const char*)data + zac, n);
+        zac = i + 1;
+    }
+    return out;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static unsigned pocet = 0;
+    srand(++pocet);
+    std::vector<std::string> r = riadky(data, size);
+    std::vector<char*> p;
+    for (auto& s : r)
+        p.push_back(&s[0]);
+    p.push_back(nullptr);
+    setNazovLevelu("fuzz");
+    nacitajLevel(p.data());
+    vytvorBulancov(2, 0);
+    fuzzHraj(30);
+    uvolniZapas();
+    quitImage();
+    quitPrekresli();
+    return 0;
+}

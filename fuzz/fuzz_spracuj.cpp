@@ -1,0 +1,55 @@
+// Network lines into a running local match, as a server (odd inputs) and as a client (even inputs).
+#include "fuzz_common.h"
+
+#include "bulanec.h"
+#include "hraSa.h"
+#include "ikonky.h"
+#include "keytable.h"
+#include "nastaveniaSiete.h"
+#include "panel.h"
+#include "siet.h"
+#include "suborLevel.h"
+
+#include <SDL/SDL_net.h>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+static char** levelRiadky = nullptr;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::string hra = fuzzSpusti();
+    const char* lvl = "TITLE en Fuzz\nADD 0 0 640 10 0 0 640 10 1 lvl-crypt-wall-640x10.png\n"
+                      "ADD 300 200 40 40 300 200 40 40 1 lvl-crypt-wall-640x10.png\n";
+    fuzzZapis(hra + "/data/level_fuzz", lvl, strlen(lvl));
+    SDLNet_Init();
+    initKeytable();
+    initIkonky();
+    initPanel();
+    initHraSa();
+    initBulanec();
+    initSuborLevelov();
+    initNastaveniaSiete();
+    setLimitKol(100000);
+    levelRiadky = level && getPocetLevelov() > 0 ? level[0].riadkyLevelu : nullptr;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static unsigned pocet = 0;
+    pocet++;
+    setNastaveniaSieteStav(pocet % 2 ? 1 : 2);
+    // Every fourth input arrives while a client waits for "init" on the network settings screen.
+    miesto_v_hre = pocet % 4 == 0 ? MIESTO_NASTAVENIA_SIETE : MIESTO_HRA;
+    srand(pocet);
+    nacitajLevel(levelRiadky);
+    vytvorBulancov(3, pocet % 3);
+    std::string text((const char*)data, size);
+    spracuj(text.c_str());
+    fuzzHraj(8);
+    quitSiet();
+    uvolniZapas();
+    quitImage();
+    quitPrekresli();
+    return 0;
+}
