@@ -45,8 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzZapis(domov + "/language", "xx\n", 3);
     fuzzZapis(hra + "/lang/xx.lang", d, size);
     initJazyk();
-    for (int i = -1; i <= POCET_TEXTOV; i++)
-        (void)Text(i);
+    // The shell opens the file's font at its size; every text is then rendered with it.
+    std::string font = std::string("./fonts/") + getJazykFont();
+    if (TTF_Font* f = TTF_OpenFont(font.c_str(), getJazykFontSize())) {
+        SDL_Color biela = {255, 255, 255, 0};
+        for (int i = -1; i <= POCET_TEXTOV; i++)
+            if (SDL_Surface* t = TTF_RenderUTF8_Blended(f, Text(i), biela)) SDL_FreeSurface(t);
+        TTF_CloseFont(f);
+    }
 
     fuzzZapis(hra + "/data/level_fuzz", d, size);
     initSuborLevelov();

@@ -113,6 +113,11 @@ TEST(Jazyk, ShortLongAndCrlfFilesStayInTheirRows) {
          14},
         {"carriage returns", "font F.ttf 18\r\nnula\r\n\r\ndva\r\n", {"nula", "", "dva"}, "F.ttf", 18},
         {"no size", "font F.ttf\nnula\n", {"nula"}, "F.ttf", 0},
+        {"smallest size", "font F.ttf 6\n", {}, "F.ttf", 6},
+        {"largest size", "font F.ttf 48\n", {}, "F.ttf", 48},
+        {"huge size takes the usual one", "font F.ttf 3000\nnula\n", {"nula"}, "F.ttf", 16},
+        {"tiny size takes the usual one", "font F.ttf 2\n", {}, "F.ttf", 16},
+        {"negative size takes the usual one", "font F.ttf -16\n", {}, "F.ttf", 16},
     };
     for (const Pripad& p : pripady) {
         domovSJazykom("xx\n");

@@ -11,6 +11,10 @@
 
 // The longest text a row keeps; the rest of a longer line is dropped, not moved to the next id.
 #define DLZKA_TEXTU 254
+// Font sizes a language file may ask for; a line of 254 wide letters still fits one surface at the largest.
+#define MIN_FONT 6
+#define MAX_FONT 48
+#define PREDVOLENY_FONT 16
 
 static Jazyk jazyk;
 
@@ -101,6 +105,13 @@ void initJazyk() {
     if (citajRiadok(f, riadok)) {
         char slovo[256];
         if (sscanf(riadok, "%255s %255s %d", slovo, strFont, &fontSize) < 2) strFont[0] = 0;
+        // A huge size makes every rendered text a picture of hundreds of megabytes (or none at all, when
+        // it is wider than a surface may be); a tiny one cannot be read.
+        if (fontSize != 0 && (fontSize < MIN_FONT || fontSize > MAX_FONT)) {
+            fprintf(stderr, "velkost fontu %d v %s mimo %d..%d, beriem %d\n", fontSize, jazyk.subor, MIN_FONT,
+                    MAX_FONT, PREDVOLENY_FONT);
+            fontSize = PREDVOLENY_FONT;
+        }
     }
 
     for (int i = 0; i < POCET_TEXTOV; i++) {
