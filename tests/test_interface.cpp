@@ -8,7 +8,10 @@
 #include "testenv.h"
 #include "zvuky.h"
 
+#include <SDL/SDL_ttf.h>
 #include <algorithm>
+#include <cstring>
+#include <sys/mman.h>
 #include <string>
 #include <vector>
 
@@ -246,6 +249,57 @@ TEST_F(InterfaceTest, FullScreenToggleSetsTheModeAnewWhenTheWindowSystemCannot) 
             EXPECT_EQ((screen->flags & SDL_FULLSCREEN) != 0, i == 0);
         }
     }
+}
+
+// Texts from files and the network may end inside a UTF-8 letter; SDL_ttf would read past their end.
+// Each text sits just before a page that may not be read, so reading one byte too far kills the test.
+TEST_F(InterfaceTest, BrokenUtf8IsDrawnAsQuestionMarksAndNeverReadPastItsEnd) {
+    ASSERT_NE(g_font, nullptr);
+    char* stranky = (char*)mmap(nullptr, 8192, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(stranky, MAP_FAILED);
+    ASSERT_EQ(mprotect(stranky + 4096, 4096, PROT_NONE), 0);
+    struct Pripad {
+        const char *text, *opraveny;
+    } pripady[] = {
+        {"ab\xF0", "ab?"},
+        {"ab\xE0", "ab?"},
+        {"a\xF0"
+         "b",
+         "a?b"},
+        {"\xE2\x82", "??"},
+        {"\xC4", "?"},
+        {"\xC4\x8D\xF0\x9F\x98", "\xC4\x8D???"},
+        {"\x80x\xFF\xC0\xAF", "?x???"},
+        {"\xC5\xA1\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC5\xA1\xE2\x82\xAC\xF0\x9F\x98\x80"},
+    };
+    SDL_Color biela = {255, 255, 255, 0};
+    for (const Pripad& p : pripady) {
+        size_t n = strlen(p.text) + 1;
+        char* text = stranky + 4096 - n;
+        memcpy(text, p.text, n);
+        int w = 0, h = 0, ocakavanaW = 0, ocakavanaH = 0;
+        EXPECT_EQ(rozmerTextu(text, &w, &h), 0) << p.opraveny;
+        ASSERT_EQ(TTF_SizeUTF8(g_font, p.opraveny, &ocakavanaW, &ocakavanaH), 0);
+        EXPECT_EQ(w, ocakavanaW) << p.opraveny;
+        EXPECT_EQ(h, ocakavanaH) << p.opraveny;
+        SDL_Surface* s = renderText(text, biela);
+        SDL_Surface* ocakavany = TTF_RenderUTF8_Blended(g_font, p.opraveny, biela);
+        ASSERT_NE(s, nullptr) << p.opraveny;
+        ASSERT_NE(ocakavany, nullptr);
+        ASSERT_EQ(s->w, ocakavany->w) << p.opraveny;
+        ASSERT_EQ(s->h, ocakavany->h) << p.opraveny;
+        for (int y = 0; y < s->h; y++)
+            ASSERT_EQ(memcmp((Uint8*)s->pixels + y * s->pitch,
+                             (Uint8*)ocakavany->pixels + y * ocakavany->pitch, (size_t)s->w * 4),
+                      0)
+                << p.opraveny << " row " << y;
+        SDL_FreeSurface(s);
+        SDL_FreeSurface(ocakavany);
+        EXPECT_STREQ(text, p.text); // the caller's text is left as it is
+        platneUtf8(text);
+        EXPECT_STREQ(text, p.opraveny);
+    }
+    munmap(stranky, 8192);
 }
 
 TEST_F(InterfaceTest, LoadImageConvertsWithOrWithoutAlphaAndReportsMissingFiles) {

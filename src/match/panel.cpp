@@ -90,9 +90,9 @@ void kresliPanel(Bulanec* player, Bulanec* other) {
     else
         snprintf(text, sizeof text, "%d", player->score);
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(g_font, text, &w, &h) != 0) return;
+    if (rozmerTextu(text, &w, &h) != 0) return;
     SDL_Color biela = {255, 255, 255, 0};
-    SDL_Surface* napis = TTF_RenderUTF8_Blended(g_font, text, biela);
+    SDL_Surface* napis = renderText(text, biela);
     if (!napis) return;
     nakresliCele(napis, 320 - w / 2, SKORE_Y);
     SDL_FreeSurface(napis);

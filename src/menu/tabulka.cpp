@@ -138,8 +138,7 @@ void kresliTabulka() {
     for (int i = 0; i < 10 && g_font && screen; i++) {
         char riadok[128];
         riadokTabulky(i, riadok, sizeof riadok);
-        SDL_Surface* t =
-            TTF_RenderUTF8_Blended(g_font, riadok, i == zvyraznenyRiadok ? farba_pisma_cervena : farba_pisma);
+        SDL_Surface* t = renderText(riadok, i == zvyraznenyRiadok ? farba_pisma_cervena : farba_pisma);
         if (!t) continue;
         SDL_Rect kam = {(Sint16)(320 - t->w / 2), (Sint16)(150 + 20 * i), 0, 0};
         SDL_BlitSurface(t, nullptr, screen, &kam);

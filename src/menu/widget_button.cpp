@@ -54,8 +54,8 @@ void kresliButton(Button* b) {
 
     if (!g_font || !screen || !b->text[0]) return;
     int tw = 0, th = 0;
-    TTF_SizeUTF8(g_font, b->text, &tw, &th);
-    SDL_Surface* t = TTF_RenderUTF8_Blended(g_font, b->text, farba_pisma);
+    rozmerTextu(b->text, &tw, &th);
+    SDL_Surface* t = renderText(b->text, farba_pisma);
     if (!t) return;
     SDL_Rect kam = {(Sint16)(b->x + (125 - tw) / 2), (Sint16)(b->y + (32 - TTF_FontHeight(g_font)) / 2 + 3),
                     0, 0};

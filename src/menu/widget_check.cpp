@@ -64,7 +64,7 @@ void akciaCheck(Check* c) {
 
 static void kresliRiadok(const char* text, int x, int y) {
     if (!text[0] || !g_font || !screen) return;
-    SDL_Surface* t = TTF_RenderUTF8_Blended(g_font, text, farba_pisma);
+    SDL_Surface* t = renderText(text, farba_pisma);
     if (!t) return;
     SDL_Rect kam = {(Sint16)x, (Sint16)y, 0, 0};
     SDL_BlitSurface(t, nullptr, screen, &kam);

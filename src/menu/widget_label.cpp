@@ -10,7 +10,7 @@ static const SDL_Color farba_pisma2 = {128, 128, 128, 0};
 // Measures the text and turns the special anchors -1, -2, -3 into screen positions.
 static void zmerajLabel(Label* l) {
     l->w = l->h = 0;
-    if (g_font && l->text[0]) TTF_SizeUTF8(g_font, l->text, &l->w, &l->h);
+    if (g_font && l->text[0]) rozmerTextu(l->text, &l->w, &l->h);
     if (g_font && !l->text[0]) l->h = TTF_FontHeight(g_font);
     if (l->x == -1) l->x = 320 - l->w / 2;
     if (l->x == -2) l->x = 0;
@@ -40,7 +40,7 @@ void kresliLabel(Label* l) {
     int x = l->x;
     if (l->zarovnanie == -1) x = l->x - l->w / 2;
     if (l->zarovnanie == -3) x = l->x - l->w;
-    SDL_Surface* t = TTF_RenderUTF8_Blended(g_font, l->text, l->aktivny == 1 ? farba_pisma : farba_pisma2);
+    SDL_Surface* t = renderText(l->text, l->aktivny == 1 ? farba_pisma : farba_pisma2);
     if (!t) return;
     SDL_Rect kam = {(Sint16)x, (Sint16)l->y, 0, 0};
     SDL_BlitSurface(t, nullptr, screen, &kam);

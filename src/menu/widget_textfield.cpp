@@ -101,7 +101,7 @@ void kresliTextfield(Textfield* t) {
     if (t->blik >= 10) t->blik = 0;
 
     if (!zobraz[0] || !g_font || !screen) return;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(g_font, zobraz, t->aktivny == 1 ? farba_pisma : farba_pisma2);
+    SDL_Surface* s = renderText(zobraz, t->aktivny == 1 ? farba_pisma : farba_pisma2);
     if (!s) return;
     SDL_Rect kam = {(Sint16)(t->x + 10), (Sint16)(t->y + (32 - TTF_FontHeight(g_font)) / 2 + 3), 0, 0};
     // A long text stays inside the field's picture instead of running over its neighbours.

@@ -133,7 +133,7 @@ void akciaChat() {
 
 static void kresliText(const char* text, int x, int y) {
     if (!g_font || !screen || !text[0]) return;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(g_font, text, farba_pisma);
+    SDL_Surface* s = renderText(text, farba_pisma);
     if (!s) return;
     SDL_Rect ciel = {(Sint16)x, (Sint16)y, 0, 0};
     SDL_BlitSurface(s, nullptr, screen, &ciel);
@@ -157,8 +157,7 @@ void kresliChat() {
                 if (obrazRiadku[i]) SDL_FreeSurface(obrazRiadku[i]);
                 obrazRiadku[i] = nullptr;
                 kopiruj(textObrazu[i], sizeof textObrazu[i], riadky[i]);
-                if (g_font && riadky[i][0])
-                    obrazRiadku[i] = TTF_RenderUTF8_Blended(g_font, riadky[i], farba_pisma);
+                if (g_font && riadky[i][0]) obrazRiadku[i] = renderText(riadky[i], farba_pisma);
             }
         }
     }

@@ -431,11 +431,11 @@ void odstranSpravu() {
 void kresliSpravu() {
     if (!g_font || !screen) return;
     int w = 0, h = 0;
-    TTF_SizeUTF8(g_font, sprava, &w, &h);
+    rozmerTextu(sprava, &w, &h);
     if (sprava[0]) {
         if (!g_sprava || strcmp(spravaVykreslena, sprava) != 0) {
             if (g_sprava) SDL_FreeSurface(g_sprava);
-            g_sprava = TTF_RenderUTF8_Blended(g_font, sprava, farba_pisma);
+            g_sprava = renderText(sprava, farba_pisma);
             snprintf(spravaVykreslena, sizeof spravaVykreslena, "%s", sprava);
         }
         SDL_Rect ciel = {naSint16((640 - w) / 2), 240, 0, 0};
@@ -685,6 +685,58 @@ void prekopirujSubor(const char* source, const char* target) {
     if (fclose(f) != 0) zapisal = 0;
     if (!zapisal) fprintf(stderr, "CHYBA: nemozem zapisat udaje do suboru %s\n", target);
     free(buf);
+}
+
+// ---------------------------------------------------------------- text
+
+// Length of the whole UTF-8 letter at s (1 to 4), or 0 when s does not begin one. Stops at the first
+// byte that is not a continuation, so it never reads past the text's terminating zero.
+static int dlzkaPismena(const unsigned char* s) {
+    unsigned char c = s[0];
+    int n = c < 0x80                 ? 1
+            : c >= 0xC2 && c <= 0xDF ? 2
+            : c >= 0xE0 && c <= 0xEF ? 3
+            : c >= 0xF0 && c <= 0xF4 ? 4
+                                     : 0;
+    for (int i = 1; i < n; i++)
+        if ((s[i] & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+void platneUtf8(char* text) {
+    if (!text) return;
+    unsigned char* s = (unsigned char*)text;
+    while (*s) {
+        int n = dlzkaPismena(s);
+        if (n == 0) {
+            *s++ = '?';
+        } else {
+            s += n;
+        }
+    }
+}
+
+// Runs f on a checked copy of text (on the stack when it is short).
+template <typename F> static auto sPlatnymTextom(const char* text, F f) -> decltype(f("")) {
+    char kratky[512];
+    size_t n = strlen(text);
+    char* kopia = n < sizeof kratky ? kratky : (char*)malloc(n + 1);
+    if (!kopia) return f("");
+    memcpy(kopia, text, n + 1);
+    platneUtf8(kopia);
+    auto vysledok = f(kopia);
+    if (kopia != kratky) free(kopia);
+    return vysledok;
+}
+
+SDL_Surface* renderText(const char* text, SDL_Color farba) {
+    if (!g_font || !text) return nullptr;
+    return sPlatnymTextom(text, [farba](const char* t) { return TTF_RenderUTF8_Blended(g_font, t, farba); });
+}
+
+int rozmerTextu(const char* text, int* w, int* h) {
+    if (!g_font || !text) return -1;
+    return sPlatnymTextom(text, [w, h](const char* t) { return TTF_SizeUTF8(g_font, t, w, h); });
 }
 
 // ---------------------------------------------------------------- the mouse seam

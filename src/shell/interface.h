@@ -69,6 +69,13 @@ void akciaPrekresli(Prekreslenie** zoznam);
 void quitPrekresli();
 SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; null on failure
 
+// --- text: every text is measured and rendered with g_font through these. SDL_ttf 2.0 reads past the
+// end of a text that ends inside a UTF-8 letter, and texts come from files and the network: a byte
+// that does not begin a whole UTF-8 letter is drawn as '?'.
+SDL_Surface* renderText(const char* text, SDL_Color farba); // blended; caller owns it; null on failure
+int rozmerTextu(const char* text, int* w, int* h);          // as TTF_SizeUTF8: 0 when measured
+void platneUtf8(char* text);                                // the same replacement in place
+
 // --- files and home directory
 void vytvorDomovskyAdresar();
 const char* getDomovskyAdresar();
