@@ -2,7 +2,10 @@
 # Builds the libFuzzer targets fuzz/fuzz_*.cpp with clang into $1 (default build-fuzz/): every game
 # module once with the sanitizers and coverage, then one binary per target. Not part of the normal build.
 #   bash fuzz/build.sh [DIR]
-#   POMANCI_GAME_DIR=build/game DIR/fuzz_level -max_total_time=240 -timeout=10 CORPUS
+#   POMANCI_GAME_DIR=$PWD/build/game $PWD/DIR/fuzz_level -max_total_time=240 -timeout=10 \
+#       -dict=fuzz/level.dict CORPUS_DIR data/
+# The targets work in a temporary copy of the game folder; with -fork the program must be named by its
+# absolute path, since libFuzzer starts it again from there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build-fuzz}

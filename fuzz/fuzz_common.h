@@ -9,6 +9,7 @@
 #include <SDL/SDL_ttf.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,11 +33,43 @@ inline void fuzzZapis(const std::string& path, const char* data, size_t size) {
     fclose(f);
 }
 
+// The temporary folders of this process, removed when it exits (fork mode starts many processes).
+inline std::string& fuzzDocasne() {
+    static std::string zoznam;
+    return zoznam;
+}
+inline void fuzzUprac() {
+    std::string cmd = "rm -rf" + fuzzDocasne();
+    if (system(cmd.c_str()) != 0) fprintf(stderr, "cannot remove the temporary folders\n");
+}
+
+// The set-up changes the working directory: relative corpus, dictionary and artifact paths of the
+// command line are made absolute first (libFuzzer reads them after LLVMFuzzerInitialize). The program
+// itself may not be changed: with -fork, start it by its absolute path.
+inline void fuzzAbsolutneCesty(int* argc, char*** argv) {
+    char cwd[4096];
+    if (!argc || !argv || !getcwd(cwd, sizeof cwd)) return;
+    static const char* const volby[] = {
+        "-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-merge_control_file=", "-features_dir="};
+    for (int i = 1; i < *argc; i++) {
+        std::string a = (*argv)[i];
+        size_t zac = std::string::npos;
+        if (a[0] != '-') zac = 0;
+        for (const char* v : volby)
+            if (a.rfind(v, 0) == 0) zac = strlen(v);
+        if (zac == std::string::npos || zac >= a.size() || a[zac] == '/') continue;
+        a.insert(zac, std::string(cwd) + "/");
+        (*argv)[i] = strdup(a.c_str());
+    }
+}
+
 // The game folder comes from POMANCI_GAME_DIR (a built build-X/game); data/ and lang/ are private
 // (data/ holds only the key table), so a target can put its own levels and languages there.
-inline std::string fuzzSpusti() {
-    const char* game = getenv("POMANCI_GAME_DIR");
-    if (!game || !*game) {
+inline std::string fuzzSpusti(int* argc, char*** argv) {
+    fuzzAbsolutneCesty(argc, argv);
+    const char* premenna = getenv("POMANCI_GAME_DIR");
+    char game[4096];
+    if (!premenna || !*premenna || !realpath(premenna, game)) {
         fprintf(stderr, "set POMANCI_GAME_DIR to a built game folder\n");
         exit(1);
     }
@@ -53,6 +86,8 @@ inline std::string fuzzSpusti() {
     if (chdir(d.c_str()) != 0) perror("chdir");
 
     std::string home = fuzzTemp("home");
+    fuzzDocasne() = " '" + d + "' '" + home + "'";
+    atexit(fuzzUprac);
     setenv("USERPROFILE", home.c_str(), 1);
     vytvorDomovskyAdresar();
     std::string lang = std::string(getDomovskyAdresar()) + "/language";

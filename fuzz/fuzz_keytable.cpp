@@ -8,8 +8,8 @@
 
 static std::string cesta;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzSpusti();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzSpusti(argc, argv);
     cesta = std::string(getDomovskyAdresar()) + "/keytable.conf";
     return 0;
 }

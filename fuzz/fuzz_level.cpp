@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzSpusti();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzSpusti(argc, argv);
     initKeytable();
     initIkonky();
     initPanel();

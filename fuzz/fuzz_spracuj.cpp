@@ -17,8 +17,8 @@
 
 static char** levelRiadky = nullptr;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string hra = fuzzSpusti();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    std::string hra = fuzzSpusti(argc, argv);
     const char* lvl = "TITLE en Fuzz\nADD 0 0 640 10 0 0 640 10 1 lvl-crypt-wall-640x10.png\n"
                       "ADD 300 200 40 40 300 200 40 40 1 lvl-crypt-wall-640x10.png\n";
     fuzzZapis(hra + "/data/level_fuzz", lvl, strlen(lvl));

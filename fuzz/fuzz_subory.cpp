@@ -16,8 +16,8 @@
 
 static std::string domov, hra;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    hra = fuzzSpusti();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    hra = fuzzSpusti(argc, argv);
     domov = getDomovskyAdresar();
     initButton();
     initCheck();
