@@ -127,6 +127,15 @@ void cakaj(int tiky) {
         tik();
 }
 
+// Presses an arrow (y 130 up, 330 down), lets its repeat guard run out, then picks slot 0 of the page
+// now shown: the level selected tells which page that is.
+int sipkaAPrvySlot(int sipkaY) {
+    klik(600, sipkaY);
+    cakaj(12);
+    klik(150, 150);
+    return getVybranyLevel();
+}
+
 struct Vyber : Levely {
     void postav(int pocet) {
         jazyk("en");
@@ -160,26 +169,14 @@ TEST_F(Vyber, SlotsAndPagesOfFour) {
     klik(539, 380);
     EXPECT_EQ(getVybranyLevel(), 3);
     // No up arrow on page 0.
-    klik(600, 130);
-    cakaj(12);
-    klik(150, 150);
-    EXPECT_EQ(getVybranyLevel(), 0);
+    EXPECT_EQ(sipkaAPrvySlot(130), 0);
     // Down: page 1 holds level 4 in slot 0 and nothing in slot 1.
-    klik(600, 330);
-    cakaj(12);
-    klik(150, 150);
-    EXPECT_EQ(getVybranyLevel(), 4);
+    EXPECT_EQ(sipkaAPrvySlot(330), 4);
     klik(450, 150);
     EXPECT_EQ(getVybranyLevel(), 4);
     // No down arrow on the last page; back up to page 0.
-    klik(600, 330);
-    cakaj(12);
-    klik(150, 150);
-    EXPECT_EQ(getVybranyLevel(), 4);
-    klik(600, 130);
-    cakaj(12);
-    klik(150, 150);
-    EXPECT_EQ(getVybranyLevel(), 0);
+    EXPECT_EQ(sipkaAPrvySlot(330), 4);
+    EXPECT_EQ(sipkaAPrvySlot(130), 0);
 }
 
 TEST_F(Vyber, ArrowTurnsOnePagePerPress) {
