@@ -14,11 +14,19 @@ case "$mode" in
 esac
 bash "$root/scripts/build.sh" "$dir" "${args[@]}"
 
-# A private X server for the real-window tests.
-display=:$((90 + RANDOM % 100))
+# A private X server for the real-window tests: POMANCI_TEST_DISPLAY (e.g. ":205") chooses its
+# number, otherwise a free one is taken from a wide range.
+display=${POMANCI_TEST_DISPLAY:-}
+if [ -z "$display" ]; then
+  for _ in $(seq 20); do
+    n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
+    [ -e "/tmp/.X$n-lock" ] || { display=:$n; break; }
+  done
+fi
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+# Stopped with TERM and waited for, so it removes its own lock file.
+trap 'kill $xvfb 2>/dev/null && wait $xvfb 2>/dev/null; rm -f "/tmp/.X${display#:}-lock"' EXIT
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
