@@ -26,7 +26,7 @@ fi
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 # Stopped with TERM and waited for, so it removes its own lock file.
-trap 'kill $xvfb 2>/dev/null && wait $xvfb 2>/dev/null; rm -f "/tmp/.X${display#:}-lock"' EXIT
+trap 'kill $xvfb 2>/dev/null && wait $xvfb 2>/dev/null' EXIT
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
