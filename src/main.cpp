@@ -1,5 +1,11 @@
 #include "interface.h"
+#include "spustenie.h"
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
+    int stav = spracujPrikazovyRiadok(argc, argv);
+    if (stav >= 0) return stav;
+    if (!prejdiDoAdresaraDat()) return EXIT_FAILURE;
     return SDL_main(argc, argv);
 }

@@ -27,10 +27,9 @@ wait_exit 10
 mode=$(grep '# stav' "$USERPROFILE/Pomanci/pomanci.conf" | cut -d' ' -f1)
 [ "$mode" = "2" ] || fail "-client gave network mode '$mode'"
 
-# An argument that differs in letter case is ignored: the saved mode stays.
-start_game -SERVER
-kill -TERM "$GAME_PID"
-wait_exit 10
+# An argument that differs in letter case is refused with status 2: no window, the saved mode stays.
+(cd "$GAME_DIR" && exec ./pomanci -SERVER >"$WORK/stdout.txt" 2>"$WORK/stderr.txt")
+[ $? -eq 2 ] || fail "-SERVER did not end with status 2"
 mode=$(grep '# stav' "$USERPROFILE/Pomanci/pomanci.conf" | cut -d' ' -f1)
 [ "$mode" = "2" ] || fail "-SERVER changed the network mode to '$mode'"
 echo "PASS"

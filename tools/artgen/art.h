@@ -83,6 +83,11 @@ std::vector<LevelFile> readLevels(const std::string& dir);
 // A player figure in a 40x54 frame at (ox, oy): dir 2/4/6/8, walking phase 0..7, colour set 0..3.
 void figure(cairo_t* cr, double ox, double oy, int dir, int phase, int set);
 
+// The game's icon, a figure's head, filling a size x size square at the origin.
+void drawGameIcon(cairo_t* cr, double size);
+// Writes DIR/hicolor/{64x64,128x128,256x256}/apps/ID.png and DIR/hicolor/scalable/apps/ID.svg.
+bool makeDesktopIcons(const std::string& dir, const std::string& id);
+
 // ---- the generators ------------------------------------------------------------------------------
 void makeSprites();                             // players, projectiles, items, icons
 void makeUi();                                  // panel, widgets, menus, cursor

@@ -1,6 +1,7 @@
 // The asset generator: draws every picture and synthesises every sound and music track of the game.
 //   artgen OUTDIR [LEVELDIR]             writes OUTDIR/image, OUTDIR/sound and OUTDIR/music
 //   artgen --contact-sheet OUTDIR FILE [LEVELDIR]   the same, then one PNG of every picture with its name
+//   artgen --icons DIR ID                the desktop icons only, as DIR/hicolor/.../apps/ID.png and .svg
 #include "art.h"
 
 #include <cstdio>
@@ -14,6 +15,7 @@ static void makeDir(const std::string& d) {
 
 int main(int argc, char** argv) {
     std::string out, sheet, levels = ARTGEN_LEVEL_DIR;
+    if (argc == 4 && strcmp(argv[1], "--icons") == 0) return makeDesktopIcons(argv[2], argv[3]) ? 0 : 1;
     if (argc >= 4 && strcmp(argv[1], "--contact-sheet") == 0) {
         out = argv[2];
         sheet = argv[3];
@@ -23,7 +25,8 @@ int main(int argc, char** argv) {
         if (argc > 2) levels = argv[2];
     } else {
         fprintf(stderr,
-                "usage: artgen OUTDIR [LEVELDIR] | artgen --contact-sheet OUTDIR FILE.png [LEVELDIR]\n");
+                "usage: artgen OUTDIR [LEVELDIR] | artgen --contact-sheet OUTDIR FILE.png [LEVELDIR] | "
+                "artgen --icons DIR ID\n");
         return 1;
     }
     makeDir(out);

@@ -341,11 +341,9 @@ static void makePointer() {
         savePng(s, vertical ? "y.png" : "x.png");
     }
 
-    // the window icon: a figure's head
     s = newSurface(32, 32);
     cr = cairo_create(s);
-    cairo_scale(cr, 0.8, 0.8);
-    figure(cr, 0, -10, 2, 0, 0);
+    drawGameIcon(cr, 32);
     cairo_destroy(cr);
     savePng(s, "ikonka.png");
 }

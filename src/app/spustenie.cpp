@@ -1,0 +1,166 @@
+#include "spustenie.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The build gives these; the fallbacks keep a stray compile of this file working.
+#ifndef POMANCI_VERSION
+#define POMANCI_VERSION "0.0.0"
+#endif
+#ifndef POMANCI_DATA_INSTALL
+#define POMANCI_DATA_INSTALL "/usr/local/share/pomanci"
+#endif
+#ifndef POMANCI_DATA_RELATIVE
+#define POMANCI_DATA_RELATIVE "../share/pomanci"
+#endif
+
+static const char* const USAGE =
+    "Usage: pomanci [-server | -client | -none] [--scale N]\n"
+    "       pomanci --help | --version\n"
+    "\n"
+    "Pomanci is a two-player arena shooter: both players on one keyboard, against the\n"
+    "computer, or over the network.\n"
+    "\n"
+    "Options:\n"
+    "  -server     start with the network mode set to server\n"
+    "  -client     start with the network mode set to client\n"
+    "  -none       start with network play off\n"
+    "              (only the first argument sets the network mode)\n"
+    "  --scale N   window scale 1, 2 or 3\n"
+    "  --help      print this help and exit\n"
+    "  --version   print the version and exit\n"
+    "\n"
+    "Keys (right player / left player):\n"
+    "  move           arrow keys or keypad 8 4 6 2   /  W A S D\n"
+    "  shoot          right Ctrl, keypad 0 or Enter  /  left Ctrl or Space\n"
+    "  switch weapon  right Shift or keypad .        /  Q, Tab or left Shift\n"
+    "  P pauses a match (and opens the chat in a network match), Escape leaves it,\n"
+    "  F1 switches between window and full screen.\n"
+    "\n"
+    "Files:\n"
+    "  $USERPROFILE/Pomanci, else $XDG_CONFIG_HOME/Pomanci, else ~/.config/Pomanci:\n"
+    "    language, keytable.conf (the key bindings), pomanci.conf (the settings), hiscore\n"
+    "  Game data: $POMANCI_DATA_DIR, the program's own folder, or " POMANCI_DATA_INSTALL "\n"
+    "\n"
+    "Network play uses TCP port 2200 by default; see pomanci(6).\n";
+
+// 0 when the word is not a scale; the scale otherwise.
+static int citajSkalu(const char* s) {
+    if (s && s[0] >= '1' && s[0] <= '3' && s[1] == 0) return s[0] - '0';
+    return 0;
+}
+
+static int jeSietovyRezim(const char* s) {
+    return strcmp(s, "-server") == 0 || strcmp(s, "-client") == 0 || strcmp(s, "-none") == 0;
+}
+
+static int chybaPouzitia(const char* slovo) {
+    fprintf(stderr, "pomanci: unknown argument '%s'\n\n%s", slovo, USAGE);
+    return 2;
+}
+
+int spracujPrikazovyRiadok(int argc, char** argv) {
+    int skala = 0;
+    for (int i = 1; i < argc; i++) {
+        const char* a = argv[i];
+        if (strcmp(a, "--help") == 0) {
+            fputs(USAGE, stdout);
+            return 0;
+        }
+        if (strcmp(a, "--version") == 0) {
+            puts("pomanci " POMANCI_VERSION);
+            return 0;
+        }
+        // A network word after the first argument is accepted and, as always, not read.
+        if (jeSietovyRezim(a)) continue;
+        if (strcmp(a, "--scale") == 0) {
+            skala = i + 1 < argc ? citajSkalu(argv[i + 1]) : 0;
+            if (!skala) {
+                fprintf(stderr, "pomanci: --scale takes 1, 2 or 3\n\n%s", USAGE);
+                return 2;
+            }
+            i++;
+            continue;
+        }
+        return chybaPouzitia(a);
+    }
+    if (skala) {
+        char n[2] = {(char)('0' + skala), 0};
+        setenv("POMANCI_SCALE", n, 1);
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------- the data folder
+
+static bool jeAdresar(const std::string& p) {
+    struct stat st;
+    return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+static bool drziData(const std::string& d) {
+    return !d.empty() && jeAdresar(d + "/lang") && jeAdresar(d + "/image");
+}
+
+// The folder of the running binary, or "" where /proc is not mounted.
+static std::string adresarProgramu() {
+    char cesta[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", cesta, sizeof cesta - 1);
+    if (n <= 0) return "";
+    cesta[n] = 0;
+    char* lomka = strrchr(cesta, '/');
+    if (!lomka) return "";
+    *lomka = 0;
+    return cesta[0] ? cesta : "/";
+}
+
+// Paths the game reads after the change of folder would otherwise point into the data folder.
+static void zabsolutniPremennu(const char* meno, const std::string& zaciatok) {
+    const char* v = getenv(meno);
+    if (!v || !*v || v[0] == '/' || zaciatok.empty()) return;
+    std::string abs = zaciatok + "/" + v;
+    setenv(meno, abs.c_str(), 1);
+}
+
+static std::string pracovnyAdresar() {
+    char cesta[PATH_MAX];
+    return getcwd(cesta, sizeof cesta) ? cesta : "";
+}
+
+int prejdiDoAdresaraDat() {
+    std::string zaciatok = pracovnyAdresar();
+    for (const char* meno : {"POMANCI_DATA_DIR", "POMANCI_LEVEL", "USERPROFILE", "XDG_CONFIG_HOME"})
+        zabsolutniPremennu(meno, zaciatok);
+
+    const char* env = getenv("POMANCI_DATA_DIR");
+    std::string program = adresarProgramu();
+    std::string kandidati[4];
+    int n = 0;
+    if (env && *env) {
+        kandidati[n++] = env;
+        if (!drziData(env))
+            fprintf(stderr, "pomanci: POMANCI_DATA_DIR=%s holds no lang/ and image/; looking further\n", env);
+    }
+    if (!program.empty()) {
+        kandidati[n++] = program;
+        // The install folder relative to the binary first: an install moved to another prefix
+        // still finds its own data.
+        kandidati[n++] = program + "/" POMANCI_DATA_RELATIVE;
+    }
+    kandidati[n++] = POMANCI_DATA_INSTALL;
+    std::string zoznam;
+    for (int i = 0; i < n; i++) {
+        if (drziData(kandidati[i]) && chdir(kandidati[i].c_str()) == 0) return 1;
+        zoznam += (i ? ", " : "") + kandidati[i];
+    }
+    fprintf(stderr,
+            "pomanci: no game data (lang/ and image/) in %s; set POMANCI_DATA_DIR to the folder that "
+            "holds them\n",
+            zoznam.c_str());
+    return 0;
+}

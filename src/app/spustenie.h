@@ -1,0 +1,13 @@
+// What happens before the game proper starts: the command line and the data folder.
+#pragma once
+
+// Reads the command line. Returns -1 when the game is to start; otherwise the exit status after
+// printing the help or the version (0) or the usage after an unknown argument (2). A valid
+// "--scale N" is handed on in POMANCI_SCALE. Opens no window and touches no file.
+int spracujPrikazovyRiadok(int argc, char** argv);
+
+// Makes the working directory the first folder that holds the game data (lang/ and image/):
+// POMANCI_DATA_DIR, the program's own folder, then the install data folder. Relative paths in the
+// environment that the game reads later are made absolute first. Returns 0, after one line on
+// stderr, when no folder holds the data.
+int prejdiDoAdresaraDat();

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The real binary's command line and data search, in real temporary folders: --help and --version
+# print and exit 0 without starting the game, an unknown argument prints the usage to stderr and
+# exits 2, and the game takes its data from POMANCI_DATA_DIR, then its own folder, then the install
+# folder beside it, wherever it is started from; with no data anywhere it says so and exits 1.
+set -u
+GAME_DIR=${1:-${POMANCI_GAME_DIR:?game folder}}
+SRC=${POMANCI_SOURCE_DIR:?source folder}
+T=$(mktemp -d /tmp/pomanci-cli.XXXXXX)
+GAME_PID=""
+fail() { echo "FAIL: $*"; [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null; exit 1; }
+trap '[ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null; rm -rf "$T"' EXIT
+# The game runs headless here: only the start-up before the window matters.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+unset POMANCI_DATA_DIR POMANCI_SCALE POMANCI_LEVEL
+
+# run ARGS...: runs the binary from an unrelated folder with a fresh home; sets RC, OUT, ERR.
+run() {
+  rm -rf "$T/home" && mkdir -p "$T/home" "$T/elsewhere"
+  (cd "$T/elsewhere" && USERPROFILE=$T/home timeout 20 "$GAME_DIR/pomanci" "$@" >"$T/out" 2>"$T/err")
+  RC=$?
+  OUT=$(cat "$T/out")
+  ERR=$(cat "$T/err")
+}
+started() { [ -d "$T/home/Pomanci" ]; }
+
+version=$(sed -n 's/^project(pomanci VERSION \([0-9.]*\).*/\1/p' "$SRC/CMakeLists.txt")
+[ -n "$version" ] || fail "no version in CMakeLists.txt"
+run --version
+[ "$RC" -eq 0 ] && [ "$OUT" = "pomanci $version" ] && [ -z "$ERR" ] || fail "--version: $RC '$OUT' '$ERR'"
+started && fail "--version started the game"
+grep -q "^## $version (" "$SRC/NEWS.md" || fail "NEWS.md has no entry for $version"
+
+# --help wins wherever it stands, after valid arguments too.
+for args in "--help" "-client --help" "--scale 2 --help"; do
+  run $args
+  [ "$RC" -eq 0 ] && [ -z "$ERR" ] || fail "'$args': status $RC, stderr '$ERR'"
+  for want in "Usage: pomanci" "--scale N" "window scale 1, 2 or 3" "keytable.conf" "arrow keys" \
+              "POMANCI_DATA_DIR" "2200"; do
+    grep -qF -- "$want" "$T/out" || fail "'$args' does not print '$want'"
+  done
+  started && fail "'$args' started the game"
+done
+
+# Everything the game does not know, letter case included, ends with the usage on stderr.
+while IFS= read -r args; do
+  run $args
+  [ "$RC" -eq 2 ] || fail "'$args': status $RC, not 2"
+  [ -z "$OUT" ] || fail "'$args' printed to stdout"
+  grep -q "^Usage: pomanci" "$T/err" || fail "'$args': no usage on stderr"
+  started && fail "'$args' started the game"
+done <<'CASES'
+-SERVER
+--bogus
+server
+-client extra
+--scale
+--scale 0
+--scale 4
+--scale 2x
+--scale -1
+--HELP
+--version=1
+CASES
+
+# start_at BINARY [VAR=VALUE...]: starts the game from $T/elsewhere, waits until it made its home
+# folder (the change of folder comes first), sets CWD to its working folder and stops it.
+start_at() {
+  local bin=$1; shift
+  rm -rf "$T/home" && mkdir -p "$T/home" "$T/elsewhere"
+  (cd "$T/elsewhere" && exec env USERPROFILE=$T/home "$@" "$bin" >"$T/out" 2>"$T/err") &
+  GAME_PID=$!
+  for _ in $(seq 200); do
+    started && break
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  started || fail "$bin did not start: $(cat "$T/err")"
+  CWD=$(readlink "/proc/$GAME_PID/cwd")
+  sleep 0.3
+  kill -TERM "$GAME_PID" 2>/dev/null
+  wait "$GAME_PID" 2>/dev/null
+  GAME_PID=""
+}
+# data_at DIR: a folder that holds the game data (links to the built game folder's data).
+data_at() {
+  mkdir -p "$1"
+  for d in image sound music fonts lang data; do ln -sfn "$GAME_DIR/$d" "$1/$d"; done
+}
+
+# Started from another folder, the game finds the data beside its binary.
+start_at "$GAME_DIR/pomanci"
+[ "$CWD" = "$(cd "$GAME_DIR" && pwd -P)" ] || fail "own folder: working folder $CWD"
+
+# POMANCI_DATA_DIR comes first, also given relative to the folder the game is started from.
+data_at "$T/elsewhere/mydata"
+start_at "$GAME_DIR/pomanci" POMANCI_DATA_DIR=mydata
+[ "$CWD" = "$(cd "$T/elsewhere/mydata" && pwd -P)" ] || fail "POMANCI_DATA_DIR: working folder $CWD"
+
+# A POMANCI_DATA_DIR without the data is reported and passed over.
+mkdir -p "$T/empty/lang"
+start_at "$GAME_DIR/pomanci" POMANCI_DATA_DIR=$T/empty
+[ "$CWD" = "$(cd "$GAME_DIR" && pwd -P)" ] || fail "empty POMANCI_DATA_DIR: working folder $CWD"
+grep -q "POMANCI_DATA_DIR=$T/empty holds no" "$T/err" || fail "no line about the empty POMANCI_DATA_DIR"
+
+# An installed layout: bin/pomanci finds share/pomanci beside it; its own folder comes first when
+# it holds the data.
+mkdir -p "$T/prefix/bin"
+cp "$GAME_DIR/pomanci" "$T/prefix/bin/"
+data_at "$T/prefix/share/pomanci"
+start_at "$T/prefix/bin/pomanci"
+[ "$CWD" = "$(cd "$T/prefix/share/pomanci" && pwd -P)" ] || fail "install folder: working folder $CWD"
+data_at "$T/prefix/bin"
+start_at "$T/prefix/bin/pomanci"
+[ "$CWD" = "$(cd "$T/prefix/bin" && pwd -P)" ] || fail "own folder before install folder: $CWD"
+
+# A relative home folder stays where the user started the game, not inside the data folder.
+mkdir -p "$T/elsewhere/relhome"
+(cd "$T/elsewhere" && exec env USERPROFILE=relhome "$T/prefix/bin/pomanci" >"$T/out" 2>"$T/err") &
+GAME_PID=$!
+for _ in $(seq 200); do
+  [ -d "$T/elsewhere/relhome/Pomanci" ] || ! kill -0 "$GAME_PID" 2>/dev/null && break
+  sleep 0.1
+done
+kill -TERM "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null; GAME_PID=""
+[ -d "$T/elsewhere/relhome/Pomanci" ] || fail "relative USERPROFILE not made where the game was started"
+[ -e "$T/prefix/bin/relhome" ] && fail "relative USERPROFILE made inside the data folder"
+
+# No data anywhere: one clear line naming POMANCI_DATA_DIR, status 1, nothing started.
+rm -rf "$T/prefix/share" "$T/prefix/bin/lang" "$T/prefix/bin/image"
+if [ -d /usr/local/share/pomanci/lang ]; then
+  echo "skipping the no-data case: /usr/local/share/pomanci holds the game data"
+else
+  rm -rf "$T/home" && mkdir -p "$T/home"
+  (cd "$T/elsewhere" && USERPROFILE=$T/home timeout 20 "$T/prefix/bin/pomanci" >"$T/out" 2>"$T/err")
+  RC=$?
+  [ "$RC" -eq 1 ] || fail "no data: status $RC"
+  grep -q "no game data.*set POMANCI_DATA_DIR" "$T/err" || fail "no data: '$(cat "$T/err")'"
+  [ "$(wc -l <"$T/err")" -eq 1 ] || fail "no data: more than one line"
+  started && fail "no data: the game started"
+fi
+echo "PASS"
