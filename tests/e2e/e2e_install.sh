@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix as a packager would, checks what lands where (binary,
+# data, font, desktop entry, metainfo, icons, man page) with the Debian validators, and starts the
+# installed game from another folder in a real window; then builds the .deb with CPack, checks its
+# dependencies and runs the game unpacked from it.
+. "$(dirname "$0")/lib.sh"
+BUILD=$(cd "$GAME_DIR/.." && pwd)
+SRC=${POMANCI_SOURCE_DIR:?source folder}
+ID=io.github.pomanci.Pomanci
+P=$WORK/prefix
+SYSTEM_FONT=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+# The prefix, the package and its unpacked copy go, whatever the outcome.
+trap '[ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+
+cmake --install "$BUILD" --prefix "$P" >"$WORK/install.log" 2>&1 || fail "cmake --install: $(tail -3 "$WORK/install.log")"
+for f in bin/pomanci share/pomanci/lang/en.lang share/pomanci/data/keytable.conf \
+         share/pomanci/image/ikonka.png share/pomanci/fonts/DejaVuSans.ttf \
+         share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/man/man6/pomanci.6 \
+         share/icons/hicolor/64x64/apps/$ID.png share/icons/hicolor/128x128/apps/$ID.png \
+         share/icons/hicolor/256x256/apps/$ID.png share/icons/hicolor/scalable/apps/$ID.svg \
+         share/doc/pomanci/LICENSE; do
+  [ -e "$P/$f" ] || fail "not installed: $f"
+done
+ls "$P"/share/pomanci/sound/*.ogg >/dev/null 2>&1 || fail "no sounds installed"
+ls "$P"/share/pomanci/music/*.ogg >/dev/null 2>&1 || fail "no music installed"
+# The system's DejaVu is shared, not copied.
+if [ -f "$SYSTEM_FONT" ]; then
+  [ "$(readlink "$P/share/pomanci/fonts/DejaVuSans.ttf")" = "$SYSTEM_FONT" ] || fail "the font is not a link to $SYSTEM_FONT"
+fi
+
+out=$(desktop-file-validate "$P/share/applications/$ID.desktop" 2>&1) || fail "desktop entry: $out"
+[ -z "$out" ] || fail "desktop entry: $out"
+grep -qx 'Categories=Game;ActionGame;' "$P/share/applications/$ID.desktop" || fail "desktop entry categories"
+out=$(appstreamcli validate --no-net "$P/share/metainfo/$ID.metainfo.xml" 2>&1) || fail "metainfo: $out"
+# Every release of NEWS.md is in the metainfo, the newest one is the game's own version.
+version=$("$P/bin/pomanci" --version | cut -d' ' -f2)
+[ "$(grep -c '<release ' "$P/share/metainfo/$ID.metainfo.xml")" -eq "$(grep -c '^## [0-9]' "$SRC/NEWS.md")" ] ||
+  fail "the metainfo releases differ from NEWS.md"
+grep -m1 '<release ' "$P/share/metainfo/$ID.metainfo.xml" | grep -q "version=\"$version\"" ||
+  fail "the newest metainfo release is not $version"
+grep -q '<caption>' "$P/share/metainfo/$ID.metainfo.xml" || fail "no screenshot caption"
+MANWIDTH=80 man --warnings -l "$P/share/man/man6/pomanci.6" >"$WORK/man.txt" 2>"$WORK/man.err" || fail "man -l failed"
+[ -s "$WORK/man.err" ] && fail "man page warnings: $(cat "$WORK/man.err")"
+for want in SYNOPSIS OPTIONS KEYS "NETWORK PLAY" ENVIRONMENT FILES POMANCI_DATA_DIR 2200 "--scale" keytable.conf; do
+  grep -qF -- "$want" "$WORK/man.txt" || fail "the man page lacks '$want'"
+done
+grep -q "pomanci $version" "$WORK/man.txt" || fail "the man page is not of version $version"
+
+# The icons have their sizes and show the window icon's picture.
+for s in 64 128 256; do
+  got=$(identify -format %wx%h "$P/share/icons/hicolor/${s}x${s}/apps/$ID.png")
+  [ "$got" = "${s}x${s}" ] || fail "the ${s} px icon is $got"
+done
+grep -q '<svg' "$P/share/icons/hicolor/scalable/apps/$ID.svg" || fail "the scalable icon is no SVG"
+/usr/bin/convert "$P/share/icons/hicolor/64x64/apps/$ID.png" -resize 32x32 "$WORK/icon32.png"
+rmse=$(/usr/bin/compare -metric RMSE "$WORK/icon32.png" "$P/share/pomanci/image/ikonka.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+awk -v e="$rmse" 'BEGIN { exit !(e < 0.08) }' || fail "the desktop icon differs from the window icon (RMSE $rmse)"
+
+# play_installed BINARY: starts it from an unrelated folder, sees the menu, quits with its button.
+play_installed() {
+  mkdir -p "$WORK/elsewhere"
+  (cd "$WORK/elsewhere" && exec "$1" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt") &
+  GAME_PID=$!
+  WID=""
+  for _ in $(seq 150); do
+    WID=$(xdotool search --name '^Pomanci$' 2>/dev/null | head -n 1)
+    [ -n "$WID" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "$1 ended at start: $(cat "$WORK/stderr.txt")"
+    sleep 0.1
+  done
+  [ -n "$WID" ] || fail "$1: no window titled Pomanci"
+  sleep 0.5
+  [ "$(readlink "/proc/$GAME_PID/cwd")" = "$(cd "$2" && pwd -P)" ] || fail "$1 did not take its data from $2"
+  colors=$(/usr/bin/convert "$(shot "installed-$3")" -format %k info:)
+  [ "$colors" -gt 50 ] || fail "$1 shows only $colors colours"
+  click_at 320 390
+  wait_exit 10
+  [ "$GAME_STATUS" -eq 0 ] || fail "$1 quit with status $GAME_STATUS"
+}
+play_installed "$P/bin/pomanci" "$P/share/pomanci" prefix
+
+# The .deb: made from the same install rules, its dependencies named from the SDL libraries.
+cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" >"$WORK/cpack.log" 2>&1 || fail "cpack: $(tail -3 "$WORK/cpack.log")"
+deb=$(ls "$WORK"/deb/pomanci_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "cpack made no .deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+for pkg in libsdl1.2debian libsdl-image1.2 libsdl-mixer1.2 libsdl-net1.2 libsdl-ttf2.0-0; do
+  echo "$depends" | grep -q "$pkg" || fail "the .deb does not depend on $pkg: $depends"
+done
+[ -f "$SYSTEM_FONT" ] && { echo "$depends" | grep -q fonts-dejavu-core || fail "the .deb does not depend on fonts-dejavu-core"; }
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the .deb is not in section games"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the .deb is not of version $version"
+dpkg-deb -x "$deb" "$WORK/root"
+bin=$(ls "$WORK"/root/usr/bin/pomanci "$WORK"/root/usr/games/pomanci 2>/dev/null | head -n 1)
+[ -n "$bin" ] || fail "the .deb holds no binary"
+play_installed "$bin" "$WORK/root/usr/share/pomanci" deb
+
+echo "PASS"
