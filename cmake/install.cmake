@@ -70,6 +70,12 @@ else()
 endif()
 
 # ---- the .deb
+# A package always installs into /usr; paths compiled in and shown in the man page follow the prefix.
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  message(STATUS "Install prefix ${CMAKE_INSTALL_PREFIX}: for a .deb configure with -DCMAKE_INSTALL_PREFIX=/usr "
+    "(the game still finds its data beside its binary)")
+endif()
 set(CPACK_PACKAGE_NAME pomanci)
 set(CPACK_PACKAGE_VENDOR "the Pomanci developers")
 set(CPACK_PACKAGE_CONTACT "the Pomanci developers <pomanci@users.noreply.github.com>")
