@@ -21,6 +21,12 @@ if(NOT POMANCI_NEWS_VERSION STREQUAL PROJECT_VERSION)
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/NEWS.md)
 
+# A binary in bin is on every PATH; /usr/games is not on root's, so the entry then names it in full.
+if(CMAKE_INSTALL_BINDIR STREQUAL "bin")
+  set(POMANCI_DESKTOP_EXEC pomanci)
+else()
+  set(POMANCI_DESKTOP_EXEC ${CMAKE_INSTALL_FULL_BINDIR}/pomanci)
+endif()
 set(DIST_OUT ${CMAKE_BINARY_DIR}/dist)
 configure_file(${CMAKE_SOURCE_DIR}/dist/pomanci.metainfo.xml.in ${DIST_OUT}/${POMANCI_APP_ID}.metainfo.xml @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/pomanci.desktop.in ${DIST_OUT}/${POMANCI_APP_ID}.desktop @ONLY)
