@@ -32,12 +32,40 @@ out=$(desktop-file-validate "$P/share/applications/$ID.desktop" 2>&1) || fail "d
 [ -z "$out" ] || fail "desktop entry: $out"
 grep -qx 'Categories=Game;ActionGame;' "$P/share/applications/$ID.desktop" || fail "desktop entry categories"
 out=$(appstreamcli validate --no-net "$P/share/metainfo/$ID.metainfo.xml" 2>&1) || fail "metainfo: $out"
+# The tree as installed: the metainfo, its desktop entry and icons together.
+out=$(appstreamcli validate-tree --no-net "$P" 2>&1) || fail "installed tree: $out"
 # Every release of NEWS.md is in the metainfo, the newest one is the game's own version.
 version=$("$P/bin/pomanci" --version | cut -d' ' -f2)
 [ "$(grep -c '<release ' "$P/share/metainfo/$ID.metainfo.xml")" -eq "$(grep -c '^## [0-9]' "$SRC/NEWS.md")" ] ||
   fail "the metainfo releases differ from NEWS.md"
 grep -m1 '<release ' "$P/share/metainfo/$ID.metainfo.xml" | grep -q "version=\"$version\"" ||
   fail "the newest metainfo release is not $version"
+# The NEWS reader on a fixture: escaping, CMake's list characters, wrapped items, text after a list.
+cat >"$WORK/news.md" <<'NEWS'
+# News
+
+## 2.0.0 (2027-01-02)
+
+Fixes & things <b>; [x] done.
+
+- one `code` item
+  continued
+- two
+
+After the list.
+
+## 1.0.0 (2026-12-21)
+
+- first
+NEWS
+printf 'include(%s/cmake/news.cmake)\npomanci_read_news(%s/news.md X V D)\nmessage("${V} ${D}\\n${X}")\n' \
+  "$SRC" "$WORK" >"$WORK/news.cmake"
+cmake -P "$WORK/news.cmake" >"$WORK/news.out" 2>&1 || fail "news.cmake: $(cat "$WORK/news.out")"
+for want in "2.0.0 2027-01-02" '<p>Fixes &amp; things &lt;b&gt;; [x] done.</p>' \
+            '<li>one code item continued</li>' '</ul>' '<p>After the list.</p>' \
+            '<release version="1.0.0" date="2026-12-21">'; do
+  grep -qF -- "$want" "$WORK/news.out" || fail "the NEWS reader did not give '$want': $(cat "$WORK/news.out")"
+done
 grep -q '<caption>' "$P/share/metainfo/$ID.metainfo.xml" || fail "no screenshot caption"
 MANWIDTH=80 man --warnings -l "$P/share/man/man6/pomanci.6" >"$WORK/man.txt" 2>"$WORK/man.err" || fail "man -l failed"
 [ -s "$WORK/man.err" ] && fail "man page warnings: $(cat "$WORK/man.err")"
