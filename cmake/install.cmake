@@ -31,6 +31,21 @@ set(DIST_OUT ${CMAKE_BINARY_DIR}/dist)
 configure_file(${CMAKE_SOURCE_DIR}/dist/pomanci.metainfo.xml.in ${DIST_OUT}/${POMANCI_APP_ID}.metainfo.xml @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/pomanci.desktop.in ${DIST_OUT}/${POMANCI_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/pomanci.6.in ${DIST_OUT}/pomanci.6 @ONLY)
+set(POMANCI_MAINTAINER "the Pomanci developers <pomanci@users.noreply.github.com>")
+pomanci_debian_changelog(${CMAKE_SOURCE_DIR}/NEWS.md pomanci "${POMANCI_MAINTAINER}" POMANCI_CHANGELOG)
+file(WRITE ${DIST_OUT}/changelog "${POMANCI_CHANGELOG}")
+
+# The man page and the changelog are installed compressed, as Debian keeps them; -n leaves the
+# name and time out, so the files are the same on every build.
+add_custom_command(
+  OUTPUT ${DIST_OUT}/gz/pomanci.6.gz ${DIST_OUT}/gz/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${DIST_OUT}/gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${DIST_OUT}/pomanci.6 ${DIST_OUT}/changelog ${DIST_OUT}/gz/
+  COMMAND gzip -9nf ${DIST_OUT}/gz/pomanci.6 ${DIST_OUT}/gz/changelog
+  DEPENDS ${DIST_OUT}/pomanci.6 ${DIST_OUT}/changelog
+  COMMENT "Compressing the man page and the changelog"
+  VERBATIM)
+add_custom_target(dist_gz ALL DEPENDS ${DIST_OUT}/gz/pomanci.6.gz ${DIST_OUT}/gz/changelog.gz)
 
 # ---- icons, drawn by the asset generator from the window icon's drawing
 set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
@@ -48,10 +63,10 @@ install(DIRECTORY ${GAME_DIR}/image ${GAME_DIR}/sound ${GAME_DIR}/music DESTINAT
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/lang ${CMAKE_SOURCE_DIR}/data DESTINATION ${POMANCI_DATA_SUBDIR})
 install(FILES ${DIST_OUT}/${POMANCI_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DIST_OUT}/${POMANCI_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${DIST_OUT}/pomanci.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${DIST_OUT}/gz/pomanci.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/NEWS.md
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  ${CMAKE_SOURCE_DIR}/dist/copyright ${DIST_OUT}/gz/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Fonts: the system's DejaVu is linked, so the package shares Debian's fonts-dejavu-core and its
 # security and glyph updates; a font from anywhere else is copied.
@@ -84,11 +99,13 @@ if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
 endif()
 set(CPACK_PACKAGE_NAME pomanci)
 set(CPACK_PACKAGE_VENDOR "the Pomanci developers")
-set(CPACK_PACKAGE_CONTACT "the Pomanci developers <pomanci@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "${POMANCI_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player arena shooter")
-set(CPACK_PACKAGE_DESCRIPTION "Two figures run over a level of walls, animated obstacles, gun robots,
-teleports and pipes, pick up weapons and timed bonuses and shoot each other: both players on one
-keyboard, against the computer, or over TCP between machines.")
+set(CPACK_PACKAGE_DESCRIPTION "Two figures run over a level of walls, animated obstacles, gun
+robots, teleports and pipes, pick up weapons and timed bonuses and shoot
+each other: both players on one keyboard, against the computer, or over
+TCP between machines.")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_links.cmake)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -15,7 +15,7 @@ trap '[ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null; rm -rf "$WORK"' EXI
 cmake --install "$BUILD" --prefix "$P" >"$WORK/install.log" 2>&1 || fail "cmake --install: $(tail -3 "$WORK/install.log")"
 for f in bin/pomanci share/pomanci/lang/en.lang share/pomanci/data/keytable.conf \
          share/pomanci/image/ikonka.png share/pomanci/fonts/DejaVuSans.ttf \
-         share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/man/man6/pomanci.6 \
+         share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/man/man6/pomanci.6.gz \
          share/icons/hicolor/64x64/apps/$ID.png share/icons/hicolor/128x128/apps/$ID.png \
          share/icons/hicolor/256x256/apps/$ID.png share/icons/hicolor/scalable/apps/$ID.svg \
          share/doc/pomanci/LICENSE; do
@@ -67,7 +67,7 @@ for want in "2.0.0 2027-01-02" '<p>Fixes &amp; things &lt;b&gt;; [x] done.</p>' 
   grep -qF -- "$want" "$WORK/news.out" || fail "the NEWS reader did not give '$want': $(cat "$WORK/news.out")"
 done
 grep -q '<caption>' "$P/share/metainfo/$ID.metainfo.xml" || fail "no screenshot caption"
-MANWIDTH=80 man --warnings -l "$P/share/man/man6/pomanci.6" >"$WORK/man.txt" 2>"$WORK/man.err" || fail "man -l failed"
+MANWIDTH=80 man --warnings -l "$P/share/man/man6/pomanci.6.gz" >"$WORK/man.txt" 2>"$WORK/man.err" || fail "man -l failed"
 [ -s "$WORK/man.err" ] && fail "man page warnings: $(cat "$WORK/man.err")"
 for want in SYNOPSIS OPTIONS KEYS "NETWORK PLAY" ENVIRONMENT FILES POMANCI_DATA_DIR 2200 "--scale" keytable.conf; do
   grep -qF -- "$want" "$WORK/man.txt" || fail "the man page lacks '$want'"
@@ -119,6 +119,27 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the .deb is not in section games"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the .deb is not of version $version"
 dpkg-deb -x "$deb" "$WORK/root"
+if [ -f "$SYSTEM_FONT" ]; then
+  # Inside the package the font links are relative (Debian's rule for links within /usr); in the
+  # unpacked copy the system's font folder stands in for the fonts-dejavu-core dependency.
+  [ "$(readlink "$WORK/root/usr/share/pomanci/fonts/DejaVuSans.ttf")" = ../../fonts/truetype/dejavu/DejaVuSans.ttf ] ||
+    fail "the .deb's font link is $(readlink "$WORK/root/usr/share/pomanci/fonts/DejaVuSans.ttf")"
+  mkdir -p "$WORK/root/usr/share/fonts/truetype"
+  ln -s "$(dirname "$SYSTEM_FONT")" "$WORK/root/usr/share/fonts/truetype/dejavu"
+fi
+for f in usr/share/doc/pomanci/copyright usr/share/doc/pomanci/changelog.gz; do
+  [ -f "$WORK/root/$f" ] || fail "the .deb lacks $f"
+done
+zcat "$WORK/root/usr/share/doc/pomanci/changelog.gz" | head -n 1 | grep -q "^pomanci ($version) unstable" ||
+  fail "the changelog does not begin with $version"
+# lintian is not part of the test set-up; where it is installed it must find nothing.
+# A build for Debian puts the binary in games (README); this one's may be in bin.
+if command -v lintian >/dev/null; then
+  quiet=()
+  [ -e "$WORK/root/usr/bin/pomanci" ] && quiet=(--suppress-tags package-section-games-but-contains-no-game)
+  out=$(lintian --tag-display-limit 0 "${quiet[@]}" "$deb" 2>&1 | grep -v 'running with root privileges')
+  [ -z "$out" ] || fail "lintian: $out"
+fi
 bin=$(ls "$WORK"/root/usr/bin/pomanci "$WORK"/root/usr/games/pomanci 2>/dev/null | head -n 1)
 [ -n "$bin" ] || fail "the .deb holds no binary"
 play_installed "$bin" "$WORK/root/usr/share/pomanci" deb
