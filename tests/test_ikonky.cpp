@@ -40,8 +40,7 @@ void obrazok(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
 struct IkonkyTest : SdlTest {
     void SetUp() override {
         SdlTest::SetUp();
-        char tmpl[] = "/tmp/pomanci-ikonky-XXXXXX";
-        std::string d = mkdtemp(tmpl);
+        std::string d = testDocasnyAdresar("ikonky");
         std::string img = d + "/image/";
         mkdir(img.c_str(), 0755);
         for (const Subor& s : subory) {

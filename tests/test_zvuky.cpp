@@ -46,8 +46,7 @@ void zapisWav(const std::string& path, double sekundy) {
 struct ZvukyTest : SdlTest {
     void SetUp() override {
         SdlTest::SetUp();
-        char tmpl[] = "/tmp/pomanci-zvuky-XXXXXX";
-        std::string d = mkdtemp(tmpl);
+        std::string d = testDocasnyAdresar("zvuky");
         mkdir((d + "/sound").c_str(), 0755);
         mkdir((d + "/music").c_str(), 0755);
         for (const char* z : zvuky)
