@@ -2,6 +2,7 @@
 // and the bounded free-place search.
 #include "match_fixture.h"
 
+#include "ai.h"
 #include "keytable.h"
 #include "nastavenia.h"
 #include "nastaveniaSiete.h"
@@ -767,4 +768,48 @@ TEST_F(HraSaNastaveniaTest, ABonusComesOneTimeInFive) {
     // 800 expected, one standard deviation is about 25; one in four would give 1000.
     EXPECT_GT(bonusov, 720);
     EXPECT_LT(bonusov, 880);
+}
+
+// A bonus that runs out while the player stands in a wall, an animation, a pipe or a robot leaves a
+// stuck ghost; a teleport does not count.
+TEST_F(HraSaTest, ABonusEndingInsideAnObstacleLeavesAStuckGhost) {
+    for (const DruhPrekazky& d : druhyPrekazok) {
+        odstranPrekazky();
+        d.pridaj();
+        Bulanec* b = hrac(0);
+        postav(b, 410, 310);
+        b->bonus = BONUS_RYCHLOST;
+        b->casBonus = 1;
+        akciaBulanec(b);
+        EXPECT_EQ(b->bonus, std::string(d.meno) == "teleport" ? 0 : BONUS_DUCH) << d.meno;
+        b->bonus = b->casBonus = 0;
+    }
+    odstranPrekazky();
+}
+
+// A keyboard step asks the teleport last: a step into a wall and a teleport at once is refused and
+// carries nobody.
+TEST_F(HraSaTest, AStepIntoAWallBesideATeleportCarriesNobody) {
+    zapas({"ADD 330 180 20 40 330 180 20 40 1 x.png"});
+    pridajTeleport(&zoznamTeleport, 330, 220, 40, 40, nullptr);
+    pridajTeleport(&zoznamTeleport, 100, 300, 40, 40, nullptr);
+    Bulanec* b = hrac(0);
+    postav(b, 312, 220, 6); // the box reaches 327; one step right touches both
+    klavesaAkcia(b, 6);
+    EXPECT_EQ(b->x, 312);
+    EXPECT_EQ(b->casTeleport, 0);
+}
+
+// The computer opponent's probe asks the robots last: a step blocked by a player does not draw the
+// fire of a robot that would always shoot down its line.
+TEST_F(HraSaTest, TheOpponentsProbeAsksTheRobotLast) {
+    pridajRobot(&zoznamRobot, 380, 50, 60, 40, nullptr, 5, 2, 4, 1, 2, 0, 1);
+    postav(hrac(0), 420, 200);
+    postav(hrac(1), 420, 230);
+    EXPECT_EQ(koliziaVsetko(hrac(0), 0, 4), 1);
+    EXPECT_EQ(pocetStriel(), 0);
+    // Nobody in the way: the probe reaches the robot, which fires.
+    postav(hrac(1), 100, 100);
+    EXPECT_EQ(koliziaVsetko(hrac(0), 0, 4), 0);
+    EXPECT_EQ(pocetStriel(), 1);
 }

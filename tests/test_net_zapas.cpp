@@ -354,6 +354,32 @@ TEST_F(ZapasSiet, TheServerAnnouncesTheShotsItBouncesAndCarries) {
     EXPECT_EQ(prislo(), cakane);
 }
 
+// The server reports an explosion death with the author's score, also when the author is the victim
+// and the score did not change.
+TEST_F(ZapasSiet, TheServerReportsAnExplosionDeathWithTheAuthorsScore) {
+    ASSERT_NO_FATAL_FAILURE(akoServer());
+    spustiZapas(nullptr);
+    zamknute([&] {
+        cistyStol();
+        Bulanec* b = hrac(0);
+        pridajVec(&zoznamVeci, b->x - 20, b->y - 20, VEC_VYBUCH, b);
+        zobrazZbran(&zoznamVeci, b);
+    });
+    EXPECT_EQ(prislo(), (std::vector<std::string>{"score 0 0", "mrtvy 0"}));
+    EXPECT_EQ(hrac(0)->mrtvy, 1);
+}
+
+// A peer's "mrtvy" is applied, not reported again.
+TEST_F(ZapasSiet, APeersDeathReportIsNotSentBack) {
+    ASSERT_NO_FATAL_FAILURE(akoServer());
+    spustiZapas(nullptr);
+    prislo();
+    druhy.posli("mrtvy 1\n");
+    ASSERT_TRUE(cakaj([] { return hrac(1)->mrtvy == 1; }));
+    EXPECT_EQ(prislo(), std::vector<std::string>{});
+    EXPECT_EQ(hrac(0)->score + hrac(1)->score, 0);
+}
+
 // A shot replayed from a client can empty the weapon on the server too; the server says so.
 TEST_F(ZapasSiet, AReplayedShotThatEmptiesTheWeaponIsAnnounced) {
     ASSERT_NO_FATAL_FAILURE(akoServer());
