@@ -36,7 +36,7 @@ export TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp"
 
 cd "$dir"
 status=0
-ctest --output-on-failure -j "$(nproc)" -LE retry "${filter[@]}" || status=1
+ctest --output-on-failure --no-tests=ignore -j "$(nproc)" -LE retry "${filter[@]}" || status=1
 # A test labelled "retry" waits on real sockets or a real window: on a loaded machine it gets one
 # more run, and each one that needed it is named. A failure that repeats still fails the run.
 if ! ctest --output-on-failure -j "$(nproc)" -L retry "${filter[@]}"; then
