@@ -35,6 +35,13 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp"
 
 cd "$dir"
-# A timing-sensitive test (real sockets, real windows) gets a second run on a loaded machine; a
-# failure that repeats still fails the run.
-ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "${filter[@]}"
+status=0
+ctest --output-on-failure --no-tests=ignore -j "$(nproc)" -LE retry "${filter[@]}" || status=1
+# A test labelled "retry" waits on real sockets or a real window: on a loaded machine it gets one
+# more run, and each one that needed it is named. A failure that repeats still fails the run.
+if ! ctest --output-on-failure -j "$(nproc)" -L retry "${filter[@]}"; then
+  echo "== run again after a failure:"
+  sed 's/^[0-9]*:/   /' Testing/Temporary/LastTestsFailed.log
+  ctest --output-on-failure --rerun-failed || status=1
+fi
+exit $status

@@ -274,6 +274,7 @@ TEST_F(BulanecTest, DrawingChoosesFrameCrossOrNothing) {
     EXPECT_EQ(zoznamImage->zdrojX, 3 * 40);
     EXPECT_EQ(zoznamImage->x, 280);
     EXPECT_EQ(zoznamImage->y, 161);
+    EXPECT_EQ(zoznamImage->vrstva, 1) << "explosions (layer 2) cover the players";
     quitImage();
     b->bonus = BONUS_NEVYDITELNY; // a local game does not hide him
     kresliBulanec(b);
@@ -285,6 +286,7 @@ TEST_F(BulanecTest, DrawingChoosesFrameCrossOrNothing) {
     EXPECT_EQ(zoznamImage->x, 285);
     EXPECT_EQ(zoznamImage->w, 30);
     EXPECT_EQ(zoznamImage->h, 40);
+    EXPECT_EQ(zoznamImage->vrstva, 1);
     quitImage();
     b->casTeleport = 3;
     kresliBulanec(b);

@@ -2,6 +2,7 @@
 // and the bounded free-place search.
 #include "match_fixture.h"
 
+#include "ai.h"
 #include "keytable.h"
 #include "nastavenia.h"
 #include "nastaveniaSiete.h"
@@ -600,4 +601,215 @@ TEST_F(HraSaNastaveniaTest, PlayersTakeTheSettingsNamesAndTheComputerOpponent) {
     EXPECT_EQ(hrac(0)->ai, 0);
     EXPECT_EQ(hrac(1)->ai, 1);
     EXPECT_EQ(getNastaveniaPocetKol(), 7);
+}
+
+// One field object of each kind at (400, 300), 20x20, for the free-place and blocking tests.
+struct DruhPrekazky {
+    const char* meno;
+    void (*pridaj)();
+};
+static const DruhPrekazky druhyPrekazok[] = {
+    {"wall", [] { pridajPrekazku(&zoznamPrekazok, 400, 300, 20, 20, 400, 300, 20, 20, 1, nullptr); }},
+    {"animation", [] { pridajAnimacia(&zoznamAnimacia, 400, 300, 20, 20, nullptr, 5, 2, 4, 1, 0, 0, 0); }},
+    {"robot", [] { pridajRobot(&zoznamRobot, 400, 300, 20, 20, nullptr, 5, 2, 4, 1, 8, 0, 1000000); }},
+    {"teleport", [] { pridajTeleport(&zoznamTeleport, 400, 300, 20, 20, nullptr); }},
+    {"pipe", [] { pridajTrubka(&zoznamTrubka, 400, 300, 20, 20, 4, 1, 2, nullptr); }},
+};
+
+static void odstranPrekazky() {
+    quitPrekazka(&zoznamPrekazok);
+    quitAnimacia(&zoznamAnimacia);
+    quitRobot(&zoznamRobot);
+    quitTeleport(&zoznamTeleport);
+    quitTrubka(&zoznamTrubka);
+}
+
+TEST_F(HraSaTest, FreePlaceKeepsClearOfEveryKindOfFieldObject) {
+    for (const DruhPrekazky& d : druhyPrekazok) {
+        odstranPrekazky();
+        d.pridaj();
+        EXPECT_EQ(isVolnyPriestor(405, 305, 5, 5), 0) << d.meno;
+        EXPECT_EQ(isVolnyPriestor(425, 305, 5, 5), 0) << d.meno << " within the 10-pixel margin";
+        EXPECT_EQ(isVolnyPriestor(430, 305, 5, 5), 1) << d.meno << " touching the margin";
+    }
+    odstranPrekazky();
+}
+
+// A turn on the spot is refused to a player standing inside a wall, an animation, a robot or a pipe
+// (not a teleport: it carries); a step into any of them is refused.
+TEST_F(HraSaTest, TurnsInsideAndStepsIntoEveryObstacleAreRefused) {
+    for (const DruhPrekazky& d : druhyPrekazok) {
+        odstranPrekazky();
+        d.pridaj();
+        Bulanec* b = hrac(0);
+        postav(b, 410, 310, 6);
+        klavesaAkcia(b, 8);
+        EXPECT_EQ(b->smer, std::string(d.meno) == "teleport" ? 8 : 6) << "turning inside a " << d.meno;
+        postav(b, 400, 340, 8); // one step up is free (the box top at 321), the next is not
+        int y = b->y;
+        klavesaAkcia(b, 8);
+        klavesaAkcia(b, 8);
+        EXPECT_EQ(b->y, y - 4) << "stepping into a " << d.meno;
+    }
+    odstranPrekazky();
+}
+
+// Within one movement step the robot pass comes before the wall pass: a bomb-ball in both bounces off
+// the robot, back off the wall, and ends 10 pixels further right than the other order would leave it.
+TEST_F(HraSaTest, RobotPassComesBeforeTheWallPass) {
+    zapas({"ADD 280 100 25 200 280 100 25 200 1 x.png"});
+    postav(hrac(0), 600, 400);
+    postav(hrac(1), 40, 400);
+    pridajRobot(&zoznamRobot, 315, 100, 30, 200, nullptr, 5, 2, 4, 1, 8, 0, 1000000);
+    strela(ZBRAN_BOMBBALL, 290, 190, 10, 0, 6);
+    akciaHraSa();
+    ASSERT_NE(zoznamStrel, nullptr);
+    EXPECT_EQ(zoznamStrel->x, 310);
+    EXPECT_EQ(zoznamStrel->smer, 6);
+}
+
+// The pipe pass comes before the animation pass: a shot in a mouth and an animation is carried away
+// and the animation never sees it.
+TEST_F(HraSaTest, PipePassComesBeforeTheAnimationPass) {
+    zapas();
+    postav(hrac(0), 600, 400);
+    postav(hrac(1), 40, 400);
+    pridajTrubka(&zoznamTrubka, 300, 190, 20, 30, 4, 1, 2, nullptr);
+    pridajTrubka(&zoznamTrubka, 100, 250, 20, 30, 2, 2, 1, nullptr);
+    Animacia* a = pridajAnimacia(&zoznamAnimacia, 295, 185, 40, 40, nullptr, 50, 2, 4, 1, 0, 0, 0);
+    strela(ZBRAN_PISTOL, 290, 200, 7, 0, 6);
+    akciaHraSa();
+    EXPECT_LT(a->snimka, a->slucka) << "the animation was hit";
+    ASSERT_EQ(pocetStriel(), 1);
+    EXPECT_EQ(zoznamStrel->smer, 2);
+}
+
+// The pause picture lies at (211, 217): every pixel it changes is inside its 219x46 box, and its left
+// and right columns are both reached.
+TEST_F(HraSaTest, PausePictureSitsInItsBox) {
+    postav(hrac(0), 600, 400);
+    postav(hrac(1), 540, 400);
+    kresliHraSa();
+    std::vector<Uint32> hra;
+    for (int y = 0; y < 430; y++)
+        for (int x = 0; x < 640; x++)
+            hra.push_back(testPixel(x, y));
+    zapniVypniPauzu();
+    kresliHraSa();
+    int vlavo = 640, vpravo = -1, hore = 480, dole = -1;
+    for (int y = 0; y < 430; y++)
+        for (int x = 0; x < 640; x++)
+            if (testPixel(x, y) != hra[y * 640 + x]) {
+                vlavo = std::min(vlavo, x), vpravo = std::max(vpravo, x);
+                hore = std::min(hore, y), dole = std::max(dole, y);
+            }
+    EXPECT_GE(vlavo, 211);
+    EXPECT_LE(vlavo, 216);
+    EXPECT_LE(vpravo, 429);
+    EXPECT_GE(vpravo, 424);
+    EXPECT_GE(hore, 217);
+    EXPECT_LE(dole, 262);
+}
+
+static bool rovnakyObrazok(SDL_Surface* a, SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h || a->format->BytesPerPixel != b->format->BytesPerPixel)
+        return false;
+    for (int y = 0; y < a->h; y++)
+        if (memcmp((Uint8*)a->pixels + y * a->pitch, (Uint8*)b->pixels + y * b->pitch,
+                   (size_t)a->w * a->format->BytesPerPixel) != 0)
+            return false;
+    return true;
+}
+
+// Every item code lies on the field with its own picture.
+TEST_F(HraSaTest, EveryItemShowsItsOwnPicture) {
+    const char* const subory[16] = {nullptr,
+                                    "anim.ikonka.pistole-dual",
+                                    "anim.ikonka.brokovnica",
+                                    "anim.ikonka.samopal",
+                                    "anim.ikonka.lasergun",
+                                    "anim.ikonka.bomb-ball",
+                                    "anim.ikonka.bomba",
+                                    "mina",
+                                    "anim.bonus_rychlost",
+                                    "anim.bonus_naboje",
+                                    "anim.bonus_4x",
+                                    "anim.bonus_teleport",
+                                    "anim.bonus_duch",
+                                    "anim.bonus_nevyditelny",
+                                    "vybuch",
+                                    "max-vybuch"};
+    for (int kod = 1; kod < 16; kod++) {
+        SDL_Surface* vzor = loadImage((std::string("./image/") + subory[kod] + ".png").c_str(), 1);
+        Vec* v = pridajVec(&zoznamVeci, 100, 300, kod, nullptr);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(rovnakyObrazok(v->obrazok, vzor)) << "code " << kod << " " << subory[kod];
+        SDL_FreeSurface(vzor);
+    }
+    // And no two codes share a picture.
+    for (int a = 1; a < 16; a++)
+        for (int b = a + 1; b < 16; b++)
+            EXPECT_FALSE(rovnakyObrazok(veciSurface[a], veciSurface[b])) << a << " and " << b;
+}
+
+// With weapons and bonuses allowed, one new item in five is a bonus.
+TEST_F(HraSaNastaveniaTest, ABonusComesOneTimeInFive) {
+    nastav({1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}, 0);
+    nacitaj({});
+    srand(5);
+    const int n = 4000;
+    int bonusov = 0;
+    for (int i = 0; i < n; i++) {
+        quitVec(&zoznamVeci);
+        pridajZbran();
+        ASSERT_NE(zoznamVeci, nullptr);
+        bonusov += zoznamVeci->typ >= BONUS_RYCHLOST;
+    }
+    // 800 expected, one standard deviation is about 25; one in four would give 1000.
+    EXPECT_GT(bonusov, 720);
+    EXPECT_LT(bonusov, 880);
+}
+
+// A bonus that runs out while the player stands in a wall, an animation, a pipe or a robot leaves a
+// stuck ghost; a teleport does not count.
+TEST_F(HraSaTest, ABonusEndingInsideAnObstacleLeavesAStuckGhost) {
+    for (const DruhPrekazky& d : druhyPrekazok) {
+        odstranPrekazky();
+        d.pridaj();
+        Bulanec* b = hrac(0);
+        postav(b, 410, 310);
+        b->bonus = BONUS_RYCHLOST;
+        b->casBonus = 1;
+        akciaBulanec(b);
+        EXPECT_EQ(b->bonus, std::string(d.meno) == "teleport" ? 0 : BONUS_DUCH) << d.meno;
+        b->bonus = b->casBonus = 0;
+    }
+    odstranPrekazky();
+}
+
+// A keyboard step asks the teleport last: a step into a wall and a teleport at once is refused and
+// carries nobody.
+TEST_F(HraSaTest, AStepIntoAWallBesideATeleportCarriesNobody) {
+    zapas({"ADD 330 180 20 40 330 180 20 40 1 x.png"});
+    pridajTeleport(&zoznamTeleport, 330, 220, 40, 40, nullptr);
+    pridajTeleport(&zoznamTeleport, 100, 300, 40, 40, nullptr);
+    Bulanec* b = hrac(0);
+    postav(b, 312, 220, 6); // the box reaches 327; one step right touches both
+    klavesaAkcia(b, 6);
+    EXPECT_EQ(b->x, 312);
+    EXPECT_EQ(b->casTeleport, 0);
+}
+
+// The computer opponent's probe asks the robots last: a step blocked by a player does not draw the
+// fire of a robot that would always shoot down its line.
+TEST_F(HraSaTest, TheOpponentsProbeAsksTheRobotLast) {
+    pridajRobot(&zoznamRobot, 380, 50, 60, 40, nullptr, 5, 2, 4, 1, 2, 0, 1);
+    postav(hrac(0), 420, 200);
+    postav(hrac(1), 420, 230);
+    EXPECT_EQ(koliziaVsetko(hrac(0), 0, 4), 1);
+    EXPECT_EQ(pocetStriel(), 0);
+    // Nobody in the way: the probe reaches the robot, which fires.
+    postav(hrac(1), 100, 100);
+    EXPECT_EQ(koliziaVsetko(hrac(0), 0, 4), 0);
+    EXPECT_EQ(pocetStriel(), 1);
 }

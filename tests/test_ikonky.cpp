@@ -40,8 +40,7 @@ void obrazok(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
 struct IkonkyTest : SdlTest {
     void SetUp() override {
         SdlTest::SetUp();
-        char tmpl[] = "/tmp/pomanci-ikonky-XXXXXX";
-        std::string d = mkdtemp(tmpl);
+        std::string d = testDocasnyAdresar("ikonky");
         std::string img = d + "/image/";
         mkdir(img.c_str(), 0755);
         for (const Subor& s : subory) {
@@ -113,8 +112,16 @@ TEST_F(IkonkyTest, CursorDrawsPointerAndCrossHairAndQueuesItsRectangle) {
     SDL_FillRect(screen, nullptr, 0);
     testNastavMys(1, 300, 200, 0);
     kresliKurzor();
-    EXPECT_EQ(testPixel(250, 150), 0xff0000u); // pointer from (240, 140)
+    EXPECT_EQ(testPixel(250, 150), 0xff0000u); // pointer from (240, 140) to (359, 259)
     EXPECT_EQ(testPixel(235, 150), 0u);
+    EXPECT_EQ(testPixel(240, 140), 0xff0000u);
+    EXPECT_EQ(testPixel(239, 150), 0u);
+    EXPECT_EQ(testPixel(250, 139), 0u);
+    EXPECT_EQ(testPixel(359, 259), 0xff0000u);
+    EXPECT_EQ(testPixel(360, 250), 0u);
+    EXPECT_EQ(testPixel(5, 198), 0u);
+    EXPECT_EQ(testPixel(298, 5), 0u);
+    EXPECT_EQ(testPixel(300, 5), 0u);
     EXPECT_EQ(testPixel(5, 199), 0x00ff00u); // horizontal line at my - 1
     EXPECT_EQ(testPixel(299, 5), 0x0000ffu); // vertical line at mx - 1
     EXPECT_EQ(testPixel(5, 200), 0u);

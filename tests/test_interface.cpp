@@ -173,6 +173,14 @@ TEST_F(InterfaceTest, MessageLineIsPrintedCentredAndQueued) {
     EXPECT_LE(vpravo, (640 - w) / 2 + w);
     EXPECT_LT(vlavo, 320);
     EXPECT_GT(vpravo, 320);
+    // The line's top is y 240: the text's rows start in its first few and end inside its height.
+    int hore = 480, dole = -1;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x += 1)
+            if (testPixel(x, y) != 0) hore = std::min(hore, y), dole = std::max(dole, y);
+    EXPECT_GE(hore, 240);
+    EXPECT_LT(hore, 240 + h / 2);
+    EXPECT_LT(dole, 240 + h);
     akciaPrekresli(&zoznamPrekresli);
 
     // A removed message draws nothing, but its place is still pushed so the old text leaves the display.

@@ -32,8 +32,7 @@ void domovSJazykom(const char* kod) {
 
 // A working folder of our own whose lang/ holds one language file.
 void vlastnyJazyk(const std::string& kod, const std::string& obsah) {
-    char tmpl[] = "/tmp/pomanci-lang-XXXXXX";
-    std::string d = mkdtemp(tmpl);
+    std::string d = testDocasnyAdresar("lang");
     mkdir((d + "/lang").c_str(), 0755);
     testZapisSubor(d + "/lang/" + kod + ".lang", obsah);
     ASSERT_EQ(chdir(d.c_str()), 0);

@@ -75,6 +75,30 @@ TEST_F(Siet, RadioGroupKeepsExactlyOneStateOn) {
     }
 }
 
+// All three boxes show the state: only the clicked one is ticked (each box is compared with its own
+// first look, when only the first was ticked).
+TEST_F(Siet, RadioGroupShowsOnlyTheChosenBoxTicked) {
+    auto pohlad = [&]() {
+        testNastavMys(1, 630, 20, 0);
+        tik();
+        std::vector<std::vector<Uint32>> v;
+        for (int k = 0; k < 3; k++)
+            v.push_back(oblast(100, y0 + 35 * k, 25, 25));
+        return v;
+    };
+    auto zaciatok = pohlad();
+    ASSERT_NE(zaciatok[0], zaciatok[1]);
+    for (int kliknuty : {1, 2, 0, 2, 1, 0}) {
+        klik(112, y0 + 35 * kliknuty + 12);
+        auto teraz = pohlad();
+        for (int k = 0; k < 3; k++) {
+            bool akoNaZaciatku = (k == kliknuty) == (k == 0);
+            EXPECT_EQ(teraz[k] == zaciatok[k], akoNaZaciatku)
+                << "box " << k << " after a click on " << kliknuty;
+        }
+    }
+}
+
 TEST_F(Siet, EachStateShowsItsOwnFields) {
     testNastavMys(1, 0, 0, 0);
     auto pohlad = [&]() {

@@ -334,6 +334,52 @@ TEST_F(ZapasSiet, TheServerAnnouncesItsRespawnAndEveryItemItSpawns) {
     EXPECT_EQ(prislo(), cakane);
 }
 
+// The server moves its clients' copies of the shots it turns: a bounce sends seven numbers, a shot
+// carried through an opening eight, the last one 0.
+TEST_F(ZapasSiet, TheServerAnnouncesTheShotsItBouncesAndCarries) {
+    ASSERT_NO_FATAL_FAILURE(akoServer());
+    spustiZapas(nullptr);
+    std::vector<std::string> cakane;
+    zamknute([&] {
+        cistyStol();
+        Strela* lopta = strela(ZBRAN_BOMBBALL, 300, 100, 0, -10, 8);
+        lopta->id = 77;
+        odrazBombBall(lopta);
+        cakane.push_back(riadok("presunstrelu 77 %d %d %d 10 2 0", lopta->x, lopta->y, lopta->dx));
+        Strela* s = strela(ZBRAN_PISTOL, 100, 300, 7, 0, 6);
+        s->id = 78;
+        EXPECT_EQ(presunStrelu(s, 4, 2, 400, 200, 40, 60), 1);
+        cakane.push_back(riadok("presunstrelu 78 %d %d 0 7 2 40 0", s->x, s->y));
+    });
+    EXPECT_EQ(prislo(), cakane);
+}
+
+// The server reports an explosion death with the author's score, also when the author is the victim
+// and the score did not change.
+TEST_F(ZapasSiet, TheServerReportsAnExplosionDeathWithTheAuthorsScore) {
+    ASSERT_NO_FATAL_FAILURE(akoServer());
+    spustiZapas(nullptr);
+    zamknute([&] {
+        cistyStol();
+        Bulanec* b = hrac(0);
+        pridajVec(&zoznamVeci, b->x - 20, b->y - 20, VEC_VYBUCH, b);
+        zobrazZbran(&zoznamVeci, b);
+    });
+    EXPECT_EQ(prislo(), (std::vector<std::string>{"score 0 0", "mrtvy 0"}));
+    EXPECT_EQ(hrac(0)->mrtvy, 1);
+}
+
+// A peer's "mrtvy" is applied, not reported again.
+TEST_F(ZapasSiet, APeersDeathReportIsNotSentBack) {
+    ASSERT_NO_FATAL_FAILURE(akoServer());
+    spustiZapas(nullptr);
+    prislo();
+    druhy.posli("mrtvy 1\n");
+    ASSERT_TRUE(cakaj([] { return hrac(1)->mrtvy == 1; }));
+    EXPECT_EQ(prislo(), std::vector<std::string>{});
+    EXPECT_EQ(hrac(0)->score + hrac(1)->score, 0);
+}
+
 // A shot replayed from a client can empty the weapon on the server too; the server says so.
 TEST_F(ZapasSiet, AReplayedShotThatEmptiesTheWeaponIsAnnounced) {
     ASSERT_NO_FATAL_FAILURE(akoServer());

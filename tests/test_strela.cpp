@@ -1,8 +1,10 @@
 // Projectiles: the pattern of every kind in every direction, ids, flight, bounces, the bomb-ball pass,
 // openings, and list walks that survive a bounce carrying projectiles out of the arena.
 #include "match_fixture.h"
+#include "zvuky.h"
 
 #include <set>
+#include <utility>
 
 struct StrelaTest : MatchTest {};
 
@@ -260,6 +262,37 @@ TEST_F(StrelaTest, BounceTurnsTheBallAndMakesOneExtraStep) {
         EXPECT_EQ(dxs, p.noveDx) << p.smer << " " << p.dx << " " << p.dy;
         EXPECT_EQ(dys, p.noveDy) << p.smer << " " << p.dx << " " << p.dy;
     }
+}
+
+// A ball that flew up or right plays the right-hand bounce sound (13), down or left the left-hand one
+// (14); the samples are told apart by their decoded bytes.
+TEST_F(StrelaTest, BounceSoundFollowsTheWayTheBallFlew) {
+    initAudio();
+    setZvukyStatus(1);
+    Mix_Chunk* r = Mix_LoadWAV("./sound/odraz-r.ogg");
+    Mix_Chunk* l = Mix_LoadWAV("./sound/odraz-l.ogg");
+    ASSERT_TRUE(r && l);
+    ASSERT_TRUE(r->alen != l->alen || memcmp(r->abuf, l->abuf, r->alen) != 0);
+    auto jeZvuk = [](Mix_Chunk* a, Mix_Chunk* b) {
+        return a->alen == b->alen && memcmp(a->abuf, b->abuf, a->alen) == 0;
+    };
+    for (auto [smer, zvuk] :
+         {std::make_pair(8, r), std::make_pair(6, r), std::make_pair(4, l), std::make_pair(2, l)}) {
+        nacitaj({});
+        Mix_HaltChannel(-1);
+        int dx = 0, dy = 0;
+        setSmer(smer, &dx, &dy);
+        odrazBombBall(strela(ZBRAN_BOMBBALL, 300, 200, 10 * dx, 10 * dy, smer));
+        int hraju = 0, spravny = 0;
+        for (int k = 0; k < 16; k++)
+            if (Mix_Playing(k)) hraju++, spravny += jeZvuk(Mix_GetChunk(k), zvuk);
+        EXPECT_EQ(hraju, 1) << "flying " << smer;
+        EXPECT_EQ(spravny, 1) << "flying " << smer;
+    }
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(r);
+    Mix_FreeChunk(l);
+    quitAudio();
 }
 
 TEST_F(StrelaTest, BulletHittingBombBallIsRemovedAndTheBallBounces) {

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,8 +47,7 @@ void zapisWav(const std::string& path, double sekundy) {
 struct ZvukyTest : SdlTest {
     void SetUp() override {
         SdlTest::SetUp();
-        char tmpl[] = "/tmp/pomanci-zvuky-XXXXXX";
-        std::string d = mkdtemp(tmpl);
+        std::string d = testDocasnyAdresar("zvuky");
         mkdir((d + "/sound").c_str(), 0755);
         mkdir((d + "/music").c_str(), 0755);
         for (const char* z : zvuky)
@@ -184,4 +184,36 @@ TEST_F(ZvukyTest, WithoutAnAudioDeviceTheGameRunsSilent) {
     testing::internal::CaptureStderr();
     prehrajHudbu(HUDBA_MENU);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Nemozem prehrat hudobny zaznam !\n");
+}
+
+// Each id plays its own file: with one file missing, only its id is silent (the reload sound's two
+// files have their own test).
+TEST_F(ZvukyTest, EveryIdPlaysItsOwnFile) {
+    const std::pair<int, const char*> ids[] = {{ZVUK_SMRT, "smrt"},
+                                               {ZVUK_ZBRAN, "zbran"},
+                                               {ZVUK_ZVUK1, "zvuk1"},
+                                               {ZVUK_ZVUK2, "zvuk2"},
+                                               {ZVUK_ZVUK3, "zvuk3"},
+                                               {ZVUK_MINA, "mina"},
+                                               {ZVUK_BONUS, "bonus"},
+                                               {ZVUK_TELEPORT, "teleport"},
+                                               {ZVUK_OPENING, "opening"},
+                                               {ZVUK_LASSER, "laser"},
+                                               {ZVUK_ODRAZ_ZBRAN, "odraz-gun"},
+                                               {ZVUK_ODRAZ_R, "odraz-r"},
+                                               {ZVUK_ODRAZ_L, "odraz-l"},
+                                               {ZVUK_MINA_AKTIVOVANA, "mina-act"}};
+    for (auto [id, meno] : ids) {
+        std::string subor = std::string("./sound/") + meno + ".ogg";
+        ASSERT_EQ(unlink(subor.c_str()), 0);
+        spusti();
+        Mix_Volume(-1, 0);
+        for (auto [ine, ineMeno] : ids)
+            EXPECT_EQ(zahraj(ine), ine == id ? nenacitany : "")
+                << meno << " missing, id " << ine << " " << ineMeno;
+        Mix_HaltChannel(-1);
+        quitAudio();
+        quitHudba();
+        zapisWav(subor, 0.1);
+    }
 }

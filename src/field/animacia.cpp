@@ -68,13 +68,9 @@ void akciaAnimacia(Animacia** list) {
     Animacia* a = *list;
     while (a) {
         Animacia* next = a->next;
-        a->casovac++;
-        // The loop and the end frame are looked at only when the frame changes, so that the first
-        // frame of a hit run (set by a shot) is shown for its full time.
-        if (a->casovac == a->casSnimky) {
-            a->casovac = 0;
-            a->snimka++;
-            if (a->snimka == a->slucka) a->snimka = 0;
+        // The end frame is looked at only when the frame changes, so that the first frame of a hit run
+        // (set by a shot) is shown for its full time.
+        if (dalsiaSnimka(a)) {
             if (a->snimka == a->koncovaSnimka) {
                 if (a->zanikne == 1) {
                     pridajPrekresli(&zoznamPrekresli, a->x - 10, a->y - 10, a->w + 20, a->h + 20);
@@ -96,11 +92,8 @@ void akciaAnimacia(Animacia** list) {
 
 void kresliAnimacia(Animacia** list) {
     if (!list) return;
-    for (Animacia* a = *list; a; a = a->next) {
-        if (!a->obrazok) continue;
-        pridajImage(&zoznamImage, a->obrazok, a->x, a->y, a->w, a->h, a->snimka * a->w, 0, a->w, a->h,
-                    a->vrstva, 1);
-    }
+    for (Animacia* a = *list; a; a = a->next)
+        kresliSnimku(a);
 }
 
 int koliziaBulanecAnimacia(Bulanec* player, int dx, int dy) {

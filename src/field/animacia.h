@@ -1,18 +1,12 @@
 // Animated obstacles: an idle loop, a hit run started by a shot, then a frozen last frame or removal.
 #pragma once
+#include "snimky.h"
+
 #include <SDL/SDL.h>
 
 struct Bulanec;
 
-struct Animacia {
-    int x, y, w, h;
-    SDL_Surface* obrazok; // owned
-    int casovac;
-    int casSnimky;
-    int snimka;
-    int slucka;
-    int koncovaSnimka;
-    int vrstva;
+struct Animacia : Snimky {
     int priechodnaPred;
     int priechodnaPo;
     int zanikne;

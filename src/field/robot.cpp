@@ -84,23 +84,15 @@ void akciaRobot(Robot** list) {
     if (!list) return;
     for (Robot* r = *list; r; r = r->next) {
         if (r->casStrelby > 0) r->casStrelby--;
-        r->casovac++;
         // Looked at only when the frame changes: a shot sets the first frame of the firing run.
-        if (r->casovac == r->casSnimky) {
-            r->casovac = 0;
-            r->snimka++;
-            if (r->snimka == r->slucka || r->snimka == r->koncovaSnimka) r->snimka = 0;
-        }
+        if (dalsiaSnimka(r) && r->snimka == r->koncovaSnimka) r->snimka = 0;
     }
 }
 
 void kresliRobot(Robot** list) {
     if (!list) return;
-    for (Robot* r = *list; r; r = r->next) {
-        if (!r->obrazok) continue;
-        pridajImage(&zoznamImage, r->obrazok, r->x, r->y, r->w, r->h, r->snimka * r->w, 0, r->w, r->h,
-                    r->vrstva, 1);
-    }
+    for (Robot* r = *list; r; r = r->next)
+        kresliSnimku(r);
 }
 
 int koliziaBulanecRobot(Bulanec* player, int dx, int dy) {

@@ -1,18 +1,12 @@
 // Gun robots: they look down their line of fire when a player is probed and shoot with a chance.
 #pragma once
+#include "snimky.h"
+
 #include <SDL/SDL.h>
 
 struct Bulanec;
 
-struct Robot {
-    int x, y, w, h;
-    SDL_Surface* obrazok; // owned
-    int casovac;
-    int casSnimky;
-    int snimka;
-    int slucka;
-    int koncovaSnimka;
-    int vrstva;
+struct Robot : Snimky {
     int casStrelby;
     int smer;
     int zbran;

@@ -72,24 +72,11 @@ static bool jeVybuch(int typ) {
     return typ == VEC_VYBUCH || typ == VEC_MAX_VYBUCH;
 }
 
-// An explosion reaches a living player: the point, the sound, the death.
+// An explosion reaches a living player: he is drawn once more where he stood, then dies.
 static void zabiVybuchom(Vec* v, Bulanec* p) {
-    int stav = getNastaveniaSieteStav();
-    if (stav != 0) {
-        if (v->autor && v->autor != p) v->autor->score++;
-        if (stav == 1 && v->autor) oznam("score %d %d", v->autor->id, v->autor->score);
-    } else if (armadaBulancov && armadaBulancov[0] && armadaBulancov[1]) {
-        // Without network the opponent scores, whoever laid the mine.
-        if (p == armadaBulancov[0])
-            armadaBulancov[1]->score++;
-        else if (p == armadaBulancov[1])
-            armadaBulancov[0]->score++;
-    }
     pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 30);
     kresliBulanec(p);
-    prehrajZvuk(ZVUK_SMRT);
-    if (stav == 1) oznam("mrtvy %d", p->id);
-    p->mrtvy = 1;
+    zabiBulanca(p, v->autor, SMRT_VYBUCHOM);
 }
 
 void zobrazZbran(Vec** list, Bulanec* p) {

@@ -30,15 +30,9 @@ void initAI() {
     for (int i = 0; armadaBulancov[i]; i++) {
         Bulanec* p = armadaBulancov[i];
         if (p->ai != 1) continue;
-        p->zbran = ZBRAN_PISTOL;
+        resetBulanca(p, false);
         p->smer = 0; // not drawn until its first turn
-        p->casStrelby = 0;
-        p->casNabijania = 0;
-        p->mrtvy = 0;
-        p->bonus = 0;
-        p->casBonus = 0;
-        p->casPrehodenia = 0;
-        p->x = -1; // ignored by the free-space search while it is being placed
+        p->x = -1;   // ignored by the free-space search while it is being placed
         p->y = -1;
         volnyPriestor(&p->x, &p->y, 30, 30);
         p->x += 15;
@@ -47,11 +41,7 @@ void initAI() {
 }
 
 int koliziaVsetko(Bulanec* player, int dx, int dy) {
-    if (!player) return 0;
-    // Order matters: a teleport probe carries the player, a robot probe may draw its fire.
-    return koliziaBulancov(player, dx, dy) || koliziaBulanecStena(player, dx, dy) ||
-           koliziaBulanecAnimacia(player, dx, dy) || koliziaBulanecTeleport(player, dx, dy) ||
-           koliziaBulanecTrubka(player, dx, dy) || koliziaBulanecRobot(player, dx, dy);
+    return jeZablokovany(player, dx, dy, BLOK_AI);
 }
 
 void chodNadostrel(Bulanec* player, int x, int y, int w, int h) {

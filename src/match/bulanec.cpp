@@ -9,6 +9,7 @@
 #include "robot.h"
 #include "siet.h"
 #include "strela.h"
+#include "teleport.h"
 #include "trubky.h"
 #include "vec.h"
 #include "zvuky.h"
@@ -103,17 +104,36 @@ static int jeSiet() {
     return getNastaveniaSieteStav() != 0;
 }
 
-// Does the player stand inside something that only a ghost may stand in?
-static int staviaVPrekazke(Bulanec* p) {
-    return koliziaBulanecStena(p, 0, 0) || koliziaBulanecAnimacia(p, 0, 0) || koliziaBulanecTrubka(p, 0, 0) ||
-           koliziaBulanecRobot(p, 0, 0);
+typedef int (*Prekazka_f)(Bulanec*, int, int);
+static const int MAX_PREKAZOK = 6;
+// One row per caller, tried in this order until one blocks.
+static const Prekazka_f PORADIE[][MAX_PREKAZOK] = {
+    /* BLOK_KROK */
+    {koliziaBulanecStena, koliziaBulancov, koliziaBulanecRobot, koliziaBulanecAnimacia, koliziaBulanecTrubka,
+     koliziaBulanecTeleport},
+    /* BLOK_OTOCENIE */
+    {koliziaBulanecStena, koliziaBulanecAnimacia, koliziaBulanecRobot, koliziaBulanecTrubka},
+    /* BLOK_STOJI */
+    {koliziaBulanecStena, koliziaBulanecAnimacia, koliziaBulanecTrubka, koliziaBulanecRobot},
+    /* BLOK_AI */
+    {koliziaBulancov, koliziaBulanecStena, koliziaBulanecAnimacia, koliziaBulanecTeleport,
+     koliziaBulanecTrubka, koliziaBulanecRobot},
+};
+
+int jeZablokovany(Bulanec* p, int dx, int dy, SkuskaBlokovania skuska) {
+    if (!p || skuska < BLOK_KROK || skuska > BLOK_AI) return 0;
+    for (Prekazka_f f : PORADIE[skuska])
+        if (f && f(p, dx, dy)) return 1;
+    return 0;
 }
 
-static void novyInventar(Bulanec* p) {
-    for (int i = 0; i < 8; i++)
-        p->naboje[i] = 0;
-    p->naboje[ZBRAN_PISTOL] = 5;
+void resetBulanca(Bulanec* p, bool naboje) {
+    if (!p) return;
+    for (int i = 0; naboje && i < 8; i++)
+        p->naboje[i] = i == ZBRAN_PISTOL ? 5 : 0;
     p->zbran = ZBRAN_PISTOL;
+    p->smer = 6;
+    p->casStrelby = p->casNabijania = p->mrtvy = p->bonus = p->casBonus = p->casPrehodenia = 0;
 }
 
 // Moves the player to the centre of a free 30x30 square; he does not count as an obstacle meanwhile.
@@ -135,7 +155,7 @@ void akciaBulanec(Bulanec* p) {
     if (p->casBonus > 0) p->casBonus--;
     if (p->casBonus == 0 && p->bonus != 0) {
         p->bonus = 0;
-        if (staviaVPrekazke(p)) p->bonus = BONUS_DUCH; // stuck ghost until he stands free
+        if (jeZablokovany(p, 0, 0, BLOK_STOJI)) p->bonus = BONUS_DUCH; // stuck ghost until he stands free
     }
     bool prazdny = p->naboje[0] == 0 && p->naboje[2] == 0 && p->naboje[3] == 0 && p->naboje[4] == 0 &&
                    p->naboje[5] == 0 && p->naboje[6] == 0;
@@ -150,9 +170,7 @@ void akciaBulanec(Bulanec* p) {
     if (p->mrtvy > 0 && (!jeSiet() || p->id == getPomKtorehoOvladam())) p->mrtvy++;
     if (p->mrtvy >= CAS_SMRTI) {
         zvysKolo();
-        novyInventar(p);
-        p->smer = 6;
-        p->casStrelby = p->casNabijania = p->mrtvy = p->bonus = p->casBonus = p->casPrehodenia = 0;
+        resetBulanca(p, true);
         pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 40);
         oznam("prekresli %d %d %d %d", p->x - 15, p->y - 15, 30, 40);
         premiestni(p);
@@ -185,6 +203,25 @@ static bool jeHrac(const Bulanec* b) {
     return false;
 }
 
+void zabiBulanca(Bulanec* obet, Bulanec* vrah, SposobSmrti sposob) {
+    if (!obet) return;
+    if (vrah && !jeHrac(vrah)) vrah = nullptr; // a robot's shot
+    int stav = getNastaveniaSieteStav();
+    if (sposob != SMRT_OZNAMENA && stav == 0) {
+        if (Bulanec* o = supernik(obet)) o->score++; // whoever killed him
+    } else if (sposob != SMRT_OZNAMENA) {
+        bool bod = vrah && vrah != obet;
+        if (bod) vrah->score++;
+        // Explosions are the server's to report, with the author's score even when it did not change.
+        bool hlasi = sposob == SMRT_STRELOU || stav == 1;
+        if (hlasi && (sposob == SMRT_VYBUCHOM ? vrah != nullptr : bod))
+            oznam("score %d %d", vrah->id, vrah->score);
+        if (hlasi) oznam("mrtvy %d", obet->id);
+    }
+    obet->mrtvy = 1;
+    prehrajZvuk(ZVUK_SMRT);
+}
+
 int koliziaStrelaBulanec(Bulanec* p) {
     if (!p) return 0;
     int stav = getNastaveniaSieteStav();
@@ -206,21 +243,11 @@ int koliziaStrelaBulanec(Bulanec* p) {
             continue;
         }
         if (p->mrtvy == 0 && p->casTeleport == 0) {
-            p->mrtvy = 1;
-            if (stav != 0) {
-                if (s->autor && s->autor != p && jeHrac(s->autor)) {
-                    s->autor->score++;
-                    oznam("score %d %d", s->autor->id, s->autor->score);
-                }
-                oznam("mrtvy %d", p->id);
-            } else if (Bulanec* o = supernik(p)) {
-                o->score++;
-            }
+            zabiBulanca(p, s->autor, SMRT_STRELOU);
             if (s->typ == ZBRAN_BOMBBALL) {
                 oznam("vec %d %d %d", s->x - 10, s->y - 10, VEC_VYBUCH);
                 pridajVec(&zoznamVeci, s->x - 10, s->y - 10, VEC_VYBUCH, nullptr);
             }
-            prehrajZvuk(ZVUK_SMRT);
         }
         if (stav != 0) oznam("odstranstrelu %d", s->id);
         zmazStrelu(s);

@@ -315,9 +315,7 @@ void klavesaAkcia(Bulanec* p, int akcia) {
         getRozmeryGrafika(p, &gx, &gy, &gw, &gh);
         int stary = p->smer;
         p->smer = akcia;
-        if (koliziaBulanecStena(p, 0, 0) || koliziaBulanecAnimacia(p, 0, 0) || koliziaBulanecRobot(p, 0, 0) ||
-            koliziaBulanecTrubka(p, 0, 0))
-            p->smer = stary;
+        if (jeZablokovany(p, 0, 0, BLOK_OTOCENIE)) p->smer = stary;
         oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
         pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
         return;
@@ -327,10 +325,7 @@ void klavesaAkcia(Bulanec* p, int akcia) {
     int krok = p->bonus == BONUS_RYCHLOST ? 8 : 4;
     dx *= krok;
     dy *= krok;
-    if (koliziaBulanecStena(p, dx, dy) || koliziaBulancov(p, dx, dy) || koliziaBulanecRobot(p, dx, dy) ||
-        koliziaBulanecAnimacia(p, dx, dy) || koliziaBulanecTrubka(p, dx, dy) ||
-        koliziaBulanecTeleport(p, dx, dy))
-        return;
+    if (jeZablokovany(p, dx, dy, BLOK_KROK)) return;
     pohybBulanec(p, akcia);
     oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
 }

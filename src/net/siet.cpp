@@ -757,18 +757,8 @@ static void prijmiRiadok(Spojenie* s, const char* line) {
         if (!cisla(&p, 1, v)) return zlaSprava(line);
         Bulanec* b = hrac(v[0], line);
         if (!b) return;
-        for (int i = 0; i < 8; i++)
-            b->naboje[i] = 0;
-        b->naboje[0] = 5;
-        b->zbran = 0;
-        b->smer = 6;
-        b->casStrelby = 0;
-        b->casNabijania = 0;
-        b->mrtvy = 1;
-        b->bonus = 0;
-        b->casBonus = 0;
-        b->casPrehodenia = 0;
-        prehrajZvuk(ZVUK_SMRT);
+        resetBulanca(b, true);
+        zabiBulanca(b, nullptr, SMRT_OZNAMENA);
     } else if (je("strela")) {
         if (!cisla(&p, 1, v)) return zlaSprava(line);
         Bulanec* b = hrac(v[0], line);

@@ -7,30 +7,35 @@
 #include <cstdio>
 #include <cstdlib>
 
-static Mix_Chunk* z_smrt = nullptr;
-static Mix_Chunk* z_zbran = nullptr;
-static Mix_Chunk* z_zvuk1 = nullptr;
-static Mix_Chunk* z_zvuk2 = nullptr;
-static Mix_Chunk* z_zvuk3 = nullptr;
-static Mix_Chunk* z_mina = nullptr;
-static Mix_Chunk* z_bonus = nullptr;
-static Mix_Chunk* z_teleport = nullptr;
-static Mix_Chunk* z_nabyjaSa = nullptr;
-static Mix_Chunk* z_nabyjaSa2 = nullptr;
-static Mix_Chunk* z_opening = nullptr;
-static Mix_Chunk* z_lasser = nullptr;
-static Mix_Chunk* z_odraz_zbran = nullptr;
-static Mix_Chunk* z_odraz_r = nullptr;
-static Mix_Chunk* z_odraz_l = nullptr;
-static Mix_Chunk* z_mina_aktivovana = nullptr;
+// Samples by sound id; the reload sound has a second variant in the slot after the last id.
+static const int ZVUK_NABYJA_SA_2 = ZVUK_MINA_AKTIVOVANA + 1;
+static Mix_Chunk* z_zvuky[ZVUK_NABYJA_SA_2 + 1] = {};
+
+// The files, in the order they are loaded.
+static const struct {
+    int id;
+    const char* subor;
+} SUBORY[] = {
+    {ZVUK_ZVUK1, "./sound/zvuk1.ogg"},
+    {ZVUK_ZVUK2, "./sound/zvuk2.ogg"},
+    {ZVUK_ZVUK3, "./sound/zvuk3.ogg"},
+    {ZVUK_MINA, "./sound/mina.ogg"},
+    {ZVUK_SMRT, "./sound/smrt.ogg"},
+    {ZVUK_ZBRAN, "./sound/zbran.ogg"},
+    {ZVUK_BONUS, "./sound/bonus.ogg"},
+    {ZVUK_TELEPORT, "./sound/teleport.ogg"},
+    {ZVUK_NABYJA_SA, "./sound/gun.ogg"},
+    {ZVUK_NABYJA_SA_2, "./sound/gun2.ogg"},
+    {ZVUK_OPENING, "./sound/opening.ogg"},
+    {ZVUK_LASSER, "./sound/laser.ogg"},
+    {ZVUK_ODRAZ_ZBRAN, "./sound/odraz-gun.ogg"},
+    {ZVUK_ODRAZ_R, "./sound/odraz-r.ogg"},
+    {ZVUK_ODRAZ_L, "./sound/odraz-l.ogg"},
+    {ZVUK_MINA_AKTIVOVANA, "./sound/mina-act.ogg"},
+};
 
 static int zapnuta = 0;
 static int otvorene = 0; // the mixer device is open
-
-static Mix_Chunk** const vsetky[] = {&z_smrt,        &z_zbran,     &z_zvuk1,   &z_zvuk2,
-                                     &z_zvuk3,       &z_mina,      &z_bonus,   &z_teleport,
-                                     &z_nabyjaSa,    &z_nabyjaSa2, &z_opening, &z_lasser,
-                                     &z_odraz_zbran, &z_odraz_r,   &z_odraz_l, &z_mina_aktivovana};
 
 void initAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -46,22 +51,8 @@ void initAudio() {
     Mix_AllocateChannels(16);
     Mix_Volume(-1, MIX_MAX_VOLUME);
 
-    z_zvuk1 = nahrajZvuk("./sound/zvuk1.ogg");
-    z_zvuk2 = nahrajZvuk("./sound/zvuk2.ogg");
-    z_zvuk3 = nahrajZvuk("./sound/zvuk3.ogg");
-    z_mina = nahrajZvuk("./sound/mina.ogg");
-    z_smrt = nahrajZvuk("./sound/smrt.ogg");
-    z_zbran = nahrajZvuk("./sound/zbran.ogg");
-    z_bonus = nahrajZvuk("./sound/bonus.ogg");
-    z_teleport = nahrajZvuk("./sound/teleport.ogg");
-    z_nabyjaSa = nahrajZvuk("./sound/gun.ogg");
-    z_nabyjaSa2 = nahrajZvuk("./sound/gun2.ogg");
-    z_opening = nahrajZvuk("./sound/opening.ogg");
-    z_lasser = nahrajZvuk("./sound/laser.ogg");
-    z_odraz_zbran = nahrajZvuk("./sound/odraz-gun.ogg");
-    z_odraz_r = nahrajZvuk("./sound/odraz-r.ogg");
-    z_odraz_l = nahrajZvuk("./sound/odraz-l.ogg");
-    z_mina_aktivovana = nahrajZvuk("./sound/mina-act.ogg");
+    for (const auto& z : SUBORY)
+        z_zvuky[z.id] = nahrajZvuk(z.subor);
     zapnuta = 1;
 }
 
@@ -79,55 +70,10 @@ void setZvukyStatus(int on) {
 void prehrajZvuk(int id) {
     if (!zapnuta) return;
     Mix_Chunk* c = nullptr;
-    switch (id) {
-    case ZVUK_SMRT:
-        c = z_smrt;
-        break;
-    case ZVUK_ZBRAN:
-        c = z_zbran;
-        break;
-    case ZVUK_ZVUK1:
-        c = z_zvuk1;
-        break;
-    case ZVUK_ZVUK2:
-        c = z_zvuk2;
-        break;
-    case ZVUK_ZVUK3:
-        c = z_zvuk3;
-        break;
-    case ZVUK_MINA:
-        c = z_mina;
-        break;
-    case ZVUK_BONUS:
-        c = z_bonus;
-        break;
-    case ZVUK_TELEPORT:
-        c = z_teleport;
-        break;
-    case ZVUK_NABYJA_SA:
-        c = (rand() % 2) ? z_nabyjaSa2 : z_nabyjaSa;
-        break;
-    case ZVUK_OPENING:
-        c = z_opening;
-        break;
-    case ZVUK_LASSER:
-        c = z_lasser;
-        break;
-    case ZVUK_ODRAZ_ZBRAN:
-        c = z_odraz_zbran;
-        break;
-    case ZVUK_ODRAZ_R:
-        c = z_odraz_r;
-        break;
-    case ZVUK_ODRAZ_L:
-        c = z_odraz_l;
-        break;
-    case ZVUK_MINA_AKTIVOVANA:
-        c = z_mina_aktivovana;
-        break;
-    default:
-        break;
-    }
+    if (id == ZVUK_NABYJA_SA)
+        c = z_zvuky[(rand() % 2) ? ZVUK_NABYJA_SA_2 : ZVUK_NABYJA_SA];
+    else if (id >= ZVUK_SMRT && id <= ZVUK_MINA_AKTIVOVANA)
+        c = z_zvuky[id];
     if (!c) {
         fprintf(stderr, "Chyba: pokus o prehrani nenacteneho zvuku\n");
         return;
@@ -137,9 +83,9 @@ void prehrajZvuk(int id) {
 
 void quitAudio() {
     if (otvorene) Mix_HaltChannel(-1);
-    for (Mix_Chunk** c : vsetky) {
-        if (*c) Mix_FreeChunk(*c);
-        *c = nullptr;
+    for (Mix_Chunk*& c : z_zvuky) {
+        if (c) Mix_FreeChunk(c);
+        c = nullptr;
     }
     zapnuta = 0;
     if (!otvorene) return;

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# A local match on a shipped level: it starts paused, P starts it, the right player walks with the
-# arrow keys and the left player with W A S D, and Escape ends the match back in the menus.
+# A local match on the first shipped level, started through the menus (Play, "Dalej", Start): it starts
+# paused, P starts it, the right player walks with the arrow keys and the left player with W A S D,
+# and Escape ends the match (nobody scored) back on the main menu.
 . "$(dirname "$0")/lib.sh"
 
-lvl=$(cd "$GAME_DIR" && ls data | grep level | head -n 1)
-[ -n "$lvl" ] || fail "no level shipped"
-POMANCI_LEVEL="data/$lvl" start_game
+park() { xdotool mousemove --window "$WID" 630 20; sleep 0.3; }
+
+start_game
+park
+menu=$(shot menu)
+click_at 320 190 # Play
+click_at 500 420 # Dalej
+click_at 400 445 # Start, on the first level
+sleep 0.3
 s0=$(shot paused)
+[ "$(diff_pixels "$menu" "$s0" 640x430+0+0)" -gt 50000 ] || fail "the menus did not open the match"
 hold_key p
 sleep 0.3
 s1=$(shot running)
@@ -23,10 +31,13 @@ colors=$(/usr/bin/convert "$s2" -crop 640x50+0+430 -format %k info:)
 hold_key Escape
 sleep 0.5
 kill -0 "$GAME_PID" 2>/dev/null || fail "Escape ended the program"
+park
 s3=$(shot after)
-after=$(diff_pixels "$s2" "$s3" 640x480+0+0)
-[ "$after" -gt 1000 ] || fail "Escape did not leave the match"
-kill -TERM "$GAME_PID"
+# Walking scores nothing: a 0 : 0 match offers nobody to the table, so this is the main menu.
+back=$(diff_pixels "$menu" "$s3" 640x480+0+0)
+[ "$back" -lt 200 ] || fail "Escape did not lead to the main menu ($back pixels differ)"
+close=${POMANCI_ZAVRI_OKNO:?the window-close helper}
+"$close" "$WID" || fail "could not send the window close"
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 grep -q "Segmentation\|AddressSanitizer" "$WORK/stderr.txt" && fail "$(cat "$WORK/stderr.txt")"

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The game opens its 640x480 window on the main menu, quits through its quit button with status 0,
-# a window close (SIGTERM reaches the game as a quit) also ends it with status 0, and the first
-# command-line argument sets the network mode.
+# a window close (the WM_DELETE_WINDOW message of a window manager's close button) also ends it with
+# status 0, and the first command-line argument sets the network mode.
 . "$(dirname "$0")/lib.sh"
+
+close_window() {
+  "${POMANCI_ZAVRI_OKNO:?the window-close helper}" "$WID" || fail "could not send the window close"
+}
 
 start_game
 geom=$(xdotool getwindowgeometry "$WID" | awk '/Geometry/{print $2}')
@@ -21,7 +25,7 @@ wait_exit 10
 
 # Only the first argument counts: the game starts as a client, and the mode is saved at exit.
 start_game -client -server
-kill -TERM "$GAME_PID"
+close_window
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "window close exit status $GAME_STATUS"
 mode=$(grep '# stav' "$USERPROFILE/Pomanci/pomanci.conf" | cut -d' ' -f1)

@@ -6,7 +6,10 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "no DISPLAY: the real-window tests need an X server (scripts/test.sh starts Xvfb)"
   exit 1
 fi
-WORK=$(mktemp -d /tmp/pomanci-e2e.XXXXXX)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/pomanci-e2e.XXXXXX")
+# Removed at the end, whatever the outcome (a script with its own EXIT trap calls remove_work).
+remove_work() { rm -rf "$WORK"; }
+trap remove_work EXIT
 export USERPROFILE=$WORK/home
 mkdir -p "$USERPROFILE"
 GAME_PID=""

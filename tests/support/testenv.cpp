@@ -6,11 +6,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ftw.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
-static std::string tempDir(const char* tag) {
+// The folders this process made, removed when it ends (a forked child leaves its parent's alone).
+static std::vector<std::string>* docasne = nullptr;
+static pid_t docasnePid = 0;
+
+static int zmazJeden(const char* path, const struct stat*, int, struct FTW*) {
+    return remove(path) == 0 ? 0 : (perror(path), 0);
+}
+
+static void zmazDocasne() {
+    if (!docasne || getpid() != docasnePid) return;
+    for (const std::string& d : *docasne)
+        nftw(d.c_str(), zmazJeden, 16, FTW_DEPTH | FTW_PHYS);
+    delete docasne;
+    docasne = nullptr;
+}
+
+std::string testDocasnyAdresar(const char* tag) {
     char tmpl[256];
     const char* base = getenv("TMPDIR");
     snprintf(tmpl, sizeof tmpl, "%s/pomanci-%s-XXXXXX", base && *base ? base : "/tmp", tag);
@@ -19,7 +37,17 @@ static std::string tempDir(const char* tag) {
         perror("mkdtemp");
         abort();
     }
+    if (!docasne || docasnePid != getpid()) {
+        docasne = new std::vector<std::string>();
+        docasnePid = getpid();
+        atexit(zmazDocasne);
+    }
+    docasne->push_back(d);
     return d;
+}
+
+static std::string tempDir(const char* tag) {
+    return testDocasnyAdresar(tag);
 }
 
 std::string testDomov() {

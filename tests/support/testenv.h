@@ -4,6 +4,9 @@
 #include <SDL/SDL.h>
 #include <string>
 
+// A fresh folder $TMPDIR/pomanci-TAG-XXXXXX (or under /tmp), removed with all it holds when the test
+// process ends.
+std::string testDocasnyAdresar(const char* tag);
 // Points USERPROFILE at a fresh temporary folder and returns it (the home is FOLDER/Pomanci, not made).
 std::string testDomov();
 // Makes a temporary game folder (links to the built pictures, sounds, music, fonts and languages, a
