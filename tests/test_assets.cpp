@@ -85,6 +85,8 @@ const Obrazok OBRAZKY[] = {
     {"chat.png", 270, 280, true},
     {"pauza.en.png", 219, 46, false},
     {"pauza.sk-cz.png", 219, 46, false},
+    {"pauza.fr.png", 219, 46, false},
+    {"pauza.ru.png", 219, 46, false},
     {"kurzor.png", 120, 120, false},
     {"x.png", 640, 3, false},
     {"y.png", 3, 480, false},

@@ -8,6 +8,7 @@
 
 #include <SDL/SDL_image.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -409,4 +410,42 @@ TEST_F(Widgety, TextfieldCursorBlinksFiveFramesOnFiveOff) {
     EXPECT_EQ(zoznamPrekresli->h, 52);
     quitPrekresli();
     destroyTextfield(t);
+}
+
+// The ranked tables' columns: whatever the names, the rank ends at its column, the name starts at its
+// own and is cut before the score, and the score ends at its column.
+TEST_F(Widgety, TableRowColumnsAreMeasuredNotCounted) {
+    struct Pripad {
+        const char* poradie;
+        const char* meno;
+        const char* skore;
+    } pripady[] = {{"1.", "Jano", "7"},
+                   {"10.", "Жанна", "1234"},
+                   {"3.", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "55"},
+                   {"4.", "iiiiiiii", "0"}};
+    const StlpceTabulky& s = stlpceTabulky;
+    for (const Pripad& p : pripady) {
+        SDL_FillRect(screen, nullptr, 0);
+        kresliRiadokTabulky(&s, 100, p.poradie, p.meno, p.skore, RIADOK_BIELY);
+        // Columns holding ink in the row, left to right.
+        std::vector<int> stlpce;
+        for (int x = 0; x < 640; x++)
+            for (int y = 100; y < 124; y++)
+                if (testPixel(x, y) != 0) {
+                    stlpce.push_back(x);
+                    break;
+                }
+        ASSERT_FALSE(stlpce.empty()) << p.meno;
+        auto ink = [&](int od, int po) { // does any column in [od, po) hold ink?
+            for (int x : stlpce)
+                if (x >= od && x < po) return true;
+            return false;
+        };
+        EXPECT_TRUE(ink(s.poradieX - 4, s.poradieX)) << p.meno << ": the rank ends at its column";
+        EXPECT_FALSE(ink(s.poradieX + 1, s.menoX)) << p.meno;
+        EXPECT_TRUE(ink(s.menoX, s.menoX + 4)) << p.meno << ": the name starts at its column";
+        EXPECT_TRUE(ink(s.skoreX - 4, s.skoreX)) << p.meno << ": the score ends at its column";
+        EXPECT_FALSE(ink(s.skoreX + 1, 640)) << p.meno;
+        EXPECT_FALSE(ink(s.menoX + s.menoSirka, s.skoreX - 40)) << p.meno << ": the name is cut";
+    }
 }

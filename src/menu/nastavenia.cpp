@@ -59,7 +59,7 @@ static void poziciaIkonky(int code, int* x, int* y) {
 void initNastavenia() {
     snprintf(cesta, sizeof cesta, "%s/pomanci.conf", getDomovskyAdresar());
     g_ramcek = loadImage("./image/ramecek.png", 1);
-    cudlikOk = newButton(445, 405, "Ok");
+    cudlikOk = newButton(445, 405, Text(TEXT_OK));
     for (Check*& c : cudlik)
         c = nullptr;
     for (int code = 1; code <= 6; code++)
@@ -84,7 +84,7 @@ void initNastavenia() {
     cudlikZvuky = newCheck(napisZvuky->x + napisZvuky->w + 10, 411, 1);
     napisHudba = newLabel(cudlikZvuky->x + 35, 416, -2, Text(19));
     cudlikHudba = newCheck(napisHudba->x + napisHudba->w + 10, 411, 1);
-    napisAI = newLabel(cudlikHudba->x + 35, 416, -2, "AI :");
+    napisAI = newLabel(cudlikHudba->x + 35, 416, -2, Text(TEXT_AI));
     cudlikAI = newCheck(napisAI->x + napisAI->w + 10, 411, 0);
 
     struct stat st;

@@ -1,5 +1,6 @@
 #include "vyhodnotenie.h"
 #include "interface.h"
+#include "jazyk.h"
 #include "kurzor.h"
 #include "mainMenu.h"
 #include "widget_button.h"
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 static Button* cudlikOk = nullptr;
 static int pocet = 0;
@@ -14,7 +16,7 @@ static Label** mena = nullptr;
 static Label** score = nullptr;
 
 void initVyhodnotenie() {
-    cudlikOk = newButton(258, 405, "Ok");
+    cudlikOk = newButton(258, 405, Text(TEXT_OK));
     pocet = 0;
 }
 
@@ -71,12 +73,30 @@ void odstranVyhodnotenie() {
     pocet = 0;
 }
 
+// The title, centred over the table.
+static void kresliNadpis() {
+    if (!g_font || !screen) return;
+    static const SDL_Color zlta = {255, 214, 92, 0};
+    SDL_Surface* t = renderText(Text(TEXT_VYSLEDKY), zlta);
+    if (!t) return;
+    SDL_Rect kam = {(Sint16)(320 - t->w / 2), 95, 0, 0};
+    SDL_BlitSurface(t, nullptr, screen, &kam);
+    SDL_FreeSurface(t);
+}
+
 void kresliVyhodnotenie() {
     SDL_Surface* tapeta = getTapeta();
     if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
+    kresliNadpis();
+    kresliRiadokTabulky(&stlpceTabulky, 125, "#", Text(TEXT_MENO), Text(TEXT_SKORE), RIADOK_NADPIS);
+    // Every row that holds the best score is a winner; unfilled rows never are.
+    int najlepsie = pocet > 0 ? atoi(score[0]->text) : 0;
     for (int i = 0; i < pocet; i++) {
-        kresliLabel(mena[i]);
-        kresliLabel(score[i]);
+        char poradie[16];
+        snprintf(poradie, sizeof poradie, "%d.", i + 1);
+        int vitaz = strcmp(mena[i]->text, "???") != 0 && atoi(score[i]->text) == najlepsie;
+        kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie, mena[i]->text, score[i]->text,
+                            vitaz ? RIADOK_CERVENY : RIADOK_BIELY);
     }
     kresliButton(cudlikOk);
     kresliKurzor();

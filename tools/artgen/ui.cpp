@@ -259,7 +259,10 @@ static void makePause() {
     struct {
         const char* file;
         const char* word;
-    } words[2] = {{"pauza.en.png", "PAUSE"}, {"pauza.sk-cz.png", "PAUZA"}};
+    } words[4] = {{"pauza.en.png", "PAUSE"},
+                  {"pauza.sk-cz.png", "PAUZA"},
+                  {"pauza.fr.png", "PAUSE"},
+                  {"pauza.ru.png", "ПАУЗА"}};
     for (auto& w : words) {
         cairo_surface_t* s = newSurface(219, 46);
         cairo_t* cr = cairo_create(s);
