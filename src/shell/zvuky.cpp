@@ -32,6 +32,17 @@ static Mix_Chunk** const vsetky[] = {&z_smrt,        &z_zbran,     &z_zvuk1,   &
                                      &z_nabyjaSa,    &z_nabyjaSa2, &z_opening, &z_lasser,
                                      &z_odraz_zbran, &z_odraz_r,   &z_odraz_l, &z_mina_aktivovana};
 
+// A free channel, or else the one that has played longest: a new shot matters more than the tail of
+// an old one, and a full mixer is no fault worth a message.
+static void hrajZvuk(Mix_Chunk* c) {
+    int kanal = Mix_PlayChannel(-1, c, 0);
+    if (kanal != -1) return;
+    int najstarsi = Mix_GroupOldest(-1);
+    if (najstarsi < 0) return;
+    Mix_HaltChannel(najstarsi);
+    Mix_PlayChannel(najstarsi, c, 0);
+}
+
 void initAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         fprintf(stderr, "Nelze inicializovat audio : %s\n", SDL_GetError());
@@ -132,7 +143,7 @@ void prehrajZvuk(int id) {
         fprintf(stderr, "Chyba: pokus o prehrani nenacteneho zvuku\n");
         return;
     }
-    if (Mix_PlayChannel(-1, c, 0) == -1) fprintf(stderr, "Nelze prehrat zvuk : %s\n", Mix_GetError());
+    hrajZvuk(c);
 }
 
 void quitAudio() {
