@@ -1,4 +1,5 @@
 #include "nastavenia.h"
+#include "hlasitost.h"
 #include "hudba.h"
 #include "ikonky.h"
 #include "interface.h"
@@ -86,6 +87,7 @@ void initNastavenia() {
     cudlikHudba = newCheck(napisHudba->x + napisHudba->w + 10, 411, 1);
     napisAI = newLabel(cudlikHudba->x + 35, 416, -2, Text(TEXT_AI));
     cudlikAI = newCheck(napisAI->x + napisAI->w + 10, 411, 0);
+    initHlasitost(cudlikZvuky->x - 12, cudlikHudba->x - 12, 438);
 
     struct stat st;
     if (stat(cesta, &st) != 0) {
@@ -96,6 +98,7 @@ void initNastavenia() {
 }
 
 void quitNastavenia() {
+    quitHlasitost();
     ulozNastavenia();
     if (g_ramcek) SDL_FreeSurface(g_ramcek);
     g_ramcek = nullptr;
@@ -282,6 +285,7 @@ void kresliNastavenia() {
     kresliCheck(cudlikZvuky);
     kresliCheck(cudlikHudba);
     kresliCheck(cudlikAI);
+    kresliHlasitost();
     for (Label* l : {napisZbrane, napisBonusy, napisPocetKol, napisHracVpravo, napisHracVlavo, napisZvuky,
                      napisHudba, napisAI})
         kresliLabel(l);
@@ -323,6 +327,7 @@ void akciaNastavenia() {
     akciaCheck(cudlikZvuky);
     akciaCheck(cudlikHudba);
     akciaCheck(cudlikAI);
+    akciaHlasitost();
     if (isZmenilStav(cudlikHudba)) {
         zmenNastavenia();
         if (getStatus(cudlikHudba)) prehrajHudbu(HUDBA_MENU);

@@ -25,6 +25,7 @@ static Mix_Chunk* z_odraz_l = nullptr;
 static Mix_Chunk* z_mina_aktivovana = nullptr;
 
 static int zapnuta = 0;
+static int hlasitost = MIX_MAX_VOLUME;
 static int otvorene = 0; // the mixer device is open
 
 static Mix_Chunk** const vsetky[] = {&z_smrt,        &z_zbran,     &z_zvuk1,   &z_zvuk2,
@@ -55,7 +56,7 @@ void initAudio() {
     }
     otvorene = 1;
     Mix_AllocateChannels(16);
-    Mix_Volume(-1, MIX_MAX_VOLUME);
+    Mix_Volume(-1, hlasitost);
 
     z_zvuk1 = nahrajZvuk("./sound/zvuk1.ogg");
     z_zvuk2 = nahrajZvuk("./sound/zvuk2.ogg");
@@ -160,4 +161,12 @@ void quitAudio() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     otvorene = 0;
+}
+
+void setZvukyHlasitost(int krok, int krokov) {
+    if (krokov < 1) return;
+    if (krok < 0) krok = 0;
+    if (krok > krokov) krok = krokov;
+    hlasitost = MIX_MAX_VOLUME * krok / krokov;
+    if (otvorene) Mix_Volume(-1, hlasitost);
 }
