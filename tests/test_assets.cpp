@@ -78,6 +78,8 @@ const Obrazok OBRAZKY[] = {
     {"main_menu.png", 640, 480, true},
     {"button0.png", 125, 32, false},
     {"button1.png", 125, 32, false},
+    {"textfield0.png", 125, 32, false},
+    {"textfield1.png", 125, 32, false},
     {"skrk.png", 100, 25, false},
     {"hore.png", 40, 60, true},
     {"dole.png", 40, 60, true},

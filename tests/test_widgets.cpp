@@ -5,6 +5,7 @@
 #include "widget_check.h"
 #include "widget_label.h"
 #include "widget_textfield.h"
+#include "riadokTextu.h"
 
 #include <SDL/SDL_image.h>
 #include <string>
@@ -448,4 +449,56 @@ TEST_F(Widgety, TableRowColumnsAreMeasuredNotCounted) {
         EXPECT_FALSE(ink(s.skoreX + 1, 640)) << p.meno;
         EXPECT_FALSE(ink(s.menoX + s.menoSirka, s.skoreX - 40)) << p.meno << ": the name is cut";
     }
+}
+
+// A text longer than its field scrolls: the field's end shows the newest letter and the cursor, and
+// nothing is drawn past the field's slot.
+TEST_F(Widgety, LongTextfieldTextScrollsToItsEnd) {
+    Textfield* t = newTextfield(200, 100, "");
+    auto pole = [&](int x0, int w) {
+        std::vector<Uint32> v;
+        for (int y = 100; y < 132; y++)
+            for (int x = x0; x < x0 + w; x++)
+                v.push_back(testPixel(x, y));
+        return v;
+    };
+    auto nakresli = [&](const char* text, int zvoleny) {
+        snprintf(t->text, sizeof t->text, "%s", text);
+        t->zvoleny = zvoleny;
+        t->blik = 0;
+        SDL_FillRect(screen, nullptr, 0);
+        kresliTextfield(t);
+    };
+    nakresli("", 1);
+    std::vector<Uint32> prazdne = pole(318, 40);
+    EXPECT_EQ(posunPisanehoTextu("ab", 104), 0);
+    std::string dlhy(40, 'W');
+    EXPECT_GT(posunPisanehoTextu(dlhy.c_str(), 104), 0);
+    std::vector<Uint32> koniecA, koniecI;
+    nakresli((dlhy + "a").c_str(), 1);
+    koniecA = pole(285, 30);
+    EXPECT_EQ(pole(318, 40), prazdne) << "drawn past the slot";
+    nakresli((dlhy + "i").c_str(), 1);
+    koniecI = pole(285, 30);
+    EXPECT_NE(koniecA, koniecI) << "the newest letter is not in view";
+    // The blinking cursor does not move the text: with it hidden the letters stand where they stood.
+    nakresli((dlhy + "i").c_str(), 1);
+    std::vector<Uint32> sKurzorom = pole(210, 60);
+    t->blik = 5;
+    SDL_FillRect(screen, nullptr, 0);
+    kresliTextfield(t);
+    EXPECT_EQ(pole(210, 60), sKurzorom);
+    // The field has its own picture, not a button's.
+    SDL_Surface* b = loadImage("./image/button0.png", 1);
+    ASSERT_NE(b, nullptr);
+    nakresli("", 0);
+    std::vector<Uint32> ako;
+    SDL_FillRect(screen, nullptr, 0);
+    SDL_Rect kam = {200, 100, 0, 0};
+    SDL_BlitSurface(b, nullptr, screen, &kam);
+    SDL_FreeSurface(b);
+    std::vector<Uint32> tlacidlo = pole(200, 120);
+    nakresli("", 0);
+    EXPECT_NE(pole(200, 120), tlacidlo);
+    destroyTextfield(t);
 }
