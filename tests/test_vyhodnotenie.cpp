@@ -62,7 +62,7 @@ TEST_F(Vysledky, BestFirstEqualScoresInIdOrder) {
     EXPECT_EQ(ukazane({{"Prvy", 3}, {"Druhy", 7}, {"Treti", 7}}),
               cakane({{"Druhy", "7", true}, {"Treti", "7", true}, {"Prvy", "3", false}}));
     EXPECT_EQ(ukazane({{"A", 0}, {"B", 0}, {"C", 0}, {"D", 0}}),
-              cakane({{"A", "0", true}, {"B", "0", true}, {"C", "0", true}, {"D", "0", true}}));
+              cakane({{"A", "0", false}, {"B", "0", false}, {"C", "0", false}, {"D", "0", false}}));
     EXPECT_EQ(ukazane({{"A", 1}, {"B", 5}, {"C", 3}, {"D", 12}}),
               cakane({{"D", "12", true}, {"B", "5", false}, {"C", "3", false}, {"A", "1", false}}));
 }
@@ -73,7 +73,11 @@ TEST_F(Vysledky, UnfilledRowsShowQuestionMarks) {
     SDL_FillRect(screen, nullptr, 0);
     kresliVyhodnotenie();
     std::vector<Uint32> v = riadky(3);
-    EXPECT_EQ(v, cakane({{"Jano", "2", true}, {"???", "-1", false}, {"???", "-1", false}}));
+    EXPECT_EQ(v, cakane({{"Jano", "2", false}, {"???", "-1", false}, {"???", "-1", false}}));
+    pridajVyhodnotenie("Fero", 0);
+    SDL_FillRect(screen, nullptr, 0);
+    kresliVyhodnotenie();
+    EXPECT_EQ(riadky(3), cakane({{"Jano", "2", true}, {"Fero", "0", false}, {"???", "-1", false}}));
 }
 
 // The title and the column heading stand above the rows, in the heading colour.
@@ -88,7 +92,7 @@ TEST_F(Vysledky, TitleAndHeadingAboveTheRows) {
             }
         return n;
     };
-    EXPECT_GT(zlte(95, 120), 20) << "title";
+    EXPECT_GT(zlte(100, 122), 20) << "title";
     EXPECT_GT(zlte(125, 148), 20) << "heading";
     EXPECT_EQ(zlte(150, 170), 0) << "the row is no heading";
 }

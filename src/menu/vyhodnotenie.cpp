@@ -73,13 +73,17 @@ void odstranVyhodnotenie() {
     pocet = 0;
 }
 
-// The title, centred over the table.
+static int vyplneny(int i) {
+    return strcmp(mena[i]->text, "???") != 0;
+}
+
+// The title, centred over the table under the logo.
 static void kresliNadpis() {
     if (!g_font || !screen) return;
     static const SDL_Color zlta = {255, 214, 92, 0};
     SDL_Surface* t = renderText(Text(TEXT_VYSLEDKY), zlta);
     if (!t) return;
-    SDL_Rect kam = {(Sint16)(320 - t->w / 2), 95, 0, 0};
+    SDL_Rect kam = {(Sint16)(320 - t->w / 2), 100, 0, 0};
     SDL_BlitSurface(t, nullptr, screen, &kam);
     SDL_FreeSurface(t);
 }
@@ -89,12 +93,14 @@ void kresliVyhodnotenie() {
     if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
     kresliNadpis();
     kresliRiadokTabulky(&stlpceTabulky, 125, "#", Text(TEXT_MENO), Text(TEXT_SKORE), RIADOK_NADPIS);
-    // Every row that holds the best score is a winner; unfilled rows never are.
-    int najlepsie = pocet > 0 ? atoi(score[0]->text) : 0;
+    int najlepsie = pocet > 0 ? atoi(score[0]->text) : 0, porazeny = 0;
+    for (int i = 0; i < pocet; i++)
+        if (vyplneny(i) && atoi(score[i]->text) < najlepsie) porazeny = 1;
     for (int i = 0; i < pocet; i++) {
         char poradie[16];
         snprintf(poradie, sizeof poradie, "%d.", i + 1);
-        int vitaz = strcmp(mena[i]->text, "???") != 0 && atoi(score[i]->text) == najlepsie;
+        // Every row with the best score wins, once somebody was beaten: a draw of all has no winner.
+        int vitaz = porazeny && vyplneny(i) && atoi(score[i]->text) == najlepsie;
         kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie, mena[i]->text, score[i]->text,
                             vitaz ? RIADOK_CERVENY : RIADOK_BIELY);
     }
