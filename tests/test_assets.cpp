@@ -30,7 +30,7 @@ const Obrazok OBRAZKY[] = {
     {"strela.png", 5, 5, false},
     {"lasserX.png", 20, 5, false},
     {"lasserY.png", 5, 20, false},
-    {"bomb-ball.png", 60, 20, true},
+    {"bomb-ball.png", 60, 20, false},
     {"anim.ikonka.pistole-dual.png", 400, 20, false},
     {"anim.ikonka.brokovnica.png", 400, 20, false},
     {"anim.ikonka.samopal.png", 400, 20, false},
@@ -78,6 +78,8 @@ const Obrazok OBRAZKY[] = {
     {"main_menu.png", 640, 480, true},
     {"button0.png", 125, 32, false},
     {"button1.png", 125, 32, false},
+    {"textfield0.png", 125, 32, false},
+    {"textfield1.png", 125, 32, false},
     {"skrk.png", 100, 25, false},
     {"hore.png", 40, 60, true},
     {"dole.png", 40, 60, true},
@@ -85,6 +87,8 @@ const Obrazok OBRAZKY[] = {
     {"chat.png", 270, 280, true},
     {"pauza.en.png", 219, 46, false},
     {"pauza.sk-cz.png", 219, 46, false},
+    {"pauza.fr.png", 219, 46, false},
+    {"pauza.ru.png", 219, 46, false},
     {"kurzor.png", 120, 120, false},
     {"x.png", 640, 3, false},
     {"y.png", 3, 480, false},
@@ -786,4 +790,66 @@ TEST(Zvuky, EverySoundAndTrackLoadsAndIsAudible) {
     }
     Mix_CloseAudio();
     SDL_Quit();
+}
+
+namespace {
+// Pixel of a loaded picture as 0xAARRGGBB.
+Uint32 argb(SDL_Surface* s, int x, int y) {
+    SDL_LockSurface(s);
+    Uint8* p = (Uint8*)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
+    Uint32 v = 0;
+    memcpy(&v, p, std::min<int>(4, s->format->BytesPerPixel));
+    SDL_UnlockSurface(s);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return (Uint32)a << 24 | (Uint32)r << 16 | (Uint32)g << 8 | b;
+}
+int jas(Uint32 c) {
+    return (int)(c >> 16 & 255) + (int)(c >> 8 & 255) + (int)(c & 255);
+}
+} // namespace
+
+// What a player sees of the field's art: a figure at the top wall keeps its head on the screen (its
+// picture stands 24 pixels above its box), an object drawn without transparency carries the floor of its
+// own place (so no picture serves two places), the bomb-ball is round and the 5x5 bullet has a rim that
+// contrasts with its core.
+TEST_F(SdlObrazky, FiguresObjectsAndProjectilesReadOnTheirFloor) {
+    for (const Level& l : nacitajLevely()) {
+        int hornaStena = 0;
+        std::string pozadie;
+        std::map<std::string, int> mena;
+        for (const std::string& r : l.riadky) {
+            int x, y, w, h;
+            char meno[256];
+            if (sscanf(r.c_str(), "ADD 0 0 640 %d", &h) == 1) hornaStena = std::max(hornaStena, h);
+            if (sscanf(r.c_str(), "SETPLOCHA %255s", meno) == 1) pozadie = meno;
+            if (!zacina(r, "ANIMACIA ") && !zacina(r, "ROBOT ")) continue;
+            ASSERT_EQ(sscanf(r.c_str(), "%*s %d %d %d %d", &x, &y, &w, &h), 4) << r;
+            std::string n = r.substr(r.rfind(' ') + 1);
+            EXPECT_EQ(++mena[n], 1) << l.subor << ": " << n << " is drawn over two different floors";
+            SDL_Surface* bg = IMG_Load(("./image/" + pozadie).c_str());
+            SDL_Surface* o = IMG_Load(("./image/" + n).c_str());
+            ASSERT_NE(bg, nullptr) << pozadie;
+            ASSERT_NE(o, nullptr) << n;
+            EXPECT_EQ(argb(o, 0, h - 1) & 0xffffff, argb(bg, x, y + h - 1) & 0xffffff)
+                << l.subor << ": " << n << " does not carry the floor of its place";
+            SDL_FreeSurface(o);
+            SDL_FreeSurface(bg);
+        }
+        EXPECT_GE(hornaStena, 24) << l.subor << ": a figure at the top wall loses its head";
+    }
+    SDL_Surface* b = IMG_Load("./image/bomb-ball.png");
+    ASSERT_NE(b, nullptr);
+    for (int f = 0; f < 3; f++) {
+        EXPECT_EQ(argb(b, 20 * f, 0) >> 24, 0u) << "frame " << f << ": a ball has no corners";
+        EXPECT_EQ(argb(b, 20 * f + 19, 19) >> 24, 0u) << f;
+        EXPECT_EQ(argb(b, 20 * f + 10, 10) >> 24, 255u) << f;
+    }
+    SDL_FreeSurface(b);
+    SDL_Surface* s = IMG_Load("./image/strela.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_GT(jas(argb(s, 2, 0)), 600) << "a light rim shows on dark floors";
+    EXPECT_LT(jas(argb(s, 2, 1)), jas(argb(s, 2, 2))) << "a dark ring shows on light ones";
+    EXPECT_LT(jas(argb(s, 2, 1)), 300);
+    SDL_FreeSurface(s);
 }

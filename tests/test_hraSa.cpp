@@ -3,6 +3,7 @@
 #include "match_fixture.h"
 
 #include "ai.h"
+#include "jazyk.h"
 #include "keytable.h"
 #include "nastavenia.h"
 #include "nastaveniaSiete.h"
@@ -525,6 +526,40 @@ TEST_F(HraSaTest, PausedLocalFrameShowsThePausePicture) {
     for (size_t i = 0; i < hraSa.size(); i++)
         rozdiel += hraSa[i] != pauza[i];
     EXPECT_GT(rozdiel, 100);
+}
+
+// Each language reads its own pause word: the paused frame is the running frame with that picture.
+TEST_F(HraSaTest, PausePictureFollowsTheLanguage) {
+    postav(hrac(0), 600, 400);
+    postav(hrac(1), 540, 400);
+    const char* const kody[] = {"sk", "cz", "en", "fr", "ru"};
+    const char* const obrazky[] = {"sk-cz", "sk-cz", "en", "fr", "ru"};
+    vytvorDomovskyAdresar();
+    for (int i = 0; i < 5; i++) {
+        testZapisSubor(std::string(getDomovskyAdresar()) + "/language", kody[i]);
+        testing::internal::CaptureStdout();
+        initJazyk();
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(getJazyk(), i + 1);
+        initHraSa();
+        if (!getPauza()) zapniVypniPauzu();
+        kresliHraSa();
+        std::vector<Uint32> nakreslene, cakane;
+        for (int y = 217; y < 263; y++)
+            for (int x = 211; x < 430; x++)
+                nakreslene.push_back(testPixel(x, y));
+        zapniVypniPauzu();
+        kresliHraSa();
+        SDL_Surface* p = loadImage((std::string("./image/pauza.") + obrazky[i] + ".png").c_str(), 1);
+        ASSERT_NE(p, nullptr) << obrazky[i];
+        SDL_Rect kam = {211, 217, 0, 0};
+        SDL_BlitSurface(p, nullptr, screen, &kam);
+        SDL_FreeSurface(p);
+        for (int y = 217; y < 263; y++)
+            for (int x = 211; x < 430; x++)
+                cakane.push_back(testPixel(x, y));
+        EXPECT_TRUE(nakreslene == cakane) << kody[i];
+    }
 }
 
 TEST_F(HraSaTest, InANetworkGameTheRightKeysDriveTheOwnPlayer) {

@@ -1,4 +1,4 @@
-// The language table: choosing the code, loading the file into 59 rows, and the five shipped files.
+// The language table: choosing the code, loading the file into its numbered rows, and the five shipped files.
 #include "interface.h"
 #include "jazyk.h"
 #include "testenv.h"
@@ -68,7 +68,7 @@ TEST(Jazyk, MissingChoiceIsCreatedAsEnglish) {
     EXPECT_STREQ(getJazykFont(), "DejaVuSans.ttf");
     EXPECT_EQ(getJazykFontSize(), 16);
     EXPECT_STREQ(Text(-1), "");
-    EXPECT_STREQ(Text(59), "");
+    EXPECT_STREQ(Text(POCET_TEXTOV), "");
 }
 
 TEST(Jazyk, EachShippedLanguageLoadsItsNumberAndItsCredits) {
@@ -78,8 +78,8 @@ TEST(Jazyk, EachShippedLanguageLoadsItsNumberAndItsCredits) {
         EXPECT_EQ(getJazyk(), i + 1) << kody[i];
         EXPECT_STREQ(getJazykStr(), kody[i]);
         std::vector<std::string> r = riadkySuboru(hra() + "/lang/" + kody[i] + ".lang");
-        ASSERT_EQ(r.size(), 60u) << kody[i];
-        for (int id = 0; id < 59; id++)
+        ASSERT_EQ(r.size(), (size_t)POCET_TEXTOV + 1) << kody[i];
+        for (int id = 0; id < POCET_TEXTOV; id++)
             EXPECT_EQ(Text(id), r[id + 1]) << kody[i] << " id " << id;
     }
     domovSJazykom("cz");
@@ -125,10 +125,40 @@ TEST(Jazyk, ShortLongAndCrlfFilesStayInTheirRows) {
         EXPECT_EQ(getJazyk(), 0) << p.co;
         EXPECT_STREQ(getJazykFont(), p.font.c_str()) << p.co;
         EXPECT_EQ(getJazykFontSize(), p.velkost) << p.co;
-        for (int id = 0; id < 59; id++) {
+        for (int id = 0; id < POCET_STARYCH_TEXTOV; id++) {
             std::string cakane = id < (int)p.texty.size() ? p.texty[id] : "";
             EXPECT_EQ(Text(id), cakane) << p.co << " id " << id;
         }
+    }
+}
+
+// A language file from before the later ids shows the texts those places had before they were
+// translated; a file that has them shows its own, and an empty row among them falls back alone.
+TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
+    const char* const stare[] = {"Spet", "Dalej", "AI :", "Ok", "player", "Name", "Score", "Results"};
+    std::string hlavicka = "font F.ttf 12\n";
+    for (int id = 0; id < POCET_STARYCH_TEXTOV; id++)
+        hlavicka += "t" + std::to_string(id) + "\n";
+    struct Pripad {
+        const char* co;
+        std::string koniec;
+        std::vector<std::string> cakane;
+    } pripady[] = {
+        {"old file", "", {stare, stare + 8}},
+        {"new file", "A\nB\nC\nD\nE\nF\nG\nH\n", {"A", "B", "C", "D", "E", "F", "G", "H"}},
+        {"one empty row, the rest missing",
+         "A\n\nC\n",
+         {"A", "Dalej", "C", "Ok", "player", "Name", "Score", "Results"}},
+    };
+    for (const Pripad& p : pripady) {
+        domovSJazykom("xx\n");
+        vlastnyJazyk("xx", hlavicka + p.koniec);
+        nacitaj();
+        EXPECT_STREQ(Text(POCET_STARYCH_TEXTOV - 1), "t58") << p.co;
+        for (int i = 0; i < 8; i++)
+            EXPECT_EQ(Text(POCET_STARYCH_TEXTOV + i), p.cakane[i])
+                << p.co << " id " << POCET_STARYCH_TEXTOV + i;
+        EXPECT_STREQ(Text(POCET_TEXTOV), "") << p.co;
     }
 }
 
@@ -164,7 +194,7 @@ TEST(JazykDeathTest, MissingLanguageFileEndsWithStatusOne) {
 // the screen from the settings' description column at x 380 (the last column is never updated).
 TEST(Jazyk, ShippedFilesFitTheirButtons) {
     ASSERT_EQ(TTF_Init(), 0);
-    const int tlacidla[] = {0, 1, 3, 9, 13, 14, 15};
+    const int tlacidla[] = {0, 1, 3, 9, 13, 14, 15, TEXT_SIET_SPAT, TEXT_SIET_DALEJ, TEXT_OK};
     for (const char* kod : kody) {
         domovSJazykom(kod);
         nacitaj();
@@ -172,8 +202,10 @@ TEST(Jazyk, ShippedFilesFitTheirButtons) {
         TTF_Font* f = TTF_OpenFont(font.c_str(), getJazykFontSize());
         ASSERT_NE(f, nullptr) << kod << ": " << font;
         EXPECT_LE(TTF_FontHeight(f), 28) << kod;
-        for (int id = 0; id < 59; id++)
+        for (int id = 0; id < POCET_TEXTOV; id++)
             EXPECT_STRNE(Text(id), "") << kod << " id " << id;
+        EXPECT_EQ(std::string(Text(TEXT_HRAC)).find(' '), std::string::npos)
+            << kod << ": one word in the file";
         std::string cakanie = Text(34);
         size_t prve = cakanie.find("%d"), druhe = cakanie.find("%d", prve + 2);
         EXPECT_NE(prve, std::string::npos) << kod;

@@ -2,6 +2,7 @@
 #include "net_fixture.h"
 
 #include <cstring>
+#include <vector>
 
 struct ChatTest : NetTest {
     void SetUp() override {
@@ -102,4 +103,44 @@ TEST_F(ChatTest, DrawsTheBoxWithTheHistory) {
         for (int x = 195; x < 300; x++)
             if (testPixel(x, y) == 0xFFFFFF) biele++;
     EXPECT_GT(biele, 10);
+}
+
+// Pixels of a screen region, row by row.
+static std::vector<Uint32> oblast(int x0, int y0, int w, int h) {
+    std::vector<Uint32> v;
+    for (int y = y0; y < y0 + h; y++)
+        for (int x = x0; x < x0 + w; x++)
+            v.push_back(testPixel(x, y));
+    return v;
+}
+
+// A history line longer than the box is cut at its inner edge; the typed line scrolls so that its end
+// and the cursor stay in the box however long it grows.
+TEST_F(ChatTest, LongLinesStayInsideTheBox) {
+    SDL_FillRect(screen, nullptr, 0);
+    kresliChat();
+    std::vector<Uint32> prazdny = oblast(446, 100, 194, 280); // right of the text room, to the screen edge
+    std::string dlhy(120, 'W');
+    chatPridajRiadok(("Jano: " + dlhy).c_str());
+    SDL_FillRect(screen, nullptr, 0);
+    kresliChat();
+    EXPECT_EQ(oblast(446, 100, 194, 280), prazdny) << "the history line runs out of the box";
+
+    // Type a long line; each frame shows its newest letter near the right edge.
+    for (int i = 0; i < 60; i++)
+        stlac({SDLK_w});
+    std::vector<Uint32> predtym;
+    for (int k : {SDLK_a, SDLK_i}) {
+        stlac({k});
+        SDL_FillRect(screen, nullptr, 0);
+        kresliChat(); // cursor shown (the blink counter alternates five frames on, five off)
+        for (int i = 0; i < 9; i++)
+            kresliChat();
+        EXPECT_EQ(oblast(446, 100, 194, 280), prazdny) << "the typed line runs out of the box";
+        std::vector<Uint32> koniec = oblast(400, 328, 46, 24);
+        if (!predtym.empty()) {
+            EXPECT_NE(koniec, predtym) << "the last letter is not visible";
+        }
+        predtym = koniec;
+    }
 }

@@ -1,8 +1,10 @@
 // The high-score table: the file in a temporary home and the insertion rules.
 #include "testenv.h"
 #include "interface.h"
+#include "jazyk.h"
 #include "tabulka.h"
 #include "widget_button.h"
+#include "widget_label.h"
 
 #include <SDL/SDL_ttf.h>
 #include <algorithm>
@@ -66,6 +68,28 @@ TEST_F(Tabulka, FreshHomeGetsTenPlayersWithZero) {
     EXPECT_EQ(testCitajSubor(subor).substr(0, 7), "Jano 1\n");
     struct stat st;
     EXPECT_NE(stat((subor + ".tmp").c_str(), &st), 0);
+}
+
+// The starting rows carry the word for a player in the chosen language; without a language loaded
+// (an older language file) they read "player" as before.
+TEST_F(Tabulka, FreshRowsNameThePlayerInTheLanguage) {
+    struct Pripad {
+        const char* kod;
+        const char* meno;
+    } pripady[] = {{"ru", "игрок"}, {"fr", "joueur"}, {"sk", "hráč"}};
+    for (const Pripad& p : pripady) {
+        remove(subor.c_str());
+        testZapisSubor(std::string(getDomovskyAdresar()) + "/language", p.kod);
+        testing::internal::CaptureStdout();
+        initJazyk();
+        initTabulka();
+        testing::internal::GetCapturedStdout();
+        std::string cakane;
+        for (int i = 0; i < 10; i++)
+            cakane += std::string(p.meno) + " 0\n";
+        EXPECT_EQ(testCitajSubor(subor), cakane) << p.kod;
+        quitTabulka();
+    }
 }
 
 TEST_F(Tabulka, InsertionRules) {
@@ -187,50 +211,24 @@ TEST_F(Tabulka, NewRowIsRedAndOkLeaves) {
 // The screen rows where the table's text lies, as pixels.
 static std::vector<Uint32> radkyNaObrazovke() {
     std::vector<Uint32> p;
-    for (int y = 150; y < 150 + 20 * 9 + 24; y++)
+    for (int y = 125; y < 150 + 20 * 9 + 24; y++)
         for (int x = 0; x < 640; x++)
             p.push_back(testPixel(x, y));
     return p;
 }
 
-// Names are right-aligned in ten characters, not bytes: the drawn rows equal these texts drawn
-// centred on the same background, and an ASCII row is exactly what a printf width makes of it.
-TEST_F(Tabulka, NamesArePaddedByCharactersNotBytes) {
+// The rows stand in the table's columns under the heading, whatever the names' lengths and letters:
+// the screen equals the background with the heading and each row drawn in those columns.
+TEST_F(Tabulka, RowsStandInColumnsUnderTheHeading) {
     testZapisSubor(subor, kDesat);
     initTabulka();
     initButton();
-    const std::string dlhe(31, 'm');
-    struct Pripad {
-        const char* meno;
-        int medzery; // blanks before the name
-        bool ascii;
-    } pripady[10] = {
-        {"Jano", 6, true},
-        {"Жанна", 5, false},   // 5 characters in 10 bytes
-        {"Ľubomír", 3, false}, // 7 characters in 9 bytes
-        {"Zoë", 7, false},
-        {"Šťastný_Ján", 0, false}, // longer than ten characters: no blanks, nothing
-                                   // cut
-        {"abcdefghij", 0, true},
-        {"Владимир_Ж", 0, false}, // exactly ten characters in 19 bytes
-        {"x", 9, true},
-        {dlhe.c_str(), 0, true},
-        {"Ærø", 7, false},
-    };
-    std::vector<std::string> cakane;
+    const std::string dlhe(31, 'W');
+    const char* mena[10] = {"Jano",       "Жанна",      "Ľubomír", "Zoë",        "Šťastný_Ján",
+                            "abcdefghij", "Владимир_Ж", "x",       dlhe.c_str(), "Ærø"};
     for (int i = 0; i < 10; i++) {
-        const Pripad& p = pripady[i];
-        snprintf(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno, "%s", p.meno);
-        zoznamTabulka[i].score = 100 - 7 * i;
-        char cislo[8], skore[8];
-        snprintf(cislo, sizeof cislo, "%2d) ", i + 1);
-        snprintf(skore, sizeof skore, " %3d", zoznamTabulka[i].score);
-        cakane.push_back(cislo + std::string(p.medzery, ' ') + p.meno + skore);
-        if (p.ascii) {
-            char stary[128];
-            snprintf(stary, sizeof stary, "%2d) %10.31s %3d", i + 1, p.meno, zoznamTabulka[i].score);
-            EXPECT_EQ(cakane.back(), stary) << p.meno;
-        }
+        snprintf(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno, "%s", mena[i]);
+        zoznamTabulka[i].score = 1000 - 107 * i;
     }
     testNastavMys(1, 0, 0, 0);
     kresliTabulka();
@@ -240,20 +238,17 @@ TEST_F(Tabulka, NamesArePaddedByCharactersNotBytes) {
     ASSERT_NE(pozadie, nullptr);
     SDL_BlitSurface(pozadie, nullptr, screen, nullptr);
     SDL_FreeSurface(pozadie);
-    const SDL_Color biela = {255, 255, 255, 0};
+    kresliRiadokTabulky(&stlpceTabulky, 125, "#", "Name", "Score", RIADOK_NADPIS);
     for (int i = 0; i < 10; i++) {
-        SDL_Surface* t = TTF_RenderUTF8_Blended(g_font, cakane[i].c_str(), biela);
-        ASSERT_NE(t, nullptr) << cakane[i];
-        SDL_Rect kam = {(Sint16)(320 - t->w / 2), (Sint16)(150 + 20 * i), 0, 0};
-        SDL_BlitSurface(t, nullptr, screen, &kam);
-        SDL_FreeSurface(t);
+        std::string poradie = std::to_string(i + 1) + ".", skore = std::to_string(zoznamTabulka[i].score);
+        kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie.c_str(), mena[i], skore.c_str(),
+                            RIADOK_BIELY);
     }
     std::vector<Uint32> ocakavane = radkyNaObrazovke();
     for (int i = 0; i < 10; i++) {
-        size_t od = (size_t)20 * i * 640, po = od + 20 * 640; // the 20 lines that belong to row i
+        size_t od = (size_t)(25 + 20 * i) * 640, po = od + 20 * 640; // the 20 lines that belong to row i
         EXPECT_TRUE(std::equal(nakreslene.begin() + od, nakreslene.begin() + po, ocakavane.begin() + od))
-            << "row " << i << " is not \"" << cakane[i] << "\"";
+            << "row " << i << " (" << mena[i] << ")";
     }
-    EXPECT_TRUE(nakreslene == ocakavane);
     quitButton();
 }

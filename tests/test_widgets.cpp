@@ -5,9 +5,11 @@
 #include "widget_check.h"
 #include "widget_label.h"
 #include "widget_textfield.h"
+#include "riadokTextu.h"
 
 #include <SDL/SDL_image.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -408,5 +410,95 @@ TEST_F(Widgety, TextfieldCursorBlinksFiveFramesOnFiveOff) {
     EXPECT_EQ(zoznamPrekresli->w, 130);
     EXPECT_EQ(zoznamPrekresli->h, 52);
     quitPrekresli();
+    destroyTextfield(t);
+}
+
+// The ranked tables' columns: whatever the names, the rank ends at its column, the name starts at its
+// own and is cut before the score, and the score ends at its column.
+TEST_F(Widgety, TableRowColumnsAreMeasuredNotCounted) {
+    struct Pripad {
+        const char* poradie;
+        const char* meno;
+        const char* skore;
+    } pripady[] = {{"1.", "Jano", "7"},
+                   {"10.", "Жанна", "1234"},
+                   {"3.", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "55"},
+                   {"4.", "iiiiiiii", "0"}};
+    const StlpceTabulky& s = stlpceTabulky;
+    for (const Pripad& p : pripady) {
+        SDL_FillRect(screen, nullptr, 0);
+        kresliRiadokTabulky(&s, 100, p.poradie, p.meno, p.skore, RIADOK_BIELY);
+        // Columns holding ink in the row, left to right.
+        std::vector<int> stlpce;
+        for (int x = 0; x < 640; x++)
+            for (int y = 100; y < 124; y++)
+                if (testPixel(x, y) != 0) {
+                    stlpce.push_back(x);
+                    break;
+                }
+        ASSERT_FALSE(stlpce.empty()) << p.meno;
+        auto ink = [&](int od, int po) { // does any column in [od, po) hold ink?
+            for (int x : stlpce)
+                if (x >= od && x < po) return true;
+            return false;
+        };
+        EXPECT_TRUE(ink(s.poradieX - 4, s.poradieX)) << p.meno << ": the rank ends at its column";
+        EXPECT_FALSE(ink(s.poradieX + 1, s.menoX)) << p.meno;
+        EXPECT_TRUE(ink(s.menoX, s.menoX + 4)) << p.meno << ": the name starts at its column";
+        EXPECT_TRUE(ink(s.skoreX - 4, s.skoreX)) << p.meno << ": the score ends at its column";
+        EXPECT_FALSE(ink(s.skoreX + 1, 640)) << p.meno;
+        EXPECT_FALSE(ink(s.menoX + s.menoSirka, s.skoreX - 40)) << p.meno << ": the name is cut";
+    }
+}
+
+// A text longer than its field scrolls: the field's end shows the newest letter and the cursor, and
+// nothing is drawn past the field's slot.
+TEST_F(Widgety, LongTextfieldTextScrollsToItsEnd) {
+    Textfield* t = newTextfield(200, 100, "");
+    auto pole = [&](int x0, int w) {
+        std::vector<Uint32> v;
+        for (int y = 100; y < 132; y++)
+            for (int x = x0; x < x0 + w; x++)
+                v.push_back(testPixel(x, y));
+        return v;
+    };
+    auto nakresli = [&](const char* text, int zvoleny) {
+        snprintf(t->text, sizeof t->text, "%s", text);
+        t->zvoleny = zvoleny;
+        t->blik = 0;
+        SDL_FillRect(screen, nullptr, 0);
+        kresliTextfield(t);
+    };
+    nakresli("", 1);
+    std::vector<Uint32> prazdne = pole(318, 40);
+    EXPECT_EQ(posunPisanehoTextu("ab", 104), 0);
+    std::string dlhy(40, 'W');
+    EXPECT_GT(posunPisanehoTextu(dlhy.c_str(), 104), 0);
+    std::vector<Uint32> koniecA, koniecI;
+    nakresli((dlhy + "a").c_str(), 1);
+    koniecA = pole(285, 30);
+    EXPECT_EQ(pole(318, 40), prazdne) << "drawn past the slot";
+    nakresli((dlhy + "i").c_str(), 1);
+    koniecI = pole(285, 30);
+    EXPECT_NE(koniecA, koniecI) << "the newest letter is not in view";
+    // The blinking cursor does not move the text: with it hidden the letters stand where they stood.
+    nakresli((dlhy + "i").c_str(), 1);
+    std::vector<Uint32> sKurzorom = pole(210, 60);
+    t->blik = 5;
+    SDL_FillRect(screen, nullptr, 0);
+    kresliTextfield(t);
+    EXPECT_EQ(pole(210, 60), sKurzorom);
+    // The field has its own picture, not a button's.
+    SDL_Surface* b = loadImage("./image/button0.png", 1);
+    ASSERT_NE(b, nullptr);
+    nakresli("", 0);
+    std::vector<Uint32> ako;
+    SDL_FillRect(screen, nullptr, 0);
+    SDL_Rect kam = {200, 100, 0, 0};
+    SDL_BlitSurface(b, nullptr, screen, &kam);
+    SDL_FreeSurface(b);
+    std::vector<Uint32> tlacidlo = pole(200, 120);
+    nakresli("", 0);
+    EXPECT_NE(pole(200, 120), tlacidlo);
     destroyTextfield(t);
 }

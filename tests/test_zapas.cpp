@@ -92,10 +92,10 @@ TEST_F(ZapasTest, ScriptedMatchOnTheMeadowEndsAsRecorded) {
     }
     testPustiKlavesy();
     EXPECT_GT(getKolo(), 0) << "the script should make somebody die";
-    // Recorded with the rules as first written.
+    // Recorded with the rules as first written, on the meadow with its 24-pixel top wall.
     const char* ocakavany =
-        "kolo 6 koniec 0 | p0 26,28 s8 z0 score 2 mrtvy 0 bonus 0 | p1 58,362 s8 z0 score 4 "
-        "mrtvy 0 bonus 0 | veci 0@348,45 | strel 0";
+        "kolo 7 koniec 0 | p0 408,141 s8 z0 score 2 mrtvy 0 bonus 0 | p1 26,318 s8 z0 score 5 "
+        "mrtvy 0 bonus 0 | veci 0@354,318 | strel 2";
     EXPECT_EQ(stav(), ocakavany);
     destroySubor(level);
 }

@@ -90,11 +90,24 @@ TEST_F(ZvukyTest, EffectsPlayByIdAndUnknownIdsAreReported) {
         EXPECT_EQ(zahraj(id), "") << "off, id " << id;
 }
 
-TEST_F(ZvukyTest, TheSeventeenthEffectFindsNoChannel) {
+// With all sixteen channels busy, a new effect silently takes the channel that has played longest.
+TEST_F(ZvukyTest, TheSeventeenthEffectTakesTheOldestChannel) {
     ASSERT_EQ(spusti(), "");
-    for (int i = 0; i < 16; i++)
+    for (int i = 0; i < 16; i++) {
         EXPECT_EQ(zahraj(ZVUK_SMRT), "") << i;
-    EXPECT_EQ(zahraj(ZVUK_SMRT).rfind("Nelze prehrat zvuk : ", 0), 0u);
+        SDL_Delay(2);
+    }
+    ASSERT_EQ(Mix_Playing(-1), 16);
+    Mix_Chunk* smrt = Mix_GetChunk(0);
+    for (int i = 0; i < 16; i++)
+        ASSERT_EQ(Mix_GetChunk(i), smrt) << i;
+    EXPECT_EQ(zahraj(ZVUK_BONUS), "");
+    EXPECT_EQ(Mix_Playing(-1), 16);
+    EXPECT_NE(Mix_GetChunk(0), smrt) << "the oldest channel plays the new effect";
+    for (int i = 1; i < 16; i++)
+        EXPECT_EQ(Mix_GetChunk(i), smrt) << "channel " << i << " keeps its effect";
+    EXPECT_EQ(zahraj(ZVUK_TELEPORT), "");
+    EXPECT_NE(Mix_GetChunk(1), smrt) << "then the next oldest";
 }
 
 TEST_F(ZvukyTest, AMissingFileSilencesOnlyItsOwnId) {

@@ -70,7 +70,8 @@ void initStrela() {
     g_strela = loadImage("./image/strela.png", 1);
     g_lasserX = loadImage("./image/lasserX.png", 1);
     g_lasserY = loadImage("./image/lasserY.png", 1);
-    g_bombball = loadImage("./image/bomb-ball.png", 0);
+    // A round ball over any floor needs its transparency.
+    g_bombball = loadImage("./image/bomb-ball.png", 1);
     anonymous = newBulanec(0, 0, 0);
     spustZvuk = 1;
     pocitadloStriel = 0;

@@ -119,8 +119,12 @@ void initHraSa() {
         veciSurface[i] = loadImage(subory[i], 1);
     }
     if (g_pauza) SDL_FreeSurface(g_pauza);
+    // By language number: Slovak and Czech share a word; an unknown language reads the English one.
+    static const char* const pauzy[6] = {"./image/pauza.en.png",    "./image/pauza.sk-cz.png",
+                                         "./image/pauza.sk-cz.png", "./image/pauza.en.png",
+                                         "./image/pauza.fr.png",    "./image/pauza.ru.png"};
     int jazyk = getJazyk();
-    g_pauza = loadImage(jazyk == 1 || jazyk == 2 ? "./image/pauza.sk-cz.png" : "./image/pauza.en.png", 1);
+    g_pauza = loadImage(pauzy[jazyk >= 0 && jazyk < 6 ? jazyk : 0], 1);
 }
 
 void quitHraSa() {

@@ -12,7 +12,7 @@ static Button* cudlikOk = nullptr;
 static Label* napis[POCET_RIADKOV] = {};
 
 void initAutory() {
-    cudlikOk = newButton(258, 405, "Ok");
+    cudlikOk = newButton(258, 405, Text(TEXT_OK));
     for (int i = 0; i < POCET_RIADKOV; i++)
         napis[i] = newLabel(-1, 0, -2, Text(36 + i));
 }

@@ -1,4 +1,5 @@
 #include "nastavenia.h"
+#include "hlasitost.h"
 #include "hudba.h"
 #include "ikonky.h"
 #include "interface.h"
@@ -59,7 +60,7 @@ static void poziciaIkonky(int code, int* x, int* y) {
 void initNastavenia() {
     snprintf(cesta, sizeof cesta, "%s/pomanci.conf", getDomovskyAdresar());
     g_ramcek = loadImage("./image/ramecek.png", 1);
-    cudlikOk = newButton(445, 405, "Ok");
+    cudlikOk = newButton(445, 405, Text(TEXT_OK));
     for (Check*& c : cudlik)
         c = nullptr;
     for (int code = 1; code <= 6; code++)
@@ -84,8 +85,9 @@ void initNastavenia() {
     cudlikZvuky = newCheck(napisZvuky->x + napisZvuky->w + 10, 411, 1);
     napisHudba = newLabel(cudlikZvuky->x + 35, 416, -2, Text(19));
     cudlikHudba = newCheck(napisHudba->x + napisHudba->w + 10, 411, 1);
-    napisAI = newLabel(cudlikHudba->x + 35, 416, -2, "AI :");
+    napisAI = newLabel(cudlikHudba->x + 35, 416, -2, Text(TEXT_AI));
     cudlikAI = newCheck(napisAI->x + napisAI->w + 10, 411, 0);
+    initHlasitost(cudlikZvuky->x - 12, cudlikHudba->x - 12, 438);
 
     struct stat st;
     if (stat(cesta, &st) != 0) {
@@ -96,6 +98,7 @@ void initNastavenia() {
 }
 
 void quitNastavenia() {
+    quitHlasitost();
     ulozNastavenia();
     if (g_ramcek) SDL_FreeSurface(g_ramcek);
     g_ramcek = nullptr;
@@ -282,6 +285,7 @@ void kresliNastavenia() {
     kresliCheck(cudlikZvuky);
     kresliCheck(cudlikHudba);
     kresliCheck(cudlikAI);
+    kresliHlasitost();
     for (Label* l : {napisZbrane, napisBonusy, napisPocetKol, napisHracVpravo, napisHracVlavo, napisZvuky,
                      napisHudba, napisAI})
         kresliLabel(l);
@@ -323,6 +327,7 @@ void akciaNastavenia() {
     akciaCheck(cudlikZvuky);
     akciaCheck(cudlikHudba);
     akciaCheck(cudlikAI);
+    akciaHlasitost();
     if (isZmenilStav(cudlikHudba)) {
         zmenNastavenia();
         if (getStatus(cudlikHudba)) prehrajHudbu(HUDBA_MENU);

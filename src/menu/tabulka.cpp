@@ -1,7 +1,9 @@
 #include "tabulka.h"
 #include "interface.h"
+#include "jazyk.h"
 #include "kurzor.h"
 #include "widget_button.h"
+#include "widget_label.h"
 
 #include <SDL/SDL_ttf.h>
 #include <cctype>
@@ -15,18 +17,27 @@ static char cesta[256] = "";
 static SDL_Surface* g_tapeta = nullptr;
 static Button* cudlikOk = nullptr;
 static int zvyraznenyRiadok = -1;
-static const SDL_Color farba_pisma = {255, 255, 255, 0};
-static const SDL_Color farba_pisma_cervena = {255, 0, 0, 0};
+
+static void odstranNeuplnyZnak(char* s);
+
+// The starting rows' name in the player's language; the file keeps a name as one word.
+static void predvoleneMeno(char* meno, size_t size) {
+    snprintf(meno, size, "%s", Text(TEXT_HRAC));
+    odstranNeuplnyZnak(meno);
+    for (char* c = meno; *c; c++)
+        if (isspace((unsigned char)*c)) *c = '_';
+    if (!meno[0]) snprintf(meno, size, "player");
+}
 
 void initTabulka() {
     g_tapeta = loadImage("./image/main_menu.png", 0);
-    cudlikOk = newButton(258, 405, "Ok");
+    cudlikOk = newButton(258, 405, Text(TEXT_OK));
     snprintf(cesta, sizeof cesta, "%s/hiscore", getDomovskyAdresar());
     struct stat st;
     if (stat(cesta, &st) != 0) {
         printf("Vytvaram tabulku %s\n", cesta);
         for (int i = 0; i < 10; i++) {
-            snprintf(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno, "player");
+            predvoleneMeno(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno);
             zoznamTabulka[i].score = 0;
         }
         ulozTabulku();
@@ -116,33 +127,15 @@ void vypisTabulku() {
         printf("%2d) %20s %3d\n", i + 1, zoznamTabulka[i].meno, zoznamTabulka[i].score);
 }
 
-// Characters of a UTF-8 text: every byte but the continuation bytes starts one.
-static int pocetZnakov(const char* s) {
-    int n = 0;
-    for (; *s; s++)
-        if (((unsigned char)*s & 0xC0) != 0x80) n++;
-    return n;
-}
-
-// One row as drawn: the name right-aligned in ten characters, not bytes, so that a name with
-// accents or in Cyrillic stands where an ASCII name of the same length does.
-static void riadokTabulky(int i, char* out, size_t size) {
-    const char* meno = zoznamTabulka[i].meno;
-    int medzery = 10 - pocetZnakov(meno);
-    if (medzery < 0) medzery = 0;
-    snprintf(out, size, "%2d) %*s%.31s %3d", i + 1, medzery, "", meno, zoznamTabulka[i].score);
-}
-
 void kresliTabulka() {
     if (g_tapeta && screen) SDL_BlitSurface(g_tapeta, nullptr, screen, nullptr);
-    for (int i = 0; i < 10 && g_font && screen; i++) {
-        char riadok[128];
-        riadokTabulky(i, riadok, sizeof riadok);
-        SDL_Surface* t = renderText(riadok, i == zvyraznenyRiadok ? farba_pisma_cervena : farba_pisma);
-        if (!t) continue;
-        SDL_Rect kam = {(Sint16)(320 - t->w / 2), (Sint16)(150 + 20 * i), 0, 0};
-        SDL_BlitSurface(t, nullptr, screen, &kam);
-        SDL_FreeSurface(t);
+    kresliRiadokTabulky(&stlpceTabulky, 125, "#", Text(TEXT_MENO), Text(TEXT_SKORE), RIADOK_NADPIS);
+    for (int i = 0; i < 10; i++) {
+        char poradie[8], skore[16];
+        snprintf(poradie, sizeof poradie, "%d.", i + 1);
+        snprintf(skore, sizeof skore, "%d", zoznamTabulka[i].score);
+        kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie, zoznamTabulka[i].meno, skore,
+                            i == zvyraznenyRiadok ? RIADOK_CERVENY : RIADOK_BIELY);
     }
     kresliButton(cudlikOk);
     kresliKurzor();

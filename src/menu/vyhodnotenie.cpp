@@ -1,5 +1,6 @@
 #include "vyhodnotenie.h"
 #include "interface.h"
+#include "jazyk.h"
 #include "kurzor.h"
 #include "mainMenu.h"
 #include "widget_button.h"
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 static Button* cudlikOk = nullptr;
 static int pocet = 0;
@@ -14,7 +16,7 @@ static Label** mena = nullptr;
 static Label** score = nullptr;
 
 void initVyhodnotenie() {
-    cudlikOk = newButton(258, 405, "Ok");
+    cudlikOk = newButton(258, 405, Text(TEXT_OK));
     pocet = 0;
 }
 
@@ -71,12 +73,36 @@ void odstranVyhodnotenie() {
     pocet = 0;
 }
 
+static int vyplneny(int i) {
+    return strcmp(mena[i]->text, "???") != 0;
+}
+
+// The title, centred over the table under the logo.
+static void kresliNadpis() {
+    if (!g_font || !screen) return;
+    static const SDL_Color zlta = {255, 214, 92, 0};
+    SDL_Surface* t = renderText(Text(TEXT_VYSLEDKY), zlta);
+    if (!t) return;
+    SDL_Rect kam = {(Sint16)(320 - t->w / 2), 100, 0, 0};
+    SDL_BlitSurface(t, nullptr, screen, &kam);
+    SDL_FreeSurface(t);
+}
+
 void kresliVyhodnotenie() {
     SDL_Surface* tapeta = getTapeta();
     if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
+    kresliNadpis();
+    kresliRiadokTabulky(&stlpceTabulky, 125, "#", Text(TEXT_MENO), Text(TEXT_SKORE), RIADOK_NADPIS);
+    int najlepsie = pocet > 0 ? atoi(score[0]->text) : 0, porazeny = 0;
+    for (int i = 0; i < pocet; i++)
+        if (vyplneny(i) && atoi(score[i]->text) < najlepsie) porazeny = 1;
     for (int i = 0; i < pocet; i++) {
-        kresliLabel(mena[i]);
-        kresliLabel(score[i]);
+        char poradie[16];
+        snprintf(poradie, sizeof poradie, "%d.", i + 1);
+        // Every row with the best score wins, once somebody was beaten: a draw of all has no winner.
+        int vitaz = porazeny && vyplneny(i) && atoi(score[i]->text) == najlepsie;
+        kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie, mena[i]->text, score[i]->text,
+                            vitaz ? RIADOK_CERVENY : RIADOK_BIELY);
     }
     kresliButton(cudlikOk);
     kresliKurzor();

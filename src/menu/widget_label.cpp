@@ -6,6 +6,11 @@
 
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
 static const SDL_Color farba_pisma2 = {128, 128, 128, 0};
+static const SDL_Color farba_cervena = {255, 0, 0, 0};
+static const SDL_Color farba_nadpisu = {255, 214, 92, 0};
+
+// Both ranked screens share one set of columns, over the stripes of their background.
+const StlpceTabulky stlpceTabulky = {190, 205, 220, 500};
 
 // Measures the text and turns the special anchors -1, -2, -3 into screen positions.
 static void zmerajLabel(Label* l) {
@@ -49,4 +54,27 @@ void kresliLabel(Label* l) {
 
 void destroyLabel(Label* l) {
     delete l;
+}
+
+// One text of a table row: its left edge at x (or its right edge, when doprava), at most sirka wide.
+static void kresliBunku(const char* text, int x, int y, int sirka, int doprava, SDL_Color farba) {
+    if (!text || !text[0]) return;
+    SDL_Surface* t = renderText(text, farba);
+    if (!t) return;
+    SDL_Rect zdroj = {0, 0, (Uint16)(t->w < sirka ? t->w : sirka), (Uint16)t->h};
+    SDL_Rect kam = {(Sint16)(doprava ? x - zdroj.w : x), (Sint16)y, 0, 0};
+    SDL_BlitSurface(t, &zdroj, screen, &kam);
+    SDL_FreeSurface(t);
+}
+
+void kresliRiadokTabulky(const StlpceTabulky* s, int y, const char* poradie, const char* meno,
+                         const char* skore, int farba) {
+    if (!s || !g_font || !screen) return;
+    SDL_Color f = farba == RIADOK_CERVENY  ? farba_cervena
+                  : farba == RIADOK_NADPIS ? farba_nadpisu
+                                           : farba_pisma;
+    kresliBunku(poradie, s->poradieX, y, s->menoX - 4, 1, f);
+    kresliBunku(meno, s->menoX, y, s->menoSirka, 0, f);
+    // The score keeps its whole width; a name never reaches into it.
+    kresliBunku(skore, s->skoreX, y, s->skoreX - s->menoX - s->menoSirka, 1, f);
 }

@@ -12,3 +12,13 @@ Label* newLabel(int x, int y, int zarovnanie, const char* text);
 void zmenLabel(Label* l);
 void kresliLabel(Label* l);
 void destroyLabel(Label* l);
+
+// The columns of a ranked table (high scores, results): the rank ends at `poradieX`, the name starts
+// at `menoX` and is cut at `menoSirka` pixels, the score ends at `skoreX`.
+struct StlpceTabulky {
+    int poradieX, menoX, menoSirka, skoreX;
+};
+extern const StlpceTabulky stlpceTabulky;
+enum { RIADOK_BIELY, RIADOK_CERVENY, RIADOK_NADPIS };
+void kresliRiadokTabulky(const StlpceTabulky* s, int y, const char* poradie, const char* meno,
+                         const char* skore, int farba);

@@ -1,5 +1,6 @@
 #include "widget_textfield.h"
 #include "interface.h"
+#include "riadokTextu.h"
 
 #include <SDL/SDL_ttf.h>
 #include <cstdio>
@@ -11,8 +12,8 @@ static const SDL_Color farba_pisma = {255, 255, 255, 0};
 static const SDL_Color farba_pisma2 = {128, 128, 128, 0};
 
 void initTextfield() {
-    g_textfield0 = loadImage("./image/button0.png", 1);
-    g_textfield1 = loadImage("./image/button1.png", 1);
+    g_textfield0 = loadImage("./image/textfield0.png", 1);
+    g_textfield1 = loadImage("./image/textfield1.png", 1);
 }
 
 void quitTextfield() {
@@ -83,6 +84,9 @@ void akciaTextfield(Textfield* t) {
     }
 }
 
+// The room for text inside the field's slot, from its left margin to its right rim.
+#define SIRKA_TEXTU 104
+
 void kresliTextfield(Textfield* t) {
     if (!t) return;
     SDL_Surface* obr = t->zvoleny == 1 ? g_textfield1 : g_textfield0;
@@ -92,24 +96,11 @@ void kresliTextfield(Textfield* t) {
     }
     pridajPrekresli(&zoznamPrekresli, t->x - 10, t->y - 10, 130, 52);
 
-    char zobraz[260];
-    if (t->zvoleny == 1 && t->blik <= 4)
-        snprintf(zobraz, sizeof zobraz, "%s>", t->text);
-    else
-        snprintf(zobraz, sizeof zobraz, "%s", t->text);
+    int kurzor = t->zvoleny == 1 && t->blik <= 4;
     t->blik++;
     if (t->blik >= 10) t->blik = 0;
-
-    if (!zobraz[0] || !g_font || !screen) return;
-    SDL_Surface* s = renderText(zobraz, t->aktivny == 1 ? farba_pisma : farba_pisma2);
-    if (!s) return;
-    SDL_Rect kam = {(Sint16)(t->x + 10), (Sint16)(t->y + (32 - TTF_FontHeight(g_font)) / 2 + 3), 0, 0};
-    // A long text stays inside the field's picture instead of running over its neighbours.
-    SDL_Rect stary;
-    SDL_GetClipRect(screen, &stary);
-    SDL_Rect pole = {(Sint16)t->x, (Sint16)t->y, 120, 32};
-    SDL_SetClipRect(screen, &pole);
-    SDL_BlitSurface(s, nullptr, screen, &kam);
-    SDL_SetClipRect(screen, &stary);
-    SDL_FreeSurface(s);
+    if (!g_font || !screen) return;
+    int y = t->y + (32 - TTF_FontHeight(g_font)) / 2 + 3;
+    kresliPisanyText(t->text, kurzor, t->x + 10, y, SIRKA_TEXTU,
+                     t->aktivny == 1 ? farba_pisma : farba_pisma2);
 }

@@ -3,6 +3,7 @@
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
+#include "riadokTextu.h"
 #include "siet.h"
 
 #include <SDL/SDL_ttf.h>
@@ -131,14 +132,8 @@ void akciaChat() {
         if (keys[k]) pripis((char)('0' + k - SDLK_KP0), limit);
 }
 
-static void kresliText(const char* text, int x, int y) {
-    if (!g_font || !screen || !text[0]) return;
-    SDL_Surface* s = renderText(text, farba_pisma);
-    if (!s) return;
-    SDL_Rect ciel = {(Sint16)x, (Sint16)y, 0, 0};
-    SDL_BlitSurface(s, nullptr, screen, &ciel);
-    SDL_FreeSurface(s);
-}
+// From the text's left edge at x 195 to the box's inner rim.
+#define SIRKA_RIADKU 250
 
 void kresliChat() {
     if (!screen) return;
@@ -146,9 +141,7 @@ void kresliChat() {
         SDL_Rect ciel = {185, 100, 0, 0};
         SDL_BlitSurface(g_chat, nullptr, screen, &ciel);
     }
-    char pisany[260];
-    snprintf(pisany, sizeof pisany, blik < 5 ? "%s>" : "%s", riadok);
-    kresliText(pisany, 195, 330);
+    if (g_font) kresliPisanyText(riadok, blik < 5, 195, 330, SIRKA_RIADKU, farba_pisma);
     blik = (blik + 1) % 10;
     {
         std::lock_guard<std::mutex> lock(zamokRiadkov);
@@ -163,8 +156,11 @@ void kresliChat() {
     }
     for (int i = 0; i < POCET_RIADKOV; i++) {
         if (!obrazRiadku[i]) continue;
+        // A long line is cut at the box's inner edge rather than drawn over the field.
+        SDL_Rect zdroj = {0, 0, (Uint16)(obrazRiadku[i]->w < SIRKA_RIADKU ? obrazRiadku[i]->w : SIRKA_RIADKU),
+                          (Uint16)obrazRiadku[i]->h};
         SDL_Rect ciel = {195, (Sint16)(110 + 20 * i), 0, 0};
-        SDL_BlitSurface(obrazRiadku[i], nullptr, screen, &ciel);
+        SDL_BlitSurface(obrazRiadku[i], &zdroj, screen, &ciel);
     }
     pridajPrekresli(&zoznamPrekresli, 185, 100, 270, 280);
 }

@@ -48,8 +48,8 @@ void initNastaveniaSiete() {
     pisClient = newTextfield(350, napisNasServer->y + napisNasServer->h + 10, "127.0.0.1");
     napisNasPort = newLabel(350, pisClient->y + 82, -2, Text(32));
     pisPort = newTextfield(350, napisNasPort->y + napisNasPort->h + 10, "2200");
-    cudlikSpet = newButton(195, 405, "Spet");
-    cudlikDalej = newButton(445, 405, "Dalej");
+    cudlikSpet = newButton(195, 405, Text(TEXT_SIET_SPAT));
+    cudlikDalej = newButton(445, 405, Text(TEXT_SIET_DALEJ));
 }
 
 void quitNastaveniaSiete() {

@@ -6,6 +6,8 @@
 static Mix_Music* hudbaHlavneMenu = nullptr;
 static Mix_Music* hudbaVlastna = nullptr;
 static int zapnuta = 0;
+// Opening the mixer sets the music to full volume: the step is applied again before each play.
+static int hlasitost = MIX_MAX_VOLUME;
 static int praveHra = 0;
 
 void initHudba() {
@@ -51,6 +53,7 @@ void prehrajHudbu(int id) {
         return;
     }
     praveHra = id;
+    Mix_VolumeMusic(hlasitost);
     Mix_PlayMusic(m, 1000);
 }
 
@@ -75,4 +78,12 @@ void quitHudba() {
     uvolniVlastnuHudbu();
     if (hudbaHlavneMenu) Mix_FreeMusic(hudbaHlavneMenu);
     hudbaHlavneMenu = nullptr;
+}
+
+void setHudbaHlasitost(int krok, int krokov) {
+    if (krokov < 1) return;
+    if (krok < 0) krok = 0;
+    if (krok > krokov) krok = krokov;
+    hlasitost = MIX_MAX_VOLUME * krok / krokov;
+    Mix_VolumeMusic(hlasitost);
 }

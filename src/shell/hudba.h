@@ -18,3 +18,4 @@ void skonciHudbu();
 // --- get / set
 void setHudbaStatus(int on);
 int getPraveHra();
+void setHudbaHlasitost(int krok, int krokov); // music at krok/krokov of full volume

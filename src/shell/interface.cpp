@@ -2,6 +2,7 @@
 // line, shutdown; the draw list, the update rectangles, picture loading; the home directory and
 // line arrays.
 #include "interface.h"
+#include "ovladac.h"
 
 #include "hudba.h"
 #include "ikonky.h"
@@ -275,6 +276,7 @@ static void stlacenyEscape() {
 
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
+    spracujJoystick(e);
     switch (e->type) {
     case SDL_QUIT:
         setMiesto_v_hre(MIESTO_KONIEC);
@@ -747,7 +749,7 @@ Uint8 stavMysi(int* x, int* y) {
         if (y) *y = mysY;
         return mysTlacidla;
     }
-    return SDL_GetMouseState(x, y);
+    return SDL_GetMouseState(x, y) | tlacidlaOvladaca();
 }
 
 void testNastavMys(int zapnute, int x, int y, Uint8 tlacidla) {

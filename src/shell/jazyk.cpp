@@ -1,5 +1,5 @@
 // The language string table: the code chosen in the home directory, the language file's font and its
-// 59 numbered texts.
+// numbered texts.
 #include "jazyk.h"
 
 #include "interface.h"
@@ -17,6 +17,10 @@
 #define PREDVOLENY_FONT 16
 
 static Jazyk jazyk;
+
+// What the ids added after the first language files showed before they could be translated.
+static const char* const zaloznyText[POCET_TEXTOV - POCET_STARYCH_TEXTOV] = {
+    "Spet", "Dalej", "AI :", "Ok", "player", "Name", "Score", "Results"};
 
 static int statusJazyk = 0;
 static char strFont[256] = "";
@@ -123,6 +127,7 @@ void initJazyk() {
 
 const char* Text(int n) {
     if (n < 0 || n >= POCET_TEXTOV) return "";
+    if (n >= POCET_STARYCH_TEXTOV && !jazyk.texty[n][0]) return zaloznyText[n - POCET_STARYCH_TEXTOV];
     return jazyk.texty[n];
 }
 

@@ -3,6 +3,7 @@
 #include "keytable.h"
 
 #include "interface.h"
+#include "ovladac.h"
 
 #include <SDL/SDL.h>
 #include <cstdio>
@@ -14,7 +15,8 @@
 
 static int keytable[POCET_AKCII][KLAVESY_NA_AKCIU];
 static char** keyTableConfig = nullptr;
-static int nacitane = 0; // the slots hold -1 or a key only after initKeytable
+static int nacitane = 0;  // the slots hold -1 or a key only after initKeytable
+static int maOvladac = 0; // the key table binds a pad entry: the default pad binding is off
 
 static const char* const nazvyAkcii[POCET_AKCII] = {
     "POM_RIGHT_MOVE_UP",  "POM_RIGHT_MOVE_RIGHT",    "POM_RIGHT_MOVE_LEFT", "POM_RIGHT_MOVE_DOWN",
@@ -44,7 +46,9 @@ void initKeytable() {
         keyTableConfig = loadSubor("./data/keytable.conf");
     }
 
+    initOvladac();
     vymazKlavesy();
+    maOvladac = 0;
     nacitane = 1;
     if (!keyTableConfig) {
         fprintf(stderr, "Ziadna tabulka klaves: hraci nemaju klavesy\n");
@@ -55,8 +59,28 @@ void initKeytable() {
 }
 
 void quitKeytable() {
+    quitOvladac();
     destroySubor(keyTableConfig);
     keyTableConfig = nullptr;
+}
+
+// The next key name ("SDLK...") or pad entry ("JOY...") of an action line, whichever comes first.
+static const char* dalsiVstup(const char* p) {
+    const char* k = strstr(p, "SDLK");
+    const char* j = strstr(p, "JOY");
+    if (!k) return j;
+    if (!j) return k;
+    return k < j ? k : j;
+}
+
+static int kodVstupu(const char* meno) {
+    if (strncmp(meno, "SDLK", 4) == 0) return getKeySDLCode(meno);
+    int kod = kodOvladaca(meno);
+    if (kod < 0)
+        fprintf(stderr, "Kod ovladaca %s nenajdeny !\n", meno);
+    else
+        maOvladac = 1;
+    return kod;
 }
 
 void setKeytable(const char* keyword, int code) {
@@ -66,18 +90,18 @@ void setKeytable(const char* keyword, int code) {
     for (char** l = keyTableConfig; *l; l++) {
         if (strncmp(*l, keyword, dlzka) != 0) continue;
         const char* p = *l;
-        while ((p = strstr(p, "SDLK")) != nullptr) {
+        while ((p = dalsiVstup(p)) != nullptr) {
             char meno[64];
             size_t n = strcspn(p, " \t\r\n\v\f");
             if (n >= sizeof meno) n = sizeof meno - 1;
             memcpy(meno, p, n);
             meno[n] = 0;
-            keytable[code][pocet++] = getKeySDLCode(meno);
+            keytable[code][pocet++] = kodVstupu(meno);
             if (pocet == KLAVESY_NA_AKCIU) {
                 printf("prilis velka klaves definovanych v %s\n", *l);
                 return;
             }
-            p += 4;
+            p += 3;
         }
     }
     if (pocet == 0) fprintf(stderr, "Kod akcie %s nenajdeny !\n", keyword);
@@ -109,8 +133,9 @@ int isStlacilKlaves(int code) {
     if (!klavesy) return 0;
     for (int k = 0; k < KLAVESY_NA_AKCIU; k++) {
         int kod = keytable[code][k];
+        if (kod >= OVLADAC_ZAKLAD && isStlacenyOvladac(kod)) return 1;
         if (kod < 0 || kod > NAJVYSSI_KOD || kod >= pocet) continue;
         if (klavesy[kod]) return 1;
     }
-    return 0;
+    return !maOvladac && predvolenyOvladac(code);
 }

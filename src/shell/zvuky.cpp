@@ -35,7 +35,19 @@ static const struct {
 };
 
 static int zapnuta = 0;
+static int hlasitost = MIX_MAX_VOLUME;
 static int otvorene = 0; // the mixer device is open
+
+// A free channel, or else the one that has played longest: a new shot matters more than the tail of
+// an old one, and a full mixer is no fault worth a message.
+static void hrajZvuk(Mix_Chunk* c) {
+    int kanal = Mix_PlayChannel(-1, c, 0);
+    if (kanal != -1) return;
+    int najstarsi = Mix_GroupOldest(-1);
+    if (najstarsi < 0) return;
+    Mix_HaltChannel(najstarsi);
+    Mix_PlayChannel(najstarsi, c, 0);
+}
 
 void initAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -49,7 +61,7 @@ void initAudio() {
     }
     otvorene = 1;
     Mix_AllocateChannels(16);
-    Mix_Volume(-1, MIX_MAX_VOLUME);
+    Mix_Volume(-1, hlasitost);
 
     for (const auto& z : SUBORY)
         z_zvuky[z.id] = nahrajZvuk(z.subor);
@@ -78,7 +90,7 @@ void prehrajZvuk(int id) {
         fprintf(stderr, "Chyba: pokus o prehrani nenacteneho zvuku\n");
         return;
     }
-    if (Mix_PlayChannel(-1, c, 0) == -1) fprintf(stderr, "Nelze prehrat zvuk : %s\n", Mix_GetError());
+    hrajZvuk(c);
 }
 
 void quitAudio() {
@@ -95,4 +107,12 @@ void quitAudio() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     otvorene = 0;
+}
+
+void setZvukyHlasitost(int krok, int krokov) {
+    if (krokov < 1) return;
+    if (krok < 0) krok = 0;
+    if (krok > krokov) krok = krokov;
+    hlasitost = MIX_MAX_VOLUME * krok / krokov;
+    if (otvorene) Mix_Volume(-1, hlasitost);
 }

@@ -30,3 +30,4 @@ void prehrajZvuk(int id);
 
 // --- set
 void setZvukyStatus(int on);
+void setZvukyHlasitost(int krok, int krokov); // every channel at krok/krokov of full volume

@@ -3,6 +3,8 @@
 // and the sizes come from the level line that names the picture.
 #include "art.h"
 
+#include <cctype>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -674,6 +676,15 @@ static void makeLevel(const LevelFile& lf, std::set<std::string>& done) {
     // soft shadows of the blocking walls fall to the lower right
     for (const LevelRecord& r : lf.records)
         if (r.keyword == "ADD" && r.v.size() >= 9 && r.v[0] >= 0 && r.v[2] < 600 && r.v[3] < 400) {
+            if (r.name.find("tree") != std::string::npos) {
+                // a tree's blocking box is its trunk's foot: a round soft shadow, not a slab
+                for (int k = 3; k >= 1; k--) {
+                    ellipsePath(cr, r.v[0] + r.v[2] / 2.0 + 3, r.v[1] + r.v[3] - 2, 10 + 4 * k, 3 + 1.5 * k);
+                    setColor(cr, pal::ink, 0.09);
+                    cairo_fill(cr);
+                }
+                continue;
+            }
             roundRect(cr, r.v[0] + 4, r.v[1] + 4, r.v[2], r.v[3], 4);
             setColor(cr, pal::ink, 0.35);
             cairo_fill(cr);
@@ -689,6 +700,10 @@ static void makeLevel(const LevelFile& lf, std::set<std::string>& done) {
             r.keyword != "TELEPORT" && r.keyword != "TRUBKA")
             continue;
         std::string kind = n.substr(prefix.size(), n.size() - prefix.size() - 4);
+        // A picture without transparency copies the floor of its own place: a second bush elsewhere is
+        // "bush2", drawn the same way over its own floor.
+        while (!kind.empty() && isdigit((unsigned char)kind.back()))
+            kind.pop_back();
         done.insert(n);
         if (r.keyword == "ADD") {
             if (r.v.size() < 9) continue;

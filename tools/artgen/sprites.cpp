@@ -210,14 +210,19 @@ static void glowCapsule(cairo_t* cr, double w, double h, Rgb core, Rgb edge) {
 }
 
 static void makeProjectiles() {
+    // A 5x5 bullet must read on dark floors and on light ones: drawn pixel by pixel, a light rim (no
+    // corners), a dark ring inside it and a hot centre.
     cairo_surface_t* s = newSurface(5, 5);
     cairo_t* cr = cairo_create(s);
-    ellipsePath(cr, 2.5, 2.5, 2.5, 2.5);
-    setColor(cr, hex(0x7a3a00));
-    cairo_fill(cr);
-    ellipsePath(cr, 2.3, 2.3, 1.6, 1.6);
-    setColor(cr, hex(0xfff27a));
-    cairo_fill(cr);
+    static const char* const vzor[5] = {".WWW.", "WDDDW", "WDYDW", "WDDDW", ".WWW."};
+    for (int y = 0; y < 5; y++)
+        for (int x = 0; x < 5; x++) {
+            char c = vzor[y][x];
+            if (c == '.') continue;
+            cairo_rectangle(cr, x, y, 1, 1);
+            setColor(cr, c == 'W' ? hex(0xf4f8ff) : c == 'D' ? hex(0x8a2a00) : hex(0xffe23a));
+            cairo_fill(cr);
+        }
     cairo_destroy(cr);
     savePng(s, "strela.png");
 
@@ -232,26 +237,24 @@ static void makeProjectiles() {
     cairo_destroy(cr);
     savePng(s, "lasserY.png");
 
-    // The bomb-ball is drawn without transparency: a small armoured cube with a pulsing core.
-    s = newSurface(60, 20, true);
+    // The bomb-ball: a round armoured ball with a pulsing core, on transparency so it reads as a ball.
+    s = newSurface(60, 20);
     cr = cairo_create(s);
     for (int f = 0; f < 3; f++) {
         double x = f * 20;
-        cairo_rectangle(cr, x, 0, 20, 20);
+        ellipsePath(cr, x + 10, 10, 9.2, 9.2);
+        rGradient(cr, x + 7, 6.5, 11, hex(0x8a90a0), hex(0x23262e), 1);
+        cairo_fill_preserve(cr);
         setColor(cr, pal::ink);
-        cairo_fill(cr);
-        roundRect(cr, x + 1, 1, 18, 18, 4);
-        vGradient(cr, 0, 20, hex(0x5c6270), hex(0x2a2d36));
-        cairo_fill(cr);
-        double r = 5 + f * 1.2;
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        double r = 3.6 + f * 0.9;
         rGradient(cr, x + 10, 10, r, hex(0xfffbe0), hex(0xff5a1a), 1);
         ellipsePath(cr, x + 10, 10, r, r);
         cairo_fill(cr);
-        for (int k = 0; k < 4; k++) { // rivets
-            ellipsePath(cr, x + 3.5 + (k % 2) * 13, 3.5 + (k / 2) * 13, 1.2, 1.2);
-            setColor(cr, hex(0xb8c0cc));
-            cairo_fill(cr);
-        }
+        ellipsePath(cr, x + 6.5, 5.5, 2.2, 1.4); // shine
+        setColor(cr, pal::white, 0.7);
+        cairo_fill(cr);
     }
     cairo_destroy(cr);
     savePng(s, "bomb-ball.png");
@@ -614,12 +617,18 @@ static void explosion(const char* name, int n, uint64_t seed) {
             double px = cx + d * cos(a), py = cy + d * sin(a) - t * n * 0.08;
             Rgb hot = mix(hex(0xfff6c0), hex(0xff7a1a), std::min(1.0, t * 1.6));
             Rgb edge = mix(hex(0xf04a10), hex(0x5a5058), std::min(1.0, t * 1.2));
-            rGradient(cr, px, py, r, hot, edge, 0.25);
+            rGradient(cr, px, py, r, hot, edge, 0.85);
             ellipsePath(cr, px, py, r, r);
             cairo_save(cr);
             cairo_clip(cr);
             cairo_paint_with_alpha(cr, fade);
             cairo_restore(cr);
+            if (f < 6) { // a crisp rim while it still burns
+                ellipsePath(cr, px, py, r, r);
+                setColor(cr, darken(edge, 0.45), 0.55 * fade);
+                cairo_set_line_width(cr, std::max(1.0, n * 0.02));
+                cairo_stroke(cr);
+            }
         }
         // white-hot flash in the first frames
         if (f < 4) {

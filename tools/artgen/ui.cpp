@@ -110,6 +110,22 @@ static void makeWidgets() {
         cairo_destroy(cr);
         savePng(s, hover ? "button1.png" : "button0.png");
     }
+    // text fields: a sunken slot to type into, not a raised button; with the focus its rim glows
+    for (int focus = 0; focus < 2; focus++) {
+        cairo_surface_t* s = newSurface(125, 32);
+        cairo_t* cr = cairo_create(s);
+        roundRect(cr, 1, 1, 119, 30, 5);
+        vGradient(cr, 1, 31, hex(0x0c0b14), hex(0x24233a));
+        cairo_fill_preserve(cr);
+        setColor(cr, focus ? pal::teal : hex(0x6a6e88));
+        cairo_set_line_width(cr, focus ? 2 : 1.2);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 4, 3, 113, 2); // the shadow under the slot's upper lip
+        setColor(cr, pal::ink, 0.6);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        savePng(s, focus ? "textfield1.png" : "textfield0.png");
+    }
     // check boxes: ticked, not ticked, ticked disabled, not ticked disabled
     cairo_surface_t* s = newSurface(100, 25);
     cairo_t* cr = cairo_create(s);
@@ -259,7 +275,10 @@ static void makePause() {
     struct {
         const char* file;
         const char* word;
-    } words[2] = {{"pauza.en.png", "PAUSE"}, {"pauza.sk-cz.png", "PAUZA"}};
+    } words[4] = {{"pauza.en.png", "PAUSE"},
+                  {"pauza.sk-cz.png", "PAUZA"},
+                  {"pauza.fr.png", "PAUSE"},
+                  {"pauza.ru.png", "ПАУЗА"}};
     for (auto& w : words) {
         cairo_surface_t* s = newSurface(219, 46);
         cairo_t* cr = cairo_create(s);

@@ -1,0 +1,128 @@
+#include "hlasitost.h"
+#include "hudba.h"
+#include "interface.h"
+#include "zvuky.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// One bar: eight rising cells, lit up to the step.
+struct Hlasitost {
+    int x, y, krok;
+};
+
+#define SIRKA_BUNKY 6
+#define VYSKA_PRUHU 12
+
+static Hlasitost zvuky = {0, 0, KROKOV_HLASITOSTI};
+static Hlasitost hudba = {0, 0, KROKOV_HLASITOSTI};
+static char cesta[256] = "";
+
+static void pouziHlasitost() {
+    setZvukyHlasitost(zvuky.krok, KROKOV_HLASITOSTI);
+    setHudbaHlasitost(hudba.krok, KROKOV_HLASITOSTI);
+}
+
+void initHlasitost(int zvukyX, int hudbaX, int y) {
+    snprintf(cesta, sizeof cesta, "%s/volume.conf", getDomovskyAdresar());
+    zvuky = {zvukyX, y, KROKOV_HLASITOSTI};
+    hudba = {hudbaX, y, KROKOV_HLASITOSTI};
+    nacitajHlasitost();
+    pouziHlasitost();
+}
+
+void quitHlasitost() {
+    ulozHlasitost();
+}
+
+// The number before the line's comment, or 0 when the line holds none in 1..KROKOV_HLASITOSTI.
+static int citajKrok(FILE* f) {
+    char riadok[256];
+    if (!fgets(riadok, sizeof riadok, f)) return 0;
+    char* mriezka = strchr(riadok, '#');
+    if (mriezka) *mriezka = 0;
+    char* koniec = nullptr;
+    long n = strtol(riadok, &koniec, 10);
+    while (koniec && (*koniec == ' ' || *koniec == '\t' || *koniec == '\r' || *koniec == '\n'))
+        koniec++;
+    if (koniec == riadok || (koniec && *koniec) || n < 1 || n > KROKOV_HLASITOSTI) return 0;
+    return (int)n;
+}
+
+void nacitajHlasitost() {
+    FILE* f = fopen(cesta, "r");
+    if (!f) return;
+    int z = citajKrok(f), h = citajKrok(f);
+    fclose(f);
+    if (!z || !h) {
+        fprintf(stderr, "subor %s je poskodeny, beriem plnu hlasitost\n", cesta);
+        z = h = KROKOV_HLASITOSTI;
+    }
+    zvuky.krok = z;
+    hudba.krok = h;
+}
+
+int ulozHlasitost() {
+    if (!cesta[0]) return 0;
+    char docasny[300];
+    snprintf(docasny, sizeof docasny, "%s.tmp", cesta);
+    FILE* f = fopen(docasny, "w");
+    if (!f) {
+        fprintf(stderr, "subor %s sa neda otvorit pre zapis!\n", cesta);
+        return 0;
+    }
+    fprintf(f, "%d # hlasitost zvukov 1..%d\n", zvuky.krok, KROKOV_HLASITOSTI);
+    fprintf(f, "%d # hlasitost hudby 1..%d\n", hudba.krok, KROKOV_HLASITOSTI);
+    int chyba = ferror(f);
+    if (fclose(f) != 0 || chyba || rename(docasny, cesta) != 0) {
+        fprintf(stderr, "subor %s sa neda otvorit pre zapis!\n", cesta);
+        remove(docasny);
+        return 0;
+    }
+    return 1;
+}
+
+// The step under the pointer, or 0 when it is not over the bar.
+static int krokPodMysou(const Hlasitost* h, int mx, int my) {
+    if (mx < h->x || mx >= h->x + KROKOV_HLASITOSTI * SIRKA_BUNKY || my < h->y || my >= h->y + VYSKA_PRUHU)
+        return 0;
+    return (mx - h->x) / SIRKA_BUNKY + 1;
+}
+
+void akciaHlasitost() {
+    int mx = 0, my = 0;
+    if (!(stavMysi(&mx, &my) & SDL_BUTTON(1))) return;
+    int z = krokPodMysou(&zvuky, mx, my), h = krokPodMysou(&hudba, mx, my);
+    if (z) zvuky.krok = z;
+    if (h) hudba.krok = h;
+    if (z || h) pouziHlasitost();
+}
+
+static void kresliPruh(const Hlasitost* h) {
+    if (!screen) return;
+    Uint32 tma = SDL_MapRGB(screen->format, 20, 18, 30);
+    Uint32 svieti = SDL_MapRGB(screen->format, 255, 214, 92);
+    Uint32 zhasnuta = SDL_MapRGB(screen->format, 80, 84, 110);
+    for (int i = 0; i < KROKOV_HLASITOSTI; i++) {
+        int vyska = 4 + i;
+        SDL_Rect obrys = {(Sint16)(h->x + i * SIRKA_BUNKY), (Sint16)(h->y + VYSKA_PRUHU - vyska),
+                          SIRKA_BUNKY - 1, (Uint16)vyska};
+        SDL_FillRect(screen, &obrys, tma);
+        SDL_Rect vnutro = {(Sint16)(obrys.x + 1), (Sint16)(obrys.y + 1), (Uint16)(obrys.w - 2),
+                           (Uint16)(obrys.h - 2)};
+        SDL_FillRect(screen, &vnutro, i < h->krok ? svieti : zhasnuta);
+    }
+}
+
+void kresliHlasitost() {
+    kresliPruh(&zvuky);
+    kresliPruh(&hudba);
+}
+
+int getHlasitostZvukov() {
+    return zvuky.krok;
+}
+int getHlasitostHudby() {
+    return hudba.krok;
+}

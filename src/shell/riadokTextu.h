@@ -1,0 +1,10 @@
+// One line being typed, drawn in a box narrower than the line may grow: it scrolls so that its end
+// and the cursor after it stay visible.
+#pragma once
+#include <SDL/SDL.h>
+
+// Draws text (and the cursor ">" after it when kurzor is set) at (x, y), at most sirka pixels wide.
+// The scroll is measured with the cursor, so the text does not jump while the cursor blinks.
+void kresliPisanyText(const char* text, int kurzor, int x, int y, int sirka, SDL_Color farba);
+// How far the line is scrolled to the left, in pixels: 0 while text and cursor fit.
+int posunPisanehoTextu(const char* text, int sirka);
