@@ -8,6 +8,7 @@
 #include "jazyk.h"
 #include "keytable.h"
 #include "kurzor.h"
+#include "skala.h"
 #include "w32func.h"
 #include "zvuky.h"
 
@@ -38,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -163,7 +165,7 @@ int init() {
         return 0;
     }
 
-    screen = SDL_SetVideoMode(640, 480, 0, g_win_flags);
+    screen = skalaNastavRezim(nullptr, 0, g_win_flags);
     if (!screen) {
         fprintf(stderr, "%s: %s\n", Text(6), SDL_GetError());
         SDL_Quit();
@@ -256,6 +258,7 @@ void vsetkoZabal() {
 
     if (TTF_WasInit()) TTF_Quit();
     SDLNet_Quit();
+    quitSkala();
     SDL_Quit();
     screen = nullptr;
 }
@@ -392,11 +395,22 @@ void setMiesto_v_hre(unsigned int n) {
     }
     kresli();
     Zamok z(mutex_prekresli);
-    if (screen) SDL_Flip(screen);
+    SDL_Rect cely = {0, 0, 640, 480};
+    pushniObdlzniky(&cely, 1);
 }
 
 int toggleFullscreen() {
     g_win_flags ^= SDL_FULLSCREEN;
+    // The picture is centred and scaled to the desktop here; only sdl12-compat toggles by itself.
+    if (skalaVlastniFullscreen()) {
+        screen = skalaNastavRezim(screen, 0, g_win_flags);
+        if (!screen) {
+            fprintf(stderr, "Nemozem premnut do okna:%s\n", SDL_GetError());
+            return 0;
+        }
+        kresli();
+        return 1;
+    }
     if (screen && SDL_WM_ToggleFullScreen(screen)) return 1;
     fprintf(stderr, "Nemozem prepnut do fullscreenu!\n");
     screen = SDL_SetVideoMode(640, 480, 0, g_win_flags);
@@ -525,19 +539,26 @@ void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
     *zoznam = r;
 }
 
+void pushniObdlzniky(SDL_Rect* r, int n) {
+    // One update call for the whole frame: under X11 every call waits for the server.
+    if (screen && r && n > 0) skalaPushni(screen, r, n);
+}
+
 void akciaPrekresli(Prekreslenie** zoznam) {
     if (!zoznam) return;
     Zamok z(mutex_prekresli);
+    std::vector<SDL_Rect> obdlzniky;
     Prekreslenie* r = *zoznam;
     while (r) {
         Prekreslenie* next = r->next;
         // A zero width or height would make SDL update the whole width or height instead of nothing.
-        if (r->x != -1 && r->y != -1 && r->w > 0 && r->h > 0 && screen)
-            SDL_UpdateRect(screen, naSint16(r->x), naSint16(r->y), naUint16(r->w), naUint16(r->h));
+        if (r->x != -1 && r->y != -1 && r->w > 0 && r->h > 0)
+            obdlzniky.push_back({naSint16(r->x), naSint16(r->y), naUint16(r->w), naUint16(r->h)});
         free(r);
         r = next;
     }
     *zoznam = nullptr;
+    if (!obdlzniky.empty()) pushniObdlzniky(obdlzniky.data(), (int)obdlzniky.size());
 }
 
 void quitPrekresli() {
@@ -747,7 +768,9 @@ Uint8 stavMysi(int* x, int* y) {
         if (y) *y = mysY;
         return mysTlacidla;
     }
-    return SDL_GetMouseState(x, y);
+    Uint8 tlacidla = SDL_GetMouseState(x, y);
+    skalaMys(x, y);
+    return tlacidla;
 }
 
 void testNastavMys(int zapnute, int x, int y, Uint8 tlacidla) {
