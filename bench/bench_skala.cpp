@@ -64,4 +64,19 @@ void BM_MatchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFrame)->Arg(1)->Arg(2)->Arg(3);
 
+// The scaling alone, memory to memory: the whole picture into a window-sized surface.
+void BM_ScaleWholePicture(benchmark::State& state) {
+    int s = (int)state.range(0);
+    SDL_Surface* obraz = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 32, 0xff0000, 0xff00, 0xff, 0);
+    SDL_Surface* okno = SDL_CreateRGBSurface(SDL_SWSURFACE, 640 * s, 480 * s, 32, 0xff0000, 0xff00, 0xff, 0);
+    SDL_Rect cely = {0, 0, 640, 480};
+    for (auto _ : state) {
+        skalujPixely(obraz, cely, okno, s, 0, 0);
+        benchmark::ClobberMemory();
+    }
+    SDL_FreeSurface(obraz);
+    SDL_FreeSurface(okno);
+}
+BENCHMARK(BM_ScaleWholePicture)->Arg(1)->Arg(2)->Arg(3);
+
 } // namespace

@@ -84,7 +84,7 @@ void zapis(SDL_Surface* s, int x, int y, Uint32 v) {
 // pixel at (x / s, y / s); outside it nothing is touched.
 TEST(Skala, PixelsAreCopiedNearestNeighbourOnlyInsideTheRectangle) {
     for (int bpp : {16, 24, 32})
-        for (int s : {1, 2, 3}) {
+        for (int s : {1, 2, 3, 4}) {
             SDL_Surface* obraz = SDL_CreateRGBSurface(SDL_SWSURFACE, 64, 48, bpp, 0, 0, 0, 0);
             SDL_Surface* okno = SDL_CreateRGBSurface(SDL_SWSURFACE, 64 * s + 9, 48 * s + 5, bpp, 0, 0, 0, 0);
             ASSERT_TRUE(obraz && okno);

@@ -84,18 +84,32 @@ static bool orez(SDL_Rect* r, const SDL_Surface* zdroj, const SDL_Surface* ciel,
 }
 
 // One source row into one destination row, each pixel s times.
-static void riadok(const Uint8* z, Uint8* c, int w, int s, int bpp) {
+static void riadok(const Uint8* __restrict z, Uint8* __restrict c, int w, int s, int bpp) {
+    if (s == 1) {
+        memcpy(c, z, (size_t)(w * bpp));
+        return;
+    }
+    if (bpp == 4 && s == 2) {
+        // Two equal pixels are one 64-bit store.
+        const Uint32* zz = (const Uint32*)z;
+        for (int i = 0; i < w; i++) {
+            Uint64 p = zz[i];
+            Uint64 dva = p | (p << 32);
+            memcpy(c + 8 * i, &dva, 8);
+        }
+        return;
+    }
     if (bpp == 4) {
         const Uint32* zz = (const Uint32*)z;
-        Uint32* cc = (Uint32*)c;
-        if (s == 2) {
-            for (int i = 0; i < w; i++)
-                cc[2 * i] = cc[2 * i + 1] = zz[i];
-        } else {
-            for (int i = 0; i < w; i++)
-                for (int k = 0; k < s; k++)
-                    *cc++ = zz[i];
+        Uint32* __restrict cc = (Uint32*)c;
+        if (s == 3) {
+            for (int i = 0; i < w; i++, cc += 3)
+                cc[0] = cc[1] = cc[2] = zz[i];
+            return;
         }
+        for (int i = 0; i < w; i++)
+            for (int k = 0; k < s; k++)
+                *cc++ = zz[i];
         return;
     }
     for (int i = 0; i < w; i++)
