@@ -276,6 +276,8 @@ static void stlacenyEscape() {
     if (miesto_v_hre == MIESTO_VYBER_LEVEL) setMiesto_v_hre(MIESTO_MENU);
 }
 
+static int drziF1 = 0;
+
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
     switch (e->type) {
@@ -295,9 +297,14 @@ int spracujUdalost(const SDL_Event* e) {
     case SDL_KEYDOWN:
         if (e->key.keysym.sym == SDLK_ESCAPE) {
             stlacenyEscape();
-        } else if (e->key.keysym.sym == SDLK_F1) {
+        } else if (e->key.keysym.sym == SDLK_F1 && !drziF1) {
+            // Key repeat sends F1 again and again while it is held: one press, one switch.
+            drziF1 = 1;
             if (!toggleFullscreen()) return 0;
         }
+        break;
+    case SDL_KEYUP:
+        if (e->key.keysym.sym == SDLK_F1) drziF1 = 0;
         break;
     default:
         break;
@@ -401,19 +408,10 @@ void setMiesto_v_hre(unsigned int n) {
 
 int toggleFullscreen() {
     g_win_flags ^= SDL_FULLSCREEN;
-    // The picture is centred and scaled to the desktop here; only sdl12-compat toggles by itself.
-    if (skalaVlastniFullscreen()) {
-        screen = skalaNastavRezim(screen, 0, g_win_flags);
-        if (!screen) {
-            fprintf(stderr, "Nemozem premnut do okna:%s\n", SDL_GetError());
-            return 0;
-        }
-        kresli();
-        return 1;
-    }
-    if (screen && SDL_WM_ToggleFullScreen(screen)) return 1;
-    fprintf(stderr, "Nemozem prepnut do fullscreenu!\n");
-    screen = SDL_SetVideoMode(640, 480, 0, g_win_flags);
+    // The mode is set anew, not toggled: full screen centres the picture at the desktop's scale, and
+    // sdl12-compat's own toggle grows a scaled window on every return from full screen. The depth
+    // stays, so every picture converted for the display still matches it.
+    screen = skalaNastavRezim(screen, screen ? screen->format->BitsPerPixel : 0, g_win_flags);
     if (!screen) {
         fprintf(stderr, "Nemozem premnut do okna:%s\n", SDL_GetError());
         return 0;

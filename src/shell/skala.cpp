@@ -20,10 +20,6 @@ int jeSdl12Compat() {
     return v && v->major == 1 && v->minor == 2 && v->patch >= 50;
 }
 
-int skalaVlastniFullscreen() {
-    return !jeSdl12Compat();
-}
-
 int getSkala() {
     return g_skala;
 }
@@ -208,6 +204,7 @@ SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags) {
     g_skala = g_obraz ? s : 1;
     g_ox = g_obraz ? ox : 0;
     g_oy = g_obraz ? oy : 0;
+    if (!g_okno && predtym) SDL_UpdateRect(okno, 0, 0, 0, 0);
     if (g_okno) {
         // The frame around a centred picture stays black; the picture itself is pushed whole.
         SDL_FillRect(g_okno, nullptr, SDL_MapRGB(g_okno->format, 0, 0, 0));

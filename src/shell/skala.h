@@ -11,7 +11,6 @@ enum { SKALA_W = 640, SKALA_H = 480, SKALA_MAX = 3 };
 // draws on: the window surface itself at 1x, a separate picture scaled into the window otherwise. What
 // `stary` (the previous picture, may be null) showed is kept. Null when no mode could be set.
 SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags);
-int skalaVlastniFullscreen(); // 1: full screen is set up here; 0 under sdl12-compat (its own toggle)
 void quitSkala();
 
 // --- every frame
