@@ -27,7 +27,7 @@ check_compat_loaded() {
     sleep 0.1
   done
   kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null || true # killed before SDL took over SIGTERM: status 143
   rm -rf "$home"
   echo "libraries of the game: $(echo $maps)"
   echo "$maps" | grep -q 'libSDL-1\.2\.so\.1\.2\.[5-9][0-9]' && echo "$maps" | grep -q libSDL2 ||
