@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test. Mode: "" (plain build, all tests), "asan" (AddressSanitizer and
-# UndefinedBehaviorSanitizer), "tsan" (ThreadSanitizer, network tests).
+# UndefinedBehaviorSanitizer), "tsan" (ThreadSanitizer, network tests), "compat" (the plain build and
+# all tests on sdl12-compat, SDL 1.2 over SDL2, loaded in place of the classic library).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-}
@@ -10,9 +11,11 @@ case "$mode" in
   "")   dir=$root/build;      args=();                        filter=() ;;
   asan) dir=$root/build-asan; args=(-DPOMANCI_SANITIZE=ON -DPOMANCI_BENCH=OFF); filter=() ;;
   tsan) dir=$root/build-tsan; args=(-DPOMANCI_TSAN=ON -DPOMANCI_BENCH=OFF);     filter=(-L net) ;;
+  compat) dir=$root/build;    args=();                        filter=() ;;
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 bash "$root/scripts/build.sh" "$dir" "${args[@]}"
+[ "$mode" = compat ] && . "$root/scripts/compat.sh" "$dir"
 
 # A private X server for the real-window tests: POMANCI_TEST_DISPLAY (e.g. ":205") chooses its
 # number, otherwise a free one is taken from a wide range.

@@ -244,19 +244,38 @@ TEST_F(InterfaceTest, TimerPushesOneTickEventAndRepeats) {
     EXPECT_EQ(ticks, 1);
 }
 
-TEST_F(InterfaceTest, FullScreenToggleSetsTheModeAnewWhenTheWindowSystemCannot) {
+TEST_F(InterfaceTest, FullScreenToggleSetsTheModeAnewWithTheFlippedFlagAndKeepsThePicture) {
+    SDL_Rect bod = {100, 100, 4, 4};
+    SDL_FillRect(screen, &bod, SDL_MapRGB(screen->format, 255, 255, 255));
     for (int i = 0; i < 2; i++) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(toggleFullscreen(), 1);
         std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "");
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->w, 640);
-        // The dummy driver cannot toggle in place: the mode is set with the flipped flag.
-        if (!err.empty()) {
-            EXPECT_EQ(err, "Nemozem prepnut do fullscreenu!\n");
-            EXPECT_EQ((screen->flags & SDL_FULLSCREEN) != 0, i == 0);
-        }
+        EXPECT_EQ((SDL_GetVideoSurface()->flags & SDL_FULLSCREEN) != 0, i == 0);
+        EXPECT_EQ(testPixel(101, 101), 0xffffffu) << "round " << i;
     }
+}
+
+// The game repeats held keys every millisecond: a held F1 must switch once, not once per repeat.
+TEST_F(InterfaceTest, HeldF1SwitchesOnceUntilItIsReleased) {
+    SDL_Event dole, hore;
+    memset(&dole, 0, sizeof dole);
+    dole.type = SDL_KEYDOWN;
+    dole.key.keysym.sym = SDLK_F1;
+    hore = dole;
+    hore.type = SDL_KEYUP;
+    auto cela = [] { return (SDL_GetVideoSurface()->flags & SDL_FULLSCREEN) != 0; };
+    EXPECT_EQ(spracujUdalost(&dole), 1);
+    EXPECT_TRUE(cela());
+    for (int i = 0; i < 5; i++)
+        spracujUdalost(&dole);
+    EXPECT_TRUE(cela());
+    spracujUdalost(&hore);
+    spracujUdalost(&dole);
+    EXPECT_FALSE(cela());
 }
 
 // Texts from files and the network may end inside a UTF-8 letter; SDL_ttf would read past their end.

@@ -9,6 +9,7 @@
 #include "jazyk.h"
 #include "keytable.h"
 #include "kurzor.h"
+#include "skala.h"
 #include "w32func.h"
 #include "zvuky.h"
 
@@ -39,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -164,7 +166,7 @@ int init() {
         return 0;
     }
 
-    screen = SDL_SetVideoMode(640, 480, 0, g_win_flags);
+    screen = skalaNastavRezim(nullptr, 0, g_win_flags);
     if (!screen) {
         fprintf(stderr, "%s: %s\n", Text(6), SDL_GetError());
         SDL_Quit();
@@ -257,6 +259,7 @@ void vsetkoZabal() {
 
     if (TTF_WasInit()) TTF_Quit();
     SDLNet_Quit();
+    quitSkala();
     SDL_Quit();
     screen = nullptr;
 }
@@ -273,6 +276,8 @@ static void stlacenyEscape() {
     }
     if (miesto_v_hre == MIESTO_VYBER_LEVEL) setMiesto_v_hre(MIESTO_MENU);
 }
+
+static int drziF1 = 0;
 
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
@@ -294,9 +299,14 @@ int spracujUdalost(const SDL_Event* e) {
     case SDL_KEYDOWN:
         if (e->key.keysym.sym == SDLK_ESCAPE) {
             stlacenyEscape();
-        } else if (e->key.keysym.sym == SDLK_F1) {
+        } else if (e->key.keysym.sym == SDLK_F1 && !drziF1) {
+            // Key repeat sends F1 again and again while it is held: one press, one switch.
+            drziF1 = 1;
             if (!toggleFullscreen()) return 0;
         }
+        break;
+    case SDL_KEYUP:
+        if (e->key.keysym.sym == SDLK_F1) drziF1 = 0;
         break;
     default:
         break;
@@ -394,14 +404,16 @@ void setMiesto_v_hre(unsigned int n) {
     }
     kresli();
     Zamok z(mutex_prekresli);
-    if (screen) SDL_Flip(screen);
+    SDL_Rect cely = {0, 0, 640, 480};
+    pushniObdlzniky(&cely, 1);
 }
 
 int toggleFullscreen() {
     g_win_flags ^= SDL_FULLSCREEN;
-    if (screen && SDL_WM_ToggleFullScreen(screen)) return 1;
-    fprintf(stderr, "Nemozem prepnut do fullscreenu!\n");
-    screen = SDL_SetVideoMode(640, 480, 0, g_win_flags);
+    // The mode is set anew, not toggled: full screen centres the picture at the desktop's scale, and
+    // sdl12-compat's own toggle grows a scaled window on every return from full screen. The depth
+    // stays, so every picture converted for the display still matches it.
+    screen = skalaNastavRezim(screen, screen ? screen->format->BitsPerPixel : 0, g_win_flags);
     if (!screen) {
         fprintf(stderr, "Nemozem premnut do okna:%s\n", SDL_GetError());
         return 0;
@@ -527,19 +539,26 @@ void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
     *zoznam = r;
 }
 
+void pushniObdlzniky(SDL_Rect* r, int n) {
+    // One update call for the whole frame: under X11 every call waits for the server.
+    if (screen && r && n > 0) skalaPushni(screen, r, n);
+}
+
 void akciaPrekresli(Prekreslenie** zoznam) {
     if (!zoznam) return;
     Zamok z(mutex_prekresli);
+    std::vector<SDL_Rect> obdlzniky;
     Prekreslenie* r = *zoznam;
     while (r) {
         Prekreslenie* next = r->next;
         // A zero width or height would make SDL update the whole width or height instead of nothing.
-        if (r->x != -1 && r->y != -1 && r->w > 0 && r->h > 0 && screen)
-            SDL_UpdateRect(screen, naSint16(r->x), naSint16(r->y), naUint16(r->w), naUint16(r->h));
+        if (r->x != -1 && r->y != -1 && r->w > 0 && r->h > 0)
+            obdlzniky.push_back({naSint16(r->x), naSint16(r->y), naUint16(r->w), naUint16(r->h)});
         free(r);
         r = next;
     }
     *zoznam = nullptr;
+    if (!obdlzniky.empty()) pushniObdlzniky(obdlzniky.data(), (int)obdlzniky.size());
 }
 
 void quitPrekresli() {
@@ -749,7 +768,9 @@ Uint8 stavMysi(int* x, int* y) {
         if (y) *y = mysY;
         return mysTlacidla;
     }
-    return SDL_GetMouseState(x, y) | tlacidlaOvladaca();
+    Uint8 tlacidla = SDL_GetMouseState(x, y) | tlacidlaOvladaca();
+    skalaMys(x, y);
+    return tlacidla;
 }
 
 void testNastavMys(int zapnute, int x, int y, Uint8 tlacidla) {

@@ -66,6 +66,8 @@ void zoznamImageShow(Image** zoznam);
 void quitImage();
 void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h);
 void akciaPrekresli(Prekreslenie** zoznam);
+void pushniObdlzniky(SDL_Rect* r, int n); // the one push of the picture to the display
+
 void quitPrekresli();
 SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; null on failure
 

@@ -88,7 +88,7 @@ click() {
 }
 key() { x "$1" keydown "$2"; sleep "${3:-0.15}"; x "$1" keyup "$2"; sleep 0.05; }
 snap() {
-  DISPLAY=${DISPLAYS[$1]} import -window root -crop 640x480+0+0 "$WORK/$2.png" 2>/dev/null
+  DISPLAY=${DISPLAYS[$1]} window_shot "${WIDS[$1]}" "$WORK/$2.png"
   [ -s "$WORK/$2.png" ] || fail "no screenshot $2"
   echo "$WORK/$2.png"
 }

@@ -33,7 +33,9 @@ start_game() {
 
 hold_key() { xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"; sleep 0.05; }
 click_at() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.15; }
-shot() { import -window root -crop 640x480+0+0 "$WORK/$1.png" 2>/dev/null || xwd -root -silent | /usr/bin/convert xwd:- -crop 640x480+0+0 "$WORK/$1.png"; echo "$WORK/$1.png"; }
+# window_shot WID FILE: the window's own picture, wherever the window sits (sdl12-compat centres it).
+window_shot() { import -window "$1" "$2" 2>/dev/null || xwd -id "$1" -silent | /usr/bin/convert xwd:- "$2"; }
+shot() { window_shot "$WID" "$WORK/$1.png"; echo "$WORK/$1.png"; }
 # pixel FILE X Y -> "r,g,b"
 pixel() { /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 # differing pixels between two screenshots inside a region WxH+X+Y

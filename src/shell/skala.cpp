@@ -1,0 +1,226 @@
+// Window scaling: one 640x480 picture, shown at a whole scale in the window or centred in full screen.
+#include "skala.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+static int g_skala = 1;                // scale of the present mode
+static int g_ox = 0, g_oy = 0;         // where the picture's top-left corner sits in the window
+static SDL_Surface* g_okno = nullptr;  // the window surface while a separate picture is scaled into it
+static SDL_Surface* g_obraz = nullptr; // that separate 640x480 picture (the game's `screen`)
+static int g_desktopW = 0, g_desktopH = 0;
+static int g_oknoSkala = 0; // the window's scale, chosen once before the first mode
+static std::vector<SDL_Rect> g_vystup;
+
+int jeSdl12Compat() {
+    // sdl12-compat reports itself as 1.2.50 and later; classic SDL ended at 1.2.15.
+    const SDL_version* v = SDL_Linked_Version();
+    return v && v->major == 1 && v->minor == 2 && v->patch >= 50;
+}
+
+int getSkala() {
+    return g_skala;
+}
+
+int skalaPreDesktop(int w, int h) {
+    for (int s = SKALA_MAX; s > 1; s--)
+        if (SKALA_W * s * 10 <= w * 9 && SKALA_H * s * 10 <= h * 9) return s;
+    return 1;
+}
+
+int skalaCelaObrazovka(int w, int h, int* ox, int* oy) {
+    int s = w / SKALA_W < h / SKALA_H ? w / SKALA_W : h / SKALA_H;
+    if (s < 1) s = 1;
+    if (ox) *ox = w > SKALA_W * s ? (w - SKALA_W * s) / 2 : 0;
+    if (oy) *oy = h > SKALA_H * s ? (h - SKALA_H * s) / 2 : 0;
+    return s;
+}
+
+int skalaZTextu(const char* text) {
+    if (text && text[0] >= '1' && text[0] <= '0' + SKALA_MAX && text[1] == 0) return text[0] - '0';
+    fprintf(stderr, "POMANCI_SCALE / --scale: expected 1 to %d, not \"%.20s\"\n", SKALA_MAX,
+            text ? text : "");
+    return 0;
+}
+
+SDL_Rect skalujObdlznik(SDL_Rect r, int s, int ox, int oy) {
+    SDL_Rect v;
+    v.x = (Sint16)(r.x * s + ox);
+    v.y = (Sint16)(r.y * s + oy);
+    v.w = (Uint16)(r.w * s);
+    v.h = (Uint16)(r.h * s);
+    return v;
+}
+
+int skalaMysNaObraz(int v, int s, int o, int max) {
+    if (s < 1) s = 1;
+    v = v < o ? 0 : (v - o) / s;
+    return v >= max ? max - 1 : v;
+}
+
+void skalaMys(int* x, int* y) {
+    if (g_skala == 1 && g_ox == 0 && g_oy == 0) return;
+    if (x) *x = skalaMysNaObraz(*x, g_skala, g_ox, SKALA_W);
+    if (y) *y = skalaMysNaObraz(*y, g_skala, g_oy, SKALA_H);
+}
+
+// The part of r inside both the picture and (scaled) the window; false when nothing is left.
+static bool orez(SDL_Rect* r, const SDL_Surface* zdroj, const SDL_Surface* ciel, int s, int ox, int oy) {
+    int x0 = r->x < 0 ? 0 : r->x, y0 = r->y < 0 ? 0 : r->y;
+    int x1 = r->x + r->w, y1 = r->y + r->h;
+    if (x1 > zdroj->w) x1 = zdroj->w;
+    if (y1 > zdroj->h) y1 = zdroj->h;
+    if (x1 > (ciel->w - ox) / s) x1 = (ciel->w - ox) / s;
+    if (y1 > (ciel->h - oy) / s) y1 = (ciel->h - oy) / s;
+    if (x1 <= x0 || y1 <= y0) return false;
+    *r = {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0), (Uint16)(y1 - y0)};
+    return true;
+}
+
+// One source row into one destination row, each pixel s times.
+static void riadok(const Uint8* __restrict z, Uint8* __restrict c, int w, int s, int bpp) {
+    if (s == 1) {
+        memcpy(c, z, (size_t)(w * bpp));
+        return;
+    }
+    if (bpp == 4 && s == 2) {
+        // Two equal pixels are one 64-bit store.
+        const Uint32* zz = (const Uint32*)z;
+        for (int i = 0; i < w; i++) {
+            Uint64 p = zz[i];
+            Uint64 dva = p | (p << 32);
+            memcpy(c + 8 * i, &dva, 8);
+        }
+        return;
+    }
+    if (bpp == 4) {
+        const Uint32* zz = (const Uint32*)z;
+        Uint32* __restrict cc = (Uint32*)c;
+        if (s == 3) {
+            for (int i = 0; i < w; i++, cc += 3)
+                cc[0] = cc[1] = cc[2] = zz[i];
+            return;
+        }
+        for (int i = 0; i < w; i++)
+            for (int k = 0; k < s; k++)
+                *cc++ = zz[i];
+        return;
+    }
+    for (int i = 0; i < w; i++)
+        for (int k = 0; k < s; k++, c += bpp)
+            memcpy(c, z + i * bpp, (size_t)bpp);
+}
+
+void skalujPixely(SDL_Surface* zdroj, SDL_Rect r, SDL_Surface* ciel, int s, int ox, int oy) {
+    if (!zdroj || !ciel || s < 1 || zdroj->format->BytesPerPixel != ciel->format->BytesPerPixel) return;
+    if (!orez(&r, zdroj, ciel, s, ox, oy)) return;
+    int bpp = zdroj->format->BytesPerPixel;
+    if (SDL_MUSTLOCK(zdroj)) SDL_LockSurface(zdroj);
+    if (SDL_MUSTLOCK(ciel)) SDL_LockSurface(ciel);
+    for (int y = r.y; y < r.y + r.h; y++) {
+        const Uint8* z = (const Uint8*)zdroj->pixels + y * zdroj->pitch + r.x * bpp;
+        Uint8* prvy = (Uint8*)ciel->pixels + (y * s + oy) * ciel->pitch + (r.x * s + ox) * bpp;
+        riadok(z, prvy, r.w, s, bpp);
+        // The other s - 1 rows of this source row are the same bytes.
+        for (int k = 1; k < s; k++)
+            memcpy(prvy + k * ciel->pitch, prvy, (size_t)(r.w * s * bpp));
+    }
+    if (SDL_MUSTLOCK(ciel)) SDL_UnlockSurface(ciel);
+    if (SDL_MUSTLOCK(zdroj)) SDL_UnlockSurface(zdroj);
+}
+
+void skalaPushni(SDL_Surface* obraz, const SDL_Rect* r, int n) {
+    if (!obraz || !r || n <= 0) return;
+    if (obraz != g_obraz || !g_okno) {
+        SDL_UpdateRects(obraz, n, const_cast<SDL_Rect*>(r));
+        return;
+    }
+    g_vystup.clear();
+    for (int i = 0; i < n; i++) {
+        SDL_Rect o = r[i];
+        if (!orez(&o, g_obraz, g_okno, g_skala, g_ox, g_oy)) continue;
+        skalujPixely(g_obraz, o, g_okno, g_skala, g_ox, g_oy);
+        g_vystup.push_back(skalujObdlznik(o, g_skala, g_ox, g_oy));
+    }
+    if (!g_vystup.empty()) SDL_UpdateRects(g_okno, (int)g_vystup.size(), g_vystup.data());
+}
+
+// The desktop size and the window's scale, read once before the first video mode replaces the desktop's.
+static void zistiDesktop() {
+    if (g_oknoSkala) return;
+    const SDL_VideoInfo* vi = SDL_GetVideoInfo();
+    if (vi) {
+        g_desktopW = vi->current_w;
+        g_desktopH = vi->current_h;
+    }
+    const char* z = getenv("POMANCI_SCALE");
+    g_oknoSkala = z && *z ? skalaZTextu(z) : 0;
+    if (!g_oknoSkala) g_oknoSkala = skalaPreDesktop(g_desktopW, g_desktopH);
+}
+
+// A 640x480 picture in the window's format holding what `stary` showed (black when there was none).
+static SDL_Surface* novyObraz(SDL_Surface* stary, SDL_Surface* okno) {
+    const SDL_PixelFormat* f = okno->format;
+    SDL_Surface* o = SDL_CreateRGBSurface(SDL_SWSURFACE, SKALA_W, SKALA_H, f->BitsPerPixel, f->Rmask,
+                                          f->Gmask, f->Bmask, f->Amask);
+    if (o && f->palette) SDL_SetColors(o, f->palette->colors, 0, f->palette->ncolors);
+    if (o && stary) SDL_BlitSurface(stary, nullptr, o, nullptr);
+    return o;
+}
+
+SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags) {
+    zistiDesktop();
+    int s = jeSdl12Compat() ? 1 : g_oknoSkala, ox = 0, oy = 0, w, h;
+    if (!jeSdl12Compat() && (flags & SDL_FULLSCREEN) && g_desktopW >= SKALA_W && g_desktopH >= SKALA_H) {
+        s = skalaCelaObrazovka(g_desktopW, g_desktopH, &ox, &oy);
+        w = g_desktopW;
+        h = g_desktopH;
+    } else {
+        w = SKALA_W * s;
+        h = SKALA_H * s;
+    }
+    // The old window surface goes away with the new mode: keep a copy of what it showed.
+    SDL_Surface* kopia =
+        stary && stary != g_obraz ? SDL_ConvertSurface(stary, stary->format, SDL_SWSURFACE) : nullptr;
+    SDL_Surface* okno = SDL_SetVideoMode(w, h, bpp, flags);
+    if (!okno) {
+        if (kopia) SDL_FreeSurface(kopia);
+        return nullptr;
+    }
+    SDL_Surface* predtym = kopia ? kopia : g_obraz;
+    SDL_Surface* obraz = okno;
+    if (s > 1 || ox || oy || okno->w != SKALA_W || okno->h != SKALA_H) {
+        obraz = novyObraz(predtym, okno);
+        if (!obraz) obraz = okno;
+    } else if (predtym) {
+        SDL_BlitSurface(predtym, nullptr, okno, nullptr);
+    }
+    if (kopia) SDL_FreeSurface(kopia);
+    if (g_obraz && g_obraz != obraz) SDL_FreeSurface(g_obraz);
+    g_obraz = obraz != okno ? obraz : nullptr;
+    g_okno = g_obraz ? okno : nullptr;
+    g_skala = g_obraz ? s : 1;
+    g_ox = g_obraz ? ox : 0;
+    g_oy = g_obraz ? oy : 0;
+    if (!g_okno && predtym) SDL_UpdateRect(okno, 0, 0, 0, 0);
+    if (g_okno) {
+        // The frame around a centred picture stays black; the picture itself is pushed whole.
+        SDL_FillRect(g_okno, nullptr, SDL_MapRGB(g_okno->format, 0, 0, 0));
+        SDL_Rect cely = {0, 0, SKALA_W, SKALA_H};
+        skalujPixely(g_obraz, cely, g_okno, g_skala, g_ox, g_oy);
+        SDL_UpdateRect(g_okno, 0, 0, 0, 0);
+    }
+    return obraz;
+}
+
+void quitSkala() {
+    if (g_obraz) SDL_FreeSurface(g_obraz);
+    g_obraz = nullptr;
+    g_okno = nullptr;
+    g_skala = 1;
+    g_ox = g_oy = 0;
+    g_oknoSkala = 0;
+    g_desktopW = g_desktopH = 0;
+}

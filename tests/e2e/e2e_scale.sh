@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# On a 1920x1080 desktop the window shows the 640x480 picture at 2x: the same picture as at 1x, every
+# pixel doubled; clicks land where the picture shows the button; F1 centres the picture at 2x in a black
+# full screen and F1 again brings the 1280x960 window back. Under sdl12-compat the game never scales
+# by itself (the library does it on request), so the window stays 640x480 there.
+. "$(dirname "$0")/lib.sh"
+
+XPID=""
+trap '[ -n "$XPID" ] && kill "$XPID" 2>/dev/null && wait "$XPID" 2>/dev/null' EXIT
+for _ in $(seq 10); do
+  n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
+  [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+  XPID=$!
+  for _ in $(seq 50); do DISPLAY=:$n xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  if DISPLAY=:$n xdpyinfo >/dev/null 2>&1; then export DISPLAY=:$n; break; fi
+  kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; XPID=""
+done
+[ -n "$XPID" ] || fail "no 1920x1080 X server: $(tail -3 "$WORK/xvfb.log")"
+
+geometry() { xdotool getwindowgeometry "$WID" | awk '/Geometry/{print $2}'; }
+menu_differs() { local n; n=$(diff_pixels "$1" "$2" 640x480+0+0); [[ "$n" =~ ^[0-9]+$ ]] || fail "compare: $n"; echo "$n"; }
+
+# The picture at 1x, pointer parked at (620, 20) of the picture.
+start_game --scale 1 -none
+[ "$(geometry)" = 640x480 ] || fail "--scale 1 gave a $(geometry) window"
+xdotool mousemove --window "$WID" 620 20; sleep 0.4
+one=$(shot one)
+kill -TERM "$GAME_PID"; wait_exit 10
+
+# The desktop's own choice: 2x, the same picture.
+start_game
+if grep -q 'libSDL-1\.2\.so\.1\.2\.[5-9]' "/proc/$GAME_PID/maps"; then
+  [ "$(geometry)" = 640x480 ] || fail "sdl12-compat window is $(geometry): scaled twice"
+  kill -TERM "$GAME_PID"; wait_exit 10
+  echo "PASS (sdl12-compat: 1x)"
+  exit 0
+fi
+[ "$(geometry)" = 1280x960 ] || fail "a 1920x1080 desktop gave a $(geometry) window"
+xdotool mousemove --window "$WID" 1240 40; sleep 0.4
+two=$(shot two)
+/usr/bin/convert "$two" -sample 50% "$WORK/two-half.png"
+[ "$(menu_differs "$one" "$WORK/two-half.png")" -lt 2000 ] || fail "the 2x window does not show the 1x picture"
+# Nearest neighbour: every 2x2 block of the window is one colour.
+/usr/bin/convert "$two" -sample 50% -scale 200% "$WORK/two-blocks.png"
+[ "$(/usr/bin/compare -metric AE "$two" "$WORK/two-blocks.png" null: 2>&1 | cut -d' ' -f1)" -eq 0 ] ||
+  fail "the 2x picture is not made of 2x2 blocks"
+
+# Play sits at (320, 190) of the picture: (640, 380) of the window.
+click_at 640 380
+xdotool mousemove --window "$WID" 1240 40; sleep 0.4
+siet=$(shot network)
+/usr/bin/convert "$siet" -sample 50% "$WORK/network-half.png"
+[ "$(menu_differs "$one" "$WORK/network-half.png")" -gt 2000 ] || fail "a click on Play at 2x did not open the network settings"
+
+hold_key F1
+# The same place of the picture as before: the picture now starts at (320, 60) of the screen.
+xdotool mousemove 1560 100
+sleep 0.5
+import -window root "$WORK/full.png" 2>/dev/null || fail "no screenshot of the full screen"
+# The 1280x960 picture sits at (320, 60) of the 1920x1080 screen, in black.
+/usr/bin/convert "$WORK/full.png" -crop 1280x960+320+60 +repage -sample 50% "$WORK/full-picture.png"
+[ "$(menu_differs "$WORK/network-half.png" "$WORK/full-picture.png")" -lt 2000 ] || fail "full screen does not show the picture centred at 2x"
+[ "$(pixel "$WORK/full.png" 100 500)" = "0,0,0" ] || fail "no black frame left of the picture"
+[ "$(pixel "$WORK/full.png" 960 20)" = "0,0,0" ] || fail "no black frame above the picture"
+hold_key F1
+sleep 0.5
+[ "$(geometry)" = 1280x960 ] || fail "F1 twice gave a $(geometry) window"
+
+kill -TERM "$GAME_PID"
+wait_exit 10
+[ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
+grep -q "AddressSanitizer\|runtime error" "$WORK/stderr.txt" && fail "$(cat "$WORK/stderr.txt")"
+echo "PASS"
