@@ -73,6 +73,12 @@ static std::atomic<int> koniec{0};
 static std::atomic<int> pocetClientov{0};
 static std::atomic<int> pocetKol{0};
 
+// One message per match for each limit a peer runs into.
+struct Limity {
+    std::atomic<int> veci{0}, strely{0};
+};
+static Limity limity;
+
 // ---------------------------------------------------------------------------------------------
 // small helpers
 
@@ -482,7 +488,13 @@ static Spojenie* noveSpojenie(int stav) {
     return s;
 }
 
+static void novyZapas() {
+    limity.veci = 0;
+    limity.strely = 0;
+}
+
 void initServer() {
+    novyZapas();
     ukonci(nullptr);
     upratuj(0);
     int n = getPocetHracovKtoriSaPripoja();
@@ -512,6 +524,7 @@ void initServer() {
 
 void initClient() {
     // A new attempt cancels the earlier one, connecting or waiting for "init".
+    novyZapas();
     ukonci(nullptr);
     upratuj(0);
     koniec = 0;
@@ -671,7 +684,32 @@ static const int MIN_X = -2 * 640, MAX_X = 3 * 640, MIN_Y = -2 * 480, MAX_Y = 3 
 static const int MAX_ROZMER = 3 * 640;
 static const int MAX_RYCHLOST = 100;
 static const int MAX_CAKANIE = 10000;
-static const int MAX_POCET = 1000000; // rounds and scores
+static const int MAX_POCET = 1000000;       // rounds and scores
+static const int POCET_KOL_PREDVOLENY = 15; // the settings' match length
+
+// What a peer can make us hold. A 640x430 field has room for about 690 items of 20x20 side by side;
+// a match of two to 32 players never lays more than a few dozen, so 256 leave room for any real game.
+static const int MAX_VECI = 256;
+// Every player firing a four-way shotgun burst each tick stays far below this.
+static const int MAX_STREL = 2048;
+// The largest item is 100 pixels wide; its top-left may lie this far above or left of the field.
+static const int VEC_OKRAJ = 50;
+
+template <typename T> static int dlzkaZoznamu(T* zoznam) {
+    int n = 0;
+    for (; zoznam; zoznam = zoznam->next)
+        n++;
+    return n;
+}
+
+static void nadLimit(std::atomic<int>* hlasene, const char* co, int limit) {
+    if (!hlasene->exchange(1))
+        fprintf(stderr, "prilis vela %s zo siete (viac ako %d), dalsie zahadzujem\n", co, limit);
+}
+
+static bool medzi(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 static bool jeSmer(int smer) {
     return smer == 2 || smer == 4 || smer == 6 || smer == 8;
@@ -698,7 +736,7 @@ static void prijmiInit(Spojenie* s, const char* line, const Polia* p) {
         return;
     }
     int kol, hracov, ja;
-    if (p->pocet < 4 || !cislo(p, 1, 0, MAX_POCET, &kol) || !cislo(p, 2, 2, MAX_HRACOV, &hracov) ||
+    if (p->pocet < 4 || !cislo(p, 1, INT_MIN, INT_MAX, &kol) || !cislo(p, 2, 2, MAX_HRACOV, &hracov) ||
         !cislo(p, 3, 1, hracov - 1, &ja)) {
         zlaSprava(line);
         return;
@@ -712,12 +750,21 @@ static void prijmiInit(Spojenie* s, const char* line, const Polia* p) {
         return;
     }
     printf("level : %s\npocet kol: %d\npocet hracov : %d\nja  som : %d\n", meno, kol, hracov, ja);
+    // The rounds are set in every case; a count our own settings could not hold becomes what they
+    // would make of it: none or fewer is the default match length, more is the largest count.
+    if (kol <= 0 || kol > MAX_POCET) {
+        fprintf(stderr, "pocet kol %d mimo rozsahu 1..%d, hra sa %d\n", kol, MAX_POCET,
+                kol <= 0 ? POCET_KOL_PREDVOLENY : MAX_POCET);
+        kol = kol <= 0 ? POCET_KOL_PREDVOLENY : MAX_POCET;
+    }
     pocetKol = kol;
     int cisloLevelu = getCisloLevelu(p->text[0]);
     if (cisloLevelu < 0 || !level || !level[cisloLevelu].riadkyLevelu) {
         printf("level %s - nenajdeny\n", meno);
-        char chyba[512];
-        snprintf(chyba, sizeof chyba, "error level %s nenajdeny", meno);
+        // The name is cut so that the line fits the wire: the server must learn why we leave.
+        char chyba[MAX_RIADOK + 1];
+        const int miesto = MAX_RIADOK - (int)strlen("error level  nenajdeny");
+        snprintf(chyba, sizeof chyba, "error level %.*s nenajdeny", miesto, meno);
         odosliServeru(chyba);
         rozpojSiet(0);
         return;
@@ -772,7 +819,9 @@ static void prijmiRiadok(Spojenie* s, const char* line) {
     } else if (je("strela")) {
         if (!cisla(&p, 1, v)) return zlaSprava(line);
         Bulanec* b = hrac(v[0], line);
-        if (b) strielbaBulanec(b);
+        if (!b) return;
+        if (dlzkaZoznamu(zoznamStrel) >= MAX_STREL) return nadLimit(&limity.strely, "striel", MAX_STREL);
+        strielbaBulanec(b);
     } else if (je("score")) {
         if (!cisla(&p, 2, v) || v[1] < -MAX_POCET || v[1] > MAX_POCET) return zlaSprava(line);
         Bulanec* b = hrac(v[0], line);
@@ -790,8 +839,11 @@ static void prijmiRiadok(Spojenie* s, const char* line) {
         chatPridajRiadok(token);
     } else if (je("vec")) {
         if (!cisla(&p, 3, v)) return zlaSprava(line);
-        if (v[0] < MIN_X || v[0] > MAX_X || v[1] < MIN_Y || v[1] > MAX_Y || v[2] < 0 || v[2] >= POCET_KODOV)
+        // An item must lie on the field, at least in part (an explosion at the edge begins above it).
+        if (!medzi(v[0], -VEC_OKRAJ, 639) || !medzi(v[1], -VEC_OKRAJ, 429) ||
+            !medzi(v[2], 0, POCET_KODOV - 1))
             return zlaSprava(line);
+        if (dlzkaZoznamu(zoznamVeci) >= MAX_VECI) return nadLimit(&limity.veci, "veci", MAX_VECI);
         pridajVec(&zoznamVeci, v[0], v[1], v[2], nullptr);
     } else if (je("zmenzbran")) {
         if (!cisla(&p, 2, v) || v[1] < 0 || v[1] > 7) return zlaSprava(line);
@@ -812,9 +864,10 @@ static void prijmiRiadok(Spojenie* s, const char* line) {
     } else if (je("presunstrelu")) {
         // Seven numbers; after a teleport or a pipe an eighth follows, which means nothing here.
         if (!cisla(&p, 7, v)) return zlaSprava(line);
-        if (v[0] < 0 || v[1] < MIN_X || v[1] > MAX_X || v[2] < MIN_Y || v[2] > MAX_Y ||
-            abs(v[3]) > MAX_RYCHLOST || abs(v[4]) > MAX_RYCHLOST || !jeSmer(v[5]) || v[6] < 0 ||
-            v[6] > MAX_CAKANIE)
+        // Each value against both of its bounds: a negation of INT_MIN would overflow.
+        if (v[0] < 0 || !medzi(v[1], MIN_X, MAX_X) || !medzi(v[2], MIN_Y, MAX_Y) ||
+            !medzi(v[3], -MAX_RYCHLOST, MAX_RYCHLOST) || !medzi(v[4], -MAX_RYCHLOST, MAX_RYCHLOST) ||
+            !jeSmer(v[5]) || !medzi(v[6], 0, MAX_CAKANIE))
             return zlaSprava(line);
         Strela* st = getStrela(v[0]);
         if (!st) return;
