@@ -202,7 +202,7 @@ TEST_F(ServerTest, DisconnectTellsTheClientsOnceAndLaterSendsAreDropped) {
         EXPECT_TRUE(k.zatvorene());
     }
     EXPECT_EQ(getKoniecSiete(), 1);
-    oznam("kolo %d", 3); // nothing left to send to, nothing breaks
+    oznamKolo(3); // nothing left to send to, nothing breaks
 }
 
 // Closing the program stops every network thread, but it is no disconnect the user asked for: no
@@ -249,7 +249,7 @@ TEST_F(ServerTest, AClientThatLeavesOnlyEndsItsOwnConnection) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("(runServer) spojenie prerusene!"), std::string::npos) << out;
     EXPECT_EQ(getKoniecSiete(), 0);
-    zamknute([] { oznam("kolo %d", 2); });
+    zamknute([] { oznamKolo(2); });
     auto r = klient[1].citaj(1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], "kolo 2");
@@ -294,7 +294,7 @@ TEST_F(KlientTest, InitStartsTheMatchAndTheClientAnswersWithItsName) {
         EXPECT_EQ(armadaBulancov[2]->y, 300);
     });
     // Own events go to the server.
-    zamknute([] { oznam("strela %d", 2); });
+    zamknute([] { oznamStrelu(hrac(2)); });
     r = spojenie.citaj(1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], "strela 2");

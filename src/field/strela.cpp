@@ -6,7 +6,7 @@
 #include "hraSa.h"
 #include "interface.h"
 #include "nastaveniaSiete.h"
-#include "siet.h"
+#include "protokol.h"
 #include "vec.h"
 #include "zvuky.h"
 
@@ -338,8 +338,7 @@ void odrazBombBall(Strela* s) {
     // list, so nothing is unlinked here: projectiles that leave the arena wait for odstranStrelyMimoAreny.
     for (Strela* t = zoznamStrel; t; t = t->next)
         if (!vyletela(t) && krok(t)) vyleteli.push_back(t);
-    if (getNastaveniaSieteStav() == 1)
-        oznam("presunstrelu %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie);
+    if (getNastaveniaSieteStav() == 1) oznamPresunStrelu(s, false);
 }
 
 static bool oznacenaNaOdstranenie(Strela* s) {
@@ -402,9 +401,7 @@ int presunStrelu(Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W
     }
     s->smer = smerVystupu;
     s->cakanie = 40;
-    if (getNastaveniaSieteStav() == 1)
-        oznam("presunstrelu %d %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie,
-              0);
+    if (getNastaveniaSieteStav() == 1) oznamPresunStrelu(s, true);
     return 1;
 }
 

@@ -5,7 +5,7 @@
 #include "hraSa.h"
 #include "interface.h"
 #include "nastaveniaSiete.h"
-#include "siet.h"
+#include "protokol.h"
 #include "strela.h"
 #include "zvuky.h"
 
@@ -77,7 +77,7 @@ static void zabiVybuchom(Vec* v, Bulanec* p) {
     int stav = getNastaveniaSieteStav();
     if (stav != 0) {
         if (v->autor && v->autor != p) v->autor->score++;
-        if (stav == 1 && v->autor) oznam("score %d %d", v->autor->id, v->autor->score);
+        if (stav == 1 && v->autor) oznamScore(v->autor);
     } else if (armadaBulancov && armadaBulancov[0] && armadaBulancov[1]) {
         // Without network the opponent scores, whoever laid the mine.
         if (p == armadaBulancov[0])
@@ -88,7 +88,7 @@ static void zabiVybuchom(Vec* v, Bulanec* p) {
     pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 30);
     kresliBulanec(p);
     prehrajZvuk(ZVUK_SMRT);
-    if (stav == 1) oznam("mrtvy %d", p->id);
+    if (stav == 1) oznamMrtvy(p);
     p->mrtvy = 1;
 }
 

@@ -154,10 +154,10 @@ void akciaBulanec(Bulanec* p) {
         p->smer = 6;
         p->casStrelby = p->casNabijania = p->mrtvy = p->bonus = p->casBonus = p->casPrehodenia = 0;
         pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 40);
-        oznam("prekresli %d %d %d %d", p->x - 15, p->y - 15, 30, 40);
+        oznamPrekresli(p->x - 15, p->y - 15, 30, 40);
         premiestni(p);
         pridajZbran();
-        oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+        oznamPohyb(p);
     }
 }
 
@@ -199,9 +199,9 @@ int koliziaStrelaBulanec(Bulanec* p) {
         }
         if (p->bonus == BONUS_TELEPORT) {
             pridajPrekresli(&zoznamPrekresli, p->x - 55, p->y - 69, 110, 138);
-            oznam("prekresli %d %d %d %d", p->x - 55, p->y - 69, 110, 138);
+            oznamPrekresli(p->x - 55, p->y - 69, 110, 138);
             premiestni(p);
-            oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+            oznamPohyb(p);
             s = next; // the projectile flies on
             continue;
         }
@@ -210,19 +210,19 @@ int koliziaStrelaBulanec(Bulanec* p) {
             if (stav != 0) {
                 if (s->autor && s->autor != p && jeHrac(s->autor)) {
                     s->autor->score++;
-                    oznam("score %d %d", s->autor->id, s->autor->score);
+                    oznamScore(s->autor);
                 }
-                oznam("mrtvy %d", p->id);
+                oznamMrtvy(p);
             } else if (Bulanec* o = supernik(p)) {
                 o->score++;
             }
             if (s->typ == ZBRAN_BOMBBALL) {
-                oznam("vec %d %d %d", s->x - 10, s->y - 10, VEC_VYBUCH);
+                oznamVec(s->x - 10, s->y - 10, VEC_VYBUCH);
                 pridajVec(&zoznamVeci, s->x - 10, s->y - 10, VEC_VYBUCH, nullptr);
             }
             prehrajZvuk(ZVUK_SMRT);
         }
-        if (stav != 0) oznam("odstranstrelu %d", s->id);
+        if (stav != 0) oznamOdstranStrelu(s->id);
         zmazStrelu(s);
         s = next;
     }
@@ -299,5 +299,5 @@ void prehodZbran(Bulanec* p) {
         if (p->naboje[k] > 0) najdena = k;
     if (najdena < 0) return;
     p->zbran = najdena;
-    oznam("zmenzbran %d %d", p->id, p->zbran);
+    oznamZmenZbran(p);
 }

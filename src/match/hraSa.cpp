@@ -139,7 +139,7 @@ void quitHraSa() {
 
 void zvysKolo() {
     kolo++;
-    oznam("kolo %d", kolo);
+    oznamKolo(kolo);
 }
 
 void setKolo(int n) {
@@ -299,14 +299,14 @@ void klavesnica() {
     Uint8* klavesy = SDL_GetKeyState(&pocet);
     if (casPauza == 0 && klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) {
         zapniVypniPauzu();
-        oznam("pauza %d", pauza);
+        oznamPauzu(pauza);
     }
 }
 
 void klavesaAkcia(Bulanec* p, int akcia) {
     if (!p || pauza || p->mrtvy != 0 || p->casTeleport != 0) return;
     if (akcia == 0) {
-        oznam("strela %d", p->id);
+        oznamStrelu(p);
         strielbaBulanec(p);
         return;
     }
@@ -318,7 +318,7 @@ void klavesaAkcia(Bulanec* p, int akcia) {
         if (koliziaBulanecStena(p, 0, 0) || koliziaBulanecAnimacia(p, 0, 0) || koliziaBulanecRobot(p, 0, 0) ||
             koliziaBulanecTrubka(p, 0, 0))
             p->smer = stary;
-        oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+        oznamPohyb(p);
         pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
         return;
     }
@@ -332,7 +332,7 @@ void klavesaAkcia(Bulanec* p, int akcia) {
         koliziaBulanecTeleport(p, dx, dy))
         return;
     pohybBulanec(p, akcia);
-    oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+    oznamPohyb(p);
 }
 
 // --- level loading
@@ -652,7 +652,7 @@ void pridajZbran() {
         kod = vyberKod(ZBRAN_PISTOL_DUAL);
     else if (bonusy)
         kod = vyberKod(BONUS_RYCHLOST);
-    if (stav == 1) oznam("vec %d %d %d", x, y, kod);
+    if (stav == 1) oznamVec(x, y, kod);
     pridajVec(&zoznamVeci, x, y, kod, nullptr);
 }
 

@@ -23,7 +23,7 @@ static Button* cudlikSpat = nullptr;
 static int vyber = 1;
 static int posuvatko = 0;
 static int mozeKliknut = 0;
-static const int MAX_KLIENTOV = 31;
+static const int MAX_KLIENTOV = MAX_CLIENTOV;
 
 // Slot of a page: preview corner and title anchor.
 static const int slotX[4] = {100, 380, 100, 380};
