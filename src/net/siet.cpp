@@ -33,6 +33,8 @@
 static const int MAX_RIADOK = 254;
 // Bytes a peer may leave unread in its queue before it is dropped: about 10 000 lines.
 static const size_t MAX_FRONTA = 256 * 1024;
+// Send buffer of the system for each connection (bytes).
+static const int SYSTEM_BUFFER = 64 * 1024;
 // A peer that takes nothing from a waiting queue for this long is dropped (ms).
 static const int MAX_ZASEKNUTIE_MS = 3000;
 // A disconnect lets the writers deliver what is queued ("quit" above all) for this long (ms).
@@ -231,6 +233,10 @@ static int pis(void* arg) {
 static bool otvor(Spojenie* s, Linka* l, TCPsocket socket, int cislo) {
     int fd = deskriptor(socket, false);
     if (fd < 0) return false;
+    // The system's own buffer stays small, so that what a peer leaves unread waits in our queue,
+    // where its bound holds.
+    int velkost = SYSTEM_BUFFER;
+    setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &velkost, sizeof velkost);
     std::lock_guard<std::mutex> lock(l->m);
     l->socket = socket;
     l->fd = fd;
