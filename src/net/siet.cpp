@@ -397,9 +397,9 @@ static void rozdelNaRiadky(Prijem* p, const char* data, int n, std::string* out,
 
 // A client waits for "init" on the network settings screen; one who has left it gives up.
 static bool odisielZoSiete() {
-    SDL_mutexP(mutex_akcia);
+    if (mutex_akcia) SDL_mutexP(mutex_akcia);
     bool odisiel = miesto_v_hre != MIESTO_NASTAVENIA_SIETE;
-    SDL_mutexV(mutex_akcia);
+    if (mutex_akcia) SDL_mutexV(mutex_akcia);
     return odisiel;
 }
 
