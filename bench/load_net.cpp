@@ -53,7 +53,8 @@ struct Stav {
     std::atomic<int> bezi{1};
     int pid = 0;
     const char* tickfile = nullptr;
-    int64_t start = 0; // the scenario's senders began
+    const char* errfile = nullptr; // the game's stderr: when it reports a dropped peer
+    int64_t start = 0;             // the scenario's senders began
 };
 
 static int pripoj(int port, bool malyBuffer) {
@@ -409,6 +410,18 @@ static int scenar(Stav& s, const std::string& co, int n) {
         return 0;
     }
     std::thread r([&] { prijimac(s); });
+    // The stalled peer never reads, so the server's FIN never reaches it: its drop message tells when.
+    int64_t odpojeny = 0;
+    std::thread h([&] {
+        while (s.bezi && s.errfile && !odpojeny) {
+            FILE* f = fopen(s.errfile, "r");
+            char riadok[512];
+            while (f && fgets(riadok, sizeof riadok, f))
+                if (strstr(riadok, "neodobera")) odpojeny = teraz();
+            if (f) fclose(f);
+            usleep(50000);
+        }
+    });
     Okno o = zacniOkno(s);
     s.start = teraz();
     std::vector<long> poslanych = posielaj(s, co);
@@ -416,6 +429,11 @@ static int scenar(Stav& s, const std::string& co, int n) {
     pockajNaZvysok(s, poslanych, 10000);
     s.bezi = 0;
     r.join();
+    h.join();
+    if (co == "stall")
+        printf("stall: the server reported the stalled peer dropped %s\n",
+               odpojeny ? (std::to_string((odpojeny - s.start) / 1000) + " ms after the start").c_str()
+                        : "never");
     vypisDorucenie(s, co.c_str(), poslanych);
     vypisLatencie(s, co.c_str());
     for (auto& k : s.klienti)
@@ -439,6 +457,7 @@ int main(int argc, char** argv) {
     for (int i = 4; i + 1 < argc; i += 2) {
         if (!strcmp(argv[i], "--pid")) s.pid = atoi(argv[i + 1]);
         if (!strcmp(argv[i], "--tickfile")) s.tickfile = argv[i + 1];
+        if (!strcmp(argv[i], "--errfile")) s.errfile = argv[i + 1];
     }
     return scenar(s, argv[3], n);
 }

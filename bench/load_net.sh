@@ -48,7 +48,7 @@ click 507 421 # Dalej
 click 402 446 # Start
 for _ in $(seq 50); do grep -q "sedim na sietovom porte" "$work/out.txt" && break; sleep 0.1; done
 
-"$build/bench/load_net" "$port" "$clients" "$scenario" --pid "$game" --tickfile "$work/ticks" || true
+"$build/bench/load_net" "$port" "$clients" "$scenario" --pid "$game" --tickfile "$work/ticks" --errfile "$work/err.txt" || true
 
 # The game after the scenario: still ticking, and how fast SIGTERM ends it.
 t0=$(cat "$work/ticks" 2>/dev/null || echo 0); sleep 2; t1=$(cat "$work/ticks" 2>/dev/null || echo 0)
@@ -58,4 +58,5 @@ kill -TERM "$game"
 for _ in $(seq 500); do kill -0 "$game" 2>/dev/null || break; sleep 0.01; done
 if kill -0 "$game" 2>/dev/null; then echo "$scenario: SIGTERM did not end the game within 5 s"
 else echo "$scenario: SIGTERM ended the game in $(( ($(date +%s%N) - start) / 1000000 )) ms"; game=""; fi
+grep -m1 "neodobera" "$work/err.txt" || true
 echo "$scenario: stderr lines $(wc -l <"$work/err.txt"), distinct $(sort -u "$work/err.txt" | wc -l): $(sort "$work/err.txt" | uniq -c | sort -rn | head -3 | tr '\n' ';')"

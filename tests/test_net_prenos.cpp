@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 
 static int pocetVlakien() {
     int n = 0;
@@ -75,9 +76,11 @@ struct PrenosTest : NetTest {
 TEST_F(PrenosTest, AStalledReaderIsDroppedAndTheOthersKeepPlaying) {
     spustiSoZaseknutym();
     testing::internal::CaptureStderr();
-    klient[0].posli(zaplava(3000)); // about 620 KB
-    // The other reader gets every line, while the stalled one holds up nothing.
+    // About 620 KB, sent while the other reader reads: it gets every line, the stalled one holds up
+    // nothing.
+    std::thread posiela([this] { klient[0].posli(zaplava(3000)); });
     EXPECT_EQ(klient[1].citaj(3000, 10000).size(), 3000u);
+    posiela.join();
     EXPECT_TRUE(zatvoreny(zaseknuty, 5000));
     std::string err = testing::internal::GetCapturedStderr();
     size_t prva = err.find("hrac 3 neodobera spravy");

@@ -219,22 +219,23 @@ static bool nadLimit(std::atomic<int>* hlasene, const char* co, int limit) {
 }
 
 // The player named by a line; a bad id is a bad line, an id without a player only finds nothing.
-static bool hrac(int id, const char* line, Bulanec** b) {
+struct Kontext {
+    int stav;      // 1 server, 2 client
+    int init;      // set by "init" when it started the match
+    bool kontrola; // only check the line: touch nothing
+};
+
+static bool hrac(const Kontext& k, int id, const char* line, Bulanec** b) {
     if (!medzi(id, 0, MAX_HRACOV - 1)) return zlaSprava(line);
-    *b = getbulanec(id);
+    *b = k.kontrola ? nullptr : getbulanec(id);
     return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // the handlers; each returns true when the line passed its checks
 
-struct Kontext {
-    int stav; // 1 server, 2 client
-    int init; // set by "init" when it started the match
-};
-
 static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
-    if (k.stav == 1) {
+    if (k.stav == 1 || k.kontrola) {
         fprintf(stderr, "server spravu init neprijima\n");
         return false;
     }
@@ -283,12 +284,12 @@ static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
     return true;
 }
 
-static bool prijmiPohyb(Kontext&, const char* line, const Polia& p) {
+static bool prijmiPohyb(Kontext& k, const char* line, const Polia& p) {
     int v[4];
     Bulanec* b = nullptr;
     if (!cisla(p, 4, v) || !medzi(v[1], MIN_X, MAX_X) || !medzi(v[2], MIN_Y, MAX_Y) || !jeSmer(v[3]))
         return zlaSprava(line);
-    if (!hrac(v[0], line, &b)) return false;
+    if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
     b->x = v[1];
     b->y = v[2];
@@ -298,11 +299,11 @@ static bool prijmiPohyb(Kontext&, const char* line, const Polia& p) {
     return true;
 }
 
-static bool prijmiMrtvy(Kontext&, const char* line, const Polia& p) {
+static bool prijmiMrtvy(Kontext& k, const char* line, const Polia& p) {
     int v[1];
     Bulanec* b = nullptr;
     if (!cisla(p, 1, v)) return zlaSprava(line);
-    if (!hrac(v[0], line, &b)) return false;
+    if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
     for (int i = 0; i < 8; i++)
         b->naboje[i] = 0;
@@ -319,35 +320,37 @@ static bool prijmiMrtvy(Kontext&, const char* line, const Polia& p) {
     return true;
 }
 
-static bool prijmiStrela(Kontext&, const char* line, const Polia& p) {
+static bool prijmiStrela(Kontext& k, const char* line, const Polia& p) {
     int v[1];
     Bulanec* b = nullptr;
     if (!cisla(p, 1, v)) return zlaSprava(line);
-    if (!hrac(v[0], line, &b)) return false;
+    if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
     if (dlzkaZoznamu(zoznamStrel) >= MAX_STREL) return nadLimit(&hlaseneStrely, "striel", MAX_STREL);
     strielbaBulanec(b);
     return true;
 }
 
-static bool prijmiScore(Kontext&, const char* line, const Polia& p) {
+static bool prijmiScore(Kontext& k, const char* line, const Polia& p) {
     int v[2];
     Bulanec* b = nullptr;
     if (!cisla(p, 2, v) || !medzi(v[1], -MAX_POCET, MAX_POCET)) return zlaSprava(line);
-    if (!hrac(v[0], line, &b)) return false;
+    if (!hrac(k, v[0], line, &b)) return false;
     if (b) b->score = v[1];
     return true;
 }
 
-static bool prijmiKolo(Kontext&, const char* line, const Polia& p) {
+static bool prijmiKolo(Kontext& k, const char* line, const Polia& p) {
     int v;
     if (!cislo(p, 0, 0, MAX_POCET, &v)) return zlaSprava(line);
+    if (k.kontrola) return true;
     setKolo(v);
     return true;
 }
 
-static bool prijmiChat(Kontext&, const char* line, const Polia& p) {
+static bool prijmiChat(Kontext& k, const char* line, const Polia& p) {
     if (p.pocet < 1) return zlaSprava(line);
+    if (k.kontrola) return true;
     char token[256];
     zobrazitelne(token, sizeof token, p.text[0]);
     printf("chat %s\n", token);
@@ -357,52 +360,55 @@ static bool prijmiChat(Kontext&, const char* line, const Polia& p) {
     return true;
 }
 
-static bool prijmiVec(Kontext&, const char* line, const Polia& p) {
+static bool prijmiVec(Kontext& k, const char* line, const Polia& p) {
     int v[3];
     if (!cisla(p, 3, v)) return zlaSprava(line);
     // An item must lie on the field, at least in part (an explosion at the edge begins above it).
     if (!medzi(v[0], -VEC_OKRAJ, 639) || !medzi(v[1], -VEC_OKRAJ, 429) || !medzi(v[2], 0, POCET_KODOV - 1))
         return zlaSprava(line);
+    if (k.kontrola) return true;
     if (dlzkaZoznamu(zoznamVeci) >= MAX_VECI) return nadLimit(&hlaseneVeci, "veci", MAX_VECI);
     pridajVec(&zoznamVeci, v[0], v[1], v[2], nullptr);
     return true;
 }
 
-static bool prijmiZmenZbran(Kontext&, const char* line, const Polia& p) {
+static bool prijmiZmenZbran(Kontext& k, const char* line, const Polia& p) {
     int v[2];
     Bulanec* b = nullptr;
     if (!cisla(p, 2, v) || !medzi(v[1], 0, 7)) return zlaSprava(line);
-    if (!hrac(v[0], line, &b)) return false;
+    if (!hrac(k, v[0], line, &b)) return false;
     if (b) b->zbran = v[1];
     return true;
 }
 
-static bool prijmiPauza(Kontext&, const char* line, const Polia& p) {
+static bool prijmiPauza(Kontext& k, const char* line, const Polia& p) {
     int v;
     if (!cislo(p, 0, 0, 1, &v)) return zlaSprava(line);
+    if (k.kontrola) return true;
     zapniVypniPauzu(); // the number is the sender's state; the receiver toggles
     return true;
 }
 
-static bool prijmiMeno(Kontext&, const char* line, const Polia& p) {
+static bool prijmiMeno(Kontext& k, const char* line, const Polia& p) {
     int v[1];
     Bulanec* b = nullptr;
     if (p.pocet < 2 || !cisla(p, 1, v)) return zlaSprava(line);
-    if (!hrac(v[0], line, &b)) return false;
+    if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
     snprintf(b->meno, sizeof b->meno, "%s", p.text[1]); // the record's size bounds the name
     ocisti(b->meno);
     return true;
 }
 
-static bool prijmiOdstranStrelu(Kontext&, const char* line, const Polia& p) {
+static bool prijmiOdstranStrelu(Kontext& k, const char* line, const Polia& p) {
     int v;
     if (!cislo(p, 0, 0, INT_MAX, &v)) return zlaSprava(line);
+    if (k.kontrola) return true;
     if (getStrela(v)) odstranStrelu(v);
     return true;
 }
 
-static bool prijmiPresunStrelu(Kontext&, const char* line, const Polia& p) {
+static bool prijmiPresunStrelu(Kontext& k, const char* line, const Polia& p) {
     // Seven numbers; after a teleport or a pipe an eighth follows, which means nothing here.
     int v[7];
     if (!cisla(p, 7, v)) return zlaSprava(line);
@@ -410,6 +416,7 @@ static bool prijmiPresunStrelu(Kontext&, const char* line, const Polia& p) {
         !medzi(v[3], -MAX_RYCHLOST, MAX_RYCHLOST) || !medzi(v[4], -MAX_RYCHLOST, MAX_RYCHLOST) ||
         !jeSmer(v[5]) || !medzi(v[6], 0, MAX_CAKANIE))
         return zlaSprava(line);
+    if (k.kontrola) return true;
     Strela* st = getStrela(v[0]);
     if (!st) return true;
     pridajPrekresli(&zoznamPrekresli, st->x, st->y, st->w, st->h);
@@ -426,22 +433,25 @@ static bool prijmiPresunStrelu(Kontext&, const char* line, const Polia& p) {
     return true;
 }
 
-static bool prijmiPrekresli(Kontext&, const char* line, const Polia& p) {
+static bool prijmiPrekresli(Kontext& k, const char* line, const Polia& p) {
     int v[4];
     if (!cisla(p, 4, v) || !medzi(v[0], MIN_X, MAX_X) || !medzi(v[1], MIN_Y, MAX_Y) ||
         !medzi(v[2], 0, MAX_ROZMER) || !medzi(v[3], 0, MAX_ROZMER))
         return zlaSprava(line);
+    if (k.kontrola) return true;
     pridajPrekresli(&zoznamPrekresli, v[0], v[1], v[2], v[3]);
     return true;
 }
 
-static bool prijmiQuit(Kontext&, const char*, const Polia&) {
+static bool prijmiQuit(Kontext& k, const char*, const Polia&) {
+    if (k.kontrola) return true;
     printf("dostal som spravu na rozpojenie siete..\n");
     rozpojSiet(0);
     return true;
 }
 
-static bool prijmiError(Kontext&, const char* line, const Polia&) {
+static bool prijmiError(Kontext& k, const char* line, const Polia&) {
+    if (k.kontrola) return true;
     char text[256];
     zobrazitelne(text, sizeof text, line);
     fprintf(stderr, "sprava => %s\n", text);
@@ -483,8 +493,9 @@ static bool prijmiRiadok(Kontext& k, const char* line) {
     return false;
 }
 
-bool ukoncujeHru(const char* riadok) {
-    return strncmp(riadok, "quit", 4) == 0 || strncmp(riadok, "error", 5) == 0;
+bool riadokPrejdeKontrolou(const char* riadok) {
+    Kontext k{1, 0, true};
+    return prijmiRiadok(k, riadok);
 }
 
 static void zamkniHru() {
@@ -497,8 +508,8 @@ static void odomkniHru() {
     if (mutex_akcia) SDL_mutexV(mutex_akcia);
 }
 
-int spracujDavku(const char* text, int stav, const std::atomic<int>* zastav, std::string* preposlat) {
-    Kontext k{stav, 0};
+int spracujDavku(const char* text, int stav, const std::atomic<int>* zastav) {
+    Kontext k{stav, 0, false};
     zamkniHru();
     for (const char* c = text; *c;) {
         const char* nl = strchr(c, '\n');
@@ -510,7 +521,7 @@ int spracujDavku(const char* text, int stav, const std::atomic<int>* zastav, std
             char line[MAX_RIADOK + 1];
             memcpy(line, c, n);
             line[n] = 0;
-            if (prijmiRiadok(k, line) && preposlat) preposlat->append(c, n).push_back('\n');
+            prijmiRiadok(k, line);
         }
         if (!nl) break;
         c = nl + 1;
@@ -520,5 +531,5 @@ int spracujDavku(const char* text, int stav, const std::atomic<int>* zastav, std
 }
 
 void spracuj(const char* text) {
-    if (text) spracujDavku(text, getNastaveniaSieteStav(), nullptr, nullptr);
+    if (text) spracujDavku(text, getNastaveniaSieteStav(), nullptr);
 }

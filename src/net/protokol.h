@@ -2,7 +2,6 @@
 // does. The typed senders build every line in one place, so the bytes on the wire stay the same.
 #pragma once
 #include <atomic>
-#include <string>
 
 struct Bulanec;
 struct Strela;
@@ -29,11 +28,12 @@ void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov);
 // Processes the lines of a block under the game locks (the tests and the fuzzer call it).
 void spracuj(const char* text);
 // Applies complete lines (each ending in "\n") that came in one read, under the game locks taken once.
-// stav is the role of this machine (1 server, 2 client); *zastav set stops at the next line. On a
-// server every line that passed its checks is appended to preposlat, for the other clients. Returns 1
+// stav is the role of this machine (1 server, 2 client); *zastav set stops at the next line. Returns 1
 // when an "init" line started the match.
-int spracujDavku(const char* riadky, int stav, const std::atomic<int>* zastav, std::string* preposlat);
-// A line that ends the network game ("quit", "error"): a server forwards it before applying it.
-bool ukoncujeHru(const char* riadok);
+int spracujDavku(const char* riadky, int stav, const std::atomic<int>* zastav);
+// The server's own checks of one line (without "\n"), touching nothing: only lines that pass them are
+// forwarded to the other clients and applied. Limits that depend on the match (items, projectiles)
+// are held by every machine when it applies the line.
+bool riadokPrejdeKontrolou(const char* riadok);
 // A new network match: the limits report again.
 void novyZapasProtokolu();

@@ -403,25 +403,18 @@ static bool odisielZoSiete() {
     return odisiel;
 }
 
-// The server applies what a client said and forwards to the others what passed its checks, in the
-// order it came; a line that ends the game is forwarded before it is applied.
+// The server forwards to the other clients, in the order it came, what passed its own checks, and
+// then applies it to its own match; a bad line reaches nobody.
 static void spracujNaServeri(Spojenie* s, Linka* od, const std::string& riadky) {
-    std::string preposlat;
-    size_t zaciatok = 0;
-    while (zaciatok < riadky.size() && !s->zastav) {
-        size_t koniecUseku = zaciatok;
-        while (koniecUseku < riadky.size() && !ukoncujeHru(riadky.c_str() + koniecUseku))
-            koniecUseku = riadky.find('\n', koniecUseku) + 1;
-        preposlat.clear();
-        spracujDavku(riadky.substr(zaciatok, koniecUseku - zaciatok).c_str(), 1, &s->zastav, &preposlat);
-        if (!preposlat.empty()) posliOstatnym(s, preposlat.data(), preposlat.size(), od);
-        if (koniecUseku >= riadky.size()) break;
-        size_t nl = riadky.find('\n', koniecUseku) + 1;
-        std::string posledny = riadky.substr(koniecUseku, nl - koniecUseku);
-        posliOstatnym(s, posledny.data(), posledny.size(), od);
-        spracujDavku(posledny.c_str(), 1, &s->zastav, nullptr);
-        zaciatok = nl;
+    std::string platne;
+    for (size_t zaciatok = 0, nl; zaciatok < riadky.size(); zaciatok = nl + 1) {
+        nl = riadky.find('\n', zaciatok);
+        std::string riadok = riadky.substr(zaciatok, nl - zaciatok);
+        if (riadokPrejdeKontrolou(riadok.c_str())) platne.append(riadok).push_back('\n');
     }
+    if (platne.empty()) return;
+    posliOstatnym(s, platne.data(), platne.size(), od);
+    spracujDavku(platne.c_str(), 1, &s->zastav);
 }
 
 // Receives from one connection until the game ends or the peer goes; c is null on a client.
@@ -448,7 +441,7 @@ static void prijimaj(Spojenie* s, Linka* l, Client* c, const char* chyba) {
         if (riadky.empty()) continue;
         if (c)
             spracujNaServeri(s, l, riadky);
-        else if (spracujDavku(riadky.c_str(), 2, &s->zastav, nullptr))
+        else if (spracujDavku(riadky.c_str(), 2, &s->zastav))
             s->maInit = 1;
     }
     // Nothing more goes out on a connection that ended here.
