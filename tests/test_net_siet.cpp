@@ -58,15 +58,21 @@ static void anglicky() {
     initJazyk();
 }
 
-// White pixels of the on-screen message drawn on a black screen (none when no message is shown).
-static int bieleVSprave() {
+// White pixels of the on-screen message drawn on a black screen (none when no message is shown);
+// the caller holds the match lock.
+static int bieleVSpraveZamknute() {
     int biele = 0;
-    SDL_mutexP(mutex_akcia);
     SDL_FillRect(screen, nullptr, 0);
     kresliSpravu();
     for (int y = 230; y < 280; y++)
         for (int x = 100; x < 540; x++)
             if (testPixel(x, y) == 0xFFFFFF) biele++;
+    return biele;
+}
+
+static int bieleVSprave() {
+    SDL_mutexP(mutex_akcia);
+    int biele = bieleVSpraveZamknute();
     SDL_mutexV(mutex_akcia);
     return biele;
 }
@@ -377,10 +383,38 @@ TEST_F(KlientTest, RefusedConnectionLeavesTheClientOnTheSettingsScreen) {
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("CHYBA: nemozem sa pripojit"), std::string::npos) << err;
+    // The failure replaces the connecting message (English when the table has no text for it).
     EXPECT_NE(out.find(sprava(Text(35))), std::string::npos) << out;
+    EXPECT_NE(out.find(sprava("Connection to the server failed.")), std::string::npos) << out;
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
     EXPECT_EQ(getKoniecSiete(), 0);
-    EXPECT_GT(bieleVSprave(), 50) << "the connecting message is gone";
+    EXPECT_GT(bieleVSprave(), 50) << "the failure is shown";
+    // Leaving the screen takes the failure away.
+    zamknute([] { miesto_v_hre = MIESTO_MENU; });
+    EXPECT_TRUE(cakaj([] { return bieleVSpraveZamknute() == 0; }));
+}
+
+// A server that closes the connection before "init" (a full one refuses so) is a failed attempt too.
+TEST_F(KlientTest, AServerThatClosesBeforeInitIsShownAsAFailure) {
+    anglicky();
+    pripoj();
+    testing::internal::CaptureStdout();
+    spojenie.zatvor();
+    SDL_Delay(300);
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(sprava("Connection to the server failed.")), std::string::npos) << out;
+    EXPECT_GT(bieleVSprave(), 50);
+}
+
+// Backing out while connected and waiting takes the connecting message away.
+TEST_F(KlientTest, BackingOutClearsTheConnectingMessage) {
+    anglicky();
+    pripoj();
+    EXPECT_TRUE(cakaj([] { return bieleVSpraveZamknute() > 50; }, 1000));
+    zamknute([] { miesto_v_hre = MIESTO_MENU; });
+    EXPECT_TRUE(spojenie.zatvorene(1000));
+    EXPECT_TRUE(cakaj([] { return bieleVSpraveZamknute() == 0; }));
 }
 
 static int pocetVlakien() {

@@ -478,6 +478,15 @@ static bool formatDvochCisel(const char* f) {
     return pocet == 2;
 }
 
+// Texts of the network that older language files lack: ids after the table's own, each with its
+// English text, shown when the loaded table has nothing under the id.
+static const int TEXT_SPOJENIE_ZLYHALO = 101;
+
+static const char* textAleboAnglicky(int id, const char* anglicky) {
+    const char* t = Text(id);
+    return t && *t ? t : anglicky;
+}
+
 static void zamkniHru() {
     if (mutex_akcia) SDL_mutexP(mutex_akcia);
     if (mutex_kresli) SDL_mutexP(mutex_kresli);
@@ -605,6 +614,23 @@ static int clientiSaPripajaju(void* arg) {
     return 0;
 }
 
+// A client's attempt ended without a match: a failure stays on the screen until the user leaves
+// the network settings screen; then, or at once without one, the message goes. A newer attempt
+// (which ends this one) keeps its own message.
+static void koniecPokusu(Spojenie* s, const char* zlyhanie) {
+    zamkniHru();
+    if (!s->zastav) zlyhanie ? zobrazSpravu(zlyhanie) : odstranSpravu();
+    odomkniHru();
+    if (!zlyhanie) return;
+    while (!s->zastav && !koniec && !odisielZoSiete()) {
+        pollfd p = {s->budik[0], POLLIN, 0};
+        poll(&p, 1, CAKANIE_INIT_MS);
+    }
+    zamkniHru();
+    if (!s->zastav) odstranSpravu();
+    odomkniHru();
+}
+
 // The client's thread: connects, then receives until the game ends.
 static int runClient(void* arg) {
     Spojenie* s = (Spojenie*)arg;
@@ -613,8 +639,10 @@ static int runClient(void* arg) {
     if (!s->zastav) zobrazSpravu(Text(35));
     odomkniHru();
     IPaddress ip;
+    const char* zlyhanie = textAleboAnglicky(TEXT_SPOJENIE_ZLYHALO, "Connection to the server failed.");
     if (SDLNet_ResolveHost(&ip, s->adresa, s->port) != 0) {
         fprintf(stderr, "CHYBA: nemozem otvorit socket\n");
+        koniecPokusu(s, zlyhanie);
         s->hotovoVlakno = 1;
         return -1;
     }
@@ -622,6 +650,7 @@ static int runClient(void* arg) {
     TCPsocket socket = SDLNet_TCP_Open(&ip);
     if (!socket) {
         fprintf(stderr, "CHYBA: nemozem sa pripojit\n");
+        koniecPokusu(s, zlyhanie);
         s->hotovoVlakno = 1;
         return -1;
     }
@@ -630,6 +659,9 @@ static int runClient(void* arg) {
         // The connection may have taken long: cancelled or left meanwhile, it ends here (in prijimaj).
         prijimaj(s, &s->server, nullptr, "(runClient) spojenie prerusene!");
         zatvorFrontu(&s->server);
+        // Cancelled, or closed by the server before "init" (a full server refuses so): the connecting
+        // message must not stay behind, and a refusal is shown.
+        if (!s->maInit) koniecPokusu(s, odisielZoSiete() ? nullptr : zlyhanie);
     } else {
         SDLNet_TCP_Close(socket);
     }
