@@ -436,13 +436,6 @@ static int scenar(Stav& s, const std::string& co, int n) {
                         : "never");
     vypisDorucenie(s, co.c_str(), poslanych);
     vypisLatencie(s, co.c_str());
-    for (auto& k : s.klienti)
-        if (k->zastaveny)
-            printf("%s: stalled peer %s\n", co.c_str(),
-                   k->zatvoreny ? ("dropped " + std::to_string((k->zatvoreny - s.start) / 1000) +
-                                   " ms after the start")
-                                      .c_str()
-                                : "never dropped");
     return 0;
 }
 

@@ -348,7 +348,7 @@ TEST_F(ProtokolTest, ItemsOffTheFieldAreRefusedAndTheirNumberIsBounded) {
     int veci = 0;
     for (Vec* v = zoznamVeci; v; v = v->next)
         veci++;
-    EXPECT_EQ(veci, 256);
+    EXPECT_EQ(veci, 128);
     size_t prve = err.find("prilis vela veci");
     ASSERT_NE(prve, std::string::npos) << err;
     EXPECT_EQ(err.find("prilis vela veci", prve + 1), std::string::npos) << "reported once per match";

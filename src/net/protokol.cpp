@@ -35,8 +35,9 @@ static const int MAX_POCET = 1000000;       // rounds and scores
 static const int POCET_KOL_PREDVOLENY = 15; // the settings' match length
 
 // What a peer can make us hold. A 640x430 field has room for about 690 items of 20x20 side by side;
-// a match of two to 32 players never lays more than a few dozen, so 256 leave room for any real game.
-static const int MAX_VECI = 256;
+// a real match holds a few spawned items (they expire) and the mines its players laid: 128 leave room
+// for 32 players with four mines each, and every item on the field costs drawing each frame.
+static const int MAX_VECI = 128;
 // Every player firing a four-way shotgun burst each tick stays far below this.
 static const int MAX_STREL = 2048;
 // The largest item is 100 pixels wide; its top-left may lie this far above or left of the field.
