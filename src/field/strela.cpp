@@ -23,6 +23,11 @@ static SDL_Surface* g_bombball = nullptr;
 static Bulanec* anonymous = nullptr; // author of robot shots
 static int spustZvuk = 1;
 static int pocitadloStriel = 0;
+// Lookups of this match that found no projectile. Every machine numbers its projectiles itself, in
+// the order it makes them, and removes the ones that hit locally: two machines that fire in the same
+// moment, or a projectile already gone here, make ids disagree by the protocol's nature. The first
+// miss is reported, the rest counted and reported once when the match ends.
+static int nenajdenych = 0;
 // Projectiles that a bounce's extra step carried out of the arena. They are gone for the game at once,
 // but stay linked until the match sweeps after the pass, so that the pass keeps valid pointers.
 static std::vector<Strela*> vyleteli;
@@ -74,9 +79,12 @@ void initStrela() {
     anonymous = newBulanec(0, 0, 0);
     spustZvuk = 1;
     pocitadloStriel = 0;
+    nenajdenych = 0;
 }
 
 void quitStrela(Strela** list) {
+    if (nenajdenych > 1) fprintf(stderr, "Strela s id nenajdena v tomto zapase %d-krat\n", nenajdenych);
+    nenajdenych = 0;
     destroyBulanec(anonymous);
     anonymous = nullptr;
     uvolniObrazky();
@@ -408,7 +416,7 @@ int presunStrelu(Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W
 Strela* getStrela(int id) {
     for (Strela* s = zoznamStrel; s; s = s->next)
         if (s->id == id) return s;
-    fprintf(stderr, "Strela s id %d nenajdena!\n", id);
+    if (nenajdenych++ == 0) fprintf(stderr, "Strela s id %d nenajdena!\n", id);
     return nullptr;
 }
 
