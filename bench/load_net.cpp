@@ -37,11 +37,12 @@ struct Klient {
     int fd = -1;
     int id = 0; // player id from "init"
     std::string zvysok;
-    bool zastaveny = false;      // never reads (the stalled peer)
-    int64_t zatvoreny = 0;       // when the server closed it
-    std::vector<int> posledny;   // last sequence number seen per sender
-    std::vector<long> prijatych; // lines received per sender
+    bool zastaveny = false;                         // never reads (the stalled peer)
+    int64_t zatvoreny = 0;                          // when the server closed it
+    std::vector<int> posledny;                      // last sequence number seen per sender
+    std::unique_ptr<std::atomic<long>[]> prijatych; // lines received per sender
     long mimoPoradia = 0;
+    std::vector<int64_t> latencie;
 };
 
 struct Stav {
@@ -171,7 +172,7 @@ static bool spoj(Stav& s, int n, int zastavenyIndex) {
     usleep(500000); // the rest of the start sequence and the names of the others
     for (auto& k : s.klienti) {
         k->posledny.assign(n + 2, -1);
-        k->prijatych.assign(n + 2, 0);
+        k->prijatych.reset(new std::atomic<long>[n + 2]());
         s.odoslane.emplace_back(new std::atomic<int64_t>[MAX_SEQ]());
     }
     return true;
@@ -189,43 +190,26 @@ static void spracujRiadok(Stav& s, Klient& k, const std::string& r, int64_t t) {
     if (seq <= k.posledny[odosielatel]) k.mimoPoradia++;
     k.posledny[odosielatel] = seq;
     k.prijatych[odosielatel]++;
-    s.latencie.push_back(t - kedy);
+    k.latencie.push_back(t - kedy);
 }
 
-// One thread reads every client that reads; a stalled one is only watched for the server closing it.
-static void prijimac(Stav& s) {
-    std::vector<pollfd> p(s.klienti.size());
+// Each reading client has its own reader, as each would be its own machine.
+static void prijimac(Stav& s, Klient& k) {
     char buf[65536];
-    while (s.bezi) {
-        for (size_t i = 0; i < s.klienti.size(); i++) {
-            Klient& k = *s.klienti[i];
-            p[i].fd = k.zatvoreny ? -1 : k.fd;
-            p[i].events = k.zastaveny ? POLLRDHUP : POLLIN;
-            p[i].revents = 0;
-        }
-        if (poll(p.data(), p.size(), 20) <= 0) continue;
+    while (s.bezi && !k.zatvoreny) {
+        pollfd p{k.fd, POLLIN, 0};
+        if (poll(&p, 1, 20) <= 0) continue;
         int64_t t = teraz();
-        for (size_t i = 0; i < s.klienti.size(); i++) {
-            Klient& k = *s.klienti[i];
-            if (!p[i].revents) continue;
-            if (k.zastaveny) {
-                k.zatvoreny = t;
-                continue;
-            }
-            ssize_t n = recv(k.fd, buf, sizeof buf, MSG_DONTWAIT);
-            if (n == 0 || (n < 0 && errno != EAGAIN)) {
-                k.zatvoreny = t;
-                continue;
-            }
-            if (n < 0) continue;
-            k.zvysok.append(buf, (size_t)n);
-            size_t start = 0, nl;
-            while ((nl = k.zvysok.find('\n', start)) != std::string::npos) {
-                if (nl > start) spracujRiadok(s, k, k.zvysok.substr(start, nl - start), t);
-                start = nl + 1;
-            }
-            k.zvysok.erase(0, start);
+        ssize_t n = recv(k.fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN)) k.zatvoreny = t;
+        if (n <= 0) continue;
+        k.zvysok.append(buf, (size_t)n);
+        size_t start = 0, nl;
+        while ((nl = k.zvysok.find('\n', start)) != std::string::npos) {
+            if (nl > start) spracujRiadok(s, k, k.zvysok.substr(start, nl - start), t);
+            start = nl + 1;
         }
+        k.zvysok.erase(0, start);
     }
 }
 
@@ -313,8 +297,8 @@ static void pockajNaZvysok(Stav& s, const std::vector<long>& poslanych, int ms) 
     for (int64_t koniec = teraz() + ms * 1000LL; teraz() < koniec; usleep(20000)) {
         long prijatych = 0;
         for (auto& k : s.klienti)
-            for (long p : k->prijatych)
-                prijatych += p;
+            for (int i = 0; i < n; i++)
+                prijatych += k->prijatych[i];
         if (prijatych >= ocakavanych) return;
     }
 }
@@ -409,7 +393,9 @@ static int scenar(Stav& s, const std::string& co, int n) {
         vypisOkno(s, o, "idle");
         return 0;
     }
-    std::thread r([&] { prijimac(s); });
+    std::vector<std::thread> citatelia;
+    for (auto& k : s.klienti)
+        if (!k->zastaveny) citatelia.emplace_back([&s, &k] { prijimac(s, *k); });
     // The stalled peer never reads, so the server's FIN never reaches it: its drop message tells when.
     int64_t odpojeny = 0;
     std::thread h([&] {
@@ -428,7 +414,10 @@ static int scenar(Stav& s, const std::string& co, int n) {
     vypisOkno(s, o, co.c_str());
     pockajNaZvysok(s, poslanych, 10000);
     s.bezi = 0;
-    r.join();
+    for (auto& c : citatelia)
+        c.join();
+    for (auto& k : s.klienti)
+        s.latencie.insert(s.latencie.end(), k->latencie.begin(), k->latencie.end());
     h.join();
     if (co == "stall")
         printf("stall: the server reported the stalled peer dropped %s\n",

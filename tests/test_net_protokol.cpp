@@ -353,3 +353,15 @@ TEST_F(ProtokolTest, ItemsOffTheFieldAreRefusedAndTheirNumberIsBounded) {
     ASSERT_NE(prve, std::string::npos) << err;
     EXPECT_EQ(err.find("prilis vela veci", prve + 1), std::string::npos) << "reported once per match";
 }
+
+// A move from the wire repaints the place the figure left, as a local move does.
+TEST_F(ProtokolTest, PohybRepaintsTheOldPlace) {
+    Bulanec* b = hrac(1);
+    postav(b, 0, 0, 6); // where a client's players stand before the server places them
+    quitPrekresli();
+    spracuj("pohyb 1 300 200 6\n");
+    bool stare = false;
+    for (Prekreslenie* r = zoznamPrekresli; r; r = r->next)
+        stare = stare || (r->x == 0 && r->y == 0 && r->w == 40 && r->h == 54); // clamped to the window
+    EXPECT_TRUE(stare);
+}

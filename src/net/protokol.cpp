@@ -292,6 +292,11 @@ static bool prijmiPohyb(Kontext& k, const char* line, const Polia& p) {
         return zlaSprava(line);
     if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
+    // The old place is repainted too: a client's first frame shows its players where they stood
+    // before the server placed them, and a move from there must not leave a piece behind.
+    int gx, gy, gw, gh;
+    getRozmeryGrafika(b, &gx, &gy, &gw, &gh);
+    pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
     b->x = v[1];
     b->y = v[2];
     b->smer = v[3];
