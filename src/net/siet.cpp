@@ -87,8 +87,15 @@ struct Spojenie {
     SDL_Thread* vlakno;      // accept thread (server) or connection thread (client)
     std::atomic<int> hotovoVlakno;
     std::atomic<int> maInit; // client: "init" has come and the match runs
-    char menoLevelu[256];    // server: the level named in "init"
-    char adresa[256];        // client: server address as the user typed it
+    // server: what the clients said and the server has forwarded, waiting to be applied by one thread
+    // under the game locks, so that 31 receive threads never compete with the main loop for them
+    std::mutex mPrijate;
+    std::condition_variable cvPrijate;
+    std::string prijate;
+    SDL_Thread* aplikator;
+    std::atomic<int> hotovoAplikator;
+    char menoLevelu[256]; // server: the level named in "init"
+    char adresa[256];     // client: server address as the user typed it
     Uint16 port;
 };
 
@@ -290,6 +297,7 @@ static void posliOstatnym(Spojenie* s, const char* data, size_t len, const Linka
 
 static bool vsetkoHotovo(Spojenie* s) {
     if (s->vlakno && !s->hotovoVlakno) return false;
+    if (s->aplikator && !s->hotovoAplikator) return false;
     if (!linkaHotova(&s->server)) return false;
     if (s->myClient)
         for (int i = 0; i < s->pocetClientov; i++)
@@ -300,6 +308,7 @@ static bool vsetkoHotovo(Spojenie* s) {
 
 static void znicSpojenie(Spojenie* s) {
     if (s->vlakno) SDL_WaitThread(s->vlakno, nullptr);
+    if (s->aplikator) SDL_WaitThread(s->aplikator, nullptr);
     if (s->myClient) {
         for (int i = 0; i < s->pocetClientov; i++) {
             if (s->myClient[i].thread) SDL_WaitThread(s->myClient[i].thread, nullptr);
@@ -349,6 +358,10 @@ static void ukonci(Spojenie* s) {
     if (!aktualne || (s && s != aktualne)) return;
     Spojenie* a = aktualne;
     a->zastav = 1;
+    {
+        std::lock_guard<std::mutex> l(a->mPrijate);
+        a->cvPrijate.notify_all();
+    }
     zatvorFrontu(&a->server);
     if (a->myClient)
         for (int i = 0; i < a->pocetClientov; i++)
@@ -414,7 +427,30 @@ static void spracujNaServeri(Spojenie* s, Linka* od, const std::string& riadky) 
     }
     if (platne.empty()) return;
     posliOstatnym(s, platne.data(), platne.size(), od);
-    spracujDavku(platne.c_str(), 1, &s->zastav);
+    std::lock_guard<std::mutex> lock(s->mPrijate);
+    s->prijate += platne;
+    s->cvPrijate.notify_one();
+}
+
+// The server's one thread that applies what its clients said. After each batch it lets the main
+// loop have the game locks for a moment; what comes meanwhile joins the next batch.
+static int aplikuj(void* arg) {
+    Spojenie* s = (Spojenie*)arg;
+    mojeSpojenie = s;
+    std::string davka;
+    while (!s->zastav) {
+        {
+            std::unique_lock<std::mutex> lock(s->mPrijate);
+            s->cvPrijate.wait(lock, [s] { return !s->prijate.empty() || s->zastav; });
+            davka.swap(s->prijate);
+            s->prijate.clear();
+        }
+        if (!davka.empty()) spracujDavku(davka.c_str(), 1, &s->zastav);
+        davka.clear();
+        SDL_Delay(1);
+    }
+    s->hotovoAplikator = 1;
+    return 0;
 }
 
 // Receives from one connection until the game ends or the peer goes; c is null on a client.
@@ -704,6 +740,8 @@ void initServer() {
     snprintf(s->menoLevelu, sizeof s->menoLevelu, "%s", meno);
     std::lock_guard<std::mutex> lock(zamok);
     aktualne = s;
+    s->aplikator = SDL_CreateThread(aplikuj, s);
+    if (!s->aplikator) fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
     s->vlakno = SDL_CreateThread(clientiSaPripajaju, s);
     if (!s->vlakno) fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
 }
