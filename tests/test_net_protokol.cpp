@@ -354,14 +354,37 @@ TEST_F(ProtokolTest, ItemsOffTheFieldAreRefusedAndTheirNumberIsBounded) {
     EXPECT_EQ(err.find("prilis vela veci", prve + 1), std::string::npos) << "reported once per match";
 }
 
-// A move from the wire repaints the place the figure left, as a local move does.
-TEST_F(ProtokolTest, PohybRepaintsTheOldPlace) {
-    Bulanec* b = hrac(1);
-    postav(b, 0, 0, 6); // where a client's players stand before the server places them
+// A client's players are not drawn until the server places them: its first frame shows no piece
+// of a figure standing at (0, 0).
+TEST_F(ProtokolTest, InitHidesThePlayersUntilTheServerPlacesThem) {
+    miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    setNastaveniaSieteStav(2);
+    spracuj("init level_net 3 3 1\npohyb 1 300 200 6\n");
+    ASSERT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
+    EXPECT_EQ(hrac(0)->smer, 0);
+    EXPECT_EQ(hrac(2)->smer, 0);
+    EXPECT_EQ(hrac(1)->smer, 6);
+    quitImage();
+    kresliBulanec(hrac(0));
+    EXPECT_EQ(zoznamImage, nullptr);
+    setNastaveniaSieteStav(0);
+}
+
+// Repaints from the wire are bounded until the next frame takes the list.
+TEST_F(ProtokolTest, RepaintsFromTheWireAreBoundedPerFrame) {
     quitPrekresli();
-    spracuj("pohyb 1 300 200 6\n");
-    bool stare = false;
+    std::string blok;
+    for (int i = 0; i < 1000; i++)
+        blok += "prekresli 10 10 20 20\n";
+    testing::internal::CaptureStderr();
+    spracuj(blok.c_str());
+    std::string err = testing::internal::GetCapturedStderr();
+    int n = 0;
     for (Prekreslenie* r = zoznamPrekresli; r; r = r->next)
-        stare = stare || (r->x == 0 && r->y == 0 && r->w == 40 && r->h == 54); // clamped to the window
-    EXPECT_TRUE(stare);
+        n++;
+    EXPECT_EQ(n, 256);
+    EXPECT_NE(err.find("prilis vela prekresleni"), std::string::npos) << err;
+    quitPrekresli(); // a frame pushed the list: more may come
+    spracuj("prekresli 10 10 20 20\n");
+    EXPECT_NE(zoznamPrekresli, nullptr);
 }

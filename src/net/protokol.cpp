@@ -44,11 +44,12 @@ static const int MAX_STREL = 2048;
 static const int VEC_OKRAJ = 50;
 
 // One message per match for each limit a peer runs into.
-static std::atomic<int> hlaseneVeci{0}, hlaseneStrely{0};
+static std::atomic<int> hlaseneVeci{0}, hlaseneStrely{0}, hlasenePrekreslenia{0};
 
 void novyZapasProtokolu() {
     hlaseneVeci = 0;
     hlaseneStrely = 0;
+    hlasenePrekreslenia = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -273,6 +274,10 @@ static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
         return true;
     }
     vytvorBulancov(hracov, ja);
+    // A client's players stand at (0, 0) until the server's "pohyb" places them: without a direction
+    // they are not drawn, so the first frame leaves no piece of a figure in the corner.
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+        armadaBulancov[i]->smer = 0;
     setNazovLevelu(level[cisloLevelu].menoSuboru);
     nacitajLevel(level[cisloLevelu].riadkyLevelu);
     odstranSpravu(); // before the switch, which draws the whole window once
@@ -292,11 +297,6 @@ static bool prijmiPohyb(Kontext& k, const char* line, const Polia& p) {
         return zlaSprava(line);
     if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
-    // The old place is repainted too: a client's first frame shows its players where they stood
-    // before the server placed them, and a move from there must not leave a piece behind.
-    int gx, gy, gw, gh;
-    getRozmeryGrafika(b, &gx, &gy, &gw, &gh);
-    pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
     b->x = v[1];
     b->y = v[2];
     b->smer = v[3];
@@ -414,6 +414,19 @@ static bool prijmiOdstranStrelu(Kontext& k, const char* line, const Polia& p) {
     return true;
 }
 
+// Repaint rectangles the wire adds before the next frame takes the list: a real game adds a few per
+// player and tick, a flood must not make the frame push thousands.
+static const int MAX_PREKRESLENI = 256;
+static int prekresleniZoSiete = 0; // under the game locks
+
+static bool smiePrekreslit() {
+    if (!zoznamPrekresli) prekresleniZoSiete = 0; // the frame has pushed the list since
+    if (prekresleniZoSiete >= MAX_PREKRESLENI)
+        return nadLimit(&hlasenePrekreslenia, "prekresleni", MAX_PREKRESLENI);
+    prekresleniZoSiete++;
+    return true;
+}
+
 static bool prijmiPresunStrelu(Kontext& k, const char* line, const Polia& p) {
     // Seven numbers; after a teleport or a pipe an eighth follows, which means nothing here.
     int v[7];
@@ -425,7 +438,7 @@ static bool prijmiPresunStrelu(Kontext& k, const char* line, const Polia& p) {
     if (k.kontrola) return true;
     Strela* st = getStrela(v[0]);
     if (!st) return true;
-    pridajPrekresli(&zoznamPrekresli, st->x, st->y, st->w, st->h);
+    if (smiePrekreslit()) pridajPrekresli(&zoznamPrekresli, st->x, st->y, st->w, st->h);
     st->x = v[1];
     st->y = v[2];
     st->dx = v[3];
@@ -445,7 +458,7 @@ static bool prijmiPrekresli(Kontext& k, const char* line, const Polia& p) {
         !medzi(v[2], 0, MAX_ROZMER) || !medzi(v[3], 0, MAX_ROZMER))
         return zlaSprava(line);
     if (k.kontrola) return true;
-    pridajPrekresli(&zoznamPrekresli, v[0], v[1], v[2], v[3]);
+    if (smiePrekreslit()) pridajPrekresli(&zoznamPrekresli, v[0], v[1], v[2], v[3]);
     return true;
 }
 

@@ -59,9 +59,9 @@ struct Linka {
     bool otvorena = false; // takes lines
     bool zatvor = false;   // the writer delivers what is queued, then ends
     bool odpojena = false; // dropped: the queue overflowed or the peer stopped reading
+    bool posiela = false;  // the writer has a chunk on its way
     SDL_Thread* pisar = nullptr;
     std::atomic<int> hotovoPisar{0};
-    const char* meno = ""; // for the drop message
     int cislo = 0;
 };
 
@@ -167,10 +167,18 @@ static void odpoj(Linka* l, const char* preco) {
     l->cv.notify_all();
 }
 
-// Appends data to the queue; never waits for the socket.
-static void zarad(Linka* l, const char* data, size_t len) {
+// Appends data to the queue; never waits for the socket. hned: a thread that holds no game lock (the
+// relay) first offers the data to the socket itself when nothing waits before it, which spares a
+// writer's wake-up per line and peer; what the socket does not take at once is queued.
+static void zarad(Linka* l, const char* data, size_t len, bool hned = false) {
     std::lock_guard<std::mutex> lock(l->m);
     if (!l->otvorena || l->zatvor || l->odpojena) return;
+    if (hned && l->fronta.empty() && !l->posiela) {
+        ssize_t n = send(l->fd, data, len, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return odpoj(l, nullptr);
+        if (n > 0) data += n, len -= (size_t)n;
+        if (len == 0) return;
+    }
     if (l->fronta.size() + len > MAX_FRONTA) return odpoj(l, "neodobera spravy (plna fronta)");
     l->fronta.append(data, len);
     l->cv.notify_one();
@@ -220,6 +228,7 @@ static int pis(void* arg) {
             if (l->odpojena || (l->fronta.empty() && l->zatvor)) break;
             kus.swap(l->fronta);
             l->fronta.clear();
+            l->posiela = true;
         }
         if (!posliKus(s, l, kus)) {
             if (!s->zastav) {
@@ -229,6 +238,8 @@ static int pis(void* arg) {
             break;
         }
         kus.clear();
+        std::lock_guard<std::mutex> lock(l->m);
+        l->posiela = false;
     }
     // The peer sees the end once everything queued has gone out; the descriptor closes at clean-up.
     shutdown(l->fd, SHUT_RDWR);
@@ -286,10 +297,10 @@ static bool linkaHotova(Linka* l) {
 }
 
 // Sends data to every client of s but except.
-static void posliOstatnym(Spojenie* s, const char* data, size_t len, const Linka* except) {
+static void posliOstatnym(Spojenie* s, const char* data, size_t len, const Linka* except, bool hned = false) {
     if (koniec || !s || s->stav != 1 || s->zastav || !s->myClient) return;
     for (int i = 0; i < s->pocetClientov; i++)
-        if (&s->myClient[i].linka != except) zarad(&s->myClient[i].linka, data, len);
+        if (&s->myClient[i].linka != except) zarad(&s->myClient[i].linka, data, len, hned);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -426,7 +437,7 @@ static void spracujNaServeri(Spojenie* s, Linka* od, const std::string& riadky) 
         if (riadokPrejdeKontrolou(riadok.c_str())) platne.append(riadok).push_back('\n');
     }
     if (platne.empty()) return;
-    posliOstatnym(s, platne.data(), platne.size(), od);
+    posliOstatnym(s, platne.data(), platne.size(), od, true);
     std::lock_guard<std::mutex> lock(s->mPrijate);
     s->prijate += platne;
     s->cvPrijate.notify_one();
