@@ -504,6 +504,9 @@ static int runServer(void* arg) {
     mojeSpojenie = s;
     printf("Niekto sa pripojil..\n");
     prijimaj(s, &c->linka, c, "(runServer) spojenie prerusene!");
+    // A client that went takes nothing more: its writer stops at once instead of waiting for it. At
+    // the end of the game the writer still delivers what is queued ("quit").
+    if (!s->zastav) shutdown(c->linka.fd, SHUT_RDWR);
     zatvorFrontu(&c->linka);
     c->hotovo = 1;
     return 0;
@@ -837,8 +840,10 @@ void odosliOstatnymClientom(char* text, TCPsocket except) {
     Spojenie* s = aktualne;
     if (!s || !s->myClient) return;
     const Linka* bez = nullptr;
-    for (int i = 0; except && i < s->pocetClientov; i++)
+    for (int i = 0; except && i < s->pocetClientov; i++) {
+        std::lock_guard<std::mutex> l(s->myClient[i].linka.m);
         if (s->myClient[i].linka.socket == except) bez = &s->myClient[i].linka;
+    }
     posliOstatnym(s, line, (size_t)len, bez);
 }
 
