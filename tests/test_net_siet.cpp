@@ -502,3 +502,58 @@ TEST_F(ServerTest, RandomInputNeverBreaksTheServer) {
         EXPECT_LE(r.size(), 254u);
     EXPECT_EQ(getKoniecSiete(), 0);
 }
+
+// While the server waits, only the figures of the clients that have joined are shown; at the start
+// every figure is.
+TEST_F(ServerTest, FiguresOfClientsNotYetJoinedAreHidden) {
+    spustiServer(2);
+    zamknute([] {
+        EXPECT_EQ(hrac(0)->smer, 6);
+        EXPECT_EQ(hrac(1)->smer, 0);
+        EXPECT_EQ(hrac(2)->smer, 0);
+        quitImage();
+        kresliBulanec(hrac(1));
+        EXPECT_EQ(zoznamImage, nullptr) << "a hidden figure is not drawn";
+    });
+    ASSERT_TRUE(klient[0].pripoj(port));
+    EXPECT_TRUE(cakaj([] { return hrac(1)->smer == 6 && hrac(2)->smer == 0; }));
+    ASSERT_TRUE(klient[1].pripoj(port));
+    auto r = klient[1].citaj(3 + 3);
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[5], "pohyb 2 " + std::to_string(hrac(2)->x) + " " + std::to_string(hrac(2)->y) + " 6");
+    EXPECT_TRUE(cakaj([] { return hrac(2)->smer == 6; }));
+}
+
+// Escape while the server waits leads back to the network screen, not to results of empty rows;
+// once the match has begun, leaving it shows the results.
+TEST_F(ServerTest, LeavingWhileWaitingReturnsToTheNetworkScreen) {
+    spustiServer(2);
+    ASSERT_TRUE(klient[0].pripoj(port));
+    miesto_v_hre = MIESTO_HRA;
+    rozpojSiet(1); // what Escape does; the match's next tick ends it
+    zamknute([] { quitLevel(); });
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
+    EXPECT_EQ(armadaBulancov, nullptr);
+
+    spustiServer(1);
+    ASSERT_TRUE(klient[1].pripoj(port));
+    ASSERT_GE(klient[1].citaj(3 + 2 + 1).size(), 6u);
+    miesto_v_hre = MIESTO_HRA;
+    rozpojSiet(1);
+    zamknute([] { quitLevel(); });
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYHODNOTENIE);
+}
+
+// The waiting message stands on a dark plate that reads over a bright level.
+TEST_F(ServerTest, TheWaitingMessageStandsOnADarkPlate) {
+    zamknute([] {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+        zobrazSpravu("0 / 2");
+        kresliSpravu();
+        int w = 0, h = 0;
+        rozmerTextu("0 / 2", &w, &h);
+        EXPECT_EQ(testPixel((640 - w) / 2 - 6, 240 + h / 2), 0x10141Cu); // left of the text
+        EXPECT_EQ(testPixel(100, 240), 0xFFFFFFu);                       // outside the plate
+        odstranSpravu();
+    });
+}

@@ -509,7 +509,11 @@ void odstranBulancov() {
 }
 
 void quitLevel() {
-    if (jeSiet()) {
+    if (jeSiet() && !getSietovyZapasZacal()) {
+        // Left while the server still waited for its clients: back to the network screen, no results.
+        rozpojSiet(0);
+        setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
+    } else if (jeSiet()) {
         rozpojSiet(0);
         noveVyhodnotenie(getPocetBulancov());
         for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)

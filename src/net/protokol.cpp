@@ -115,6 +115,15 @@ void oznamChat(const char* token) {
     oznam("chat %s", token);
 }
 
+void ukazHraca(int id, int ukaz) {
+    Bulanec* b = getbulanec(id);
+    if (!b || (b->smer != 0) == (ukaz != 0)) return;
+    int gx, gy, gw, gh;
+    getRozmeryGrafika(b, &gx, &gy, &gw, &gh);
+    pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh); // the place it leaves or takes
+    b->smer = ukaz ? 6 : 0;                            // a figure without direction is not drawn
+}
+
 void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov) {
     char line[512]; // the sends refuse a line too long for the wire
     Bulanec* server = getbulanec(0);

@@ -21,6 +21,10 @@ void oznamPresunStrelu(const Strela* s, bool poTeleporte);
 void oznamPrekresli(int x, int y, int w, int h);
 void oznamChat(const char* token);
 
+// While a server waits, the figure of a client that has not joined is not drawn (ukaz 0); the figure
+// of one that has is (ukaz 1). The caller holds the game locks.
+void ukazHraca(int id, int ukaz);
+
 // The start sequence of a network match for client slot index (player index + 1).
 void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov);
 

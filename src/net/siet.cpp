@@ -109,6 +109,7 @@ static std::atomic<int> caka{0}; // entries in naUpratanie
 static thread_local Spojenie* mojeSpojenie = nullptr;
 
 static std::atomic<int> koniec{0};
+static std::atomic<int> zapasZacal{0};
 static std::atomic<int> pocetKol{0};
 
 // ---------------------------------------------------------------------------------------------
@@ -489,7 +490,7 @@ static void prijimaj(Spojenie* s, Linka* l, Client* c, const char* chyba) {
         if (c)
             spracujNaServeri(s, l, riadky);
         else if (spracujDavku(riadky.c_str(), 2, &s->zastav))
-            s->maInit = 1;
+            s->maInit = zapasZacal = 1;
     }
     // Nothing more goes out on a connection that ended here.
     std::lock_guard<std::mutex> lock(l->m);
@@ -549,6 +550,9 @@ static void odomkniHru() {
 
 // The start sequence to every client, the first item and the pause; under the game locks.
 static void zacniHru(Spojenie* s) {
+    zapasZacal = 1;
+    for (int i = 0; i < s->pocetClientov; i++)
+        ukazHraca(i + 1, 1);
     for (int i = 0; i < s->pocetClientov; i++)
         posliZaciatok(i, s->menoLevelu, (int)pocetKol, s->pocetClientov + 1);
     pridajZbran();
@@ -619,7 +623,11 @@ static int cakajNaClientov(Spojenie* s) {
             char sprava[256];
             snprintf(sprava, sizeof sprava, format, pripojenych, s->pocetClientov);
             zamkniHru();
-            if (!s->zastav) zobrazSpravu(sprava);
+            if (!s->zastav) {
+                zobrazSpravu(sprava);
+                for (int i = 0; i < s->pocetClientov; i++)
+                    ukazHraca(i + 1, s->myClient[i].thread != nullptr);
+            }
             odomkniHru();
             ukazanych = pripojenych;
         }
@@ -732,6 +740,7 @@ static Spojenie* noveSpojenie(int stav) {
 
 void initServer() {
     novyZapasProtokolu();
+    zapasZacal = 0;
     ukonci(nullptr);
     upratuj(0);
     int n = getPocetHracovKtoriSaPripoja();
@@ -752,6 +761,10 @@ void initServer() {
     int cislo = getVybranyLevel();
     const char* meno = cislo >= 0 && cislo < getPocetLevelov() && level ? level[cislo].menoSuboru : "";
     snprintf(s->menoLevelu, sizeof s->menoLevelu, "%s", meno);
+    // The figures of the clients show as they join; the caller (the level screen's action) holds the
+    // game locks, and no thread of this game runs yet.
+    for (int i = 1; i <= n; i++)
+        ukazHraca(i, 0);
     std::lock_guard<std::mutex> lock(zamok);
     aktualne = s;
     s->aplikator = SDL_CreateThread(aplikuj, s);
@@ -763,6 +776,7 @@ void initServer() {
 void initClient() {
     // A new attempt cancels the earlier one, connecting or waiting for "init".
     novyZapasProtokolu();
+    zapasZacal = 0;
     ukonci(nullptr);
     upratuj(0);
     koniec = 0;
@@ -870,4 +884,8 @@ int getPocetkolVSietach() {
 
 void setPocetKolVSietach(int kol) {
     pocetKol = kol;
+}
+
+int getSietovyZapasZacal() {
+    return zapasZacal;
 }

@@ -26,3 +26,6 @@ void odosliJednemuClientovy(char* text, int index);
 int getKoniecSiete();
 int getPocetkolVSietach();
 void setPocetKolVSietach(int kol); // from "init" on a client
+// 1 once the network match of this machine has begun (the server has sent the start sequence, the
+// client has had "init"); a match left before that was only a wait and has no results.
+int getSietovyZapasZacal();
