@@ -429,7 +429,9 @@ static const int MAX_PREKRESLENI = 256;
 static int prekresleniZoSiete = 0; // under the game locks
 
 static bool smiePrekreslit() {
+    if (mutex_prekresli) SDL_mutexP(mutex_prekresli);
     if (!zoznamPrekresli) prekresleniZoSiete = 0; // the frame has pushed the list since
+    if (mutex_prekresli) SDL_mutexV(mutex_prekresli);
     if (prekresleniZoSiete >= MAX_PREKRESLENI)
         return nadLimit(&hlasenePrekreslenia, "prekresleni", MAX_PREKRESLENI);
     prekresleniZoSiete++;
