@@ -616,9 +616,8 @@ static int cakajNaClientov(Spojenie* s) {
     const char* format = Text(34);
     if (!formatDvochCisel(format)) format = "%d / %d";
     int pripojenych = 0, ukazanych = -1;
-    while (!s->zastav) {
-        if (!prijmiVsetkych(s, &pripojenych)) break;
-        if (uvolniSloty(s, &pripojenych) < 0) break;
+    while (!s->zastav && uvolniSloty(s, &pripojenych) >= 0) {
+        // The count is shown before each wait, from 0 on; a burst of connections shows once.
         if (pripojenych != ukazanych) {
             char sprava[256];
             snprintf(sprava, sizeof sprava, format, pripojenych, s->pocetClientov);
@@ -631,7 +630,8 @@ static int cakajNaClientov(Spojenie* s) {
             odomkniHru();
             ukazanych = pripojenych;
         }
-        cakaj(s, fd, POLLIN, CAKANIE_PRIJEM_MS);
+        if (!prijmiVsetkych(s, &pripojenych)) break;
+        if (pripojenych == ukazanych) cakaj(s, fd, POLLIN, CAKANIE_PRIJEM_MS);
     }
     uvolniSloty(s, &pripojenych);
     return pripojenych;
