@@ -1,5 +1,7 @@
 // Time from one client's send of a "pohyb" line to its arrival at another client through the
-// server's relay, on loopback, with seven clients connected. Reports the median and the 99th
+// server's relay, on loopback, with 7 and with 31 clients connected, while a thread holds the game
+// locks as the main loop does: every 30 ms a tick under mutex_akcia, then a frame under mutex_kresli
+// (1 ms and 4 ms, about what a match costs in a real window). Reports the median and the 99th
 // percentile of the single lines as counters (microseconds).
 #include "bulanec.h"
 #include "hraSa.h"
@@ -11,6 +13,8 @@
 #include <SDL/SDL_net.h>
 #include <SDL/SDL_ttf.h>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -18,8 +22,6 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-static const int KLIENTOV = 7;
 
 struct Klient {
     TCPsocket socket = nullptr;
@@ -43,7 +45,21 @@ static void vyprazdni(Klient& k) {
         if (SDLNet_TCP_Recv(k.socket, buf, sizeof buf) <= 0) return;
 }
 
+// Holds the game locks like the main loop until stop is set.
+static void hlavnaSlucka(std::atomic<bool>* stop) {
+    while (!*stop) {
+        SDL_mutexP(mutex_akcia);
+        SDL_Delay(1);
+        SDL_mutexV(mutex_akcia);
+        SDL_mutexP(mutex_kresli);
+        SDL_Delay(4);
+        SDL_mutexV(mutex_kresli);
+        SDL_Delay(25);
+    }
+}
+
 static void BM_RelayPohyb(benchmark::State& state) {
+    const int KLIENTOV = (int)state.range(0);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER);
@@ -81,6 +97,8 @@ static void BM_RelayPohyb(benchmark::State& state) {
     for (Klient& k : klienti)
         vyprazdni(k);
 
+    std::atomic<bool> stop{false};
+    std::thread slucka(hlavnaSlucka, &stop);
     std::vector<double> casy;
     casy.reserve(state.max_iterations);
     int i = 0;
@@ -100,6 +118,8 @@ static void BM_RelayPohyb(benchmark::State& state) {
             vyprazdni(klienti[j]);
         i++;
     }
+    stop = true;
+    slucka.join();
     if (!casy.empty()) {
         std::sort(casy.begin(), casy.end());
         state.counters["median_us"] = casy[casy.size() / 2];
@@ -116,4 +136,4 @@ static void BM_RelayPohyb(benchmark::State& state) {
     SDLNet_Quit();
     SDL_Quit();
 }
-BENCHMARK(BM_RelayPohyb)->Iterations(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelayPohyb)->Arg(7)->Arg(31)->Iterations(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -161,11 +161,12 @@ TEST_F(InterfaceTest, MessageLineIsPrintedCentredAndQueued) {
     EXPECT_EQ(v[0].w, 440);
     EXPECT_GE(v[0].h, h + 20 - 2);
     EXPECT_LE(v[0].h, h + 20 + 2);
-    // White text lies between the left edge (640 - w) / 2 and its right end, nothing outside.
+    // White text lies between the left edge (640 - w) / 2 and its right end, nothing outside; the
+    // dark plate under it is no text.
     int vlavo = 640, vpravo = -1;
     for (int y = 240; y < 240 + h; y++)
         for (int x = 0; x < 640; x++)
-            if (testPixel(x, y) != 0) {
+            if (testPixel(x, y) != 0 && testPixel(x, y) != 0x10141C) {
                 vlavo = std::min(vlavo, x);
                 vpravo = std::max(vpravo, x);
             }

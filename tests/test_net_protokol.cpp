@@ -273,7 +273,7 @@ TEST_F(ProtokolTest, InitOutOfRangeIsIgnored) {
     miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
     Bulanec** hraci = armadaBulancov;
     for (const char* line : {"init level_net 3 1 0", "init level_net 3 5 5", "init level_net 3 500 1",
-                             "init level_net -3 2 1", "init level_net 3 2", "init"}) {
+                             "init level_net 3 2", "init"}) {
         testing::internal::CaptureStderr();
         spracuj(line);
         std::string err = testing::internal::GetCapturedStderr();
@@ -281,4 +281,110 @@ TEST_F(ProtokolTest, InitOutOfRangeIsIgnored) {
         EXPECT_NE(err.find("zla sprava"), std::string::npos) << line;
     }
     EXPECT_EQ(getKoniecSiete(), 0);
+}
+
+// "init" sets the rounds in every case: a count no settings could hold still starts the match, with
+// the count our own settings would make of it.
+TEST_F(ProtokolTest, InitWithRoundsOutOfRangeStillStartsTheMatch) {
+    struct {
+        const char* line;
+        int kol;
+    } pripady[] = {{"init level_net -3 2 1", 15},
+                   {"init level_net 0 2 1", 15},
+                   {"init level_net -2147483648 2 1", 15},
+                   {"init level_net 2147483647 2 1", 1000000}};
+    for (auto& p : pripady) {
+        miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+        testing::internal::CaptureStderr();
+        spracuj(p.line);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA) << p.line;
+        EXPECT_EQ(getPocetkolVSietach(), p.kol) << p.line;
+        EXPECT_NE(err.find("pocet kol"), std::string::npos) << p.line;
+    }
+}
+
+// Speeds at both ends of the integers: each is compared against both of its bounds (no negation,
+// which overflows for INT_MIN and stops the program under the undefined-behaviour checker).
+TEST_F(ProtokolTest, ProjectileSpeedsBeyondTheirBoundsAreRefused) {
+    Bulanec* b = hrac(1);
+    postav(b, 200, 200, 6);
+    spracuj("strela 1\n");
+    ASSERT_EQ(pocetStriel(), 1);
+    int id = zoznamStrel->id, x = zoznamStrel->x;
+    for (const char* rychlost : {"-2147483648 0", "0 -2147483648", "2147483647 0", "101 0", "0 -101"}) {
+        char line[160];
+        snprintf(line, sizeof line, "presunstrelu %d 300 310 %s 6 0\n", id, rychlost);
+        testing::internal::CaptureStderr();
+        spracuj(line);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(zoznamStrel->x, x) << line;
+        EXPECT_NE(err.find("zla sprava"), std::string::npos) << line;
+    }
+    char line[160];
+    snprintf(line, sizeof line, "presunstrelu %d 300 310 -100 100 6 0\n", id);
+    spracuj(line);
+    EXPECT_EQ(zoznamStrel->dx, -100);
+    EXPECT_EQ(zoznamStrel->dy, 100);
+}
+
+// Items from the wire: only on the field, and no more than the limit, which is reported once.
+TEST_F(ProtokolTest, ItemsOffTheFieldAreRefusedAndTheirNumberIsBounded) {
+    for (const char* line :
+         {"vec -51 100 1", "vec 640 100 1", "vec 100 430 1", "vec 100 -51 1", "vec 100 100 16"}) {
+        testing::internal::CaptureStderr();
+        spracuj(line);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(zoznamVeci, nullptr) << line;
+    }
+    spracuj("vec -10 -10 14\n"); // an explosion at the corner still reaches into the field
+    ASSERT_NE(zoznamVeci, nullptr);
+    std::string blok;
+    for (int i = 0; i < 5000; i++)
+        blok += "vec " + std::to_string(i % 600) + " " + std::to_string(i % 400) + " 7\n";
+    testing::internal::CaptureStderr();
+    spracuj(blok.c_str());
+    std::string err = testing::internal::GetCapturedStderr();
+    int veci = 0;
+    for (Vec* v = zoznamVeci; v; v = v->next)
+        veci++;
+    EXPECT_EQ(veci, 128);
+    size_t prve = err.find("prilis vela veci");
+    ASSERT_NE(prve, std::string::npos) << err;
+    EXPECT_EQ(err.find("prilis vela veci", prve + 1), std::string::npos) << "reported once per match";
+}
+
+// A client's players are not drawn until the server places them: its first frame shows no piece
+// of a figure standing at (0, 0).
+TEST_F(ProtokolTest, InitHidesThePlayersUntilTheServerPlacesThem) {
+    miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    setNastaveniaSieteStav(2);
+    spracuj("init level_net 3 3 1\npohyb 1 300 200 6\n");
+    ASSERT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
+    EXPECT_EQ(hrac(0)->smer, 0);
+    EXPECT_EQ(hrac(2)->smer, 0);
+    EXPECT_EQ(hrac(1)->smer, 6);
+    quitImage();
+    kresliBulanec(hrac(0));
+    EXPECT_EQ(zoznamImage, nullptr);
+    setNastaveniaSieteStav(0);
+}
+
+// Repaints from the wire are bounded until the next frame takes the list.
+TEST_F(ProtokolTest, RepaintsFromTheWireAreBoundedPerFrame) {
+    quitPrekresli();
+    std::string blok;
+    for (int i = 0; i < 1000; i++)
+        blok += "prekresli 10 10 20 20\n";
+    testing::internal::CaptureStderr();
+    spracuj(blok.c_str());
+    std::string err = testing::internal::GetCapturedStderr();
+    int n = 0;
+    for (Prekreslenie* r = zoznamPrekresli; r; r = r->next)
+        n++;
+    EXPECT_EQ(n, 256);
+    EXPECT_NE(err.find("prilis vela prekresleni"), std::string::npos) << err;
+    quitPrekresli(); // a frame pushed the list: more may come
+    spracuj("prekresli 10 10 20 20\n");
+    EXPECT_NE(zoznamPrekresli, nullptr);
 }

@@ -58,15 +58,21 @@ static void anglicky() {
     initJazyk();
 }
 
-// White pixels of the on-screen message drawn on a black screen (none when no message is shown).
-static int bieleVSprave() {
+// White pixels of the on-screen message drawn on a black screen (none when no message is shown);
+// the caller holds the match lock.
+static int bieleVSpraveZamknute() {
     int biele = 0;
-    SDL_mutexP(mutex_akcia);
     SDL_FillRect(screen, nullptr, 0);
     kresliSpravu();
     for (int y = 230; y < 280; y++)
         for (int x = 100; x < 540; x++)
             if (testPixel(x, y) == 0xFFFFFF) biele++;
+    return biele;
+}
+
+static int bieleVSprave() {
+    SDL_mutexP(mutex_akcia);
+    int biele = bieleVSpraveZamknute();
     SDL_mutexV(mutex_akcia);
     return biele;
 }
@@ -202,7 +208,7 @@ TEST_F(ServerTest, DisconnectTellsTheClientsOnceAndLaterSendsAreDropped) {
         EXPECT_TRUE(k.zatvorene());
     }
     EXPECT_EQ(getKoniecSiete(), 1);
-    oznam("kolo %d", 3); // nothing left to send to, nothing breaks
+    oznamKolo(3); // nothing left to send to, nothing breaks
 }
 
 // Closing the program stops every network thread, but it is no disconnect the user asked for: no
@@ -249,7 +255,7 @@ TEST_F(ServerTest, AClientThatLeavesOnlyEndsItsOwnConnection) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("(runServer) spojenie prerusene!"), std::string::npos) << out;
     EXPECT_EQ(getKoniecSiete(), 0);
-    zamknute([] { oznam("kolo %d", 2); });
+    zamknute([] { oznamKolo(2); });
     auto r = klient[1].citaj(1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], "kolo 2");
@@ -294,7 +300,7 @@ TEST_F(KlientTest, InitStartsTheMatchAndTheClientAnswersWithItsName) {
         EXPECT_EQ(armadaBulancov[2]->y, 300);
     });
     // Own events go to the server.
-    zamknute([] { oznam("strela %d", 2); });
+    zamknute([] { oznamStrelu(hrac(2)); });
     r = spojenie.citaj(1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], "strela 2");
@@ -377,10 +383,38 @@ TEST_F(KlientTest, RefusedConnectionLeavesTheClientOnTheSettingsScreen) {
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("CHYBA: nemozem sa pripojit"), std::string::npos) << err;
+    // The failure replaces the connecting message (English when the table has no text for it).
     EXPECT_NE(out.find(sprava(Text(35))), std::string::npos) << out;
+    EXPECT_NE(out.find(sprava("Connection to the server failed.")), std::string::npos) << out;
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
     EXPECT_EQ(getKoniecSiete(), 0);
-    EXPECT_GT(bieleVSprave(), 50) << "the connecting message is gone";
+    EXPECT_GT(bieleVSprave(), 50) << "the failure is shown";
+    // Leaving the screen takes the failure away.
+    zamknute([] { miesto_v_hre = MIESTO_MENU; });
+    EXPECT_TRUE(cakaj([] { return bieleVSpraveZamknute() == 0; }));
+}
+
+// A server that closes the connection before "init" (a full one refuses so) is a failed attempt too.
+TEST_F(KlientTest, AServerThatClosesBeforeInitIsShownAsAFailure) {
+    anglicky();
+    pripoj();
+    testing::internal::CaptureStdout();
+    spojenie.zatvor();
+    SDL_Delay(300);
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(sprava("Connection to the server failed.")), std::string::npos) << out;
+    EXPECT_GT(bieleVSprave(), 50);
+}
+
+// Backing out while connected and waiting takes the connecting message away.
+TEST_F(KlientTest, BackingOutClearsTheConnectingMessage) {
+    anglicky();
+    pripoj();
+    EXPECT_TRUE(cakaj([] { return bieleVSpraveZamknute() > 50; }, 1000));
+    zamknute([] { miesto_v_hre = MIESTO_MENU; });
+    EXPECT_TRUE(spojenie.zatvorene(1000));
+    EXPECT_TRUE(cakaj([] { return bieleVSpraveZamknute() == 0; }));
 }
 
 static int pocetVlakien() {
@@ -467,4 +501,59 @@ TEST_F(ServerTest, RandomInputNeverBreaksTheServer) {
     for (const std::string& r : prislo)
         EXPECT_LE(r.size(), 254u);
     EXPECT_EQ(getKoniecSiete(), 0);
+}
+
+// While the server waits, only the figures of the clients that have joined are shown; at the start
+// every figure is.
+TEST_F(ServerTest, FiguresOfClientsNotYetJoinedAreHidden) {
+    spustiServer(2);
+    zamknute([] {
+        EXPECT_EQ(hrac(0)->smer, 6);
+        EXPECT_EQ(hrac(1)->smer, 0);
+        EXPECT_EQ(hrac(2)->smer, 0);
+        quitImage();
+        kresliBulanec(hrac(1));
+        EXPECT_EQ(zoznamImage, nullptr) << "a hidden figure is not drawn";
+    });
+    ASSERT_TRUE(klient[0].pripoj(port));
+    EXPECT_TRUE(cakaj([] { return hrac(1)->smer == 6 && hrac(2)->smer == 0; }));
+    ASSERT_TRUE(klient[1].pripoj(port));
+    auto r = klient[1].citaj(3 + 3);
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[5], "pohyb 2 " + std::to_string(hrac(2)->x) + " " + std::to_string(hrac(2)->y) + " 6");
+    EXPECT_TRUE(cakaj([] { return hrac(2)->smer == 6; }));
+}
+
+// Escape while the server waits leads back to the network screen, not to results of empty rows;
+// once the match has begun, leaving it shows the results.
+TEST_F(ServerTest, LeavingWhileWaitingReturnsToTheNetworkScreen) {
+    spustiServer(2);
+    ASSERT_TRUE(klient[0].pripoj(port));
+    miesto_v_hre = MIESTO_HRA;
+    rozpojSiet(1); // what Escape does; the match's next tick ends it
+    zamknute([] { quitLevel(); });
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
+    EXPECT_EQ(armadaBulancov, nullptr);
+
+    spustiServer(1);
+    ASSERT_TRUE(klient[1].pripoj(port));
+    ASSERT_GE(klient[1].citaj(3 + 2 + 1).size(), 6u);
+    miesto_v_hre = MIESTO_HRA;
+    rozpojSiet(1);
+    zamknute([] { quitLevel(); });
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYHODNOTENIE);
+}
+
+// The waiting message stands on a dark plate that reads over a bright level.
+TEST_F(ServerTest, TheWaitingMessageStandsOnADarkPlate) {
+    zamknute([] {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+        zobrazSpravu("0 / 2");
+        kresliSpravu();
+        int w = 0, h = 0;
+        rozmerTextu("0 / 2", &w, &h);
+        EXPECT_EQ(testPixel((640 - w) / 2 - 6, 240 + h / 2), 0x10141Cu); // left of the text
+        EXPECT_EQ(testPixel(100, 240), 0xFFFFFFu);                       // outside the plate
+        odstranSpravu();
+    });
 }

@@ -88,7 +88,7 @@ struct ZapasSiet : NetTest {
 
     // Ends a case: the marker line goes out behind whatever the case sent; everything before it.
     std::vector<std::string> prislo() {
-        zamknute([] { oznam("%s", KONIEC); });
+        zamknute([] { oznamChat("koniec_pripadu"); });
         std::vector<std::string> r;
         for (;;) {
             auto l = druhy.citaj(1);

@@ -396,6 +396,12 @@ TEST_F(StrelaTest, FindAndRemoveById) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(getStrela(77), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Strela s id 77 nenajdena!\n");
+    // Ids disagree between machines by the protocol's nature: later misses of a match are counted
+    // and reported once at its end.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(getStrela(78), nullptr);
+    EXPECT_EQ(getStrela(79), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     odstranStrelu(3);
     odstranStrelu(77);
     EXPECT_EQ(pocetStriel(), 4);
@@ -525,4 +531,18 @@ TEST_F(StrelaTest, ProjectileCarriedOutDoesNotReachTheNextObstacle) {
     EXPECT_FALSE(jeStrelaVZozname(gulka));
     EXPECT_LT(druha->snimka, druha->slucka);
     EXPECT_EQ(pocetStriel(), 1);
+}
+
+TEST_F(StrelaTest, MissedLookupsAreCountedOncePerMatch) {
+    nacitaj({});
+    testing::internal::CaptureStderr();
+    for (int id = 500; id < 510; id++)
+        getStrela(id);
+    quitStrela(&zoznamStrel);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Strela s id 500 nenajdena!\nStrela s id nenajdena v tomto zapase 10-krat\n");
+    nacitaj({}); // a new match reports its first miss again
+    testing::internal::CaptureStderr();
+    getStrela(7);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Strela s id 7 nenajdena!\n");
 }

@@ -6,7 +6,7 @@
 #include "hraSa.h"
 #include "interface.h"
 #include "nastaveniaSiete.h"
-#include "siet.h"
+#include "protokol.h"
 #include "vec.h"
 #include "zvuky.h"
 
@@ -23,6 +23,11 @@ static SDL_Surface* g_bombball = nullptr;
 static Bulanec* anonymous = nullptr; // author of robot shots
 static int spustZvuk = 1;
 static int pocitadloStriel = 0;
+// Lookups of this match that found no projectile. Every machine numbers its projectiles itself, in
+// the order it makes them, and removes the ones that hit locally: two machines that fire in the same
+// moment, or a projectile already gone here, make ids disagree by the protocol's nature. The first
+// miss is reported, the rest counted and reported once when the match ends.
+static int nenajdenych = 0;
 // Projectiles that a bounce's extra step carried out of the arena. They are gone for the game at once,
 // but stay linked until the match sweeps after the pass, so that the pass keeps valid pointers.
 static std::vector<Strela*> vyleteli;
@@ -75,9 +80,12 @@ void initStrela() {
     anonymous = newBulanec(0, 0, 0);
     spustZvuk = 1;
     pocitadloStriel = 0;
+    nenajdenych = 0;
 }
 
 void quitStrela(Strela** list) {
+    if (nenajdenych > 1) fprintf(stderr, "Strela s id nenajdena v tomto zapase %d-krat\n", nenajdenych);
+    nenajdenych = 0;
     destroyBulanec(anonymous);
     anonymous = nullptr;
     uvolniObrazky();
@@ -339,8 +347,7 @@ void odrazBombBall(Strela* s) {
     // list, so nothing is unlinked here: projectiles that leave the arena wait for odstranStrelyMimoAreny.
     for (Strela* t = zoznamStrel; t; t = t->next)
         if (!vyletela(t) && krok(t)) vyleteli.push_back(t);
-    if (getNastaveniaSieteStav() == 1)
-        oznam("presunstrelu %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie);
+    if (getNastaveniaSieteStav() == 1) oznamPresunStrelu(s, false);
 }
 
 static bool oznacenaNaOdstranenie(Strela* s) {
@@ -403,16 +410,14 @@ int presunStrelu(Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W
     }
     s->smer = smerVystupu;
     s->cakanie = 40;
-    if (getNastaveniaSieteStav() == 1)
-        oznam("presunstrelu %d %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie,
-              0);
+    if (getNastaveniaSieteStav() == 1) oznamPresunStrelu(s, true);
     return 1;
 }
 
 Strela* getStrela(int id) {
     for (Strela* s = zoznamStrel; s; s = s->next)
         if (s->id == id) return s;
-    fprintf(stderr, "Strela s id %d nenajdena!\n", id);
+    if (nenajdenych++ == 0) fprintf(stderr, "Strela s id %d nenajdena!\n", id);
     return nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
-#include "siet.h"
+#include "protokol.h"
 #include "strela.h"
 #include "zvuky.h"
 
@@ -132,8 +132,8 @@ int koliziaBulanecTeleport(Bulanec* player, int dx, int dy) {
         player->casTeleport = CAS_TELEPORTU;
         prehrajZvuk(ZVUK_TELEPORT);
     }
-    oznam("pohyb %d %d %d %d", player->id, player->x, player->y, player->smer);
-    oznam("prekresli %d %d %d %d", bx - 40, by - 54, 110, 138);
+    oznamPohyb(player);
+    oznamPrekresli(bx - 40, by - 54, 110, 138);
     pridajPrekresli(&zoznamPrekresli, bx - 40, by - 54, 110, 138);
     return 1;
 }

@@ -5,7 +5,7 @@
 #include "hraSa.h"
 #include "interface.h"
 #include "nastaveniaSiete.h"
-#include "siet.h"
+#include "protokol.h"
 #include "strela.h"
 #include "zvuky.h"
 

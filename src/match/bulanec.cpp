@@ -172,10 +172,10 @@ void akciaBulanec(Bulanec* p) {
         zvysKolo();
         resetBulanca(p, true);
         pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 40);
-        oznam("prekresli %d %d %d %d", p->x - 15, p->y - 15, 30, 40);
+        oznamPrekresli(p->x - 15, p->y - 15, 30, 40);
         premiestni(p);
         pridajZbran();
-        oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+        oznamPohyb(p);
     }
 }
 
@@ -215,8 +215,8 @@ void zabiBulanca(Bulanec* obet, Bulanec* vrah, SposobSmrti sposob) {
         // Explosions are the server's to report, with the author's score even when it did not change.
         bool hlasi = sposob == SMRT_STRELOU || stav == 1;
         if (hlasi && (sposob == SMRT_VYBUCHOM ? vrah != nullptr : bod))
-            oznam("score %d %d", vrah->id, vrah->score);
-        if (hlasi) oznam("mrtvy %d", obet->id);
+            oznamScore(vrah);
+        if (hlasi) oznamMrtvy(obet);
     }
     obet->mrtvy = 1;
     prehrajZvuk(ZVUK_SMRT);
@@ -236,20 +236,20 @@ int koliziaStrelaBulanec(Bulanec* p) {
         }
         if (p->bonus == BONUS_TELEPORT) {
             pridajPrekresli(&zoznamPrekresli, p->x - 55, p->y - 69, 110, 138);
-            oznam("prekresli %d %d %d %d", p->x - 55, p->y - 69, 110, 138);
+            oznamPrekresli(p->x - 55, p->y - 69, 110, 138);
             premiestni(p);
-            oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+            oznamPohyb(p);
             s = next; // the projectile flies on
             continue;
         }
         if (p->mrtvy == 0 && p->casTeleport == 0) {
             zabiBulanca(p, s->autor, SMRT_STRELOU);
             if (s->typ == ZBRAN_BOMBBALL) {
-                oznam("vec %d %d %d", s->x - 10, s->y - 10, VEC_VYBUCH);
+                oznamVec(s->x - 10, s->y - 10, VEC_VYBUCH);
                 pridajVec(&zoznamVeci, s->x - 10, s->y - 10, VEC_VYBUCH, nullptr);
             }
         }
-        if (stav != 0) oznam("odstranstrelu %d", s->id);
+        if (stav != 0) oznamOdstranStrelu(s->id);
         zmazStrelu(s);
         s = next;
     }
@@ -326,5 +326,5 @@ void prehodZbran(Bulanec* p) {
         if (p->naboje[k] > 0) najdena = k;
     if (najdena < 0) return;
     p->zbran = najdena;
-    oznam("zmenzbran %d %d", p->id, p->zbran);
+    oznamZmenZbran(p);
 }

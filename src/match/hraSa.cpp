@@ -143,7 +143,7 @@ void quitHraSa() {
 
 void zvysKolo() {
     kolo++;
-    oznam("kolo %d", kolo);
+    oznamKolo(kolo);
 }
 
 void setKolo(int n) {
@@ -303,14 +303,14 @@ void klavesnica() {
     Uint8* klavesy = SDL_GetKeyState(&pocet);
     if (casPauza == 0 && klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) {
         zapniVypniPauzu();
-        oznam("pauza %d", pauza);
+        oznamPauzu(pauza);
     }
 }
 
 void klavesaAkcia(Bulanec* p, int akcia) {
     if (!p || pauza || p->mrtvy != 0 || p->casTeleport != 0) return;
     if (akcia == 0) {
-        oznam("strela %d", p->id);
+        oznamStrelu(p);
         strielbaBulanec(p);
         return;
     }
@@ -320,7 +320,7 @@ void klavesaAkcia(Bulanec* p, int akcia) {
         int stary = p->smer;
         p->smer = akcia;
         if (jeZablokovany(p, 0, 0, BLOK_OTOCENIE)) p->smer = stary;
-        oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+        oznamPohyb(p);
         pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
         return;
     }
@@ -331,7 +331,7 @@ void klavesaAkcia(Bulanec* p, int akcia) {
     dy *= krok;
     if (jeZablokovany(p, dx, dy, BLOK_KROK)) return;
     pohybBulanec(p, akcia);
-    oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+    oznamPohyb(p);
 }
 
 // --- level loading
@@ -508,7 +508,11 @@ void odstranBulancov() {
 }
 
 void quitLevel() {
-    if (jeSiet()) {
+    if (jeSiet() && !getSietovyZapasZacal()) {
+        // Left while the server still waited for its clients: back to the network screen, no results.
+        rozpojSiet(0);
+        setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
+    } else if (jeSiet()) {
         rozpojSiet(0);
         noveVyhodnotenie(getPocetBulancov());
         for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
@@ -651,7 +655,7 @@ void pridajZbran() {
         kod = vyberKod(ZBRAN_PISTOL_DUAL);
     else if (bonusy)
         kod = vyberKod(BONUS_RYCHLOST);
-    if (stav == 1) oznam("vec %d %d %d", x, y, kod);
+    if (stav == 1) oznamVec(x, y, kod);
     pridajVec(&zoznamVeci, x, y, kod, nullptr);
 }
 

@@ -23,7 +23,7 @@ static Button* cudlikSpat = nullptr;
 static int vyber = 1;
 static int posuvatko = 0;
 static int mozeKliknut = 0;
-static const int MAX_KLIENTOV = 31;
+static const int MAX_KLIENTOV = MAX_CLIENTOV;
 
 // Slot of a page: preview corner and title anchor.
 static const int slotX[4] = {100, 380, 100, 380};
@@ -114,6 +114,27 @@ static char** vybraneRiadky() {
     return level[i].riadkyLevelu;
 }
 
+// Older language files have no text under this id: the English one is shown then. A text from the
+// file is a format that may hold one integer conversion only (the limit).
+static const int TEXT_POCET_HRACOV = 100;
+
+static const char* textPoctuHracov() {
+    static char text[256];
+    const char* f = Text(TEXT_POCET_HRACOV);
+    int konverzii = 0, ine = 0;
+    for (const char* p = f; *p; p++) {
+        if (*p != '%') continue;
+        if (p[1] == 'd')
+            konverzii++;
+        else if (p[1] != '%')
+            ine++;
+        if (p[1]) p++;
+    }
+    if (!*f || konverzii != 1 || ine) f = "A server takes 0 to %d clients.";
+    snprintf(text, sizeof text, f, MAX_KLIENTOV);
+    return text;
+}
+
 static void spustiHru() {
     int stav = getNastaveniaSieteStav();
     if (stav == 2) return; // a client gets its level from the server
@@ -122,7 +143,7 @@ static void spustiHru() {
     // The number of clients is typed text: a negative or absurd count starts no server.
     int klienti = getPocetHracovKtoriSaPripoja();
     if (stav == 1 && (klienti < 0 || klienti > MAX_KLIENTOV)) {
-        zobrazSpravu("Zly pocet hracov!");
+        zobrazSpravu(textPoctuHracov());
         return;
     }
     odstranSpravu();

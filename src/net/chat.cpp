@@ -92,7 +92,7 @@ static void odosliRiadok() {
     chatPridajRiadok(text);
     for (char* c = text; *c; c++)
         if (*c == ' ') *c = '_';
-    oznam("chat %s", text);
+    oznamChat(text);
     mozePisat = 5;
     riadok[0] = 0;
 }

@@ -1,46 +1,75 @@
-// Network play: one server and its clients in a star over TCP, one receive thread per connection,
-// and the line protocol every machine uses to tell the others what happened in its match.
+// Network transport: one server and its clients in a star over TCP. Each connection has a receive
+// thread that sleeps in poll() until data comes or the game's wake-up pipe is written, and a writer
+// thread that sends its bounded outgoing queue. The game only appends to queues, so no socket ever
+// holds up a tick; a peer that does not read is dropped and the match goes on for the others.
 #include "siet.h"
 #include "bulanec.h"
-#include "chat.h"
 #include "hraSa.h"
 #include "interface.h"
 #include "jazyk.h"
 #include "nastavenia.h"
 #include "nastaveniaSiete.h"
-#include "strela.h"
 #include "suborLevel.h"
 #include "vec.h"
 #include "vyberLevel.h"
-#include "zvuky.h"
 
 #include <SDL/SDL_thread.h>
+#include <arpa/inet.h>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
-#include <climits>
-#include <cstdarg>
+#include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 // A line on the wire holds at most this many characters before its "\n".
 static const int MAX_RIADOK = 254;
-// Most clients a server waits for; player ids on the wire stay below MAX_HRACOV.
-static const int MAX_CLIENTOV = 63;
-static const int MAX_HRACOV = MAX_CLIENTOV + 1;
-// How long a receive or accept loop waits before it looks at the end flag again (ms).
-static const int CAKANIE_MS = 10;
+// Bytes a peer may leave unread in its queue before it is dropped: about 10 000 lines.
+static const size_t MAX_FRONTA = 256 * 1024;
+// Send buffer of the system for each connection (bytes).
+static const int SYSTEM_BUFFER = 64 * 1024;
+// A peer that takes nothing from a waiting queue for this long is dropped (ms).
+static const int MAX_ZASEKNUTIE_MS = 3000;
+// A disconnect lets the writers deliver what is queued ("quit" above all) for this long (ms).
+static const int DORUCENIE_MS = 200;
 // How long a disconnect waits for the threads to finish before it leaves them to a later clean-up.
-static const int CAKANIE_ROZPOJ_MS = 200;
+static const int CAKANIE_ROZPOJ_MS = 300;
+// A client waiting for "init" looks this often whether its user has left the screen (ms).
+static const int CAKANIE_INIT_MS = 100;
+// The accept loop looks this often whether a waiting client has left (ms); connections wake it at once.
+static const int CAKANIE_PRIJEM_MS = 100;
+// Pending connections the listening socket holds: a full server and more, so a burst of connects is
+// accepted at once and the extra ones are refused when the port closes.
+static const int BACKLOG = 128;
+
+// One TCP connection and its outgoing queue.
+struct Linka {
+    TCPsocket socket = nullptr;
+    int fd = -1;
+    std::mutex m;
+    std::condition_variable cv;
+    std::string fronta;    // bytes not yet sent
+    bool otvorena = false; // takes lines
+    bool zatvor = false;   // the writer delivers what is queued, then ends
+    bool odpojena = false; // dropped: the queue overflowed or the peer stopped reading
+    bool posiela = false;  // the writer has a chunk on its way
+    SDL_Thread* pisar = nullptr;
+    std::atomic<int> hotovoPisar{0};
+    int cislo = 0;
+};
 
 // One client slot on the server.
 struct Spojenie;
 struct Client {
     SDL_Thread* thread;      // receive thread of this client
-    TCPsocket socket;        // null until accepted and again once its thread has closed it
+    Linka linka;             // socket null until accepted
     Spojenie* spojenie;      // the network game this slot belongs to
     int index;               // slot number; the client plays as index + 1
     std::atomic<int> hotovo; // 1 once the receive thread has left its loop for good
@@ -52,102 +81,227 @@ struct Spojenie {
     std::atomic<int> zastav; // 1 once this game is over; its threads leave their loops
     int pocetClientov;       // server: clients waited for
     Client* myClient;        // server: pocetClientov slots, in order of acceptance
-    TCPsocket socketServer;  // server: listening socket; client: the connection to the server
+    TCPsocket listener;      // server: the listening socket while it waits
+    Linka server;            // client: the connection to the server
+    int budik[2];            // wake-up pipe: written once when the game ends
     SDL_Thread* vlakno;      // accept thread (server) or connection thread (client)
     std::atomic<int> hotovoVlakno;
     std::atomic<int> maInit; // client: "init" has come and the match runs
-    char menoLevelu[256];    // server: the level named in "init"
-    char adresa[256];        // client: server address as the user typed it
+    // server: what the clients said and the server has forwarded, waiting to be applied by one thread
+    // under the game locks, so that 31 receive threads never compete with the main loop for them
+    std::mutex mPrijate;
+    std::condition_variable cvPrijate;
+    std::string prijate;
+    SDL_Thread* aplikator;
+    std::atomic<int> hotovoAplikator;
+    char menoLevelu[256]; // server: the level named in "init"
+    char adresa[256];     // client: server address as the user typed it
     Uint16 port;
 };
 
-// Guards aktualne, naUpratanie, the sockets of every game and every send.
+// Guards aktualne and naUpratanie; never held while a socket is used.
 static std::mutex zamok;
 static Spojenie* aktualne = nullptr;
 // Never destroyed: the program may exit while a network thread still looks at it.
 static std::vector<Spojenie*>& naUpratanie = *new std::vector<Spojenie*>();
+static std::atomic<int> caka{0}; // entries in naUpratanie
 // The game the calling thread serves; null on the main thread.
 static thread_local Spojenie* mojeSpojenie = nullptr;
 
 static std::atomic<int> koniec{0};
-static std::atomic<int> pocetClientov{0};
+static std::atomic<int> zapasZacal{0};
 static std::atomic<int> pocetKol{0};
 
 // ---------------------------------------------------------------------------------------------
-// small helpers
+// sockets
 
-// Text from the wire may reach a terminal: control characters become '?'.
-static void ocisti(char* s) {
-    for (; *s; s++)
-        if ((unsigned char)*s < 32 || *s == 127) *s = '?';
-}
+// SDL_net 1.2 gives no access to the descriptor, but its socket record begins with an int and the
+// descriptor; that is read here and checked against the address SDL_net reports for the socket.
+struct SdlNetSocket {
+    int ready;
+    int channel;
+};
 
-// A copy of a line for messages, without control characters.
-static void zobrazitelne(char* out, size_t size, const char* line) {
-    snprintf(out, size, "%s", line);
-    ocisti(out);
-}
-
-// String 34 is a format from the language file; only two integer conversions may be used with it.
-static bool formatDvochCisel(const char* f) {
-    int pocet = 0;
-    for (const char* p = f; *p; p++) {
-        if (*p != '%') continue;
-        if (p[1] == '%') {
-            p++;
-            continue;
-        }
-        if (p[1] != 'd') return false;
-        pocet++;
-        p++;
-    }
-    return pocet == 2;
-}
-
-static void zamkniHru() {
-    if (mutex_akcia) SDL_mutexP(mutex_akcia);
-    if (mutex_kresli) SDL_mutexP(mutex_kresli);
-}
-
-static void odomkniHru() {
-    if (mutex_kresli) SDL_mutexV(mutex_kresli);
-    if (mutex_akcia) SDL_mutexV(mutex_akcia);
-}
-
-// One TCP send of the whole text; callers hold zamok.
-static bool posli(TCPsocket socket, const char* data, int len) {
-    return socket && SDLNet_TCP_Send(socket, data, len) == len;
-}
-
-// Copies the text with its "\n" into line; false (and a message) when it does not fit a wire line.
-static int spravRiadok(char* line, const char* text) {
-    size_t n = strnlen(text, MAX_RIADOK + 1);
-    if (n > (size_t)MAX_RIADOK) {
-        fprintf(stderr, "sprava je prilis dlha, neodoslana\n");
+static int deskriptor(TCPsocket s, bool pocuva) {
+    if (!s) return -1;
+    int fd = ((SdlNetSocket*)s)->channel;
+    sockaddr_in a{};
+    socklen_t n = sizeof a;
+    int r = pocuva ? getsockname(fd, (sockaddr*)&a, &n) : getpeername(fd, (sockaddr*)&a, &n);
+    IPaddress* ip = pocuva ? nullptr : SDLNet_TCP_GetPeerAddress(s);
+    if (r != 0 || a.sin_family != AF_INET ||
+        (ip && (ip->host != a.sin_addr.s_addr || ip->port != a.sin_port))) {
+        fprintf(stderr, "nemozem najst deskriptor socketu\n");
         return -1;
     }
-    memcpy(line, text, n);
-    line[n] = '\n';
-    line[n + 1] = 0;
-    return (int)n + 1;
+    return fd;
 }
 
-// Sends data to every client of s but except; callers hold zamok. Stops at the first failed send.
-static void posliOstatnymZamknute(Spojenie* s, const char* data, int len, TCPsocket except) {
-    if (koniec || !s || s != aktualne || s->stav != 1 || s->zastav || !s->myClient) return;
-    for (int i = 0; i < s->pocetClientov; i++) {
-        TCPsocket socket = s->myClient[i].socket;
-        if (!socket || socket == except) continue;
-        if (!posli(socket, data, len)) {
-            printf("(odosliOstatnymClientom) spojenie prerusene!\n");
-            return;
-        }
+static void zobud(Spojenie* s) {
+    char c = 1;
+    if (s->budik[1] >= 0 && write(s->budik[1], &c, 1) < 0) perror("budik");
+}
+
+// Waits until fd is ready for events or the game ends; false on the end, an error or after ms (-1:
+// no limit).
+static bool cakaj(Spojenie* s, int fd, short events, int ms) {
+    pollfd p[2] = {{fd, events, 0}, {s->budik[0], POLLIN, 0}};
+    int r = poll(p, 2, ms);
+    if (r < 0 && errno == EINTR) return false;
+    return r > 0 && !p[1].revents && !s->zastav;
+}
+
+// ---------------------------------------------------------------------------------------------
+// outgoing queues and their writers
+
+// Ends a connection from inside: both directions shut, so its receive thread wakes too.
+static void odpoj(Linka* l, const char* preco) {
+    if (l->odpojena) return;
+    l->odpojena = true;
+    if (!preco)
+        ; // a failed send: the receive thread reports the broken connection
+    else if (l->cislo > 0)
+        fprintf(stderr, "hrac %d %s, odpajam ho\n", l->cislo, preco);
+    else
+        fprintf(stderr, "server %s, odpajam sa\n", preco);
+    if (l->fd >= 0) shutdown(l->fd, SHUT_RDWR);
+    l->cv.notify_all();
+}
+
+// Appends data to the queue; never waits for the socket. hned: a thread that holds no game lock (the
+// relay) first offers the data to the socket itself when nothing waits before it, which spares a
+// writer's wake-up per line and peer; what the socket does not take at once is queued.
+static void zarad(Linka* l, const char* data, size_t len, bool hned = false) {
+    std::lock_guard<std::mutex> lock(l->m);
+    if (!l->otvorena || l->zatvor || l->odpojena) return;
+    if (hned && l->fronta.empty() && !l->posiela) {
+        ssize_t n = send(l->fd, data, len, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return odpoj(l, nullptr);
+        if (n > 0) data += n, len -= (size_t)n;
+        if (len == 0) return;
     }
+    if (l->fronta.size() + len > MAX_FRONTA) return odpoj(l, "neodobera spravy (plna fronta)");
+    l->fronta.append(data, len);
+    l->cv.notify_one();
 }
 
-static void posliOstatnym(Spojenie* s, const char* data, int len, TCPsocket except) {
-    std::lock_guard<std::mutex> lock(zamok);
-    posliOstatnymZamknute(s, data, len, except);
+// Sends one chunk; false when the connection is gone or the peer does not take it.
+static bool posliKus(Spojenie* s, Linka* l, const std::string& kus) {
+    size_t odoslane = 0;
+    Uint32 pokrok = SDL_GetTicks();
+    while (odoslane < kus.size()) {
+        ssize_t n = send(l->fd, kus.data() + odoslane, kus.size() - odoslane, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0) {
+            odoslane += (size_t)n;
+            pokrok = SDL_GetTicks();
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
+        Uint32 cas = SDL_GetTicks() - pokrok;
+        bool koniecDorucenia = s->zastav && cas >= (Uint32)DORUCENIE_MS;
+        if (koniecDorucenia) return false;
+        if (cas >= (Uint32)MAX_ZASEKNUTIE_MS) {
+            std::lock_guard<std::mutex> lock(l->m);
+            odpoj(l, "neodobera spravy");
+            return false;
+        }
+        pollfd p = {l->fd, POLLOUT, 0};
+        poll(&p, 1, 50);
+    }
+    return true;
+}
+
+struct Pisar {
+    Spojenie* s;
+    Linka* l;
+};
+
+static int pis(void* arg) {
+    Pisar* ps = (Pisar*)arg;
+    Spojenie* s = ps->s;
+    Linka* l = ps->l;
+    delete ps;
+    std::string kus;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(l->m);
+            l->cv.wait(lock, [l] { return !l->fronta.empty() || l->zatvor || l->odpojena; });
+            if (l->odpojena || (l->fronta.empty() && l->zatvor)) break;
+            kus.swap(l->fronta);
+            l->fronta.clear();
+            l->posiela = true;
+        }
+        if (!posliKus(s, l, kus)) {
+            if (!s->zastav) {
+                std::lock_guard<std::mutex> lock(l->m);
+                odpoj(l, nullptr);
+            }
+            break;
+        }
+        kus.clear();
+        std::lock_guard<std::mutex> lock(l->m);
+        l->posiela = false;
+    }
+    // The peer sees the end once everything queued has gone out; the descriptor closes at clean-up.
+    shutdown(l->fd, SHUT_RDWR);
+    l->hotovoPisar = 1;
+    return 0;
+}
+
+// Opens a connection for lines: its descriptor and its writer. False when either is missing.
+static bool otvor(Spojenie* s, Linka* l, TCPsocket socket, int cislo) {
+    int fd = deskriptor(socket, false);
+    if (fd < 0) return false;
+    // The system's own buffer stays small, so that what a peer leaves unread waits in our queue,
+    // where its bound holds.
+    int velkost = SYSTEM_BUFFER;
+    setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &velkost, sizeof velkost);
+    std::lock_guard<std::mutex> lock(l->m);
+    l->socket = socket;
+    l->fd = fd;
+    l->fronta.clear();
+    l->otvorena = true;
+    l->zatvor = l->odpojena = false;
+    l->cislo = cislo;
+    l->hotovoPisar = 0;
+    l->pisar = SDL_CreateThread(pis, new Pisar{s, l});
+    if (!l->pisar) {
+        fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
+        l->otvorena = false;
+        return false;
+    }
+    return true;
+}
+
+// Lets the writer deliver what is queued and end.
+static void zatvorFrontu(Linka* l) {
+    std::lock_guard<std::mutex> lock(l->m);
+    l->zatvor = true;
+    l->cv.notify_all();
+}
+
+// Joins the writer and closes the socket; the receive thread of the connection has ended.
+static void uvolni(Linka* l) {
+    zatvorFrontu(l);
+    if (l->pisar) SDL_WaitThread(l->pisar, nullptr);
+    if (l->socket) SDLNet_TCP_Close(l->socket);
+    std::lock_guard<std::mutex> lock(l->m);
+    l->pisar = nullptr;
+    l->socket = nullptr;
+    l->fd = -1;
+    l->otvorena = false;
+    l->fronta.clear();
+}
+
+static bool linkaHotova(Linka* l) {
+    return !l->pisar || l->hotovoPisar;
+}
+
+// Sends data to every client of s but except.
+static void posliOstatnym(Spojenie* s, const char* data, size_t len, const Linka* except, bool hned = false) {
+    if (koniec || !s || s->stav != 1 || s->zastav || !s->myClient) return;
+    for (int i = 0; i < s->pocetClientov; i++)
+        if (&s->myClient[i].linka != except) zarad(&s->myClient[i].linka, data, len, hned);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -155,22 +309,29 @@ static void posliOstatnym(Spojenie* s, const char* data, int len, TCPsocket exce
 
 static bool vsetkoHotovo(Spojenie* s) {
     if (s->vlakno && !s->hotovoVlakno) return false;
+    if (s->aplikator && !s->hotovoAplikator) return false;
+    if (!linkaHotova(&s->server)) return false;
     if (s->myClient)
         for (int i = 0; i < s->pocetClientov; i++)
-            if (s->myClient[i].thread && !s->myClient[i].hotovo) return false;
+            if ((s->myClient[i].thread && !s->myClient[i].hotovo) || !linkaHotova(&s->myClient[i].linka))
+                return false;
     return true;
 }
 
 static void znicSpojenie(Spojenie* s) {
     if (s->vlakno) SDL_WaitThread(s->vlakno, nullptr);
+    if (s->aplikator) SDL_WaitThread(s->aplikator, nullptr);
     if (s->myClient) {
         for (int i = 0; i < s->pocetClientov; i++) {
             if (s->myClient[i].thread) SDL_WaitThread(s->myClient[i].thread, nullptr);
-            if (s->myClient[i].socket) SDLNet_TCP_Close(s->myClient[i].socket);
+            uvolni(&s->myClient[i].linka);
         }
         delete[] s->myClient;
     }
-    if (s->socketServer) SDLNet_TCP_Close(s->socketServer);
+    uvolni(&s->server);
+    if (s->listener) SDLNet_TCP_Close(s->listener);
+    for (int fd : s->budik)
+        if (fd >= 0) close(fd);
     delete s;
 }
 
@@ -193,6 +354,7 @@ static void upratuj(int ms) {
                     i++;
                 }
             }
+            caka = (int)naUpratanie.size();
         }
         for (Spojenie* s : hotove)
             znicSpojenie(s);
@@ -201,14 +363,29 @@ static void upratuj(int ms) {
     }
 }
 
-// Ends the current game (if it is s, or any when s is null) and leaves it to the clean-up.
+// Ends the current game (if it is s, or any when s is null) and leaves it to the clean-up: the
+// writers deliver what is queued, the receive and accept threads wake up and leave.
 static void ukonci(Spojenie* s) {
     std::lock_guard<std::mutex> lock(zamok);
     if (!aktualne || (s && s != aktualne)) return;
-    aktualne->zastav = 1;
-    naUpratanie.push_back(aktualne);
+    Spojenie* a = aktualne;
+    a->zastav = 1;
+    {
+        std::lock_guard<std::mutex> l(a->mPrijate);
+        a->cvPrijate.notify_all();
+    }
+    zatvorFrontu(&a->server);
+    if (a->myClient)
+        for (int i = 0; i < a->pocetClientov; i++)
+            zatvorFrontu(&a->myClient[i].linka);
+    zobud(a);
+    naUpratanie.push_back(a);
+    caka = (int)naUpratanie.size();
     aktualne = nullptr;
 }
+
+// ---------------------------------------------------------------------------------------------
+// receiving
 
 // Collects the complete lines of a stream that TCP cuts wherever it likes.
 struct Prijem {
@@ -219,17 +396,15 @@ struct Prijem {
 
 // Appends a received block; the complete non-empty lines go to out, each with its "\n". On the
 // server (bezInit) an "init" line from a client is dropped: only the server starts a match.
-static int rozdelNaRiadky(Prijem* p, const char* data, int n, char* out, int outSize, bool bezInit) {
-    int len = 0;
+static void rozdelNaRiadky(Prijem* p, const char* data, int n, std::string* out, bool bezInit) {
+    out->clear();
     for (int i = 0; i < n; i++) {
         char c = data[i];
         if (c == '\n') {
             if (!p->zahadzuj && bezInit && p->dlzka >= 4 && memcmp(p->riadok, "init", 4) == 0) {
                 fprintf(stderr, "server spravu init neprijima\n");
-            } else if (!p->zahadzuj && p->dlzka > 0 && len + p->dlzka + 1 < outSize) {
-                memcpy(out + len, p->riadok, p->dlzka);
-                len += p->dlzka;
-                out[len++] = '\n';
+            } else if (!p->zahadzuj && p->dlzka > 0) {
+                out->append(p->riadok, p->dlzka).push_back('\n');
             }
             p->zahadzuj = false;
             p->dlzka = 0;
@@ -243,50 +418,84 @@ static int rozdelNaRiadky(Prijem* p, const char* data, int n, char* out, int out
             p->riadok[p->dlzka++] = c ? c : '?';
         }
     }
-    out[len] = 0;
-    return len;
 }
-
-static void spracujRiadky(Spojenie* s, const char* text);
 
 // A client waits for "init" on the network settings screen; one who has left it gives up.
 static bool odisielZoSiete() {
-    zamkniHru();
+    if (mutex_akcia) SDL_mutexP(mutex_akcia);
     bool odisiel = miesto_v_hre != MIESTO_NASTAVENIA_SIETE;
-    odomkniHru();
+    if (mutex_akcia) SDL_mutexV(mutex_akcia);
     return odisiel;
 }
 
-// Receives from one socket until the game ends or the peer goes; client slot c is null on a client.
-static void prijimaj(Spojenie* s, TCPsocket socket, Client* c, const char* chyba) {
-    SDLNet_SocketSet set = SDLNet_AllocSocketSet(1);
-    if (!set) {
-        fprintf(stderr, "nemozem vytvorit mnozinu socketov: %s\n", SDLNet_GetError());
-        return;
+// The server forwards to the other clients, in the order it came, what passed its own checks, and
+// then applies it to its own match; a bad line reaches nobody.
+static void spracujNaServeri(Spojenie* s, Linka* od, const std::string& riadky) {
+    std::string platne;
+    for (size_t zaciatok = 0, nl; zaciatok < riadky.size(); zaciatok = nl + 1) {
+        nl = riadky.find('\n', zaciatok);
+        std::string riadok = riadky.substr(zaciatok, nl - zaciatok);
+        if (riadokPrejdeKontrolou(riadok.c_str())) platne.append(riadok).push_back('\n');
     }
-    SDLNet_TCP_AddSocket(set, socket);
-    Prijem prijem{};
-    char buffer[MAX_RIADOK + 2];
-    char riadky[2 * (MAX_RIADOK + 2) + 2];
-    for (int kolo = 0; !koniec && !s->zastav; kolo++) {
-        if (!c && kolo % 10 == 0 && !s->maInit && odisielZoSiete()) {
-            printf("pouzivatel odisiel z nastaveni siete, rusim pripojenie..\n");
-            break;
+    if (platne.empty()) return;
+    posliOstatnym(s, platne.data(), platne.size(), od, true);
+    std::lock_guard<std::mutex> lock(s->mPrijate);
+    s->prijate += platne;
+    s->cvPrijate.notify_one();
+}
+
+// The server's one thread that applies what its clients said. After each batch it lets the main
+// loop have the game locks for a moment; what comes meanwhile joins the next batch.
+static int aplikuj(void* arg) {
+    Spojenie* s = (Spojenie*)arg;
+    mojeSpojenie = s;
+    std::string davka;
+    while (!s->zastav) {
+        {
+            std::unique_lock<std::mutex> lock(s->mPrijate);
+            s->cvPrijate.wait(lock, [s] { return !s->prijate.empty() || s->zastav; });
+            davka.swap(s->prijate);
+            s->prijate.clear();
         }
-        int pripravene = SDLNet_CheckSockets(set, CAKANIE_MS);
-        if (pripravene == 0) continue;
-        int n = pripravene > 0 ? SDLNet_TCP_Recv(socket, buffer, MAX_RIADOK) : -1;
+        if (!davka.empty()) spracujDavku(davka.c_str(), 1, &s->zastav);
+        davka.clear();
+        SDL_Delay(1);
+    }
+    s->hotovoAplikator = 1;
+    return 0;
+}
+
+// Receives from one connection until the game ends or the peer goes; c is null on a client.
+static void prijimaj(Spojenie* s, Linka* l, Client* c, const char* chyba) {
+    Prijem prijem{};
+    char buffer[4096];
+    std::string riadky;
+    while (!koniec && !s->zastav) {
+        bool predInit = !c && !s->maInit;
+        if (!cakaj(s, l->fd, POLLIN, predInit ? CAKANIE_INIT_MS : -1)) {
+            if (s->zastav || koniec) break;
+            if (predInit && odisielZoSiete()) {
+                printf("pouzivatel odisiel z nastaveni siete, rusim pripojenie..\n");
+                break;
+            }
+            continue;
+        }
+        int n = SDLNet_TCP_Recv(l->socket, buffer, sizeof buffer);
         if (n <= 0) {
             if (!s->zastav) printf("%s\n", chyba);
             break;
         }
-        int len = rozdelNaRiadky(&prijem, buffer, n, riadky, sizeof riadky, c != nullptr);
-        if (len == 0) continue;
-        // The server first forwards what a client said, then applies it to its own match.
-        if (c) posliOstatnym(s, riadky, len, socket);
-        spracujRiadky(s, riadky);
+        rozdelNaRiadky(&prijem, buffer, n, &riadky, c != nullptr);
+        if (riadky.empty()) continue;
+        if (c)
+            spracujNaServeri(s, l, riadky);
+        else if (spracujDavku(riadky.c_str(), 2, &s->zastav))
+            s->maInit = zapasZacal = 1;
     }
-    SDLNet_FreeSocketSet(set);
+    // Nothing more goes out on a connection that ended here.
+    std::lock_guard<std::mutex> lock(l->m);
+    l->otvorena = false;
+    l->cv.notify_all();
 }
 
 // Receive thread of one client on the server.
@@ -295,34 +504,57 @@ static int runServer(void* arg) {
     Spojenie* s = c->spojenie;
     mojeSpojenie = s;
     printf("Niekto sa pripojil..\n");
-    prijimaj(s, c->socket, c, "(runServer) spojenie prerusene!");
-    {
-        std::lock_guard<std::mutex> lock(zamok);
-        if (c->socket) SDLNet_TCP_Close(c->socket);
-        c->socket = nullptr;
-    }
+    prijimaj(s, &c->linka, c, "(runServer) spojenie prerusene!");
+    // A client that went takes nothing more: its writer stops at once instead of waiting for it. At
+    // the end of the game the writer still delivers what is queued ("quit").
+    if (!s->zastav) shutdown(c->linka.fd, SHUT_RDWR);
+    zatvorFrontu(&c->linka);
     c->hotovo = 1;
     return 0;
 }
 
+// String 34 is a format from the language file; only two integer conversions may be used with it.
+static bool formatDvochCisel(const char* f) {
+    int pocet = 0;
+    for (const char* p = f; *p; p++) {
+        if (*p != '%') continue;
+        if (p[1] == '%') {
+            p++;
+            continue;
+        }
+        if (p[1] != 'd') return false;
+        pocet++;
+        p++;
+    }
+    return pocet == 2;
+}
+
+// Texts of the network that older language files lack: ids after the table's own, each with its
+// English text, shown when the loaded table has nothing under the id.
+static const int TEXT_SPOJENIE_ZLYHALO = 101;
+
+static const char* textAleboAnglicky(int id, const char* anglicky) {
+    const char* t = Text(id);
+    return t && *t ? t : anglicky;
+}
+
+static void zamkniHru() {
+    if (mutex_akcia) SDL_mutexP(mutex_akcia);
+    if (mutex_kresli) SDL_mutexP(mutex_kresli);
+}
+
+static void odomkniHru() {
+    if (mutex_kresli) SDL_mutexV(mutex_kresli);
+    if (mutex_akcia) SDL_mutexV(mutex_akcia);
+}
+
 // The start sequence to every client, the first item and the pause; under the game locks.
 static void zacniHru(Spojenie* s) {
-    char line[512]; // the sends refuse a line too long for the wire
-    int hracov = s->pocetClientov + 1;
-    Bulanec* server = getbulanec(0);
-    for (int i = 0; i < s->pocetClientov; i++) {
-        snprintf(line, sizeof line, "init %s %d %d %d", s->menoLevelu, (int)pocetKol, hracov, i + 1);
-        odosliJednemuClientovy(line, i);
-        snprintf(line, sizeof line, "meno 0 %s", server ? server->meno : "no_name");
-        odosliJednemuClientovy(line, i);
-        snprintf(line, sizeof line, "pauza 1");
-        odosliJednemuClientovy(line, i);
-        for (int j = 0; armadaBulancov && armadaBulancov[j]; j++) {
-            Bulanec* b = armadaBulancov[j];
-            snprintf(line, sizeof line, "pohyb %d %d %d %d", b->id, b->x, b->y, b->smer);
-            odosliJednemuClientovy(line, i);
-        }
-    }
+    zapasZacal = 1;
+    for (int i = 0; i < s->pocetClientov; i++)
+        ukazHraca(i + 1, 1);
+    for (int i = 0; i < s->pocetClientov; i++)
+        posliZaciatok(i, s->menoLevelu, (int)pocetKol, s->pocetClientov + 1);
     pridajZbran();
     zapniVypniPauzu();
     odstranSpravu();
@@ -338,15 +570,11 @@ static int uvolniSloty(Spojenie* s, int* pripojenych) {
     *pripojenych = 0;
     for (int i = 0; i < s->pocetClientov; i++) {
         Client* c = &s->myClient[i];
-        SDL_Thread* skonceny = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(zamok);
-            if (c->thread && c->hotovo) {
-                skonceny = c->thread;
-                c->thread = nullptr;
-            }
+        if (c->thread && c->hotovo) {
+            SDL_WaitThread(c->thread, nullptr);
+            c->thread = nullptr;
+            uvolni(&c->linka);
         }
-        if (skonceny) SDL_WaitThread(skonceny, nullptr);
         if (c->thread)
             ++*pripojenych;
         else if (volny < 0)
@@ -355,72 +583,79 @@ static int uvolniSloty(Spojenie* s, int* pripojenych) {
     return volny;
 }
 
+// Takes every connection waiting on the port into a free slot, without the game locks; false when a
+// thread could not be started.
+static bool prijmiVsetkych(Spojenie* s, int* pripojenych) {
+    for (int volny; (volny = uvolniSloty(s, pripojenych)) >= 0 && !s->zastav;) {
+        TCPsocket novy = SDLNet_TCP_Accept(s->listener);
+        if (!novy) return true;
+        Client* c = &s->myClient[volny];
+        c->hotovo = 0;
+        if (!otvor(s, &c->linka, novy, volny + 1)) {
+            SDLNet_TCP_Close(novy);
+            return false;
+        }
+        c->thread = SDL_CreateThread(runServer, c);
+        if (!c->thread) {
+            fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
+            c->hotovo = 1;
+            shutdown(c->linka.fd, SHUT_RDWR);
+            uvolni(&c->linka);
+            return false;
+        }
+        printf("hrac %d pripojeny...\n", volny + 1);
+    }
+    return true;
+}
+
+// Waits for every client, showing how many have come; returns their number.
+static int cakajNaClientov(Spojenie* s) {
+    int fd = deskriptor(s->listener, true);
+    // SDL_net listens with a backlog of 5; a second listen() on the socket raises it.
+    if (fd < 0 || listen(fd, BACKLOG) != 0) return 0;
+    const char* format = Text(34);
+    if (!formatDvochCisel(format)) format = "%d / %d";
+    int pripojenych = 0, ukazanych = -1;
+    while (!s->zastav && uvolniSloty(s, &pripojenych) >= 0) {
+        // The count is shown before each wait, from 0 on; a burst of connections shows once.
+        if (pripojenych != ukazanych) {
+            char sprava[256];
+            snprintf(sprava, sizeof sprava, format, pripojenych, s->pocetClientov);
+            zamkniHru();
+            if (!s->zastav) {
+                zobrazSpravu(sprava);
+                for (int i = 0; i < s->pocetClientov; i++)
+                    ukazHraca(i + 1, s->myClient[i].thread != nullptr);
+            }
+            odomkniHru();
+            ukazanych = pripojenych;
+        }
+        if (!prijmiVsetkych(s, &pripojenych)) break;
+        if (pripojenych == ukazanych) cakaj(s, fd, POLLIN, CAKANIE_PRIJEM_MS);
+    }
+    uvolniSloty(s, &pripojenych);
+    return pripojenych;
+}
+
 // The server's accept thread: waits for every client, then starts the match on all machines.
 static int clientiSaPripajaju(void* arg) {
     Spojenie* s = (Spojenie*)arg;
     mojeSpojenie = s;
     IPaddress ip;
     TCPsocket listener = nullptr;
-    SDLNet_SocketSet set = nullptr;
     int pripojenych = 0;
     if (SDLNet_ResolveHost(&ip, nullptr, s->port) != 0) {
         printf("server: nemozem otvorit socket\n");
     } else if (!(listener = SDLNet_TCP_Open(&ip))) {
         printf("server: nemozem obsadit port\n");
-    } else if (!(set = SDLNet_AllocSocketSet(1))) {
-        fprintf(stderr, "nemozem vytvorit mnozinu socketov: %s\n", SDLNet_GetError());
     } else {
         printf("sedim na sietovom porte..\n");
-        {
-            std::lock_guard<std::mutex> lock(zamok);
-            s->socketServer = listener;
-        }
-        SDLNet_TCP_AddSocket(set, listener);
-        const char* format = Text(34);
-        if (!formatDvochCisel(format)) format = "%d / %d";
-        for (;;) {
-            int volny = uvolniSloty(s, &pripojenych);
-            if (volny < 0 || s->zastav) break;
-            char sprava[256];
-            snprintf(sprava, sizeof sprava, format, pripojenych, s->pocetClientov);
-            zamkniHru();
-            if (!s->zastav) zobrazSpravu(sprava);
-            odomkniHru();
-            TCPsocket novy = nullptr;
-            int zivych = pripojenych;
-            while (!novy && !s->zastav && zivych == pripojenych) {
-                int pripravene = SDLNet_CheckSockets(set, CAKANIE_MS);
-                if (pripravene > 0)
-                    novy = SDLNet_TCP_Accept(listener);
-                else if (pripravene < 0)
-                    SDL_Delay(CAKANIE_MS);
-                uvolniSloty(s, &zivych);
-            }
-            if (!novy) {
-                if (s->zastav) break;
-                continue; // a waiting client left: show the new count
-            }
-            {
-                std::lock_guard<std::mutex> lock(zamok);
-                Client* c = &s->myClient[volny];
-                c->socket = novy;
-                c->hotovo = 0;
-                c->thread = SDL_CreateThread(runServer, c);
-                if (!c->thread) {
-                    fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
-                    SDLNet_TCP_Close(novy);
-                    c->socket = nullptr;
-                    break;
-                }
-            }
-            printf("hrac %d pripojeny...\n", volny + 1);
-        }
-        uvolniSloty(s, &pripojenych);
-        SDLNet_FreeSocketSet(set);
-        // Nobody else may join: the listening socket goes as soon as the waiting ends.
-        std::lock_guard<std::mutex> lock(zamok);
+        s->listener = listener;
+        pripojenych = cakajNaClientov(s);
+        // Nobody else may join: the port closes as soon as the waiting ends, which refuses at once
+        // the connections still waiting on it.
         SDLNet_TCP_Close(listener);
-        s->socketServer = nullptr;
+        s->listener = nullptr;
     }
     bool ziadnaNovsia;
     {
@@ -437,6 +672,23 @@ static int clientiSaPripajaju(void* arg) {
     return 0;
 }
 
+// A client's attempt ended without a match: a failure stays on the screen until the user leaves
+// the network settings screen; then, or at once without one, the message goes. A newer attempt
+// (which ends this one) keeps its own message.
+static void koniecPokusu(Spojenie* s, const char* zlyhanie) {
+    zamkniHru();
+    if (!s->zastav) zlyhanie ? zobrazSpravu(zlyhanie) : odstranSpravu();
+    odomkniHru();
+    if (!zlyhanie) return;
+    while (!s->zastav && !koniec && !odisielZoSiete()) {
+        pollfd p = {s->budik[0], POLLIN, 0};
+        poll(&p, 1, CAKANIE_INIT_MS);
+    }
+    zamkniHru();
+    if (!s->zastav) odstranSpravu();
+    odomkniHru();
+}
+
 // The client's thread: connects, then receives until the game ends.
 static int runClient(void* arg) {
     Spojenie* s = (Spojenie*)arg;
@@ -445,8 +697,10 @@ static int runClient(void* arg) {
     if (!s->zastav) zobrazSpravu(Text(35));
     odomkniHru();
     IPaddress ip;
+    const char* zlyhanie = textAleboAnglicky(TEXT_SPOJENIE_ZLYHALO, "Connection to the server failed.");
     if (SDLNet_ResolveHost(&ip, s->adresa, s->port) != 0) {
         fprintf(stderr, "CHYBA: nemozem otvorit socket\n");
+        koniecPokusu(s, zlyhanie);
         s->hotovoVlakno = 1;
         return -1;
     }
@@ -454,20 +708,20 @@ static int runClient(void* arg) {
     TCPsocket socket = SDLNet_TCP_Open(&ip);
     if (!socket) {
         fprintf(stderr, "CHYBA: nemozem sa pripojit\n");
+        koniecPokusu(s, zlyhanie);
         s->hotovoVlakno = 1;
         return -1;
     }
-    {
-        std::lock_guard<std::mutex> lock(zamok);
-        s->socketServer = socket;
-    }
     printf("som pripojeny..\n");
-    // The connection may have taken long: cancelled or left meanwhile, it ends here (in prijimaj).
-    prijimaj(s, socket, nullptr, "(runClient) spojenie prerusene!");
-    {
-        std::lock_guard<std::mutex> lock(zamok);
+    if (otvor(s, &s->server, socket, 0)) {
+        // The connection may have taken long: cancelled or left meanwhile, it ends here (in prijimaj).
+        prijimaj(s, &s->server, nullptr, "(runClient) spojenie prerusene!");
+        zatvorFrontu(&s->server);
+        // Cancelled, or closed by the server before "init" (a full server refuses so): the connecting
+        // message must not stay behind, and a refusal is shown.
+        if (!s->maInit) koniecPokusu(s, odisielZoSiete() ? nullptr : zlyhanie);
+    } else {
         SDLNet_TCP_Close(socket);
-        s->socketServer = nullptr;
     }
     s->hotovoVlakno = 1;
     return 0;
@@ -479,10 +733,14 @@ static int runClient(void* arg) {
 static Spojenie* noveSpojenie(int stav) {
     Spojenie* s = new Spojenie();
     s->stav = stav;
+    s->budik[0] = s->budik[1] = -1;
+    if (pipe2(s->budik, O_CLOEXEC | O_NONBLOCK) != 0) perror("pipe");
     return s;
 }
 
 void initServer() {
+    novyZapasProtokolu();
+    zapasZacal = 0;
     ukonci(nullptr);
     upratuj(0);
     int n = getPocetHracovKtoriSaPripoja();
@@ -491,7 +749,6 @@ void initServer() {
         n = n < 0 ? 0 : MAX_CLIENTOV;
     }
     koniec = 0;
-    pocetClientov = n;
     pocetKol = getNastaveniaPocetKol();
     Spojenie* s = noveSpojenie(1);
     s->pocetClientov = n;
@@ -504,14 +761,22 @@ void initServer() {
     int cislo = getVybranyLevel();
     const char* meno = cislo >= 0 && cislo < getPocetLevelov() && level ? level[cislo].menoSuboru : "";
     snprintf(s->menoLevelu, sizeof s->menoLevelu, "%s", meno);
+    // The figures of the clients show as they join; the caller (the level screen's action) holds the
+    // game locks, and no thread of this game runs yet.
+    for (int i = 1; i <= n; i++)
+        ukazHraca(i, 0);
     std::lock_guard<std::mutex> lock(zamok);
     aktualne = s;
+    s->aplikator = SDL_CreateThread(aplikuj, s);
+    if (!s->aplikator) fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
     s->vlakno = SDL_CreateThread(clientiSaPripajaju, s);
     if (!s->vlakno) fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
 }
 
 void initClient() {
     // A new attempt cancels the earlier one, connecting or waiting for "init".
+    novyZapasProtokolu();
+    zapasZacal = 0;
     ukonci(nullptr);
     upratuj(0);
     koniec = 0;
@@ -533,20 +798,15 @@ static void rozpoj(int flag, bool vypis) {
     {
         std::lock_guard<std::mutex> lock(zamok);
         s = aktualne;
+        // "quit" is the last line the writers deliver before they close.
         if (s && flag) {
-            char line[] = "quit\n";
-            if (s->stav == 1) {
+            if (s->stav == 1 && s->myClient)
                 for (int i = 0; i < s->pocetClientov; i++)
-                    if (s->myClient[i].socket && !posli(s->myClient[i].socket, line, 5)) {
-                        printf("(odosliOstatnymClientom) spojenie prerusene!\n");
-                        break;
-                    }
-            } else if (s->socketServer && !posli(s->socketServer, line, 5)) {
-                printf("(odosliServeru) spojenie prerusene!\n");
-            }
+                    zarad(&s->myClient[i].linka, "quit\n", 5);
+            else if (s->stav == 2)
+                zarad(&s->server, "quit\n", 5);
         }
     }
-    // The threads close their own sockets when they see the end; wait for them unless this is one.
     ukonci(s);
     upratuj(mojeSpojenie ? 0 : CAKANIE_ROZPOJ_MS);
 }
@@ -563,14 +823,27 @@ void quitSiet() {
 // ---------------------------------------------------------------------------------------------
 // sending
 
+// Copies the text with its "\n" into line; -1 (and a message) when it does not fit a wire line.
+static int spravRiadok(char* line, const char* text) {
+    size_t n = strnlen(text, MAX_RIADOK + 1);
+    if (n > (size_t)MAX_RIADOK) {
+        fprintf(stderr, "sprava je prilis dlha, neodoslana\n");
+        return -1;
+    }
+    memcpy(line, text, n);
+    line[n] = '\n';
+    line[n + 1] = 0;
+    return (int)n + 1;
+}
+
 void odosliServeru(char* text) {
     char line[MAX_RIADOK + 2];
     int len = spravRiadok(line, text);
     if (len < 0) return;
     std::lock_guard<std::mutex> lock(zamok);
     Spojenie* s = aktualne;
-    if (koniec || !s || s->stav != 2 || s->zastav || !s->socketServer) return;
-    if (!posli(s->socketServer, line, len)) printf("(odosliServeru) spojenie prerusene!\n");
+    if (koniec || !s || s->stav != 2 || s->zastav) return;
+    zarad(&s->server, line, (size_t)len);
 }
 
 void odosliOstatnymClientom(char* text, TCPsocket except) {
@@ -578,7 +851,14 @@ void odosliOstatnymClientom(char* text, TCPsocket except) {
     int len = spravRiadok(line, text);
     if (len < 0) return;
     std::lock_guard<std::mutex> lock(zamok);
-    posliOstatnymZamknute(aktualne, line, len, except);
+    Spojenie* s = aktualne;
+    if (!s || !s->myClient) return;
+    const Linka* bez = nullptr;
+    for (int i = 0; except && i < s->pocetClientov; i++) {
+        std::lock_guard<std::mutex> l(s->myClient[i].linka.m);
+        if (s->myClient[i].linka.socket == except) bez = &s->myClient[i].linka;
+    }
+    posliOstatnym(s, line, (size_t)len, bez);
 }
 
 void odosliJednemuClientovy(char* text, int index) {
@@ -588,31 +868,13 @@ void odosliJednemuClientovy(char* text, int index) {
     std::lock_guard<std::mutex> lock(zamok);
     Spojenie* s = aktualne;
     if (koniec || !s || s->stav != 1 || s->zastav || !s->myClient) return;
-    if (index < 0 || index >= s->pocetClientov || !s->myClient[index].socket) return;
-    if (!posli(s->myClient[index].socket, line, len))
-        printf("(odosliJednemuClientovy) spojenie prerusene!\n");
-}
-
-void oznam(const char* format, ...) {
-    int stav = getNastaveniaSieteStav();
-    if (stav != 1 && stav != 2) return;
-    char buf[256];
-    va_list args;
-    va_start(args, format);
-    int n = vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    if (n < 0 || n > MAX_RIADOK) {
-        fprintf(stderr, "sprava je prilis dlha, neodoslana\n");
-        return;
-    }
-    if (stav == 1)
-        odosliOstatnymClientom(buf, nullptr);
-    else
-        odosliServeru(buf);
+    if (index < 0 || index >= s->pocetClientov) return;
+    zarad(&s->myClient[index].linka, line, (size_t)len);
 }
 
 int getKoniecSiete() {
-    upratuj(0);
+    // Ended games are joined here only once their threads are gone, so a tick never waits.
+    if (caka) upratuj(0);
     return koniec;
 }
 
@@ -620,244 +882,10 @@ int getPocetkolVSietach() {
     return pocetKol;
 }
 
-// ---------------------------------------------------------------------------------------------
-// the protocol: one handler per keyword
-
-// The fields of one line after its keyword: every token bounded, numbers checked.
-struct Polia {
-    int pocet;         // tokens after the keyword
-    char text[8][256]; // the first tokens as text
-};
-
-static void rozdelPolia(const char* line, Polia* p) {
-    p->pocet = 0;
-    const char* c = line;
-    while (*c && !isspace((unsigned char)*c))
-        c++; // the keyword, as compared, may be longer
-    while (p->pocet < 8) {
-        while (*c && isspace((unsigned char)*c))
-            c++;
-        if (!*c) break;
-        int n = 0;
-        while (*c && !isspace((unsigned char)*c)) {
-            if (n < 255) p->text[p->pocet][n++] = *c;
-            c++;
-        }
-        p->text[p->pocet][n] = 0;
-        p->pocet++;
-    }
-}
-
-// Field i as a number within lo..hi.
-static bool cislo(const Polia* p, int i, int lo, int hi, int* out) {
-    if (i >= p->pocet) return false;
-    const char* t = p->text[i];
-    char* end = nullptr;
-    errno = 0;
-    long v = strtol(t, &end, 10);
-    if (errno || end == t || *end || v < lo || v > hi) return false;
-    *out = (int)v;
-    return true;
-}
-
-static void zlaSprava(const char* line) {
-    char ukazka[80];
-    zobrazitelne(ukazka, sizeof ukazka, line);
-    fprintf(stderr, "zla sprava zo siete (hodnota mimo rozsahu): %s\n", ukazka);
-}
-
-// Bounds of values from the wire: a few screens around the window.
-static const int MIN_X = -2 * 640, MAX_X = 3 * 640, MIN_Y = -2 * 480, MAX_Y = 3 * 480;
-static const int MAX_ROZMER = 3 * 640;
-static const int MAX_RYCHLOST = 100;
-static const int MAX_CAKANIE = 10000;
-static const int MAX_POCET = 1000000; // rounds and scores
-
-static bool jeSmer(int smer) {
-    return smer == 2 || smer == 4 || smer == 6 || smer == 8;
-}
-
-// Reads numbers 0..count-1 of the line into v; checks that each is a number at all.
-static bool cisla(const Polia* p, int count, int* v) {
-    for (int i = 0; i < count; i++)
-        if (!cislo(p, i, INT_MIN, INT_MAX, &v[i])) return false;
-    return true;
-}
-
-static Bulanec* hrac(int id, const char* line) {
-    if (id < 0 || id >= MAX_HRACOV) {
-        zlaSprava(line);
-        return nullptr;
-    }
-    return getbulanec(id);
-}
-
-static void prijmiInit(Spojenie* s, const char* line, const Polia* p) {
-    if ((s && s->stav == 1) || (!s && getNastaveniaSieteStav() == 1)) {
-        fprintf(stderr, "server spravu init neprijima\n");
-        return;
-    }
-    int kol, hracov, ja;
-    if (p->pocet < 4 || !cislo(p, 1, 0, MAX_POCET, &kol) || !cislo(p, 2, 2, MAX_HRACOV, &hracov) ||
-        !cislo(p, 3, 1, hracov - 1, &ja)) {
-        zlaSprava(line);
-        return;
-    }
-    char meno[256];
-    zobrazitelne(meno, sizeof meno, p->text[0]);
-    if (miesto_v_hre != MIESTO_NASTAVENIA_SIETE) {
-        // The user has left the network settings screen (or a match already runs): too late.
-        printf("init prisiel neskoro, odpajam sa\n");
-        rozpojSiet(0);
-        return;
-    }
-    printf("level : %s\npocet kol: %d\npocet hracov : %d\nja  som : %d\n", meno, kol, hracov, ja);
+void setPocetKolVSietach(int kol) {
     pocetKol = kol;
-    int cisloLevelu = getCisloLevelu(p->text[0]);
-    if (cisloLevelu < 0 || !level || !level[cisloLevelu].riadkyLevelu) {
-        printf("level %s - nenajdeny\n", meno);
-        char chyba[512];
-        snprintf(chyba, sizeof chyba, "error level %s nenajdeny", meno);
-        odosliServeru(chyba);
-        rozpojSiet(0);
-        return;
-    }
-    vytvorBulancov(hracov, ja);
-    setNazovLevelu(level[cisloLevelu].menoSuboru);
-    nacitajLevel(level[cisloLevelu].riadkyLevelu);
-    odstranSpravu(); // before the switch, which draws the whole window once
-    setMiesto_v_hre(MIESTO_HRA);
-    if (s) s->maInit = 1;
-    Bulanec* b = getbulanec(ja);
-    char odpoved[512];
-    snprintf(odpoved, sizeof odpoved, "meno %d %s", ja, b ? b->meno : "no_name");
-    odosliServeru(odpoved);
 }
 
-static void prijmiRiadok(Spojenie* s, const char* line) {
-    Polia p;
-    rozdelPolia(line, &p);
-    int v[8];
-    auto je = [line](const char* keyword) { return strncmp(line, keyword, strlen(keyword)) == 0; };
-
-    if (je("init")) {
-        prijmiInit(s, line, &p);
-    } else if (je("pohyb")) {
-        if (!cisla(&p, 4, v)) return zlaSprava(line);
-        if (v[1] < MIN_X || v[1] > MAX_X || v[2] < MIN_Y || v[2] > MAX_Y || !jeSmer(v[3]))
-            return zlaSprava(line);
-        Bulanec* b = hrac(v[0], line);
-        if (!b) return;
-        b->x = v[1];
-        b->y = v[2];
-        b->smer = v[3];
-        b->faza = (b->faza + 1) % 16;
-        b->mrtvy = 0;
-    } else if (je("mrtvy")) {
-        if (!cisla(&p, 1, v)) return zlaSprava(line);
-        Bulanec* b = hrac(v[0], line);
-        if (!b) return;
-        resetBulanca(b, true);
-        zabiBulanca(b, nullptr, SMRT_OZNAMENA);
-    } else if (je("strela")) {
-        if (!cisla(&p, 1, v)) return zlaSprava(line);
-        Bulanec* b = hrac(v[0], line);
-        if (b) strielbaBulanec(b);
-    } else if (je("score")) {
-        if (!cisla(&p, 2, v) || v[1] < -MAX_POCET || v[1] > MAX_POCET) return zlaSprava(line);
-        Bulanec* b = hrac(v[0], line);
-        if (b) b->score = v[1];
-    } else if (je("kolo")) {
-        if (!cislo(&p, 0, 0, MAX_POCET, &v[0])) return zlaSprava(line);
-        setKolo(v[0]);
-    } else if (je("chat")) {
-        if (p.pocet < 1) return zlaSprava(line);
-        char token[256];
-        zobrazitelne(token, sizeof token, p.text[0]);
-        printf("chat %s\n", token);
-        for (char* c = token; *c; c++)
-            if (*c == '_') *c = ' ';
-        chatPridajRiadok(token);
-    } else if (je("vec")) {
-        if (!cisla(&p, 3, v)) return zlaSprava(line);
-        if (v[0] < MIN_X || v[0] > MAX_X || v[1] < MIN_Y || v[1] > MAX_Y || v[2] < 0 || v[2] >= POCET_KODOV)
-            return zlaSprava(line);
-        pridajVec(&zoznamVeci, v[0], v[1], v[2], nullptr);
-    } else if (je("zmenzbran")) {
-        if (!cisla(&p, 2, v) || v[1] < 0 || v[1] > 7) return zlaSprava(line);
-        Bulanec* b = hrac(v[0], line);
-        if (b) b->zbran = v[1];
-    } else if (je("pauza")) {
-        if (!cislo(&p, 0, 0, 1, &v[0])) return zlaSprava(line);
-        zapniVypniPauzu(); // the number is the sender's state; the receiver toggles
-    } else if (je("meno")) {
-        if (p.pocet < 2 || !cisla(&p, 1, v)) return zlaSprava(line);
-        Bulanec* b = hrac(v[0], line);
-        if (!b) return;
-        snprintf(b->meno, sizeof b->meno, "%s", p.text[1]);
-        ocisti(b->meno);
-    } else if (je("odstranstrelu")) {
-        if (!cislo(&p, 0, 0, INT_MAX, &v[0])) return zlaSprava(line);
-        if (getStrela(v[0])) odstranStrelu(v[0]);
-    } else if (je("presunstrelu")) {
-        // Seven numbers; after a teleport or a pipe an eighth follows, which means nothing here.
-        if (!cisla(&p, 7, v)) return zlaSprava(line);
-        if (v[0] < 0 || v[1] < MIN_X || v[1] > MAX_X || v[2] < MIN_Y || v[2] > MAX_Y ||
-            abs(v[3]) > MAX_RYCHLOST || abs(v[4]) > MAX_RYCHLOST || !jeSmer(v[5]) || v[6] < 0 ||
-            v[6] > MAX_CAKANIE)
-            return zlaSprava(line);
-        Strela* st = getStrela(v[0]);
-        if (!st) return;
-        pridajPrekresli(&zoznamPrekresli, st->x, st->y, st->w, st->h);
-        st->x = v[1];
-        st->y = v[2];
-        st->dx = v[3];
-        st->dy = v[4];
-        st->smer = v[5];
-        st->cakanie = v[6];
-        // The line carries no size: a laser segment the server turned onto the other axis is turned
-        // here too, or it would fly on lying across its path (w > h means it lies horizontally).
-        bool vodorovne = v[5] == 4 || v[5] == 6;
-        if (st->w != st->h && (st->w > st->h) != vodorovne) prehod(&st->w, &st->h);
-    } else if (je("prekresli")) {
-        if (!cisla(&p, 4, v)) return zlaSprava(line);
-        if (v[0] < MIN_X || v[0] > MAX_X || v[1] < MIN_Y || v[1] > MAX_Y || v[2] < 0 || v[2] > MAX_ROZMER ||
-            v[3] < 0 || v[3] > MAX_ROZMER)
-            return zlaSprava(line);
-        pridajPrekresli(&zoznamPrekresli, v[0], v[1], v[2], v[3]);
-    } else if (je("quit")) {
-        printf("dostal som spravu na rozpojenie siete..\n");
-        rozpojSiet(0);
-    } else if (je("error")) {
-        char text[256];
-        zobrazitelne(text, sizeof text, line);
-        fprintf(stderr, "sprava => %s\n", text);
-        rozpojSiet(0);
-    }
-}
-
-// Applies the lines of a block one by one, each under the game locks; a line of a game that has
-// ended meanwhile is dropped.
-static void spracujRiadky(Spojenie* s, const char* text) {
-    const char* c = text;
-    while (*c) {
-        const char* nl = strchr(c, '\n');
-        size_t n = nl ? (size_t)(nl - c) : strlen(c);
-        if (n > (size_t)MAX_RIADOK) {
-            fprintf(stderr, "prilis dlhy riadok zo siete, zahadzujem ho\n");
-        } else if (n > 0) {
-            char line[MAX_RIADOK + 1];
-            memcpy(line, c, n);
-            line[n] = 0;
-            zamkniHru();
-            if (!s || !s->zastav) prijmiRiadok(s, line);
-            odomkniHru();
-        }
-        if (!nl) break;
-        c = nl + 1;
-    }
-}
-
-void spracuj(const char* text) {
-    if (text) spracujRiadky(mojeSpojenie, text);
+int getSietovyZapasZacal() {
+    return zapasZacal;
 }

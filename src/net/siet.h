@@ -1,6 +1,13 @@
-// Network play: TCP transport in a star of one server and its clients, and the line protocol.
+// Network play: TCP transport in a star of one server and its clients. Every connection has a bounded
+// outgoing queue that its own writer thread sends; the game only appends to it. The lines themselves
+// are the protocol's (protokol.h).
 #pragma once
+#include "protokol.h"
+
 #include <SDL/SDL_net.h>
+
+// Most clients a server waits for: the network settings screen and the transport share this limit.
+static const int MAX_CLIENTOV = 31;
 
 // --- init / quit
 void initServer();
@@ -10,16 +17,15 @@ void rozpojSiet(int flag); // 1 = tell the peers with "quit" first
 void quitSiet();
 
 // --- sending; each adds the "\n" itself (the caller's text is left as it is); a text holds at most
-// 254 characters, longer ones are not sent
+// 254 characters, longer ones are not sent. Nothing here waits for a socket.
 void odosliServeru(char* text);
 void odosliOstatnymClientom(char* text, TCPsocket except);
 void odosliJednemuClientovy(char* text, int index);
-// Announce one message: a server sends it to all clients, a client to the server, a local game nothing.
-void oznam(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// --- receiving
-void spracuj(const char* text);
-
-// --- get
+// --- get / set
 int getKoniecSiete();
 int getPocetkolVSietach();
+void setPocetKolVSietach(int kol); // from "init" on a client
+// 1 once the network match of this machine has begun (the server has sent the start sequence, the
+// client has had "init"); a match left before that was only a wait and has no results.
+int getSietovyZapasZacal();

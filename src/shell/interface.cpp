@@ -452,6 +452,10 @@ void kresliSpravu() {
             g_sprava = renderText(sprava, farba_pisma);
             snprintf(spravaVykreslena, sizeof spravaVykreslena, "%s", sprava);
         }
+        // A dark plate under the text reads over any level; it stays inside the rectangle below.
+        int pw = w + 24 < 440 ? w + 24 : 440;
+        SDL_Rect doska = {naSint16((640 - pw) / 2), 234, naUint16(pw), naUint16(h + 12)};
+        SDL_FillRect(screen, &doska, SDL_MapRGB(screen->format, 16, 20, 28));
         SDL_Rect ciel = {naSint16((640 - w) / 2), 240, 0, 0};
         if (g_sprava) SDL_BlitSurface(g_sprava, nullptr, screen, &ciel);
     }

@@ -1,0 +1,445 @@
+// Network load against the real game running as a server: N plain client sockets on 127.0.0.1 that
+// take the start sequence, answer with their names and then play one scenario. Driven by
+// bench/load_net.sh, which starts the game under Xvfb; not a test.
+//
+//   load_net PORT CLIENTS SCENARIO [--pid PID] [--tickfile FILE]
+//   scenarios: idle | relay | flood | stall | items | burst
+//
+// Lines are "pohyb <sender id> x y 6" whose x and y carry a sequence number, so every receiver knows
+// who sent a line, when, and whether it came in order.
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+static int64_t teraz() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+static const int MAX_SEQ = 640 * 400;
+
+struct Klient {
+    int fd = -1;
+    int id = 0; // player id from "init"
+    std::string zvysok;
+    bool zastaveny = false;                         // never reads (the stalled peer)
+    int64_t zatvoreny = 0;                          // when the server closed it
+    std::vector<int> posledny;                      // last sequence number seen per sender
+    std::unique_ptr<std::atomic<long>[]> prijatych; // lines received per sender
+    long mimoPoradia = 0;
+    std::vector<int64_t> latencie;
+};
+
+struct Stav {
+    int port = 0;
+    std::vector<std::unique_ptr<Klient>> klienti;
+    // send time of each line, per sender slot
+    std::vector<std::unique_ptr<std::atomic<int64_t>[]>> odoslane;
+    std::vector<int64_t> latencie;
+    std::atomic<int> bezi{1};
+    int pid = 0;
+    const char* tickfile = nullptr;
+    const char* errfile = nullptr; // the game's stderr: when it reports a dropped peer
+    int64_t start = 0;             // the scenario's senders began
+};
+
+static int pripoj(int port, bool malyBuffer) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (malyBuffer) {
+        int n = 4096;
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &n, sizeof n);
+    }
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons((uint16_t)port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, (sockaddr*)&a, sizeof a) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+static void posliVsetko(int fd, const std::string& s) {
+    size_t off = 0;
+    while (off < s.size()) {
+        ssize_t n = send(fd, s.data() + off, s.size() - off, MSG_NOSIGNAL);
+        if (n <= 0) return;
+        off += (size_t)n;
+    }
+}
+
+// Reads one line from a blocking socket (the start sequence).
+static bool citajRiadok(Klient& k, std::string& riadok, int ms) {
+    int64_t koniec = teraz() + ms * 1000LL;
+    for (;;) {
+        size_t nl = k.zvysok.find('\n');
+        if (nl != std::string::npos) {
+            riadok = k.zvysok.substr(0, nl);
+            k.zvysok.erase(0, nl + 1);
+            if (!riadok.empty()) return true;
+            continue;
+        }
+        int zostava = (int)((koniec - teraz()) / 1000);
+        if (zostava <= 0) return false;
+        pollfd p{k.fd, POLLIN, 0};
+        if (poll(&p, 1, zostava) <= 0) return false;
+        char buf[4096];
+        ssize_t n = recv(k.fd, buf, sizeof buf, 0);
+        if (n <= 0) return false;
+        k.zvysok.append(buf, (size_t)n);
+    }
+}
+
+static long tiky(const char* f) {
+    if (!f) return -1;
+    FILE* s = fopen(f, "r");
+    if (!s) return -1;
+    long n = -1;
+    if (fscanf(s, "%ld", &n) != 1) n = -1;
+    fclose(s);
+    return n;
+}
+
+static double cpuSekundy(int pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/stat", pid);
+    FILE* f = fopen(path, "r");
+    if (!f) return -1;
+    char buf[2048];
+    size_t n = fread(buf, 1, sizeof buf - 1, f);
+    fclose(f);
+    buf[n] = 0;
+    char* p = strrchr(buf, ')');
+    if (!p) return -1;
+    unsigned long ut = 0, st = 0;
+    // fields after the name: state(3) ... utime(14) stime(15)
+    if (sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &ut, &st) != 2) return -1;
+    return (double)(ut + st) / (double)sysconf(_SC_CLK_TCK);
+}
+
+// Connects n clients, waits for every "init" and answers with "meno".
+static bool spoj(Stav& s, int n, int zastavenyIndex) {
+    for (int i = 0; i < n; i++) {
+        auto k = std::make_unique<Klient>();
+        for (int pokus = 0; pokus < 300 && k->fd < 0; pokus++) {
+            k->fd = pripoj(s.port, i == zastavenyIndex);
+            if (k->fd < 0) usleep(10000);
+        }
+        if (k->fd < 0) {
+            fprintf(stderr, "cannot connect client %d\n", i);
+            return false;
+        }
+        k->zastaveny = i == zastavenyIndex;
+        s.klienti.push_back(std::move(k));
+    }
+    for (auto& k : s.klienti) {
+        std::string r;
+        bool ok = false;
+        while (citajRiadok(*k, r, 15000))
+            if (r.rfind("init ", 0) == 0) {
+                char meno[256];
+                int kol, hracov, ja;
+                if (sscanf(r.c_str(), "init %255s %d %d %d", meno, &kol, &hracov, &ja) == 4) {
+                    k->id = ja;
+                    ok = true;
+                }
+                break;
+            }
+        if (!ok) {
+            fprintf(stderr, "no init\n");
+            return false;
+        }
+        posliVsetko(k->fd, "meno " + std::to_string(k->id) + " L" + std::to_string(k->id) + "\n");
+    }
+    usleep(500000); // the rest of the start sequence and the names of the others
+    for (auto& k : s.klienti) {
+        k->posledny.assign(n + 2, -1);
+        k->prijatych.reset(new std::atomic<long>[n + 2]());
+        s.odoslane.emplace_back(new std::atomic<int64_t>[MAX_SEQ]());
+    }
+    return true;
+}
+
+static void spracujRiadok(Stav& s, Klient& k, const std::string& r, int64_t t) {
+    int id, x, y, smer;
+    if (sscanf(r.c_str(), "pohyb %d %d %d %d", &id, &x, &y, &smer) != 4) return;
+    int odosielatel = id - 1;
+    if (odosielatel < 0 || odosielatel >= (int)s.klienti.size()) return;
+    int seq = x * 400 + y;
+    if (seq < 0 || seq >= MAX_SEQ) return;
+    int64_t kedy = s.odoslane[odosielatel][seq].load(std::memory_order_relaxed);
+    if (kedy == 0) return; // the start sequence
+    if (seq <= k.posledny[odosielatel]) k.mimoPoradia++;
+    k.posledny[odosielatel] = seq;
+    k.prijatych[odosielatel]++;
+    k.latencie.push_back(t - kedy);
+}
+
+// Each reading client has its own reader, as each would be its own machine.
+static void prijimac(Stav& s, Klient& k) {
+    char buf[65536];
+    while (s.bezi && !k.zatvoreny) {
+        pollfd p{k.fd, POLLIN, 0};
+        if (poll(&p, 1, 20) <= 0) continue;
+        int64_t t = teraz();
+        ssize_t n = recv(k.fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN)) k.zatvoreny = t;
+        if (n <= 0) continue;
+        k.zvysok.append(buf, (size_t)n);
+        size_t start = 0, nl;
+        while ((nl = k.zvysok.find('\n', start)) != std::string::npos) {
+            if (nl > start) spracujRiadok(s, k, k.zvysok.substr(start, nl - start), t);
+            start = nl + 1;
+        }
+        k.zvysok.erase(0, start);
+    }
+}
+
+// Sends rate lines/s of "pohyb" from client i for ms, in batches every millisecond.
+static long odosielatel(Stav& s, int i, int rate, int ms, const std::string& vata) {
+    Klient& k = *s.klienti[i];
+    int64_t start = teraz();
+    long poslanych = 0;
+    std::string batch;
+    for (;;) {
+        int64_t t = teraz();
+        if (t - start >= ms * 1000LL) break;
+        long mali = (long)((t - start) * rate / 1000000);
+        batch.clear();
+        while (poslanych < mali && poslanych < MAX_SEQ) {
+            int seq = (int)poslanych++;
+            batch += "pohyb " + std::to_string(k.id) + " " + std::to_string(seq / 400) + " " +
+                     std::to_string(seq % 400) + " 6\n";
+            s.odoslane[i][seq].store(teraz(), std::memory_order_relaxed);
+            if (!vata.empty()) batch += vata;
+        }
+        if (!batch.empty()) posliVsetko(k.fd, batch);
+        usleep(1000);
+    }
+    return poslanych;
+}
+
+static void vypisLatencie(Stav& s, const char* meno) {
+    std::vector<int64_t>& l = s.latencie;
+    std::sort(l.begin(), l.end());
+    auto q = [&](double f) { return l.empty() ? -1.0 : l[(size_t)(f * (double)(l.size() - 1))] / 1000.0; };
+    printf("%s: lines=%zu p50=%.2f ms p99=%.2f ms max=%.2f ms\n", meno, l.size(), q(0.5), q(0.99), q(1.0));
+}
+
+// Figures of the server over a window: CPU share of one core and ticks per second.
+struct Okno {
+    double cpu0;
+    long tik0;
+    int64_t t0;
+};
+static Okno zacniOkno(Stav& s) {
+    return {cpuSekundy(s.pid), tiky(s.tickfile), teraz()};
+}
+static void vypisOkno(Stav& s, const Okno& o, const char* meno) {
+    double sek = (double)(teraz() - o.t0) / 1e6;
+    double cpu = cpuSekundy(s.pid) - o.cpu0;
+    long t = tiky(s.tickfile) - o.tik0;
+    printf("%s: server cpu %.1f %% of a core, %.1f ticks/s over %.1f s\n", meno, 100.0 * cpu / sek,
+           (double)t / sek, sek);
+}
+
+// Delivery to every reading client of what the others sent: the share and the order.
+static void vypisDorucenie(Stav& s, const char* co, const std::vector<long>& poslanych) {
+    int n = (int)s.klienti.size();
+    long odoslanych = 0, ocakavanych = 0, prijatych = 0, mimo = 0;
+    double najmenej = 1.0;
+    for (int i = 0; i < n; i++)
+        odoslanych += poslanych[i];
+    for (int j = 0; j < n; j++) {
+        Klient& k = *s.klienti[j];
+        if (k.zastaveny) continue;
+        long mal = 0, dostal = 0;
+        for (int i = 0; i < n; i++)
+            if (i != j) {
+                mal += poslanych[i];
+                dostal += k.prijatych[i];
+            }
+        ocakavanych += mal;
+        prijatych += dostal;
+        mimo += k.mimoPoradia;
+        if (mal > 0) najmenej = std::min(najmenej, (double)dostal / (double)mal);
+    }
+    printf("%s: sent %ld, delivered %ld of %ld (%.2f %%; worst client %.2f %%), out of order %ld\n", co,
+           odoslanych, prijatych, ocakavanych, ocakavanych ? 100.0 * prijatych / ocakavanych : 0.0,
+           100.0 * najmenej, mimo);
+}
+
+// Waits up to ms for the lines still on their way.
+static void pockajNaZvysok(Stav& s, const std::vector<long>& poslanych, int ms) {
+    int n = (int)s.klienti.size();
+    long ocakavanych = 0;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < n; j++)
+            if (i != j && !s.klienti[j]->zastaveny) ocakavanych += poslanych[i];
+    for (int64_t koniec = teraz() + ms * 1000LL; teraz() < koniec; usleep(20000)) {
+        long prijatych = 0;
+        for (auto& k : s.klienti)
+            for (int i = 0; i < n; i++)
+                prijatych += k->prijatych[i];
+        if (prijatych >= ocakavanych) return;
+    }
+}
+
+static std::string vecRiadky(int pocet) {
+    std::string b;
+    for (int i = 0; i < pocet; i++)
+        b += "vec " + std::to_string(-600 + (i * 37) % 1800) + " " + std::to_string(-400 + (i * 53) % 1200) +
+             " " + std::to_string(1 + i % 6) + "\n";
+    return b;
+}
+
+// The senders of one scenario; returns the lines each client sent.
+static std::vector<long> posielaj(Stav& s, const std::string& co) {
+    int n = (int)s.klienti.size();
+    std::vector<long> poslanych(n, 0);
+    std::vector<std::thread> t;
+    if (co == "relay") {
+        poslanych[0] = odosielatel(s, 0, 50, 10000, "");
+    } else if (co == "flood") {
+        for (int i = 0; i < n; i++)
+            t.emplace_back([&, i] { poslanych[i] = odosielatel(s, i, 1000, 10000, ""); });
+    } else if (co == "stall") {
+        // The others pour long chat lines that the stalled peer never reads; client 0 measures.
+        std::string vata = "chat x:" + std::string(200, 'a') + "\n";
+        for (int i = 1; i < n - 1; i++)
+            t.emplace_back([&, i, vata] { poslanych[i] = odosielatel(s, i, 1000, 10000, vata); });
+        poslanych[0] = odosielatel(s, 0, 50, 10000, "");
+    } else if (co == "items") {
+        posliVsetko(s.klienti[0]->fd, vecRiadky(5000));
+        poslanych[1] = odosielatel(s, 1, 50, 5000, "");
+    }
+    for (auto& x : t)
+        x.join();
+    return poslanych;
+}
+
+// 100 connections at once against a server that waits for n: when each got "init" or was refused.
+static int naraz(Stav& s, int n) {
+    const int POCET = 100;
+    std::vector<int> fd(POCET);
+    std::vector<int64_t> init(POCET, 0), odmietnuty(POCET, 0);
+    std::vector<std::string> zvysok(POCET);
+    int64_t start = teraz();
+    for (int i = 0; i < POCET; i++) {
+        fd[i] = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons((uint16_t)s.port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(fd[i], (sockaddr*)&a, sizeof a);
+    }
+    while (teraz() - start < 10000000) {
+        std::vector<pollfd> p;
+        for (int i = 0; i < POCET; i++)
+            p.push_back({init[i] || odmietnuty[i] ? -1 : fd[i], POLLIN, 0});
+        if (poll(p.data(), p.size(), 20) <= 0) continue;
+        int64_t t = teraz();
+        for (int i = 0; i < POCET; i++) {
+            if (!p[i].revents) continue;
+            char buf[4096];
+            ssize_t r = recv(fd[i], buf, sizeof buf, MSG_DONTWAIT);
+            if (r == 0 || (r < 0 && errno != EAGAIN)) odmietnuty[i] = t;
+            if (r <= 0) continue;
+            zvysok[i].append(buf, (size_t)r);
+            if (zvysok[i].find("init ") != std::string::npos) init[i] = t;
+        }
+    }
+    int dostali = 0, odmietnutych = 0;
+    int64_t poslednyInit = 0, poslednyOdmietnuty = 0;
+    for (int i = 0; i < POCET; i++) {
+        if (init[i]) dostali++, poslednyInit = std::max(poslednyInit, init[i] - start);
+        if (odmietnuty[i])
+            odmietnutych++, poslednyOdmietnuty = std::max(poslednyOdmietnuty, odmietnuty[i] - start);
+        close(fd[i]);
+    }
+    printf(
+        "burst: %d connections for %d slots: %d got init (last after %.0f ms), %d refused (last after %.0f "
+        "ms), %d left hanging for 10 s\n",
+        POCET, n, dostali, poslednyInit / 1000.0, odmietnutych, poslednyOdmietnuty / 1000.0,
+        POCET - dostali - odmietnutych);
+    return 0;
+}
+
+static int scenar(Stav& s, const std::string& co, int n) {
+    if (co == "burst") return naraz(s, n);
+    if (!spoj(s, n, co == "stall" ? n - 1 : -1)) return 1;
+    if (co == "idle") {
+        usleep(1000000);
+        Okno o = zacniOkno(s);
+        usleep(10000000);
+        vypisOkno(s, o, "idle");
+        return 0;
+    }
+    std::vector<std::thread> citatelia;
+    for (auto& k : s.klienti)
+        if (!k->zastaveny) citatelia.emplace_back([&s, &k] { prijimac(s, *k); });
+    // The stalled peer never reads, so the server's FIN never reaches it: its drop message tells when.
+    int64_t odpojeny = 0;
+    std::thread h([&] {
+        while (s.bezi && s.errfile && !odpojeny) {
+            FILE* f = fopen(s.errfile, "r");
+            char riadok[512];
+            while (f && fgets(riadok, sizeof riadok, f))
+                if (strstr(riadok, "neodobera")) odpojeny = teraz();
+            if (f) fclose(f);
+            usleep(50000);
+        }
+    });
+    Okno o = zacniOkno(s);
+    s.start = teraz();
+    std::vector<long> poslanych = posielaj(s, co);
+    vypisOkno(s, o, co.c_str());
+    pockajNaZvysok(s, poslanych, 10000);
+    s.bezi = 0;
+    for (auto& c : citatelia)
+        c.join();
+    for (auto& k : s.klienti)
+        s.latencie.insert(s.latencie.end(), k->latencie.begin(), k->latencie.end());
+    h.join();
+    if (co == "stall")
+        printf("stall: the server reported the stalled peer dropped %s\n",
+               odpojeny ? (std::to_string((odpojeny - s.start) / 1000) + " ms after the start").c_str()
+                        : "never");
+    vypisDorucenie(s, co.c_str(), poslanych);
+    vypisLatencie(s, co.c_str());
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        fprintf(stderr, "usage: load_net PORT CLIENTS SCENARIO [--pid PID] [--tickfile FILE]\n");
+        return 2;
+    }
+    Stav s;
+    s.port = atoi(argv[1]);
+    int n = atoi(argv[2]);
+    for (int i = 4; i + 1 < argc; i += 2) {
+        if (!strcmp(argv[i], "--pid")) s.pid = atoi(argv[i + 1]);
+        if (!strcmp(argv[i], "--tickfile")) s.tickfile = argv[i + 1];
+        if (!strcmp(argv[i], "--errfile")) s.errfile = argv[i + 1];
+    }
+    return scenar(s, argv[3], n);
+}

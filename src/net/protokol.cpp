@@ -1,0 +1,555 @@
+// The line protocol of network play: one typed sender per message, and one handler per keyword that
+// checks every field of a received line before it touches the match.
+#include "protokol.h"
+#include "bulanec.h"
+#include "chat.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "nastaveniaSiete.h"
+#include "siet.h"
+#include "strela.h"
+#include "suborLevel.h"
+#include "vec.h"
+#include "vyberLevel.h"
+#include "zvuky.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// A line on the wire holds at most this many characters before its "\n".
+static const int MAX_RIADOK = 254;
+// Player ids on the wire stay below this (the server and its clients).
+static const int MAX_HRACOV = MAX_CLIENTOV + 1;
+
+// Bounds of values from the wire: a few screens around the window.
+static const int MIN_X = -2 * 640, MAX_X = 3 * 640, MIN_Y = -2 * 480, MAX_Y = 3 * 480;
+static const int MAX_ROZMER = 3 * 640;
+static const int MAX_RYCHLOST = 100;
+static const int MAX_CAKANIE = 10000;
+static const int MAX_POCET = 1000000;       // rounds and scores
+static const int POCET_KOL_PREDVOLENY = 15; // the settings' match length
+
+// What a peer can make us hold. A 640x430 field has room for about 690 items of 20x20 side by side;
+// a real match holds a few spawned items (they expire) and the mines its players laid: 128 leave room
+// for 32 players with four mines each, and every item on the field costs drawing each frame.
+static const int MAX_VECI = 128;
+// Every player firing a four-way shotgun burst each tick stays far below this.
+static const int MAX_STREL = 2048;
+// The largest item is 100 pixels wide; its top-left may lie this far above or left of the field.
+static const int VEC_OKRAJ = 50;
+
+// One message per match for each limit a peer runs into.
+static std::atomic<int> hlaseneVeci{0}, hlaseneStrely{0}, hlasenePrekreslenia{0};
+
+void novyZapasProtokolu() {
+    hlaseneVeci = 0;
+    hlaseneStrely = 0;
+    hlasenePrekreslenia = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// typed senders
+
+static void oznam(const char* format, ...) __attribute__((format(printf, 1, 2)));
+static void oznam(const char* format, ...) {
+    int stav = getNastaveniaSieteStav();
+    if (stav != 1 && stav != 2) return;
+    char buf[256];
+    va_list args;
+    va_start(args, format);
+    int n = vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    if (n < 0 || n > MAX_RIADOK) {
+        fprintf(stderr, "sprava je prilis dlha, neodoslana\n");
+        return;
+    }
+    if (stav == 1)
+        odosliOstatnymClientom(buf, nullptr);
+    else
+        odosliServeru(buf);
+}
+
+void oznamPohyb(const Bulanec* p) {
+    oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+}
+void oznamMrtvy(const Bulanec* p) {
+    oznam("mrtvy %d", p->id);
+}
+void oznamScore(const Bulanec* autor) {
+    oznam("score %d %d", autor->id, autor->score);
+}
+void oznamStrelu(const Bulanec* p) {
+    oznam("strela %d", p->id);
+}
+void oznamZmenZbran(const Bulanec* p) {
+    oznam("zmenzbran %d %d", p->id, p->zbran);
+}
+void oznamKolo(int kolo) {
+    oznam("kolo %d", kolo);
+}
+void oznamPauzu(int pauza) {
+    oznam("pauza %d", pauza);
+}
+void oznamVec(int x, int y, int kod) {
+    oznam("vec %d %d %d", x, y, kod);
+}
+void oznamOdstranStrelu(int id) {
+    oznam("odstranstrelu %d", id);
+}
+void oznamPresunStrelu(const Strela* s, bool poTeleporte) {
+    if (poTeleporte)
+        oznam("presunstrelu %d %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie,
+              0);
+    else
+        oznam("presunstrelu %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie);
+}
+void oznamPrekresli(int x, int y, int w, int h) {
+    oznam("prekresli %d %d %d %d", x, y, w, h);
+}
+void oznamChat(const char* token) {
+    oznam("chat %s", token);
+}
+
+void ukazHraca(int id, int ukaz) {
+    Bulanec* b = getbulanec(id);
+    if (!b || (b->smer != 0) == (ukaz != 0)) return;
+    int gx, gy, gw, gh;
+    getRozmeryGrafika(b, &gx, &gy, &gw, &gh);
+    pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh); // the place it leaves or takes
+    b->smer = ukaz ? 6 : 0;                            // a figure without direction is not drawn
+}
+
+void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov) {
+    char line[512]; // the sends refuse a line too long for the wire
+    Bulanec* server = getbulanec(0);
+    snprintf(line, sizeof line, "init %s %d %d %d", menoLevelu, kol, hracov, index + 1);
+    odosliJednemuClientovy(line, index);
+    snprintf(line, sizeof line, "meno 0 %s", server ? server->meno : "no_name");
+    odosliJednemuClientovy(line, index);
+    snprintf(line, sizeof line, "pauza 1");
+    odosliJednemuClientovy(line, index);
+    for (int j = 0; armadaBulancov && armadaBulancov[j]; j++) {
+        Bulanec* b = armadaBulancov[j];
+        snprintf(line, sizeof line, "pohyb %d %d %d %d", b->id, b->x, b->y, b->smer);
+        odosliJednemuClientovy(line, index);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// reading a line
+
+// Text from the wire may reach a terminal: control characters become '?'.
+static void ocisti(char* s) {
+    for (; *s; s++)
+        if ((unsigned char)*s < 32 || *s == 127) *s = '?';
+}
+
+// A copy of a line for messages, without control characters.
+static void zobrazitelne(char* out, size_t size, const char* line) {
+    snprintf(out, size, "%s", line);
+    ocisti(out);
+}
+
+// The fields of one line after its keyword: every token bounded, numbers checked.
+struct Polia {
+    int pocet;         // tokens after the keyword
+    char text[8][256]; // the first tokens as text
+};
+
+static void rozdelPolia(const char* line, Polia* p) {
+    p->pocet = 0;
+    const char* c = line;
+    while (*c && !isspace((unsigned char)*c))
+        c++; // the keyword, as compared, may be longer
+    while (p->pocet < 8) {
+        while (*c && isspace((unsigned char)*c))
+            c++;
+        if (!*c) break;
+        int n = 0;
+        while (*c && !isspace((unsigned char)*c)) {
+            if (n < 255) p->text[p->pocet][n++] = *c;
+            c++;
+        }
+        p->text[p->pocet][n] = 0;
+        p->pocet++;
+    }
+}
+
+// Field i as a number within lo..hi.
+static bool cislo(const Polia& p, int i, int lo, int hi, int* out) {
+    if (i >= p.pocet) return false;
+    const char* t = p.text[i];
+    char* end = nullptr;
+    errno = 0;
+    long v = strtol(t, &end, 10);
+    if (errno || end == t || *end || v < lo || v > hi) return false;
+    *out = (int)v;
+    return true;
+}
+
+// Reads numbers 0..count-1 of the line into v; checks that each is a number at all.
+static bool cisla(const Polia& p, int count, int* v) {
+    for (int i = 0; i < count; i++)
+        if (!cislo(p, i, INT_MIN, INT_MAX, &v[i])) return false;
+    return true;
+}
+
+static bool zlaSprava(const char* line) {
+    char ukazka[80];
+    zobrazitelne(ukazka, sizeof ukazka, line);
+    fprintf(stderr, "zla sprava zo siete (hodnota mimo rozsahu): %s\n", ukazka);
+    return false;
+}
+
+// Each value is compared against both of its bounds: a negation of INT_MIN would overflow.
+static bool medzi(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+static bool jeSmer(int smer) {
+    return smer == 2 || smer == 4 || smer == 6 || smer == 8;
+}
+
+template <typename T> static int dlzkaZoznamu(T* zoznam) {
+    int n = 0;
+    for (; zoznam; zoznam = zoznam->next)
+        n++;
+    return n;
+}
+
+// A line beyond a limit is ignored (and not forwarded); the first one of a match says so.
+static bool nadLimit(std::atomic<int>* hlasene, const char* co, int limit) {
+    if (!hlasene->exchange(1))
+        fprintf(stderr, "prilis vela %s zo siete (viac ako %d), dalsie zahadzujem\n", co, limit);
+    return false;
+}
+
+// The player named by a line; a bad id is a bad line, an id without a player only finds nothing.
+struct Kontext {
+    int stav;      // 1 server, 2 client
+    int init;      // set by "init" when it started the match
+    bool kontrola; // only check the line: touch nothing
+};
+
+static bool hrac(const Kontext& k, int id, const char* line, Bulanec** b) {
+    if (!medzi(id, 0, MAX_HRACOV - 1)) return zlaSprava(line);
+    *b = k.kontrola ? nullptr : getbulanec(id);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// the handlers; each returns true when the line passed its checks
+
+static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
+    if (k.stav == 1 || k.kontrola) {
+        fprintf(stderr, "server spravu init neprijima\n");
+        return false;
+    }
+    int kol, hracov, ja;
+    if (p.pocet < 4 || !cislo(p, 1, INT_MIN, INT_MAX, &kol) || !cislo(p, 2, 2, MAX_HRACOV, &hracov) ||
+        !cislo(p, 3, 1, hracov - 1, &ja))
+        return zlaSprava(line);
+    char meno[256];
+    zobrazitelne(meno, sizeof meno, p.text[0]);
+    if (miesto_v_hre != MIESTO_NASTAVENIA_SIETE) {
+        // The user has left the network settings screen (or a match already runs): too late.
+        printf("init prisiel neskoro, odpajam sa\n");
+        rozpojSiet(0);
+        return true;
+    }
+    printf("level : %s\npocet kol: %d\npocet hracov : %d\nja  som : %d\n", meno, kol, hracov, ja);
+    // The rounds are set in every case; a count our own settings could not hold becomes what they
+    // would make of it: none or fewer is the default match length, more is the largest count.
+    if (!medzi(kol, 1, MAX_POCET)) {
+        int stane = kol <= 0 ? POCET_KOL_PREDVOLENY : MAX_POCET;
+        fprintf(stderr, "pocet kol %d mimo rozsahu 1..%d, hra sa %d\n", kol, MAX_POCET, stane);
+        kol = stane;
+    }
+    setPocetKolVSietach(kol);
+    int cisloLevelu = getCisloLevelu(p.text[0]);
+    if (cisloLevelu < 0 || !level || !level[cisloLevelu].riadkyLevelu) {
+        printf("level %s - nenajdeny\n", meno);
+        // The name is cut so that the line fits the wire: the server must learn why we leave.
+        char chyba[MAX_RIADOK + 1];
+        const int miesto = MAX_RIADOK - (int)strlen("error level  nenajdeny");
+        snprintf(chyba, sizeof chyba, "error level %.*s nenajdeny", miesto, meno);
+        odosliServeru(chyba);
+        rozpojSiet(0);
+        return true;
+    }
+    vytvorBulancov(hracov, ja);
+    // A client's players stand at (0, 0) until the server's "pohyb" places them: without a direction
+    // they are not drawn, so the first frame leaves no piece of a figure in the corner.
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+        armadaBulancov[i]->smer = 0;
+    setNazovLevelu(level[cisloLevelu].menoSuboru);
+    nacitajLevel(level[cisloLevelu].riadkyLevelu);
+    odstranSpravu(); // before the switch, which draws the whole window once
+    setMiesto_v_hre(MIESTO_HRA);
+    k.init = 1;
+    Bulanec* b = getbulanec(ja);
+    char odpoved[512];
+    snprintf(odpoved, sizeof odpoved, "meno %d %s", ja, b ? b->meno : "no_name");
+    odosliServeru(odpoved);
+    return true;
+}
+
+static bool prijmiPohyb(Kontext& k, const char* line, const Polia& p) {
+    int v[4];
+    Bulanec* b = nullptr;
+    if (!cisla(p, 4, v) || !medzi(v[1], MIN_X, MAX_X) || !medzi(v[2], MIN_Y, MAX_Y) || !jeSmer(v[3]))
+        return zlaSprava(line);
+    if (!hrac(k, v[0], line, &b)) return false;
+    if (!b) return true;
+    b->x = v[1];
+    b->y = v[2];
+    b->smer = v[3];
+    b->faza = (b->faza + 1) % 16;
+    b->mrtvy = 0;
+    return true;
+}
+
+static bool prijmiMrtvy(Kontext& k, const char* line, const Polia& p) {
+    int v[1];
+    Bulanec* b = nullptr;
+    if (!cisla(p, 1, v)) return zlaSprava(line);
+    if (!hrac(k, v[0], line, &b)) return false;
+    if (!b) return true;
+    resetBulanca(b, true);
+    zabiBulanca(b, nullptr, SMRT_OZNAMENA);
+    return true;
+}
+
+static bool prijmiStrela(Kontext& k, const char* line, const Polia& p) {
+    int v[1];
+    Bulanec* b = nullptr;
+    if (!cisla(p, 1, v)) return zlaSprava(line);
+    if (!hrac(k, v[0], line, &b)) return false;
+    if (!b) return true;
+    if (dlzkaZoznamu(zoznamStrel) >= MAX_STREL) return nadLimit(&hlaseneStrely, "striel", MAX_STREL);
+    strielbaBulanec(b);
+    return true;
+}
+
+static bool prijmiScore(Kontext& k, const char* line, const Polia& p) {
+    int v[2];
+    Bulanec* b = nullptr;
+    if (!cisla(p, 2, v) || !medzi(v[1], -MAX_POCET, MAX_POCET)) return zlaSprava(line);
+    if (!hrac(k, v[0], line, &b)) return false;
+    if (b) b->score = v[1];
+    return true;
+}
+
+static bool prijmiKolo(Kontext& k, const char* line, const Polia& p) {
+    int v;
+    if (!cislo(p, 0, 0, MAX_POCET, &v)) return zlaSprava(line);
+    if (k.kontrola) return true;
+    setKolo(v);
+    return true;
+}
+
+static bool prijmiChat(Kontext& k, const char* line, const Polia& p) {
+    if (p.pocet < 1) return zlaSprava(line);
+    if (k.kontrola) return true;
+    char token[256];
+    zobrazitelne(token, sizeof token, p.text[0]);
+    printf("chat %s\n", token);
+    for (char* c = token; *c; c++)
+        if (*c == '_') *c = ' ';
+    chatPridajRiadok(token); // the history holds its last ten lines
+    return true;
+}
+
+static bool prijmiVec(Kontext& k, const char* line, const Polia& p) {
+    int v[3];
+    if (!cisla(p, 3, v)) return zlaSprava(line);
+    // An item must lie on the field, at least in part (an explosion at the edge begins above it).
+    if (!medzi(v[0], -VEC_OKRAJ, 639) || !medzi(v[1], -VEC_OKRAJ, 429) || !medzi(v[2], 0, POCET_KODOV - 1))
+        return zlaSprava(line);
+    if (k.kontrola) return true;
+    if (dlzkaZoznamu(zoznamVeci) >= MAX_VECI) return nadLimit(&hlaseneVeci, "veci", MAX_VECI);
+    pridajVec(&zoznamVeci, v[0], v[1], v[2], nullptr);
+    return true;
+}
+
+static bool prijmiZmenZbran(Kontext& k, const char* line, const Polia& p) {
+    int v[2];
+    Bulanec* b = nullptr;
+    if (!cisla(p, 2, v) || !medzi(v[1], 0, 7)) return zlaSprava(line);
+    if (!hrac(k, v[0], line, &b)) return false;
+    if (b) b->zbran = v[1];
+    return true;
+}
+
+static bool prijmiPauza(Kontext& k, const char* line, const Polia& p) {
+    int v;
+    if (!cislo(p, 0, 0, 1, &v)) return zlaSprava(line);
+    if (k.kontrola) return true;
+    zapniVypniPauzu(); // the number is the sender's state; the receiver toggles
+    return true;
+}
+
+static bool prijmiMeno(Kontext& k, const char* line, const Polia& p) {
+    int v[1];
+    Bulanec* b = nullptr;
+    if (p.pocet < 2 || !cisla(p, 1, v)) return zlaSprava(line);
+    if (!hrac(k, v[0], line, &b)) return false;
+    if (!b) return true;
+    snprintf(b->meno, sizeof b->meno, "%s", p.text[1]); // the record's size bounds the name
+    ocisti(b->meno);
+    return true;
+}
+
+static bool prijmiOdstranStrelu(Kontext& k, const char* line, const Polia& p) {
+    int v;
+    if (!cislo(p, 0, 0, INT_MAX, &v)) return zlaSprava(line);
+    if (k.kontrola) return true;
+    if (getStrela(v)) odstranStrelu(v);
+    return true;
+}
+
+// Repaint rectangles the wire adds before the next frame takes the list: a real game adds a few per
+// player and tick, a flood must not make the frame push thousands.
+static const int MAX_PREKRESLENI = 256;
+static int prekresleniZoSiete = 0; // under the game locks
+
+static bool smiePrekreslit() {
+    if (mutex_prekresli) SDL_mutexP(mutex_prekresli);
+    if (!zoznamPrekresli) prekresleniZoSiete = 0; // the frame has pushed the list since
+    if (mutex_prekresli) SDL_mutexV(mutex_prekresli);
+    if (prekresleniZoSiete >= MAX_PREKRESLENI)
+        return nadLimit(&hlasenePrekreslenia, "prekresleni", MAX_PREKRESLENI);
+    prekresleniZoSiete++;
+    return true;
+}
+
+static bool prijmiPresunStrelu(Kontext& k, const char* line, const Polia& p) {
+    // Seven numbers; after a teleport or a pipe an eighth follows, which means nothing here.
+    int v[7];
+    if (!cisla(p, 7, v)) return zlaSprava(line);
+    if (v[0] < 0 || !medzi(v[1], MIN_X, MAX_X) || !medzi(v[2], MIN_Y, MAX_Y) ||
+        !medzi(v[3], -MAX_RYCHLOST, MAX_RYCHLOST) || !medzi(v[4], -MAX_RYCHLOST, MAX_RYCHLOST) ||
+        !jeSmer(v[5]) || !medzi(v[6], 0, MAX_CAKANIE))
+        return zlaSprava(line);
+    if (k.kontrola) return true;
+    Strela* st = getStrela(v[0]);
+    if (!st) return true;
+    if (smiePrekreslit()) pridajPrekresli(&zoznamPrekresli, st->x, st->y, st->w, st->h);
+    st->x = v[1];
+    st->y = v[2];
+    st->dx = v[3];
+    st->dy = v[4];
+    st->smer = v[5];
+    st->cakanie = v[6];
+    // The line carries no size: a laser segment the server turned onto the other axis is turned
+    // here too, or it would fly on lying across its path (w > h means it lies horizontally).
+    bool vodorovne = v[5] == 4 || v[5] == 6;
+    if (st->w != st->h && (st->w > st->h) != vodorovne) prehod(&st->w, &st->h);
+    return true;
+}
+
+static bool prijmiPrekresli(Kontext& k, const char* line, const Polia& p) {
+    int v[4];
+    if (!cisla(p, 4, v) || !medzi(v[0], MIN_X, MAX_X) || !medzi(v[1], MIN_Y, MAX_Y) ||
+        !medzi(v[2], 0, MAX_ROZMER) || !medzi(v[3], 0, MAX_ROZMER))
+        return zlaSprava(line);
+    if (k.kontrola) return true;
+    if (smiePrekreslit()) pridajPrekresli(&zoznamPrekresli, v[0], v[1], v[2], v[3]);
+    return true;
+}
+
+static bool prijmiQuit(Kontext& k, const char*, const Polia&) {
+    if (k.kontrola) return true;
+    printf("dostal som spravu na rozpojenie siete..\n");
+    rozpojSiet(0);
+    return true;
+}
+
+static bool prijmiError(Kontext& k, const char* line, const Polia&) {
+    if (k.kontrola) return true;
+    char text[256];
+    zobrazitelne(text, sizeof text, line);
+    fprintf(stderr, "sprava => %s\n", text);
+    rozpojSiet(0);
+    return true;
+}
+
+// Each keyword is compared as a prefix of its own length; none is a prefix of another.
+static const struct {
+    const char* slovo;
+    bool (*obsluha)(Kontext&, const char*, const Polia&);
+} obsluhy[] = {
+    {"init", prijmiInit},
+    {"pohyb", prijmiPohyb},
+    {"mrtvy", prijmiMrtvy},
+    {"strela", prijmiStrela},
+    {"score", prijmiScore},
+    {"kolo", prijmiKolo},
+    {"chat", prijmiChat},
+    {"vec", prijmiVec},
+    {"zmenzbran", prijmiZmenZbran},
+    {"pauza", prijmiPauza},
+    {"meno", prijmiMeno},
+    {"odstranstrelu", prijmiOdstranStrelu},
+    {"presunstrelu", prijmiPresunStrelu},
+    {"prekresli", prijmiPrekresli},
+    {"quit", prijmiQuit},
+    {"error", prijmiError},
+};
+
+// A line of no keyword is ignored, and not forwarded.
+static bool prijmiRiadok(Kontext& k, const char* line) {
+    for (const auto& o : obsluhy)
+        if (strncmp(line, o.slovo, strlen(o.slovo)) == 0) {
+            Polia p;
+            rozdelPolia(line, &p);
+            return o.obsluha(k, line, p);
+        }
+    return false;
+}
+
+bool riadokPrejdeKontrolou(const char* riadok) {
+    Kontext k{1, 0, true};
+    return prijmiRiadok(k, riadok);
+}
+
+static void zamkniHru() {
+    if (mutex_akcia) SDL_mutexP(mutex_akcia);
+    if (mutex_kresli) SDL_mutexP(mutex_kresli);
+}
+
+static void odomkniHru() {
+    if (mutex_kresli) SDL_mutexV(mutex_kresli);
+    if (mutex_akcia) SDL_mutexV(mutex_akcia);
+}
+
+int spracujDavku(const char* text, int stav, const std::atomic<int>* zastav) {
+    Kontext k{stav, 0, false};
+    zamkniHru();
+    for (const char* c = text; *c;) {
+        const char* nl = strchr(c, '\n');
+        size_t n = nl ? (size_t)(nl - c) : strlen(c);
+        if (zastav && *zastav) break; // a line of a game that has ended meanwhile is dropped
+        if (n > (size_t)MAX_RIADOK) {
+            fprintf(stderr, "prilis dlhy riadok zo siete, zahadzujem ho\n");
+        } else if (n > 0) {
+            char line[MAX_RIADOK + 1];
+            memcpy(line, c, n);
+            line[n] = 0;
+            prijmiRiadok(k, line);
+        }
+        if (!nl) break;
+        c = nl + 1;
+    }
+    odomkniHru();
+    return k.init;
+}
+
+void spracuj(const char* text) {
+    if (text) spracujDavku(text, getNastaveniaSieteStav(), nullptr);
+}

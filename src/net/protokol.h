@@ -1,0 +1,43 @@
+// The line protocol: what every machine tells the others about its match, and what a received line
+// does. The typed senders build every line in one place, so the bytes on the wire stay the same.
+#pragma once
+#include <atomic>
+
+struct Bulanec;
+struct Strela;
+
+// --- announcing (a server sends to all clients, a client to the server, a local game nothing)
+void oznamPohyb(const Bulanec* p);
+void oznamMrtvy(const Bulanec* p);
+void oznamScore(const Bulanec* autor);
+void oznamStrelu(const Bulanec* p);
+void oznamZmenZbran(const Bulanec* p);
+void oznamKolo(int kolo);
+void oznamPauzu(int pauza);
+void oznamVec(int x, int y, int kod);
+void oznamOdstranStrelu(int id);
+// poTeleporte: after a teleport or a pipe the line carries an eighth number, 0.
+void oznamPresunStrelu(const Strela* s, bool poTeleporte);
+void oznamPrekresli(int x, int y, int w, int h);
+void oznamChat(const char* token);
+
+// While a server waits, the figure of a client that has not joined is not drawn (ukaz 0); the figure
+// of one that has is (ukaz 1). The caller holds the game locks.
+void ukazHraca(int id, int ukaz);
+
+// The start sequence of a network match for client slot index (player index + 1).
+void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov);
+
+// --- receiving
+// Processes the lines of a block under the game locks (the tests and the fuzzer call it).
+void spracuj(const char* text);
+// Applies complete lines (each ending in "\n") that came in one read, under the game locks taken once.
+// stav is the role of this machine (1 server, 2 client); *zastav set stops at the next line. Returns 1
+// when an "init" line started the match.
+int spracujDavku(const char* riadky, int stav, const std::atomic<int>* zastav);
+// The server's own checks of one line (without "\n"), touching nothing: only lines that pass them are
+// forwarded to the other clients and applied. Limits that depend on the match (items, projectiles)
+// are held by every machine when it applies the line.
+bool riadokPrejdeKontrolou(const char* riadok);
+// A new network match: the limits report again.
+void novyZapasProtokolu();
