@@ -178,7 +178,8 @@ TEST_F(InterfaceTest, MessageLineIsPrintedCentredAndQueued) {
     int hore = 480, dole = -1;
     for (int y = 0; y < 480; y++)
         for (int x = 0; x < 640; x += 1)
-            if (testPixel(x, y) != 0) hore = std::min(hore, y), dole = std::max(dole, y);
+            if (testPixel(x, y) != 0 && testPixel(x, y) != 0x10141C)
+                hore = std::min(hore, y), dole = std::max(dole, y);
     EXPECT_GE(hore, 240);
     EXPECT_LT(hore, 240 + h / 2);
     EXPECT_LT(dole, 240 + h);
