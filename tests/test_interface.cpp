@@ -1,5 +1,5 @@
 // The shell: update-rectangle clamps, draw-list order and painting, the message line, the event
-// handling of Escape, the tick timer, the full-screen toggle, picture loading and the mouse seam.
+// handling of Escape, the tick and the loop, the full-screen toggle, picture loading and the mouse seam.
 #include "bulanec.h"
 #include "hraSa.h"
 #include "hudba.h"
@@ -225,15 +225,61 @@ TEST_F(InterfaceTest, EscapeLeavesOnlyTheLevelSelection) {
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYBER_LEVEL);
 }
 
-TEST_F(InterfaceTest, TimerPushesOneTickEventAndRepeats) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
-    EXPECT_EQ(TimerCallback(25, nullptr), 25u);
+// Ticks counted over a simulated clock that moves on in uneven steps, with a stall in the middle.
+TEST_F(InterfaceTest, TicksFollowDeadlinesWithoutDrift) {
+    testNastavHodiny(nullptr);
+    Uint64 t = 5000000, zostava = 0;
     int ticks = 0;
-    while (SDL_PollEvent(&e))
-        if (e.type == SDL_USEREVENT && e.user.code == 0) ticks++;
-    EXPECT_EQ(ticks, 1);
+    // An hour in steps of 1 to 7 ms: exactly 40 ticks a second, the first at once.
+    const Uint64 hodina = 3600ull * 1000000;
+    for (int i = 0; t < 5000000 + hodina; i++, t += 1000 * (1 + i % 7))
+        ticks += taktNaRade(t, &zostava);
+    EXPECT_EQ(ticks, 3600 * 40);
+    // Once the due ticks have run, the next one is a tick away at most.
+    while (taktNaRade(t, &zostava))
+        ticks++;
+    EXPECT_EQ(ticks, 3600 * 40 + 1);
+    EXPECT_GT(zostava, 0u);
+    EXPECT_LE(zostava, (Uint64)TAKT_US);
+    // A stall of a second: a few late ticks back to back, then the deadlines start anew from then on.
+    t += 1000000;
+    int dobehnute = 0;
+    while (taktNaRade(t, &zostava))
+        dobehnute++;
+    EXPECT_GE(dobehnute, 1);
+    EXPECT_LE(dobehnute, TAKT_DOBIEHANIE + 1);
+    EXPECT_EQ(zostava, (Uint64)TAKT_US);
+    // Slightly late ticks are all made up: 60 ms late gives three ticks at once.
+    t += zostava + 60000;
+    dobehnute = 0;
+    while (taktNaRade(t, &zostava))
+        dobehnute++;
+    EXPECT_EQ(dobehnute, 3);
+}
+
+// A clock that moves on 300 ms every time it is read: every frame is far too slow.
+Uint64 pomaleHodiny() {
+    static Uint64 t = 1000000;
+    return t += 300000;
+}
+
+TEST_F(InterfaceTest, NoInputIsLostWhenFramesAreSlow) {
+    testNastavHodiny(pomaleHodiny);
+    miesto_v_hre = MIESTO_VYBER_LEVEL;
+    // Many slow rounds: nothing fills the event queue while the frames lag.
+    for (int i = 0; i < 300; i++)
+        ASSERT_EQ(krokSlucky(), 1);
+    SDL_Event e;
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_ALLEVENTS), 0);
+    // A key pressed during a slow frame is handled in the next round.
+    SDL_Event esc = {};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    ASSERT_EQ(SDL_PushEvent(&esc), 0);
+    ASSERT_EQ(krokSlucky(), 1);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+    testNastavHodiny(nullptr);
 }
 
 TEST_F(InterfaceTest, FullScreenToggleSetsTheModeAnewWhenTheWindowSystemCannot) {

@@ -31,6 +31,7 @@
 
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_net.h>
+#include <SDL/SDL_syswm.h>
 #include <SDL/SDL_ttf.h>
 
 #include <cerrno>
@@ -38,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -53,7 +55,6 @@ Prekreslenie* zoznamPrekresli = nullptr;
 static int g_win_flags = SDL_HWSURFACE | SDL_ANYFORMAT | SDL_DOUBLEBUF;
 static char sprava[256] = "";
 static SDL_Color farba_pisma = {255, 255, 255, 0};
-static SDL_TimerID timer = nullptr;
 static char homeDirector[256] = "";
 
 // The rendered message, kept until the text changes: rendering non-Latin-1 text costs every call.
@@ -157,7 +158,8 @@ int SDL_main(int argc, char** argv) {
 int init() {
     initJazyk();
 
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
+    // No timer subsystem: its thread wakes every millisecond, and the loop keeps its own deadlines.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "%s: %s\n", Text(5), SDL_GetError());
         SDL_Quit();
         return 0;
@@ -201,8 +203,6 @@ int init() {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_EnableKeyRepeat(1, 1);
 
-    timer = SDL_AddTimer(25, TimerCallback, nullptr);
-
     zoznamPrekresli = nullptr;
     zoznamImage = nullptr;
     odstranSpravu();
@@ -215,8 +215,6 @@ int init() {
 }
 
 void vsetkoZabal() {
-    if (timer) SDL_RemoveTimer(timer);
-    timer = nullptr;
     // Network threads use the locks and the match: stop and join them before anything is freed.
     quitSiet();
 
@@ -302,12 +300,74 @@ int spracujUdalost(const SDL_Event* e) {
     return 1;
 }
 
-int eventAction() {
-    SDL_Event e;
-    for (;;) {
-        if (!SDL_WaitEvent(&e)) return 0;
-        if (!spracujUdalost(&e)) return 0;
+// ---------------------------------------------------------------- the tick clock
+
+static Uint64 monotonneUs() {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (Uint64)t.tv_sec * 1000000u + (Uint64)t.tv_nsec / 1000u;
+}
+
+static Uint64 (*hodiny)() = monotonneUs;
+static Uint64 terminTaktu = 0; // when the next tick is due; 0 = not anchored yet
+
+void testNastavHodiny(Uint64 (*f)()) {
+    hodiny = f ? f : monotonneUs;
+    terminTaktu = 0;
+}
+
+int taktNaRade(Uint64 teraz, Uint64* zostava) {
+    if (terminTaktu == 0) terminTaktu = teraz;
+    if (teraz < terminTaktu) {
+        if (zostava) *zostava = terminTaktu - teraz;
+        return 0;
     }
+    // After a stall a few late ticks run back to back; a longer one is not made up.
+    if (teraz - terminTaktu >= (Uint64)TAKT_DOBIEHANIE * TAKT_US) terminTaktu = teraz;
+    terminTaktu += TAKT_US;
+    return 1;
+}
+
+// The X connection, so that the loop sleeps until input arrives or the next tick is due; -1 under
+// drivers without one.
+static int spojenieX() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return -1;
+    return ConnectionNumber(info.info.x11.display);
+}
+
+static void cakajNaVstup(Uint64 us) {
+    static int fd = -2;
+    if (fd == -2) fd = spojenieX();
+    if (fd < 0) {
+        SDL_Delay((Uint32)((us + 999) / 1000));
+        return;
+    }
+    struct pollfd p = {fd, POLLIN, 0};
+    struct timespec t = {(time_t)(us / 1000000u), (long)(us % 1000000u) * 1000};
+    ppoll(&p, 1, &t, nullptr);
+}
+
+int krokSlucky() {
+    // Every event is taken each round, so the queue never fills and no key is dropped, however slow
+    // a frame was.
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!spracujUdalost(&e)) return 0;
+    Uint64 zostava = 0;
+    if (taktNaRade(hodiny(), &zostava)) {
+        akcia();
+        return 1;
+    }
+    cakajNaVstup(zostava);
+    return 1;
+}
+
+int eventAction() {
+    while (krokSlucky()) {
+    }
+    return 0;
 }
 
 int akcia() {
@@ -406,15 +466,6 @@ int toggleFullscreen() {
     }
     kresli();
     return 1;
-}
-
-Uint32 TimerCallback(Uint32 interval, void*) {
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_USEREVENT;
-    e.user.code = 0;
-    SDL_PushEvent(&e);
-    return interval;
 }
 
 // ---------------------------------------------------------------- the message line

@@ -48,7 +48,10 @@ int init();
 void vsetkoZabal();
 
 // --- akcia / kresli
-int eventAction();
+int eventAction(); // runs the loop until an event cannot be handled; returns 0
+// One round of the loop: every queued event, then a tick when one is due, or else a sleep until the
+// next one is due or input arrives. 0 when an event could not be handled.
+int krokSlucky();
 int spracujUdalost(const SDL_Event* e); // one event of the loop; 0 when eventAction should return
 int akcia();
 void kresli();
@@ -57,7 +60,13 @@ int toggleFullscreen();
 void zobrazSpravu(const char* text);
 void odstranSpravu();
 void kresliSpravu();
-Uint32 TimerCallback(Uint32 interval, void* param);
+
+// --- the tick: deadlines 25 ms apart on a monotonic clock, in microseconds
+enum { TAKT_US = 25000, TAKT_DOBIEHANIE = 4 }; // a tick; late ticks made up at most after a stall
+// 1 when a tick is due at `teraz` (the next deadline moves on by one tick); otherwise 0 and
+// *zostava is the time left to the deadline.
+int taktNaRade(Uint64 teraz, Uint64* zostava);
+void testNastavHodiny(Uint64 (*f)()); // a clock for tests (null = the real one); re-anchors the tick
 
 // --- draw list and update rectangles
 void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int h, int zdrojX, int zdrojY,
