@@ -85,6 +85,80 @@ TEST_F(InterfaceTest, UpdateRectanglesAreQueuedNewestFirstAndPushedWithoutError)
     EXPECT_EQ(zoznamPrekresli, nullptr);
 }
 
+// Paints a rectangle of the screen so that it differs from what was pushed.
+static void zmenPixely(int x, int y, int w, int h, Uint8 r) {
+    SDL_Rect o = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+    SDL_FillRect(screen, &o, SDL_MapRGB(screen->format, r, 7, 9));
+}
+
+static bool drzi(const SDL_Rect& a, const SDL_Rect& b) {
+    return b.x >= a.x && b.y >= a.y && b.x + b.w <= a.x + a.w && b.y + b.h <= a.y + a.h;
+}
+
+TEST_F(InterfaceTest, AFramesRectanglesGoOutInOneCallNoneInsideAnother) {
+    SDL_FillRect(screen, nullptr, 0);
+    setMiesto_v_hre(0); // a whole-screen flip: the display shows the screen
+    struct Pripad {
+        const char* co;
+        std::vector<Obdlznik> zmeny, fronta;
+    } pripady[] = {
+        {"nested and overlapping",
+         {{20, 20, 30, 30}, {200, 100, 40, 40}},
+         {{10, 10, 50, 50}, {20, 20, 10, 10}, {15, 15, 40, 40}, {190, 90, 60, 60}, {200, 100, 45, 45}}},
+        {"many small ones", {{0, 0, 600, 400}}, {}},
+        {"whole screen plus parts", {{300, 200, 10, 10}}, {{0, 0, 640, 480}, {300, 200, 10, 10}}},
+    };
+    for (int i = 0; i < 60; i++)
+        pripady[1].fronta.push_back({(i % 10) * 60, (i / 10) * 60, 70, 70});
+    for (const Pripad& p : pripady) {
+        int pred = 0, po = 0, n = 0;
+        testPoslednyPush(nullptr, &pred);
+        for (const Obdlznik& z : p.zmeny)
+            zmenPixely(z.x, z.y, z.w, z.h, (Uint8)(pred * 40 + 50));
+        for (const Obdlznik& q : p.fronta)
+            pridajPrekresli(&zoznamPrekresli, q.x, q.y, q.w, q.h);
+        akciaPrekresli(&zoznamPrekresli);
+        const SDL_Rect* r = testPoslednyPush(&n, &po);
+        EXPECT_EQ(po, pred + 1) << p.co;
+        ASSERT_GT(n, 0) << p.co;
+        for (int a = 0; a < n; a++)
+            for (int b = 0; b < n; b++)
+                EXPECT_FALSE(a != b && drzi(r[a], r[b])) << p.co << ": " << a << " holds " << b;
+        // Every changed pixel inside a queued rectangle went out.
+        for (const Obdlznik& z : p.zmeny) {
+            SDL_Rect zr = {(Sint16)z.x, (Sint16)z.y, (Uint16)z.w, (Uint16)z.h};
+            int v = 0;
+            for (int a = 0; a < n; a++)
+                v += drzi(r[a], zr);
+            EXPECT_EQ(v, 1) << p.co;
+        }
+    }
+}
+
+TEST_F(InterfaceTest, NothingIsPushedWhenNothingChanged) {
+    setMiesto_v_hre(0);
+    int pred = 0, po = 0;
+    testPoslednyPush(nullptr, &pred);
+    // A menu frame queues the whole screen and its buttons, with the same pixels as before.
+    for (int i = 0; i < 3; i++) {
+        pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
+        pridajPrekresli(&zoznamPrekresli, 258, 175, 124, 40);
+        akciaPrekresli(&zoznamPrekresli);
+    }
+    testPoslednyPush(nullptr, &po);
+    EXPECT_EQ(po, pred);
+    // One changed pixel goes out alone; outside the queued rectangles nothing does.
+    zmenPixely(300, 190, 1, 1, 200);
+    zmenPixely(10, 10, 5, 5, 200);
+    pridajPrekresli(&zoznamPrekresli, 258, 175, 124, 40);
+    akciaPrekresli(&zoznamPrekresli);
+    int n = 0;
+    const SDL_Rect* r = testPoslednyPush(&n, &po);
+    EXPECT_EQ(po, pred + 1);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(Obdlznik({r[0].x, r[0].y, r[0].w, r[0].h}), (Obdlznik{300, 190, 1, 1}));
+}
+
 TEST_F(InterfaceTest, DrawListOrdersByLayerThenBottomEdgeLaterEqualsUnderneath) {
     // Entries are told apart by x; y + h is the bottom edge.
     struct Vstup {

@@ -42,6 +42,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 SDL_Surface* screen = nullptr;
 TTF_Font* g_font = nullptr;
@@ -60,6 +61,8 @@ static char homeDirector[256] = "";
 // The rendered message, kept until the text changes: rendering non-Latin-1 text costs every call.
 static SDL_Surface* g_sprava = nullptr;
 static char spravaVykreslena[256] = "";
+
+static void zapamatajZobrazene(const SDL_Rect* r, int n);
 
 // The level the developer hook started, kept alive for the match until exit.
 static char** levelVyvojar = nullptr;
@@ -282,6 +285,7 @@ int spracujUdalost(const SDL_Event* e) {
         break;
     case SDL_VIDEORESIZE:
         screen = SDL_SetVideoMode(e->resize.w, e->resize.h, 0, g_win_flags);
+        obrazovkaNanovo();
         if (!screen) {
             fprintf(stderr, "Nemozem zmenit rozlisene okna: %s\n", SDL_GetError());
             return 0;
@@ -452,14 +456,21 @@ void setMiesto_v_hre(unsigned int n) {
     }
     kresli();
     Zamok z(mutex_prekresli);
-    if (screen) SDL_Flip(screen);
+    if (screen) {
+        SDL_Flip(screen);
+        zapamatajZobrazene(nullptr, 0); // the display now shows the whole screen
+    }
 }
 
 int toggleFullscreen() {
     g_win_flags ^= SDL_FULLSCREEN;
-    if (screen && SDL_WM_ToggleFullScreen(screen)) return 1;
+    if (screen && SDL_WM_ToggleFullScreen(screen)) {
+        obrazovkaNanovo();
+        return 1;
+    }
     fprintf(stderr, "Nemozem prepnut do fullscreenu!\n");
     screen = SDL_SetVideoMode(640, 480, 0, g_win_flags);
+    obrazovkaNanovo();
     if (!screen) {
         fprintf(stderr, "Nemozem premnut do okna:%s\n", SDL_GetError());
         return 0;
@@ -555,10 +566,17 @@ void quitImage() {
 
 // ---------------------------------------------------------------- update rectangles
 
+// Rectangles go back here after each frame instead of to free(): a busy frame queues thousands.
+static Prekreslenie* volnePrekreslenia = nullptr;
+
 void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
     if (!zoznam) return;
     Zamok z(mutex_prekresli);
-    Prekreslenie* r = (Prekreslenie*)malloc(sizeof(Prekreslenie));
+    Prekreslenie* r = volnePrekreslenia;
+    if (r)
+        volnePrekreslenia = r->next;
+    else
+        r = (Prekreslenie*)malloc(sizeof(Prekreslenie));
     if (!r) return;
     if (x <= 0) x = 0;
     if (x > 639) x = 639;
@@ -576,19 +594,152 @@ void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
     *zoznam = r;
 }
 
-void akciaPrekresli(Prekreslenie** zoznam) {
-    if (!zoznam) return;
+// ---------------------------------------------------------------- the screen push
+
+// What the display shows, as far as this module pushed it: a frame pushes only pixels that differ.
+static std::vector<Uint8> zobrazene;
+static SDL_Surface* zobrazenePre = nullptr; // the screen surface the copy belongs to
+static std::vector<SDL_Rect> obdlzniky;     // the frame's rectangles, reused from frame to frame
+static int pocetPushov = 0;
+
+// Above this many rectangles one update of the whole screen costs less than one per rectangle.
+static const int MAX_OBDLZNIKOV = 48;
+
+static int plochaObd(const SDL_Rect& r) {
+    return (int)r.w * (int)r.h;
+}
+
+static bool obsahuje(const SDL_Rect& a, const SDL_Rect& b) {
+    return b.x >= a.x && b.y >= a.y && b.x + b.w <= a.x + a.w && b.y + b.h <= a.y + a.h;
+}
+
+static SDL_Rect obal(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+    int x1 = a.x + a.w > b.x + b.w ? a.x + a.w : b.x + b.w;
+    int y1 = a.y + a.h > b.y + b.h ? a.y + a.h : b.y + b.h;
+    return {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0), (Uint16)(y1 - y0)};
+}
+
+// Drops rectangles that another one holds and joins pairs whose common frame is no larger than the
+// two together, until no pair is left to join.
+static void zlucObdlzniky(std::vector<SDL_Rect>& v) {
+    for (bool zmena = true; zmena;) {
+        zmena = false;
+        for (size_t i = 0; i < v.size(); i++) {
+            for (size_t j = i + 1; j < v.size(); j++) {
+                SDL_Rect o = obal(v[i], v[j]);
+                if (plochaObd(o) > plochaObd(v[i]) + plochaObd(v[j])) continue;
+                v[i] = o;
+                v[j] = v.back();
+                v.pop_back();
+                j = i;
+                zmena = true;
+            }
+        }
+    }
+}
+
+// Shrinks r to the pixels that differ from what the display shows; false when none differ.
+static bool zuzNaZmeny(SDL_Rect* r) {
+    if (zobrazenePre != screen || zobrazene.empty()) return true;
+    int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
+    const Uint8* nove = (const Uint8*)screen->pixels;
+    const Uint8* stare = zobrazene.data();
+    int x0 = r->x + r->w, x1 = r->x - 1, y0 = -1, y1 = -1;
+    for (int y = r->y; y < r->y + r->h; y++) {
+        size_t o = (size_t)y * pitch + (size_t)r->x * bpp, n = (size_t)r->w * bpp;
+        if (memcmp(nove + o, stare + o, n) == 0) continue;
+        if (y0 < 0) y0 = y;
+        y1 = y;
+        int a = r->x, b = r->x + r->w - 1;
+        while (a < x0 &&
+               memcmp(nove + (size_t)y * pitch + a * bpp, stare + (size_t)y * pitch + a * bpp, bpp) == 0)
+            a++;
+        while (b > x1 &&
+               memcmp(nove + (size_t)y * pitch + b * bpp, stare + (size_t)y * pitch + b * bpp, bpp) == 0)
+            b--;
+        if (a < x0) x0 = a;
+        if (b > x1) x1 = b;
+    }
+    if (y0 < 0) return false;
+    *r = {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0 + 1), (Uint16)(y1 - y0 + 1)};
+    return true;
+}
+
+void obrazovkaNanovo() {
     Zamok z(mutex_prekresli);
+    zobrazenePre = nullptr; // a new mode shows nothing of what was pushed before
+}
+
+// Records that the display now shows these rectangles of the screen (all of it when r is null).
+static void zapamatajZobrazene(const SDL_Rect* r, int n) {
+    if (!screen || !screen->pixels) return;
+    size_t velkost = (size_t)screen->pitch * screen->h;
+    if (zobrazenePre != screen || zobrazene.size() != velkost) {
+        zobrazene.assign(velkost, 0);
+        zobrazenePre = screen;
+        r = nullptr;
+    }
+    const Uint8* p = (const Uint8*)screen->pixels;
+    if (!r) {
+        memcpy(zobrazene.data(), p, velkost);
+        return;
+    }
+    int bpp = screen->format->BytesPerPixel;
+    for (int i = 0; i < n; i++)
+        for (int y = r[i].y; y < r[i].y + r[i].h; y++) {
+            size_t o = (size_t)y * screen->pitch + (size_t)r[i].x * bpp;
+            memcpy(zobrazene.data() + o, p + o, (size_t)r[i].w * bpp);
+        }
+}
+
+void pushniObdlzniky(SDL_Rect* r, int n) {
+    if (!screen || n <= 0) return;
+    pocetPushov++;
+    SDL_UpdateRects(screen, n, r);
+}
+
+const SDL_Rect* testPoslednyPush(int* n, int* volani) {
+    if (n) *n = (int)obdlzniky.size();
+    if (volani) *volani = pocetPushov;
+    return obdlzniky.data();
+}
+
+// Takes the queued rectangles into `obdlzniky`, returns the list's records for reuse.
+static void prevezmiObdlzniky(Prekreslenie** zoznam) {
+    obdlzniky.clear();
     Prekreslenie* r = *zoznam;
     while (r) {
         Prekreslenie* next = r->next;
         // A zero width or height would make SDL update the whole width or height instead of nothing.
-        if (r->x != -1 && r->y != -1 && r->w > 0 && r->h > 0 && screen)
-            SDL_UpdateRect(screen, naSint16(r->x), naSint16(r->y), naUint16(r->w), naUint16(r->h));
-        free(r);
+        if (r->x != -1 && r->y != -1 && r->w > 0 && r->h > 0)
+            obdlzniky.push_back({naSint16(r->x), naSint16(r->y), naUint16(r->w), naUint16(r->h)});
+        r->next = volnePrekreslenia;
+        volnePrekreslenia = r;
         r = next;
     }
     *zoznam = nullptr;
+}
+
+void akciaPrekresli(Prekreslenie** zoznam) {
+    if (!zoznam) return;
+    Zamok z(mutex_prekresli);
+    prevezmiObdlzniky(zoznam);
+    if (!screen) return;
+    const SDL_Rect cela = {0, 0, 639, 479}; // as queued: the last column and row are never updated
+    bool celu = obdlzniky.size() > (size_t)MAX_OBDLZNIKOV;
+    for (const SDL_Rect& o : obdlzniky)
+        celu = celu || obsahuje(o, cela);
+    if (celu) obdlzniky.assign(1, cela);
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+    size_t k = 0;
+    for (size_t i = 0; i < obdlzniky.size(); i++)
+        if (zuzNaZmeny(&obdlzniky[i])) obdlzniky[k++] = obdlzniky[i];
+    obdlzniky.resize(k);
+    zlucObdlzniky(obdlzniky);
+    zapamatajZobrazene(obdlzniky.data(), (int)obdlzniky.size());
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    pushniObdlzniky(obdlzniky.data(), (int)obdlzniky.size());
 }
 
 void quitPrekresli() {
@@ -597,6 +748,11 @@ void quitPrekresli() {
         Prekreslenie* next = zoznamPrekresli->next;
         free(zoznamPrekresli);
         zoznamPrekresli = next;
+    }
+    while (volnePrekreslenia) {
+        Prekreslenie* next = volnePrekreslenia->next;
+        free(volnePrekreslenia);
+        volnePrekreslenia = next;
     }
 }
 

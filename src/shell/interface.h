@@ -74,7 +74,12 @@ void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int 
 void zoznamImageShow(Image** zoznam);
 void quitImage();
 void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h);
+// Pushes the frame's rectangles in one call: each shrunk to the pixels that changed since they were
+// last pushed, none held by another, close ones joined, many of them as the whole screen.
 void akciaPrekresli(Prekreslenie** zoznam);
+void obrazovkaNanovo(); // after every new video mode: the display shows nothing pushed before
+void pushniObdlzniky(SDL_Rect* r, int n); // the one way pixels reach the display (one update call)
+const SDL_Rect* testPoslednyPush(int* n, int* volani); // the last frame's rectangles; push calls so far
 void quitPrekresli();
 SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; null on failure
 
