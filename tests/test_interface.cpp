@@ -188,6 +188,33 @@ TEST_F(InterfaceTest, DrawListOrdersByLayerThenBottomEdgeLaterEqualsUnderneath) 
     }
 }
 
+// The frame's list finds places through its index; another list walks from the front. Both must give
+// the same order for many entries with few distinct layers and bottom edges (many ties).
+TEST_F(InterfaceTest, DrawListOrderOfManyTiedEntriesIsTheWalkingOrder) {
+    Image* chodza = nullptr;
+    srand(11);
+    for (int i = 0; i < 2000; i++) {
+        int vrstva = rand() % 3, y = rand() % 8, h = rand() % 4;
+        pridajImage(&zoznamImage, nullptr, i, y, 5, h, 0, 0, 5, h, vrstva, 0);
+        pridajImage(&chodza, nullptr, i, y, 5, h, 0, 0, 5, h, vrstva, 0);
+        if (i == 1000) { // the frame's list changed behind the index's back
+            Image* prva = zoznamImage;
+            zoznamImage = prva->next;
+            free(prva);
+            Image* druha = chodza;
+            chodza = druha->next;
+            free(druha);
+        }
+    }
+    int n = 0;
+    for (Image *a = zoznamImage, *b = chodza; a || b; a = a->next, b = b->next, n++) {
+        ASSERT_TRUE(a && b) << n;
+        ASSERT_EQ(a->x, b->x) << "entry " << n;
+    }
+    EXPECT_EQ(n, 1999);
+    zoznamImageShow(&chodza);
+}
+
 TEST_F(InterfaceTest, DrawListPaintsFirstAddedOnTopAndQueuesMargins) {
     SDL_FillRect(screen, nullptr, 0);
     SDL_Surface* cervena = plocha(20, 20, 255, 0, 0);

@@ -42,6 +42,8 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <map>
+#include <utility>
 #include <vector>
 
 SDL_Surface* screen = nullptr;
@@ -510,6 +512,41 @@ void kresliSpravu() {
 
 // ---------------------------------------------------------------- the draw list
 
+// The runs of equal (layer, bottom edge) in zoznamImage, with their first and last entries, so that an
+// entry finds its place in O(log n) instead of walking the frame's list.
+struct BehImage {
+    Image* prva;
+    Image* posledna;
+};
+typedef std::pair<int, int> KlucImage;
+static std::map<KlucImage, BehImage> behyImage;
+static Image* hlavaBehov = nullptr; // zoznamImage as the runs know it
+
+static void zabudniBehy() {
+    behyImage.clear();
+    hlavaBehov = nullptr;
+}
+
+static void vlozDoZoznamuImage(Image* n) {
+    if (zoznamImage != hlavaBehov) { // changed behind our back: learn the runs anew
+        behyImage.clear();
+        for (Image* i = zoznamImage; i; i = i->next) {
+            BehImage& b = behyImage.emplace(KlucImage(i->vrstva, i->y + i->h), BehImage{i, i}).first->second;
+            b.posledna = i;
+        }
+    }
+    KlucImage k(n->vrstva, n->y + n->h);
+    auto it = behyImage.lower_bound(k); // the first run not below ours: we go before it
+    Image** kde = it == behyImage.begin() ? &zoznamImage : &std::prev(it)->second.posledna->next;
+    n->next = *kde;
+    *kde = n;
+    if (it != behyImage.end() && it->first == k)
+        it->second.prva = n;
+    else
+        behyImage.emplace_hint(it, k, BehImage{n, n});
+    hlavaBehov = zoznamImage;
+}
+
 void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int h, int zdrojX, int zdrojY,
                  int zdrojW, int zdrojH, int vrstva, int prekresli) {
     if (!zoznam) return;
@@ -529,6 +566,10 @@ void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int 
 
     // Before the first entry of a higher layer, or of the same layer whose bottom edge is not
     // above ours: the later of two equals lies underneath.
+    if (zoznam == &zoznamImage) {
+        vlozDoZoznamuImage(n);
+        return;
+    }
     Image** kde = zoznam;
     while (*kde && (*kde)->vrstva < vrstva)
         kde = &(*kde)->next;
@@ -554,9 +595,11 @@ void zoznamImageShow(Image** zoznam) {
         i = next;
     }
     *zoznam = nullptr;
+    if (zoznam == &zoznamImage) zabudniBehy();
 }
 
 void quitImage() {
+    zabudniBehy();
     while (zoznamImage) {
         Image* next = zoznamImage->next;
         free(zoznamImage);
