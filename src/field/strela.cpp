@@ -23,24 +23,16 @@ static SDL_Surface* g_bombball = nullptr;
 static Bulanec* anonymous = nullptr; // author of robot shots
 static int spustZvuk = 1;
 static int pocitadloStriel = 0;
-// Projectiles that a bounce's extra step carried out of the arena. They are gone for the game at once,
-// but stay linked until the match sweeps after the pass, so that the pass keeps valid pointers.
-static std::vector<Strela*> vyleteli;
+// How many projectiles a bounce carried out of the arena and a pass marked as removed; both wait for
+// their sweep, so that the pass walking the list keeps valid pointers.
+static int pocetVyletenych = 0;
+static int pocetOdstranenych = 0;
+static int vPriechode = 0; // inside prejdiStrely: removals are marked, not unlinked
+static int krokStriel = 1; // counts movement steps: a bounce's extra step queues no rectangle again
+static std::vector<Strela*> snimokPriechodu; // reused by every pass
 
 static bool vyletela(const Strela* s) {
-    for (const Strela* v : vyleteli)
-        if (v == s) return true;
-    return false;
-}
-
-// A freed projectile leaves the record too, so that a new one at the same address is not taken for it.
-static void zabudni(const Strela* s) {
-    for (size_t i = 0; i < vyleteli.size(); i++) {
-        if (vyleteli[i] == s) {
-            vyleteli.erase(vyleteli.begin() + i);
-            return;
-        }
-    }
+    return s->mimo == 1;
 }
 
 static void uvolniObrazky() {
@@ -66,7 +58,7 @@ void initStrela() {
     uvolniObrazky();
     uvolniZoznam(&zoznamStrel);
     destroyBulanec(anonymous);
-    vyleteli.clear();
+    pocetVyletenych = pocetOdstranenych = 0;
     g_strela = loadImage("./image/strela.png", 1);
     g_lasserX = loadImage("./image/lasserX.png", 1);
     g_lasserY = loadImage("./image/lasserY.png", 1);
@@ -81,7 +73,7 @@ void quitStrela(Strela** list) {
     anonymous = nullptr;
     uvolniObrazky();
     uvolniZoznam(list);
-    vyleteli.clear();
+    pocetVyletenych = pocetOdstranenych = 0;
 }
 
 static int r(int n) {
@@ -253,7 +245,11 @@ static bool krok(Strela* s) {
     }
     s->snimka++;
     if (s->snimka >= s->pocetSnimok) s->snimka = 0;
-    pridajPrekresli(&zoznamPrekresli, s->x - 10, s->y - 10, s->w + 20, s->h + 20);
+    // Once a step: a bounce's extra steps pass places that were never drawn.
+    if (s->prekreslenyKrok != krokStriel) {
+        s->prekreslenyKrok = krokStriel;
+        pridajPrekresli(&zoznamPrekresli, s->x - 10, s->y - 10, s->w + 20, s->h + 20);
+    }
     s->x += s->dx;
     s->y += s->dy;
     return mimoAreny(s);
@@ -266,7 +262,6 @@ static void odstranStrelyAk(Strela** list, bool (*prec)(Strela*)) {
         Strela* s = *pp;
         if (prec(s)) {
             *pp = s->next;
-            zabudni(s);
             free(s);
         } else {
             pp = &s->next;
@@ -276,6 +271,7 @@ static void odstranStrelyAk(Strela** list, bool (*prec)(Strela*)) {
 
 void akciaStrela(Strela** list) {
     odstranStrelyMimoAreny();
+    if (++krokStriel <= 0) krokStriel = 1;
     odstranStrelyAk(list, krok);
 }
 
@@ -283,10 +279,14 @@ static bool uzVyletela(Strela* s) {
     return vyletela(s);
 }
 
+static bool odstranenaVPriechode(Strela* s) {
+    return s->mimo == 2;
+}
+
 void odstranStrelyMimoAreny() {
-    if (vyleteli.empty()) return;
+    if (pocetVyletenych == 0) return;
     odstranStrelyAk(&zoznamStrel, uzVyletela);
-    vyleteli.clear();
+    pocetVyletenych = 0;
 }
 
 void kresliStrela(Strela** list) {
@@ -337,7 +337,10 @@ void odrazBombBall(Strela* s) {
     // The extra step carries the ball out of what it hit. It runs inside collision passes that walk the
     // list, so nothing is unlinked here: projectiles that leave the arena wait for odstranStrelyMimoAreny.
     for (Strela* t = zoznamStrel; t; t = t->next)
-        if (!vyletela(t) && krok(t)) vyleteli.push_back(t);
+        if (t->mimo == 0 && krok(t)) {
+            t->mimo = 1;
+            pocetVyletenych++;
+        }
     if (getNastaveniaSieteStav() == 1)
         oznam("presunstrelu %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie);
 }
@@ -434,7 +437,6 @@ void zmazStrelu(Strela* strela) {
     for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
         if (*pp == strela) {
             *pp = strela->next;
-            zabudni(strela);
             free(strela);
             return;
         }
@@ -446,17 +448,24 @@ bool narazStrely(Strela* strela) {
         odrazBombBall(strela);
         return true;
     }
-    zmazStrelu(strela);
+    if (vPriechode && strela->mimo != 2) {
+        strela->mimo = 2; // gone for the game now, unlinked when the pass ends
+        pocetOdstranenych++;
+    } else if (!vPriechode) {
+        zmazStrelu(strela);
+    }
     return false;
 }
 
 void prejdiStrely(bool (*zasah)(Strela*, void*), void* prekazka) {
-    std::vector<Strela*> strely;
+    std::vector<Strela*>& strely = snimokPriechodu;
+    strely.clear();
     for (Strela* s = zoznamStrel; s; s = s->next)
         strely.push_back(s);
-    bool odrazene = false;
-    for (Strela* s : strely) {
-        if (vyletela(s) || (odrazene && !jeStrelaVZozname(s))) continue;
-        if (zasah(s, prekazka)) odrazene = true;
-    }
+    vPriechode = 1;
+    for (Strela* s : strely)
+        if (s->mimo == 0) zasah(s, prekazka);
+    vPriechode = 0;
+    if (pocetOdstranenych > 0) odstranStrelyAk(&zoznamStrel, odstranenaVPriechode);
+    pocetOdstranenych = 0;
 }
