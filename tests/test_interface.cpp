@@ -542,3 +542,30 @@ TEST_F(InterfaceTest, EscapeEndsALocalMatchButOnlyDisconnectsANetworkOne) {
     quitBulanec();
     quitHraSa();
 }
+
+// The background copy gives the very pixels of a blit, for a picture in the screen's format, one in
+// another format and one smaller than the screen.
+TEST_F(InterfaceTest, BackgroundCopyGivesThePixelsOfABlit) {
+    SDL_Surface* a = plocha(640, 480, 0, 0, 0);
+    SDL_Surface* b = plocha(300, 200, 0, 0, 0);
+    SDL_Surface* rovnaky = SDL_DisplayFormat(a);
+    SDL_Surface* iny = SDL_CreateRGBSurface(SDL_SWSURFACE, 700, 500, 24, 0xff, 0xff00, 0xff0000, 0);
+    SDL_Surface* maly = SDL_DisplayFormat(b);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    for (SDL_Surface* o : {rovnaky, iny, maly}) {
+        SDL_LockSurface(o);
+        for (int y = 0; y < o->h; y++)
+            for (int i = 0; i < o->w * o->format->BytesPerPixel; i++)
+                ((Uint8*)o->pixels)[y * o->pitch + i] = (Uint8)(y * 7 + i * 13);
+        SDL_UnlockSurface(o);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 1, 2, 3));
+        SDL_BlitSurface(o, nullptr, screen, nullptr);
+        std::vector<Uint8> ocakavane((Uint8*)screen->pixels,
+                                     (Uint8*)screen->pixels + screen->pitch * screen->h);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 1, 2, 3));
+        kresliPozadie(o);
+        EXPECT_EQ(memcmp(ocakavane.data(), screen->pixels, ocakavane.size()), 0) << o->w << "x" << o->h;
+        SDL_FreeSurface(o);
+    }
+}

@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 Strela* zoznamStrel = nullptr;
 
@@ -29,7 +28,6 @@ static int pocetVyletenych = 0;
 static int pocetOdstranenych = 0;
 static int vPriechode = 0; // inside prejdiStrely: removals are marked, not unlinked
 static int krokStriel = 1; // counts movement steps: a bounce's extra step queues no rectangle again
-static std::vector<Strela*> snimokPriechodu; // reused by every pass
 
 static bool vyletela(const Strela* s) {
     return s->mimo == 1;
@@ -434,6 +432,11 @@ bool jeStrelaVZozname(const Strela* strela) {
 
 // Projectiles are allocated here with calloc; whoever removes one from the list frees it.
 void zmazStrelu(Strela* strela) {
+    if (vPriechode) {
+        if (strela && strela->mimo != 2) pocetOdstranenych++;
+        if (strela) strela->mimo = 2;
+        return;
+    }
     for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
         if (*pp == strela) {
             *pp = strela->next;
@@ -448,22 +451,14 @@ bool narazStrely(Strela* strela) {
         odrazBombBall(strela);
         return true;
     }
-    if (vPriechode && strela->mimo != 2) {
-        strela->mimo = 2; // gone for the game now, unlinked when the pass ends
-        pocetOdstranenych++;
-    } else if (!vPriechode) {
-        zmazStrelu(strela);
-    }
+    zmazStrelu(strela); // inside a pass only marked: gone for the game now, unlinked when it ends
     return false;
 }
 
 void prejdiStrely(bool (*zasah)(Strela*, void*), void* prekazka) {
-    std::vector<Strela*>& strely = snimokPriechodu;
-    strely.clear();
-    for (Strela* s = zoznamStrel; s; s = s->next)
-        strely.push_back(s);
+    // Nothing is unlinked until the pass ends, so the list itself can be walked.
     vPriechode = 1;
-    for (Strela* s : strely)
+    for (Strela* s = zoznamStrel; s; s = s->next)
         if (s->mimo == 0) zasah(s, prekazka);
     vPriechode = 0;
     if (pocetOdstranenych > 0) odstranStrelyAk(&zoznamStrel, odstranenaVPriechode);

@@ -49,9 +49,9 @@ bool jeStrelaVZozname(const Strela* strela); // still listed, e.g. after a bounc
 void zmazStrelu(Strela* strela);             // unlinks and frees it; one not listed is left alone
 // A projectile that hit something solid: a bomb-ball bounces (true), any other one is removed (false).
 bool narazStrely(Strela* strela);
-// Offers every projectile to `zasah` for one obstacle's pass. A projectile removed during the pass is only
-// marked and swept at its end, so the pass walks a snapshot and skips the marked ones and those that a
-// bounce (zasah reports true) carried out of the arena.
+// Offers every projectile to `zasah` for one obstacle's pass. A projectile removed during the pass
+// (zmazStrelu, narazStrely) is only marked and unlinked when the pass ends, so the pass walks the list
+// itself and skips the marked ones and those that a bounce (zasah reports true) carried out of the arena.
 void prejdiStrely(bool (*zasah)(Strela* strela, void* prekazka), void* prekazka);
 // Removes the projectiles that a bounce's extra step carried out of the arena. The bounce leaves them
 // in the list so that the pass walking it keeps valid pointers, but they take no further part (no

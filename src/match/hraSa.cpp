@@ -239,7 +239,7 @@ void akciaHraSa() {
 
 void kresliHraSa() {
     if (g_bg) {
-        SDL_BlitSurface(g_bg, nullptr, screen, nullptr);
+        kresliPozadie(g_bg);
     } else if (screen) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     }

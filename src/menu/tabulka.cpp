@@ -134,7 +134,7 @@ static void riadokTabulky(int i, char* out, size_t size) {
 }
 
 void kresliTabulka() {
-    if (g_tapeta && screen) SDL_BlitSurface(g_tapeta, nullptr, screen, nullptr);
+    if (g_tapeta && screen) kresliPozadie(g_tapeta);
     for (int i = 0; i < 10 && g_font && screen; i++) {
         char riadok[128];
         riadokTabulky(i, riadok, sizeof riadok);

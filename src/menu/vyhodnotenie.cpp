@@ -73,7 +73,7 @@ void odstranVyhodnotenie() {
 
 void kresliVyhodnotenie() {
     SDL_Surface* tapeta = getTapeta();
-    if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
+    if (tapeta && screen) kresliPozadie(tapeta);
     for (int i = 0; i < pocet; i++) {
         kresliLabel(mena[i]);
         kresliLabel(score[i]);

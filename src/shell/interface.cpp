@@ -607,6 +607,28 @@ void quitImage() {
     }
 }
 
+// ---------------------------------------------------------------- background copy
+
+void kresliPozadie(SDL_Surface* obr) {
+    if (!obr || !screen) return;
+    const SDL_PixelFormat *a = obr->format, *b = screen->format;
+    bool rovnako = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+                   a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
+                   !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL));
+    SDL_Rect k = screen->clip_rect;
+    if (!rovnako || k.x != 0 || k.y != 0 || k.w != screen->w || k.h != screen->h || SDL_MUSTLOCK(obr) ||
+        SDL_MUSTLOCK(screen)) {
+        SDL_BlitSurface(obr, nullptr, screen, nullptr);
+        return;
+    }
+    // Same pixels, row by row: SDL's own copy of such a surface is a loop four times slower.
+    int w = obr->w < screen->w ? obr->w : screen->w, h = obr->h < screen->h ? obr->h : screen->h;
+    size_t riadok = (size_t)w * a->BytesPerPixel;
+    for (int y = 0; y < h; y++)
+        memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch,
+               (const Uint8*)obr->pixels + (size_t)y * obr->pitch, riadok);
+}
+
 // ---------------------------------------------------------------- update rectangles
 
 // Rectangles go back here after each frame instead of to free(): a busy frame queues thousands.

@@ -81,6 +81,7 @@ void obrazovkaNanovo(); // after every new video mode: the display shows nothing
 void pushniObdlzniky(SDL_Rect* r, int n); // the one way pixels reach the display (one update call)
 const SDL_Rect* testPoslednyPush(int* n, int* volani); // the last frame's rectangles; push calls so far
 void quitPrekresli();
+void kresliPozadie(SDL_Surface* obr); // an opaque picture at (0, 0) of the screen, as a blit would
 SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; null on failure
 
 // --- text: every text is measured and rendered with g_font through these. SDL_ttf 2.0 reads past the
