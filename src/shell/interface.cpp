@@ -704,24 +704,27 @@ static void zlucObdlzniky(std::vector<SDL_Rect>& v) {
     }
 }
 
+static bool rovnakyPixel(const Uint8* a, const Uint8* b, int bpp) {
+    if (bpp == 4) return *(const Uint32*)a == *(const Uint32*)b;
+    return memcmp(a, b, (size_t)bpp) == 0;
+}
+
 // Shrinks r to the pixels that differ from what the display shows; false when none differ.
 static bool zuzNaZmeny(SDL_Rect* r) {
     if (zobrazenePre != screen || zobrazene.empty()) return true;
     int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
-    const Uint8* nove = (const Uint8*)screen->pixels;
-    const Uint8* stare = zobrazene.data();
     int x0 = r->x + r->w, x1 = r->x - 1, y0 = -1, y1 = -1;
     for (int y = r->y; y < r->y + r->h; y++) {
-        size_t o = (size_t)y * pitch + (size_t)r->x * bpp, n = (size_t)r->w * bpp;
-        if (memcmp(nove + o, stare + o, n) == 0) continue;
+        const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
+        const Uint8* stare = zobrazene.data() + (size_t)y * pitch;
+        if (memcmp(nove + r->x * bpp, stare + r->x * bpp, (size_t)r->w * bpp) == 0) continue;
         if (y0 < 0) y0 = y;
         y1 = y;
+        // Only the columns outside those already known to change need a look.
         int a = r->x, b = r->x + r->w - 1;
-        while (a < x0 &&
-               memcmp(nove + (size_t)y * pitch + a * bpp, stare + (size_t)y * pitch + a * bpp, bpp) == 0)
+        while (a < x0 && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
             a++;
-        while (b > x1 &&
-               memcmp(nove + (size_t)y * pitch + b * bpp, stare + (size_t)y * pitch + b * bpp, bpp) == 0)
+        while (b > x1 && rovnakyPixel(nove + b * bpp, stare + b * bpp, bpp))
             b--;
         if (a < x0) x0 = a;
         if (b > x1) x1 = b;
