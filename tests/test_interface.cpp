@@ -1,5 +1,6 @@
 // The shell: update-rectangle clamps, draw-list order and painting, the message line, the event
 // handling of Escape, the tick and the loop, the full-screen toggle, picture loading and the mouse seam.
+#include "app.h"
 #include "bulanec.h"
 #include "hraSa.h"
 #include "hudba.h"

@@ -17,11 +17,9 @@
 #include "robot.h"
 #include "siet.h"
 #include "strela.h"
-#include "tabulka.h"
 #include "teleport.h"
 #include "trubky.h"
 #include "vec.h"
-#include "vyhodnotenie.h"
 #include "zvuky.h"
 
 #include <cerrno>
@@ -508,27 +506,17 @@ void odstranBulancov() {
     armadaBulancov = nullptr;
 }
 
+static void (*koniecZapasu)(int siet) = nullptr;
+
+void nastavKoniecZapasu(void (*f)(int siet)) {
+    koniecZapasu = f;
+}
+
 void quitLevel() {
-    if (jeSiet()) {
-        rozpojSiet(0);
-        noveVyhodnotenie(getPocetBulancov());
-        for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-            pridajVyhodnotenie(armadaBulancov[i]->meno, armadaBulancov[i]->score);
-        setMiesto_v_hre(MIESTO_VYHODNOTENIE);
-    } else {
-        nacitajTabulku();
-        int vstupil = 0;
-        Bulanec* a = armadaBulancov ? armadaBulancov[0] : nullptr;
-        Bulanec* b = a ? armadaBulancov[1] : nullptr;
-        if (a && b) {
-            if (a->score > b->score)
-                vstupil = vlozDoTabulky(a->meno, a->score);
-            else if (b->score > a->score)
-                vstupil = vlozDoTabulky(b->ai == 1 ? "Pom-Bot" : b->meno, b->score);
-        }
-        ulozTabulku();
-        setMiesto_v_hre(vstupil == 1 ? MIESTO_TABULKA : MIESTO_MENU);
-    }
+    int siet = jeSiet();
+    if (siet) rozpojSiet(0);
+    // The program's top chooses what follows, while the players and their scores still exist.
+    if (koniecZapasu) koniecZapasu(siet);
     uvolniZapas();
 }
 

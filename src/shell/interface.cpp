@@ -4,30 +4,8 @@
 #include "interface.h"
 
 #include "hudba.h"
-#include "ikonky.h"
 #include "jazyk.h"
-#include "keytable.h"
-#include "kurzor.h"
 #include "w32func.h"
-#include "zvuky.h"
-
-#include "bulanec.h"
-#include "hraSa.h"
-#include "panel.h"
-
-#include "nastaveniaSiete.h"
-#include "siet.h"
-
-#include "autory.h"
-#include "mainMenu.h"
-#include "nastavenia.h"
-#include "suborLevel.h"
-#include "tabulka.h"
-#include "vyberLevel.h"
-#include "vyhodnotenie.h"
-#include "widget_button.h"
-#include "widget_check.h"
-#include "widget_textfield.h"
 
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_net.h>
@@ -66,26 +44,10 @@ static char spravaVykreslena[256] = "";
 
 static void zapamatajZobrazene(const SDL_Rect* r, int n);
 
-// The level the developer hook started, kept alive for the match until exit.
-static char** levelVyvojar = nullptr;
-
 // The mouse seam: a test may set position and buttons in place of the real mouse.
 static int mysTest = 0;
 static int mysX = 0, mysY = 0;
 static Uint8 mysTlacidla = 0;
-
-// Takes an SDL mutex for a scope; a mutex that does not exist (a test without the shell) is skipped.
-struct Zamok {
-    SDL_mutex* m;
-    explicit Zamok(SDL_mutex* mutex) : m(mutex) {
-        if (m) SDL_mutexP(m);
-    }
-    ~Zamok() {
-        if (m) SDL_mutexV(m);
-    }
-    Zamok(const Zamok&) = delete;
-    Zamok& operator=(const Zamok&) = delete;
-};
 
 static Sint16 naSint16(int v) {
     if (v < -32768) return -32768;
@@ -100,64 +62,6 @@ static Uint16 naUint16(int v) {
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
-
-static void spustiVyvojarskyLevel() {
-    const char* path = getenv("POMANCI_LEVEL");
-    if (!path || !*path) return;
-    levelVyvojar = loadSubor(path);
-    if (!levelVyvojar) return;
-    setNazovLevelu(path);
-    nacitajLevel(levelVyvojar);
-    vytvorBulancov(2, 0);
-    pridajZbran();
-    zapniVypniPauzu();
-    setMiesto_v_hre(MIESTO_HRA);
-}
-
-int SDL_main(int argc, char** argv) {
-    // Progress lines reach a log file or a pipe as they happen, not only at exit.
-    setvbuf(stdout, nullptr, _IOLBF, 0);
-    vytvorDomovskyAdresar();
-    if (!init()) exit(1);
-
-    initSuborLevelov();
-    initKeytable();
-    initBulanec();
-    initIkonky();
-    initPanel();
-    initKurzor();
-    initMainMenu();
-    initVyberLevel();
-    initHraSa();
-    initNastaveniaSiete();
-    initNastavenia();
-    initTabulka();
-    initAutory();
-    initVyhodnotenie();
-    initButton();
-    initCheck();
-    initTextfield();
-    initAudio();
-    initHudba();
-
-    zmenNastavenia();
-    setMiesto_v_hre(MIESTO_MENU);
-
-    if (argc > 1 && argv[1]) {
-        if (strcmp(argv[1], "-server") == 0)
-            setNastaveniaSieteStav(1);
-        else if (strcmp(argv[1], "-client") == 0)
-            setNastaveniaSieteStav(2);
-        else if (strcmp(argv[1], "-none") == 0)
-            setNastaveniaSieteStav(0);
-    }
-
-    spustiVyvojarskyLevel();
-
-    for (;;)
-        eventAction();
-    return 0;
-}
 
 // Returns 1 when everything opened; 0 after the first failure (the message is printed).
 int init() {
@@ -219,10 +123,7 @@ int init() {
     return 1;
 }
 
-void vsetkoZabal() {
-    // Network threads use the locks and the match: stop and join them before anything is freed.
-    quitSiet();
-
+void zavriShell() {
     quitPrekresli();
     quitImage();
     SDL_DestroyMutex(mutex_akcia);
@@ -233,75 +134,21 @@ void vsetkoZabal() {
     g_sprava = nullptr;
     if (g_font) TTF_CloseFont(g_font);
     g_font = nullptr;
+}
 
-    quitSuborLevel();
-    quitKeytable();
-    quitBulanec();
-    quitIkonky();
-    quitPanel();
-    quitKurzor();
-    quitMainMenu();
-    quitVyberLevel();
-    quitHraSa();
-    quitNastavenia();
-    quitNastaveniaSiete();
-    quitTabulka();
-    quitAutory();
-    quitVyhodnotenie();
-    quitButton();
-    quitCheck();
-    quitTextfield();
-    quitAudio();
-    quitHudba();
-
-    if (levelVyvojar) destroySubor(levelVyvojar);
-    levelVyvojar = nullptr;
-
+void zavriKniznice() {
     if (TTF_WasInit()) TTF_Quit();
     SDLNet_Quit();
     SDL_Quit();
     screen = nullptr;
 }
 
-// ---------------------------------------------------------------- the loop
-
-static void stlacenyEscape() {
-    if (miesto_v_hre == MIESTO_HRA) {
-        if (getNastaveniaSieteStav() != 0) rozpojSiet(1);
-        if (getNastaveniaSieteStav() == 0) {
-            Zamok z(mutex_akcia);
-            quitLevel();
-        }
-    }
-    if (miesto_v_hre == MIESTO_VYBER_LEVEL) setMiesto_v_hre(MIESTO_MENU);
-}
-
-int spracujUdalost(const SDL_Event* e) {
-    if (!e) return 1;
-    switch (e->type) {
-    case SDL_QUIT:
-        setMiesto_v_hre(MIESTO_KONIEC);
-        break;
-    case SDL_USEREVENT:
-        if (e->user.code == 0) akcia();
-        break;
-    case SDL_VIDEORESIZE:
-        screen = SDL_SetVideoMode(e->resize.w, e->resize.h, 0, g_win_flags);
-        obrazovkaNanovo();
-        if (!screen) {
-            fprintf(stderr, "Nemozem zmenit rozlisene okna: %s\n", SDL_GetError());
-            return 0;
-        }
-        break;
-    case SDL_KEYDOWN:
-        if (e->key.keysym.sym == SDLK_ESCAPE) {
-            stlacenyEscape();
-        } else if (e->key.keysym.sym == SDLK_F1) {
-            if (!toggleFullscreen()) return 0;
-        }
-        break;
-    default:
-        break;
+int zmenVelkostOkna(int w, int h) {
+    screen = SDL_SetVideoMode(w, h, 0, g_win_flags);
+    obrazovkaNanovo();
+    if (!screen) {
+        fprintf(stderr, "Nemozem zmenit rozlisene okna: %s\n", SDL_GetError());
+        return 0;
     }
     return 1;
 }
@@ -315,6 +162,10 @@ static Uint64 monotonneUs() {
 }
 
 static Uint64 (*hodiny)() = monotonneUs;
+
+Uint64 teraz() {
+    return hodiny();
+}
 static Uint64 terminTaktu = 0; // when the next tick is due; 0 = not anchored yet
 
 void testNastavHodiny(Uint64 (*f)()) {
@@ -343,7 +194,7 @@ static int spojenieX() {
     return ConnectionNumber(info.info.x11.display);
 }
 
-static void cakajNaVstup(Uint64 us) {
+void cakajNaVstup(Uint64 us) {
     static int fd = -2;
     if (fd == -2) fd = spojenieX();
     if (fd < 0) {
@@ -355,58 +206,28 @@ static void cakajNaVstup(Uint64 us) {
     ppoll(&p, 1, &t, nullptr);
 }
 
-int krokSlucky() {
-    // Every event is taken each round, so the queue never fills and no key is dropped, however slow
-    // a frame was.
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-        if (!spracujUdalost(&e)) return 0;
-    Uint64 zostava = 0;
-    if (taktNaRade(hodiny(), &zostava)) {
-        akcia();
-        return 1;
-    }
-    cakajNaVstup(zostava);
-    return 1;
+// What the program's top registered: each screen's tick and frame, the start of a screen, the end.
+static const Obrazovka* obrazovky = nullptr;
+static int pocetObrazoviek = 0;
+static void (*pripravObrazovku)(unsigned int) = nullptr;
+static void (*koniecProgramu)() = nullptr;
+
+void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsigned int), void (*koniec)()) {
+    obrazovky = tabulka;
+    pocetObrazoviek = tabulka ? pocet : 0;
+    pripravObrazovku = priprav;
+    koniecProgramu = koniec;
 }
 
-int eventAction() {
-    while (krokSlucky()) {
-    }
-    return 0;
+static const Obrazovka* aktualnaObrazovka() {
+    return miesto_v_hre < (unsigned)pocetObrazoviek ? &obrazovky[miesto_v_hre] : nullptr;
 }
 
 int akcia() {
     {
         Zamok z(mutex_akcia);
-        switch (miesto_v_hre) {
-        case MIESTO_MENU:
-            akciaMainMenu();
-            break;
-        case MIESTO_HRA:
-            akciaHraSa();
-            break;
-        case MIESTO_VYBER_LEVEL:
-            akciaVyberLevel();
-            break;
-        case MIESTO_NASTAVENIA:
-            akciaNastavenia();
-            break;
-        case MIESTO_NASTAVENIA_SIETE:
-            akciaNastaveniaSiete();
-            break;
-        case MIESTO_TABULKA:
-            akciaTabulka();
-            break;
-        case MIESTO_AUTORY:
-            akciaAutory();
-            break;
-        case MIESTO_VYHODNOTENIE:
-            akciaVyhodnotenie();
-            break;
-        default:
-            break;
-        }
+        const Obrazovka* o = aktualnaObrazovka();
+        if (o && o->akcia) o->akcia();
     }
     kresli();
     return 0;
@@ -415,34 +236,8 @@ int akcia() {
 void kresli() {
     Zamok z(mutex_kresli);
     if (screen) {
-        switch (miesto_v_hre) {
-        case MIESTO_MENU:
-            kresliMainMenu();
-            break;
-        case MIESTO_HRA:
-            kresliHraSa();
-            break;
-        case MIESTO_VYBER_LEVEL:
-            kresliVyberLevel();
-            break;
-        case MIESTO_NASTAVENIA:
-            kresliNastavenia();
-            break;
-        case MIESTO_NASTAVENIA_SIETE:
-            kresliNastaveniaSiete();
-            break;
-        case MIESTO_TABULKA:
-            kresliTabulka();
-            break;
-        case MIESTO_AUTORY:
-            kresliAutory();
-            break;
-        case MIESTO_VYHODNOTENIE:
-            kresliVyhodnotenie();
-            break;
-        default:
-            break;
-        }
+        const Obrazovka* o = aktualnaObrazovka();
+        if (o && o->kresli) o->kresli();
         kresliSpravu();
     }
     akciaPrekresli(&zoznamPrekresli);
@@ -451,9 +246,9 @@ void kresli() {
 void setMiesto_v_hre(unsigned int n) {
     miesto_v_hre = n;
     if (n == MIESTO_MENU || n == MIESTO_TABULKA) prehrajHudbu(HUDBA_MENU);
-    if (n == MIESTO_AUTORY) nastavTitulky();
+    if (pripravObrazovku) pripravObrazovku(n);
     if (n == MIESTO_KONIEC) {
-        vsetkoZabal();
+        if (koniecProgramu) koniecProgramu();
         exit(0);
     }
     kresli();
