@@ -70,6 +70,10 @@ xdotool mousemove --window "$wid" 320 340; sleep 0.1; xdotool mousedown 1; sleep
 xdotool mousemove 5 5
 sleep 1
 measure "$secs"
+# The credits restart every 950 ticks; frames that change nothing push nothing, so the pause in the
+# pushes that comes once a round times the rounds: ticks/s = 950 / seconds between two pauses' ends.
+awk '$1=="U" {if (p && $2 - p > 150000) e[++k] = $2; p = $2}
+  END {for (i = 2; i <= k; i++) printf "credits round %.3f s = %.2f ticks/s\n", (e[i] - e[i-1]) / 1e6, 950e6 / (e[i] - e[i-1])}' "$log"
 stop
 
 echo "== 240 animations, running match, ${secs} s"
