@@ -481,8 +481,9 @@ static SDL_Rect obal(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 // Drops rectangles that another one holds and joins pairs whose common frame is no larger than the
-// two together, until no pair is left to join.
-static void zlucObdlzniky(std::vector<SDL_Rect>& v) {
+// two together, until no pair is left to join. True when a pair was joined.
+static bool zlucObdlzniky(std::vector<SDL_Rect>& v) {
+    bool spojene = false;
     for (bool zmena = true; zmena;) {
         zmena = false;
         for (size_t i = 0; i < v.size(); i++) {
@@ -493,10 +494,11 @@ static void zlucObdlzniky(std::vector<SDL_Rect>& v) {
                 v[j] = v.back();
                 v.pop_back();
                 j = i;
-                zmena = true;
+                zmena = spojene = true;
             }
         }
     }
+    return spojene;
 }
 
 static bool rovnakyPixel(const Uint8* a, const Uint8* b, int bpp) {
@@ -504,14 +506,15 @@ static bool rovnakyPixel(const Uint8* a, const Uint8* b, int bpp) {
     return memcmp(a, b, (size_t)bpp) == 0;
 }
 
-// Shrinks r to the pixels that differ from what the display shows; false when none differ.
+// Shrinks r to the pixels that differ from what the display shows, and takes the changed rows into
+// that copy while they are at hand (they are pushed right after); false when nothing differs.
 static bool zuzNaZmeny(SDL_Rect* r) {
     if (zobrazenePre != screen || zobrazene.empty()) return true;
     int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
     int x0 = r->x + r->w, x1 = r->x - 1, y0 = -1, y1 = -1;
     for (int y = r->y; y < r->y + r->h; y++) {
         const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
-        const Uint8* stare = zobrazene.data() + (size_t)y * pitch;
+        const Uint8* stare = zobrazene.data() + (size_t)y * pitch; // unchanged outside x0..x1 when taken
         if (memcmp(nove + r->x * bpp, stare + r->x * bpp, (size_t)r->w * bpp) == 0) continue;
         if (y0 < 0) y0 = y;
         y1 = y;
@@ -523,6 +526,7 @@ static bool zuzNaZmeny(SDL_Rect* r) {
             b--;
         if (a < x0) x0 = a;
         if (b > x1) x1 = b;
+        memcpy(zobrazene.data() + (size_t)y * pitch + r->x * bpp, nove + r->x * bpp, (size_t)r->w * bpp);
     }
     if (y0 < 0) return false;
     *r = {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0 + 1), (Uint16)(y1 - y0 + 1)};
@@ -595,12 +599,13 @@ void akciaPrekresli(Prekreslenie** zoznam) {
         celu = celu || obsahuje(o, cela);
     if (celu) obdlzniky.assign(1, cela);
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+    bool porovnane = zobrazenePre == screen && !zobrazene.empty();
     size_t k = 0;
     for (size_t i = 0; i < obdlzniky.size(); i++)
         if (zuzNaZmeny(&obdlzniky[i])) obdlzniky[k++] = obdlzniky[i];
     obdlzniky.resize(k);
-    zlucObdlzniky(obdlzniky);
-    zapamatajZobrazene(obdlzniky.data(), (int)obdlzniky.size());
+    // A joined frame also covers pixels that were not compared: the copy must learn them too.
+    if (zlucObdlzniky(obdlzniky) || !porovnane) zapamatajZobrazene(obdlzniky.data(), (int)obdlzniky.size());
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     pushniObdlzniky(obdlzniky.data(), (int)obdlzniky.size());
 }
