@@ -1,9 +1,12 @@
-// One frame of the shell on the dummy video driver: the background, 50 draw-list entries and their
-// update rectangles; beside it one plain full-screen blit of the same background.
+// One frame of the shell: the background, 50 draw-list entries (in one of two places, so that every
+// frame changes pixels) and their update rectangles; beside it one plain full-screen blit of the same
+// background and one full-screen update. On the dummy video driver, or with POMANCI_BENCH_X11=1 in a
+// real X11 window (DISPLAY).
 #include "interface.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -13,7 +16,8 @@ SDL_Surface* g_postavicka = nullptr;
 // SDL with a 32-bit screen, a converted background and a 40x54 alpha sprite; made once per process.
 void pripravSdl() {
     if (screen) return;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const char* x11 = getenv("POMANCI_BENCH_X11");
+    if (!x11 || strcmp(x11, "1") != 0) setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) abort();
     screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
     if (!screen) abort();
@@ -54,10 +58,12 @@ void pripravSdl() {
 
 void BM_ShellFrame(benchmark::State& state) {
     pripravSdl();
+    int snimka = 0;
     for (auto _ : state) {
-        SDL_BlitSurface(g_pozadie, nullptr, screen, nullptr);
+        kresliPozadie(g_pozadie);
+        int posun = 7 * (snimka++ & 1);
         for (int i = 0; i < 50; i++) {
-            int x = (i * 97) % 600, y = (i * 53) % 380;
+            int x = (i * 97) % 600 + posun, y = (i * 53) % 380;
             pridajImage(&zoznamImage, g_postavicka, x, y, 40, 54, 0, 0, 40, 54, i % 3, 1);
         }
         zoznamImageShow(&zoznamImage);
@@ -75,6 +81,13 @@ void BM_FullScreenBlit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullScreenBlit);
+
+void BM_FullScreenPush(benchmark::State& state) {
+    pripravSdl();
+    for (auto _ : state)
+        SDL_UpdateRect(screen, 0, 0, 0, 0);
+}
+BENCHMARK(BM_FullScreenPush);
 
 // The shell's own share of a frame: the two lists with their 50 entries and rectangles, no blits.
 void BM_ListsOnly(benchmark::State& state) {

@@ -1,6 +1,8 @@
-// One match tick plus one frame of a busy field on the dummy video driver: two players, 40 walls,
-// 150 projectiles in flight (two laser beams and three bomb-balls among them), 10 items. Beside it the
-// bomb-ball pass alone with 300 projectiles. Run from the game folder (or set POMANCI_GAME_DIR).
+// One match tick plus one frame of a busy field: two players, 40 walls, 150 projectiles in flight (two
+// laser beams and three bomb-balls among them), 10 items; the same tick + frame for 50 to 3000
+// projectiles (bench/exponent.sh prints the growth exponent); the bomb-ball pass alone with 300
+// projectiles. Run from the game folder (or set POMANCI_GAME_DIR). On the dummy video driver, or with
+// POMANCI_BENCH_X11=1 in a real X11 window (DISPLAY), beside one full-screen SDL_UpdateRect.
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
@@ -11,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -24,9 +27,10 @@ void pripravSdl() {
     if (screen) return;
     const char* hra = getenv("POMANCI_GAME_DIR");
     if (hra && chdir(hra) != 0) perror("chdir");
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const char* x11 = getenv("POMANCI_BENCH_X11");
+    if (!x11 || strcmp(x11, "1") != 0) setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) abort();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) abort();
     screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
     if (!screen) abort();
     mutex_akcia = SDL_CreateMutex();
@@ -71,7 +75,9 @@ void pripravPole(int strel, int lopt, int laserov) {
         v->zivot = 500;
     while (zoznamStrel)
         odstranStrelu(zoznamStrel->id);
-    srand(7);
+    // Two fields in turn, so that every frame changes pixels on the display.
+    static int ktore = 0;
+    srand(7 + (ktore++ & 1));
     for (int i = 0; i < laserov; i++) {
         strelec->x = 60;
         strelec->y = 60 + 150 * i;
@@ -96,8 +102,16 @@ void pripravPole(int strel, int lopt, int laserov) {
 // Each iteration measures one step of a freshly built busy field; the set-up is not timed.
 enum Krok { TICK = 1, FRAME = 2, BOMBBALL = 4 };
 
+int pocetObdlznikov() {
+    int n = 0;
+    for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
+        n++;
+    return n;
+}
+
 void zmeraj(benchmark::State& state, int strely, int lasery, int kroky) {
     pripravSdl();
+    double obdlzniky = 0;
     for (auto _ : state) {
         state.PauseTiming();
         pripravPole(strely, 3, lasery);
@@ -106,10 +120,15 @@ void zmeraj(benchmark::State& state, int strely, int lasery, int kroky) {
         if (kroky & TICK) akciaHraSa();
         if (kroky & FRAME) {
             kresliHraSa();
+            state.PauseTiming();
+            obdlzniky += pocetObdlznikov();
+            state.ResumeTiming();
             akciaPrekresli(&zoznamPrekresli);
         }
         if (kroky & BOMBBALL) koliziaStrelaBombBall();
     }
+    // Rectangles queued by a tick + frame, before the push joins them.
+    state.counters["rects"] = benchmark::Counter(obdlzniky, benchmark::Counter::kAvgIterations);
 }
 
 void BM_TickAndFrame(benchmark::State& state) {
@@ -121,6 +140,15 @@ void BM_TickOnly(benchmark::State& state) {
 void BM_FrameOnly(benchmark::State& state) {
     zmeraj(state, 150, 2, FRAME);
 }
+void BM_TickAndFrameN(benchmark::State& state) {
+    zmeraj(state, (int)state.range(0), 2, TICK | FRAME);
+    state.SetComplexityN(state.range(0));
+}
+void BM_FullScreenUpdate(benchmark::State& state) {
+    pripravSdl();
+    for (auto _ : state)
+        SDL_UpdateRect(screen, 0, 0, 0, 0);
+}
 void BM_BombBallPass300(benchmark::State& state) {
     zmeraj(state, 300, 0, BOMBBALL);
 }
@@ -128,6 +156,16 @@ void BM_BombBallPass300(benchmark::State& state) {
 BENCHMARK(BM_TickAndFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TickOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TickAndFrameN)
+    ->Arg(50)
+    ->Arg(150)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullScreenUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BombBallPass300)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -1,5 +1,6 @@
 // The shell: update-rectangle clamps, draw-list order and painting, the message line, the event
-// handling of Escape, the tick timer, the full-screen toggle, picture loading and the mouse seam.
+// handling of Escape, the tick and the loop, the full-screen toggle, picture loading and the mouse seam.
+#include "app.h"
 #include "bulanec.h"
 #include "hraSa.h"
 #include "hudba.h"
@@ -85,6 +86,80 @@ TEST_F(InterfaceTest, UpdateRectanglesAreQueuedNewestFirstAndPushedWithoutError)
     EXPECT_EQ(zoznamPrekresli, nullptr);
 }
 
+// Paints a rectangle of the screen so that it differs from what was pushed.
+static void zmenPixely(int x, int y, int w, int h, Uint8 r) {
+    SDL_Rect o = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+    SDL_FillRect(screen, &o, SDL_MapRGB(screen->format, r, 7, 9));
+}
+
+static bool drzi(const SDL_Rect& a, const SDL_Rect& b) {
+    return b.x >= a.x && b.y >= a.y && b.x + b.w <= a.x + a.w && b.y + b.h <= a.y + a.h;
+}
+
+TEST_F(InterfaceTest, AFramesRectanglesGoOutInOneCallNoneInsideAnother) {
+    SDL_FillRect(screen, nullptr, 0);
+    setMiesto_v_hre(0); // a whole-screen flip: the display shows the screen
+    struct Pripad {
+        const char* co;
+        std::vector<Obdlznik> zmeny, fronta;
+    } pripady[] = {
+        {"nested and overlapping",
+         {{20, 20, 30, 30}, {200, 100, 40, 40}},
+         {{10, 10, 50, 50}, {20, 20, 10, 10}, {15, 15, 40, 40}, {190, 90, 60, 60}, {200, 100, 45, 45}}},
+        {"many small ones", {{0, 0, 600, 400}}, {}},
+        {"whole screen plus parts", {{300, 200, 10, 10}}, {{0, 0, 640, 480}, {300, 200, 10, 10}}},
+    };
+    for (int i = 0; i < 60; i++)
+        pripady[1].fronta.push_back({(i % 10) * 60, (i / 10) * 60, 70, 70});
+    for (const Pripad& p : pripady) {
+        int pred = 0, po = 0, n = 0;
+        testPoslednyPush(nullptr, &pred);
+        for (const Obdlznik& z : p.zmeny)
+            zmenPixely(z.x, z.y, z.w, z.h, (Uint8)(pred * 40 + 50));
+        for (const Obdlznik& q : p.fronta)
+            pridajPrekresli(&zoznamPrekresli, q.x, q.y, q.w, q.h);
+        akciaPrekresli(&zoznamPrekresli);
+        const SDL_Rect* r = testPoslednyPush(&n, &po);
+        EXPECT_EQ(po, pred + 1) << p.co;
+        ASSERT_GT(n, 0) << p.co;
+        for (int a = 0; a < n; a++)
+            for (int b = 0; b < n; b++)
+                EXPECT_FALSE(a != b && drzi(r[a], r[b])) << p.co << ": " << a << " holds " << b;
+        // Every changed pixel inside a queued rectangle went out.
+        for (const Obdlznik& z : p.zmeny) {
+            SDL_Rect zr = {(Sint16)z.x, (Sint16)z.y, (Uint16)z.w, (Uint16)z.h};
+            int v = 0;
+            for (int a = 0; a < n; a++)
+                v += drzi(r[a], zr);
+            EXPECT_EQ(v, 1) << p.co;
+        }
+    }
+}
+
+TEST_F(InterfaceTest, NothingIsPushedWhenNothingChanged) {
+    setMiesto_v_hre(0);
+    int pred = 0, po = 0;
+    testPoslednyPush(nullptr, &pred);
+    // A menu frame queues the whole screen and its buttons, with the same pixels as before.
+    for (int i = 0; i < 3; i++) {
+        pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
+        pridajPrekresli(&zoznamPrekresli, 258, 175, 124, 40);
+        akciaPrekresli(&zoznamPrekresli);
+    }
+    testPoslednyPush(nullptr, &po);
+    EXPECT_EQ(po, pred);
+    // One changed pixel goes out alone; outside the queued rectangles nothing does.
+    zmenPixely(300, 190, 1, 1, 200);
+    zmenPixely(10, 10, 5, 5, 200);
+    pridajPrekresli(&zoznamPrekresli, 258, 175, 124, 40);
+    akciaPrekresli(&zoznamPrekresli);
+    int n = 0;
+    const SDL_Rect* r = testPoslednyPush(&n, &po);
+    EXPECT_EQ(po, pred + 1);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(Obdlznik({r[0].x, r[0].y, r[0].w, r[0].h}), (Obdlznik{300, 190, 1, 1}));
+}
+
 TEST_F(InterfaceTest, DrawListOrdersByLayerThenBottomEdgeLaterEqualsUnderneath) {
     // Entries are told apart by x; y + h is the bottom edge.
     struct Vstup {
@@ -112,6 +187,33 @@ TEST_F(InterfaceTest, DrawListOrdersByLayerThenBottomEdgeLaterEqualsUnderneath) 
         zoznamImageShow(&zoznamImage);
         EXPECT_EQ(zoznamImage, nullptr) << p.co;
     }
+}
+
+// The frame's list finds places through its index; another list walks from the front. Both must give
+// the same order for many entries with few distinct layers and bottom edges (many ties).
+TEST_F(InterfaceTest, DrawListOrderOfManyTiedEntriesIsTheWalkingOrder) {
+    Image* chodza = nullptr;
+    srand(11);
+    for (int i = 0; i < 2000; i++) {
+        int vrstva = rand() % 3, y = rand() % 8, h = rand() % 4;
+        pridajImage(&zoznamImage, nullptr, i, y, 5, h, 0, 0, 5, h, vrstva, 0);
+        pridajImage(&chodza, nullptr, i, y, 5, h, 0, 0, 5, h, vrstva, 0);
+        if (i == 1000) { // the frame's list changed behind the index's back
+            Image* prva = zoznamImage;
+            zoznamImage = prva->next;
+            free(prva);
+            Image* druha = chodza;
+            chodza = druha->next;
+            free(druha);
+        }
+    }
+    int n = 0;
+    for (Image *a = zoznamImage, *b = chodza; a || b; a = a->next, b = b->next, n++) {
+        ASSERT_TRUE(a && b) << n;
+        ASSERT_EQ(a->x, b->x) << "entry " << n;
+    }
+    EXPECT_EQ(n, 1999);
+    zoznamImageShow(&chodza);
 }
 
 TEST_F(InterfaceTest, DrawListPaintsFirstAddedOnTopAndQueuesMargins) {
@@ -235,15 +337,61 @@ TEST_F(InterfaceTest, EscapeLeavesOnlyTheLevelSelection) {
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYBER_LEVEL);
 }
 
-TEST_F(InterfaceTest, TimerPushesOneTickEventAndRepeats) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
-    EXPECT_EQ(TimerCallback(25, nullptr), 25u);
+// Ticks counted over a simulated clock that moves on in uneven steps, with a stall in the middle.
+TEST_F(InterfaceTest, TicksFollowDeadlinesWithoutDrift) {
+    testNastavHodiny(nullptr);
+    Uint64 t = 5000000, zostava = 0;
     int ticks = 0;
-    while (SDL_PollEvent(&e))
-        if (e.type == SDL_USEREVENT && e.user.code == 0) ticks++;
-    EXPECT_EQ(ticks, 1);
+    // An hour in steps of 1 to 7 ms: exactly 40 ticks a second, the first at once.
+    const Uint64 hodina = 3600ull * 1000000;
+    for (int i = 0; t < 5000000 + hodina; i++, t += 1000 * (1 + i % 7))
+        ticks += taktNaRade(t, &zostava);
+    EXPECT_EQ(ticks, 3600 * 40);
+    // Once the due ticks have run, the next one is a tick away at most.
+    while (taktNaRade(t, &zostava))
+        ticks++;
+    EXPECT_EQ(ticks, 3600 * 40 + 1);
+    EXPECT_GT(zostava, 0u);
+    EXPECT_LE(zostava, (Uint64)TAKT_US);
+    // A stall of a second: a few late ticks back to back, then the deadlines start anew from then on.
+    t += 1000000;
+    int dobehnute = 0;
+    while (taktNaRade(t, &zostava))
+        dobehnute++;
+    EXPECT_GE(dobehnute, 1);
+    EXPECT_LE(dobehnute, TAKT_DOBIEHANIE + 1);
+    EXPECT_EQ(zostava, (Uint64)TAKT_US);
+    // Slightly late ticks are all made up: 60 ms late gives three ticks at once.
+    t += zostava + 60000;
+    dobehnute = 0;
+    while (taktNaRade(t, &zostava))
+        dobehnute++;
+    EXPECT_EQ(dobehnute, 3);
+}
+
+// A clock that moves on 300 ms every time it is read: every frame is far too slow.
+Uint64 pomaleHodiny() {
+    static Uint64 t = 1000000;
+    return t += 300000;
+}
+
+TEST_F(InterfaceTest, NoInputIsLostWhenFramesAreSlow) {
+    testNastavHodiny(pomaleHodiny);
+    miesto_v_hre = MIESTO_VYBER_LEVEL;
+    // Many slow rounds: nothing fills the event queue while the frames lag.
+    for (int i = 0; i < 300; i++)
+        ASSERT_EQ(krokSlucky(), 1);
+    SDL_Event e;
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_ALLEVENTS), 0);
+    // A key pressed during a slow frame is handled in the next round.
+    SDL_Event esc = {};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    ASSERT_EQ(SDL_PushEvent(&esc), 0);
+    ASSERT_EQ(krokSlucky(), 1);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+    testNastavHodiny(nullptr);
 }
 
 TEST_F(InterfaceTest, FullScreenToggleSetsTheModeAnewWithTheFlippedFlagAndKeepsThePicture) {
@@ -423,4 +571,31 @@ TEST_F(InterfaceTest, EscapeEndsALocalMatchButOnlyDisconnectsANetworkOne) {
     uvolniZapas();
     quitBulanec();
     quitHraSa();
+}
+
+// The background copy gives the very pixels of a blit, for a picture in the screen's format, one in
+// another format and one smaller than the screen.
+TEST_F(InterfaceTest, BackgroundCopyGivesThePixelsOfABlit) {
+    SDL_Surface* a = plocha(640, 480, 0, 0, 0);
+    SDL_Surface* b = plocha(300, 200, 0, 0, 0);
+    SDL_Surface* rovnaky = SDL_DisplayFormat(a);
+    SDL_Surface* iny = SDL_CreateRGBSurface(SDL_SWSURFACE, 700, 500, 24, 0xff, 0xff00, 0xff0000, 0);
+    SDL_Surface* maly = SDL_DisplayFormat(b);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    for (SDL_Surface* o : {rovnaky, iny, maly}) {
+        SDL_LockSurface(o);
+        for (int y = 0; y < o->h; y++)
+            for (int i = 0; i < o->w * o->format->BytesPerPixel; i++)
+                ((Uint8*)o->pixels)[y * o->pitch + i] = (Uint8)(y * 7 + i * 13);
+        SDL_UnlockSurface(o);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 1, 2, 3));
+        SDL_BlitSurface(o, nullptr, screen, nullptr);
+        std::vector<Uint8> ocakavane((Uint8*)screen->pixels,
+                                     (Uint8*)screen->pixels + screen->pitch * screen->h);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 1, 2, 3));
+        kresliPozadie(o);
+        EXPECT_EQ(memcmp(ocakavane.data(), screen->pixels, ocakavane.size()), 0) << o->w << "x" << o->h;
+        SDL_FreeSurface(o);
+    }
 }

@@ -1,5 +1,6 @@
 // Gamepads: pad entry names in the key table, the default pads, joystick events pushed through SDL's
 // own queue and the event handling, the pointer and click in the menus, and Start as the pause key.
+#include "app.h"
 #include "interface.h"
 #include "keytable.h"
 #include "ovladac.h"

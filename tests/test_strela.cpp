@@ -546,3 +546,33 @@ TEST_F(StrelaTest, MissedLookupsAreCountedOncePerMatch) {
     getStrela(7);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Strela s id 7 nenajdena!\n");
 }
+
+// Many bounces in one movement step move every projectile once more each time, but each queues its
+// update rectangle once: the place drawn last. A step after that queues again.
+TEST_F(StrelaTest, BouncesQueueEachProjectileOnceAStep) {
+    nacitaj({});
+    for (int i = 0; i < 30; i++)
+        strela(0, 100 + 10 * i, 100, 1, 0, 6);
+    Strela* ball = strela(5, 300, 300, 0, -10, 8);
+    akciaStrela(&zoznamStrel);
+    akciaPrekresli(&zoznamPrekresli);
+    akciaStrela(&zoznamStrel); // every projectile queues the place it was drawn
+    int poKroku = 0;
+    for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
+        poKroku++;
+    EXPECT_EQ(poKroku, 31);
+    for (int i = 0; i < 20; i++) {
+        ball->smer = i % 2 ? 2 : 8; // up and down again: the ball stays in the arena
+        odrazBombBall(ball);
+    }
+    int poOdrazoch = 0;
+    for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
+        poOdrazoch++;
+    EXPECT_EQ(poOdrazoch, 31);
+    EXPECT_TRUE(maPrekreslenie(100 + 1 - 10, 100 - 10, 25, 25)); // where the first one was drawn
+    akciaStrela(&zoznamStrel);
+    int dalsi = 0;
+    for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
+        dalsi++;
+    EXPECT_EQ(dalsi, 62);
+}

@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 Strela* zoznamStrel = nullptr;
 
@@ -28,24 +27,15 @@ static int pocitadloStriel = 0;
 // moment, or a projectile already gone here, make ids disagree by the protocol's nature. The first
 // miss is reported, the rest counted and reported once when the match ends.
 static int nenajdenych = 0;
-// Projectiles that a bounce's extra step carried out of the arena. They are gone for the game at once,
-// but stay linked until the match sweeps after the pass, so that the pass keeps valid pointers.
-static std::vector<Strela*> vyleteli;
+// How many projectiles a bounce carried out of the arena and a pass marked as removed; both wait for
+// their sweep, so that the pass walking the list keeps valid pointers.
+static int pocetVyletenych = 0;
+static int pocetOdstranenych = 0;
+static int vPriechode = 0; // inside prejdiStrely: removals are marked, not unlinked
+static int krokStriel = 1; // counts movement steps: a bounce's extra step queues no rectangle again
 
 static bool vyletela(const Strela* s) {
-    for (const Strela* v : vyleteli)
-        if (v == s) return true;
-    return false;
-}
-
-// A freed projectile leaves the record too, so that a new one at the same address is not taken for it.
-static void zabudni(const Strela* s) {
-    for (size_t i = 0; i < vyleteli.size(); i++) {
-        if (vyleteli[i] == s) {
-            vyleteli.erase(vyleteli.begin() + i);
-            return;
-        }
-    }
+    return s->mimo == 1;
 }
 
 static void uvolniObrazky() {
@@ -71,7 +61,7 @@ void initStrela() {
     uvolniObrazky();
     uvolniZoznam(&zoznamStrel);
     destroyBulanec(anonymous);
-    vyleteli.clear();
+    pocetVyletenych = pocetOdstranenych = 0;
     g_strela = loadImage("./image/strela.png", 1);
     g_lasserX = loadImage("./image/lasserX.png", 1);
     g_lasserY = loadImage("./image/lasserY.png", 1);
@@ -90,7 +80,7 @@ void quitStrela(Strela** list) {
     anonymous = nullptr;
     uvolniObrazky();
     uvolniZoznam(list);
-    vyleteli.clear();
+    pocetVyletenych = pocetOdstranenych = 0;
 }
 
 static int r(int n) {
@@ -262,7 +252,11 @@ static bool krok(Strela* s) {
     }
     s->snimka++;
     if (s->snimka >= s->pocetSnimok) s->snimka = 0;
-    pridajPrekresli(&zoznamPrekresli, s->x - 10, s->y - 10, s->w + 20, s->h + 20);
+    // Once a step: a bounce's extra steps pass places that were never drawn.
+    if (s->prekreslenyKrok != krokStriel) {
+        s->prekreslenyKrok = krokStriel;
+        pridajPrekresli(&zoznamPrekresli, s->x - 10, s->y - 10, s->w + 20, s->h + 20);
+    }
     s->x += s->dx;
     s->y += s->dy;
     return mimoAreny(s);
@@ -275,7 +269,6 @@ static void odstranStrelyAk(Strela** list, bool (*prec)(Strela*)) {
         Strela* s = *pp;
         if (prec(s)) {
             *pp = s->next;
-            zabudni(s);
             free(s);
         } else {
             pp = &s->next;
@@ -285,6 +278,7 @@ static void odstranStrelyAk(Strela** list, bool (*prec)(Strela*)) {
 
 void akciaStrela(Strela** list) {
     odstranStrelyMimoAreny();
+    if (++krokStriel <= 0) krokStriel = 1;
     odstranStrelyAk(list, krok);
 }
 
@@ -292,10 +286,14 @@ static bool uzVyletela(Strela* s) {
     return vyletela(s);
 }
 
+static bool odstranenaVPriechode(Strela* s) {
+    return s->mimo == 2;
+}
+
 void odstranStrelyMimoAreny() {
-    if (vyleteli.empty()) return;
+    if (pocetVyletenych == 0) return;
     odstranStrelyAk(&zoznamStrel, uzVyletela);
-    vyleteli.clear();
+    pocetVyletenych = 0;
 }
 
 void kresliStrela(Strela** list) {
@@ -346,7 +344,10 @@ void odrazBombBall(Strela* s) {
     // The extra step carries the ball out of what it hit. It runs inside collision passes that walk the
     // list, so nothing is unlinked here: projectiles that leave the arena wait for odstranStrelyMimoAreny.
     for (Strela* t = zoznamStrel; t; t = t->next)
-        if (!vyletela(t) && krok(t)) vyleteli.push_back(t);
+        if (t->mimo == 0 && krok(t)) {
+            t->mimo = 1;
+            pocetVyletenych++;
+        }
     if (getNastaveniaSieteStav() == 1) oznamPresunStrelu(s, false);
 }
 
@@ -437,10 +438,14 @@ bool jeStrelaVZozname(const Strela* strela) {
 
 // Projectiles are allocated here with calloc; whoever removes one from the list frees it.
 void zmazStrelu(Strela* strela) {
+    if (vPriechode) {
+        if (strela && strela->mimo != 2) pocetOdstranenych++;
+        if (strela) strela->mimo = 2;
+        return;
+    }
     for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
         if (*pp == strela) {
             *pp = strela->next;
-            zabudni(strela);
             free(strela);
             return;
         }
@@ -452,17 +457,16 @@ bool narazStrely(Strela* strela) {
         odrazBombBall(strela);
         return true;
     }
-    zmazStrelu(strela);
+    zmazStrelu(strela); // inside a pass only marked: gone for the game now, unlinked when it ends
     return false;
 }
 
 void prejdiStrely(bool (*zasah)(Strela*, void*), void* prekazka) {
-    std::vector<Strela*> strely;
+    // Nothing is unlinked until the pass ends, so the list itself can be walked.
+    vPriechode = 1;
     for (Strela* s = zoznamStrel; s; s = s->next)
-        strely.push_back(s);
-    bool odrazene = false;
-    for (Strela* s : strely) {
-        if (vyletela(s) || (odrazene && !jeStrelaVZozname(s))) continue;
-        if (zasah(s, prekazka)) odrazene = true;
-    }
+        if (s->mimo == 0) zasah(s, prekazka);
+    vPriechode = 0;
+    if (pocetOdstranenych > 0) odstranStrelyAk(&zoznamStrel, odstranenaVPriechode);
+    pocetOdstranenych = 0;
 }

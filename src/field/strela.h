@@ -15,6 +15,8 @@ struct Strela {
     int snimka;
     int pocetSnimok;
     Bulanec* autor;
+    int mimo; // 1 = carried out of the arena by a bounce, 2 = removed inside a pass; swept after it
+    int prekreslenyKrok; // the movement step whose update rectangle it has queued
     Strela* next;
 };
 
@@ -47,9 +49,9 @@ bool jeStrelaVZozname(const Strela* strela); // still listed, e.g. after a bounc
 void zmazStrelu(Strela* strela);             // unlinks and frees it; one not listed is left alone
 // A projectile that hit something solid: a bomb-ball bounces (true), any other one is removed (false).
 bool narazStrely(Strela* strela);
-// Offers every projectile to `zasah` for one obstacle's pass. A bounce moves every projectile once more
-// and may drop some, so the pass walks a snapshot and skips, once zasah has reported a bounce (true),
-// the projectiles that are no longer listed or that the bounce carried out of the arena.
+// Offers every projectile to `zasah` for one obstacle's pass. A projectile removed during the pass
+// (zmazStrelu, narazStrely) is only marked and unlinked when the pass ends, so the pass walks the list
+// itself and skips the marked ones and those that a bounce (zasah reports true) carried out of the arena.
 void prejdiStrely(bool (*zasah)(Strela* strela, void* prekazka), void* prekazka);
 // Removes the projectiles that a bounce's extra step carried out of the arena. The bounce leaves them
 // in the list so that the pass walking it keeps valid pointers, but they take no further part (no

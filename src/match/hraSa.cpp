@@ -17,11 +17,9 @@
 #include "robot.h"
 #include "siet.h"
 #include "strela.h"
-#include "tabulka.h"
 #include "teleport.h"
 #include "trubky.h"
 #include "vec.h"
-#include "vyhodnotenie.h"
 #include "zvuky.h"
 
 #include <cerrno>
@@ -243,7 +241,7 @@ void akciaHraSa() {
 
 void kresliHraSa() {
     if (g_bg) {
-        SDL_BlitSurface(g_bg, nullptr, screen, nullptr);
+        kresliPozadie(g_bg);
     } else if (screen) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     }
@@ -507,31 +505,18 @@ void odstranBulancov() {
     armadaBulancov = nullptr;
 }
 
+static void (*koniecZapasu)(int ako) = nullptr;
+
+void nastavKoniecZapasu(void (*f)(int ako)) {
+    koniecZapasu = f;
+}
+
 void quitLevel() {
-    if (jeSiet() && !getSietovyZapasZacal()) {
-        // Left while the server still waited for its clients: back to the network screen, no results.
-        rozpojSiet(0);
-        setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
-    } else if (jeSiet()) {
-        rozpojSiet(0);
-        noveVyhodnotenie(getPocetBulancov());
-        for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-            pridajVyhodnotenie(armadaBulancov[i]->meno, armadaBulancov[i]->score);
-        setMiesto_v_hre(MIESTO_VYHODNOTENIE);
-    } else {
-        nacitajTabulku();
-        int vstupil = 0;
-        Bulanec* a = armadaBulancov ? armadaBulancov[0] : nullptr;
-        Bulanec* b = a ? armadaBulancov[1] : nullptr;
-        if (a && b) {
-            if (a->score > b->score)
-                vstupil = vlozDoTabulky(a->meno, a->score);
-            else if (b->score > a->score)
-                vstupil = vlozDoTabulky(b->ai == 1 ? "Pom-Bot" : b->meno, b->score);
-        }
-        ulozTabulku();
-        setMiesto_v_hre(vstupil == 1 ? MIESTO_TABULKA : MIESTO_MENU);
-    }
+    // 0 a local match, 1 a network one, 2 a network one left while the server still waited for clients.
+    int ako = !jeSiet() ? 0 : getSietovyZapasZacal() ? 1 : 2;
+    if (ako) rozpojSiet(0);
+    // The program's top chooses what follows, while the players and their scores still exist.
+    if (koniecZapasu) koniecZapasu(ako);
     uvolniZapas();
 }
 

@@ -21,7 +21,8 @@ void klavesaAkcia(Bulanec* player, int akcia); // akcia: direction 2, 4, 6, 8 or
 void nacitajLevel(char** lines);
 void vytvorBulancov(int pocet, int id);
 void odstranBulancov();
-void quitLevel();
+void quitLevel(); // ends the match: reports it (nastavKoniecZapasu), then frees it
+void nastavKoniecZapasu(void (*f)(int ako)); // told when a match ends: 0 local, 1 network, 2 left while waiting
 // Frees what a match holds (players, field lists, chat, background, own music) and stays on the screen.
 void uvolniZapas();
 // Names the next level that nacitajLevel loads in its messages about bad lines and a full field

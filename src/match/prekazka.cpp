@@ -62,15 +62,14 @@ int koliziaBulanecStena(Bulanec* player, int dx, int dy) {
     return 0;
 }
 
+static bool zasahSteny(Strela* s, void* stena) {
+    Prekazka* p = static_cast<Prekazka*>(stena);
+    if (s->duch || !koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x, p->y, p->w, p->h)) return false;
+    return narazStrely(s);
+}
+
 int koliziaStrelaStena() {
-    for (Prekazka* p = zoznamPrekazok; p; p = p->next) {
-        if (p->x == -1) continue;
-        Strela* s = zoznamStrel;
-        while (s) {
-            Strela* next = s->next; // a bounce unlinks nothing, so next stays valid either way
-            if (!s->duch && koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x, p->y, p->w, p->h)) narazStrely(s);
-            s = next;
-        }
-    }
+    for (Prekazka* p = zoznamPrekazok; p; p = p->next)
+        if (p->x != -1) prejdiStrely(zasahSteny, p);
     return 0;
 }

@@ -47,7 +47,7 @@ void akciaAutory() {
 
 void kresliAutory() {
     SDL_Surface* tapeta = getTapeta();
-    if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
+    if (tapeta && screen) kresliPozadie(tapeta);
     for (Label* l : napis)
         if (l && l->y > 100 && l->y <= 379) kresliLabel(l);
     kresliButton(cudlikOk);

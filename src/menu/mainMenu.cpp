@@ -37,7 +37,7 @@ SDL_Surface* getTapeta() {
 }
 
 void kresliMainMenu() {
-    if (g_tapeta && screen) SDL_BlitSurface(g_tapeta, nullptr, screen, nullptr);
+    if (g_tapeta && screen) kresliPozadie(g_tapeta);
     kresliButton(cudlikHrat);
     kresliButton(cudlikNastavenia);
     kresliButton(cudlikTabulka);

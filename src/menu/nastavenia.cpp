@@ -264,7 +264,7 @@ void zmenNastavenia() {
 
 void kresliNastavenia() {
     SDL_Surface* tapeta = getTapeta();
-    if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
+    if (tapeta && screen) kresliPozadie(tapeta);
     if (g_ramcek && screen) {
         SDL_Rect kam = {370, 290, 0, 0};
         SDL_BlitSurface(g_ramcek, nullptr, screen, &kam);

@@ -128,7 +128,7 @@ void vypisTabulku() {
 }
 
 void kresliTabulka() {
-    if (g_tapeta && screen) SDL_BlitSurface(g_tapeta, nullptr, screen, nullptr);
+    if (g_tapeta && screen) kresliPozadie(g_tapeta);
     kresliRiadokTabulky(&stlpceTabulky, 125, "#", Text(TEXT_MENO), Text(TEXT_SKORE), RIADOK_NADPIS);
     for (int i = 0; i < 10; i++) {
         char poradie[8], skore[16];

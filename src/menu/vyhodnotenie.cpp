@@ -90,7 +90,7 @@ static void kresliNadpis() {
 
 void kresliVyhodnotenie() {
     SDL_Surface* tapeta = getTapeta();
-    if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
+    if (tapeta && screen) kresliPozadie(tapeta);
     kresliNadpis();
     kresliRiadokTabulky(&stlpceTabulky, 125, "#", Text(TEXT_MENO), Text(TEXT_SKORE), RIADOK_NADPIS);
     int najlepsie = pocet > 0 ? atoi(score[0]->text) : 0, porazeny = 0;

@@ -73,7 +73,7 @@ void quitNastaveniaSiete() {
 
 void kresliNastaveniaSiete() {
     SDL_Surface* tapeta = getTapeta();
-    if (tapeta && screen) SDL_BlitSurface(tapeta, nullptr, screen, nullptr);
+    if (tapeta && screen) kresliPozadie(tapeta);
     kresliLabel(napisStav);
     kresliLabel(napisNic);
     kresliLabel(napisClient);

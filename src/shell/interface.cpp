@@ -5,34 +5,13 @@
 #include "ovladac.h"
 
 #include "hudba.h"
-#include "ikonky.h"
 #include "jazyk.h"
-#include "keytable.h"
-#include "kurzor.h"
 #include "skala.h"
 #include "w32func.h"
-#include "zvuky.h"
-
-#include "bulanec.h"
-#include "hraSa.h"
-#include "panel.h"
-
-#include "nastaveniaSiete.h"
-#include "siet.h"
-
-#include "autory.h"
-#include "mainMenu.h"
-#include "nastavenia.h"
-#include "suborLevel.h"
-#include "tabulka.h"
-#include "vyberLevel.h"
-#include "vyhodnotenie.h"
-#include "widget_button.h"
-#include "widget_check.h"
-#include "widget_textfield.h"
 
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_net.h>
+#include <SDL/SDL_syswm.h>
 #include <SDL/SDL_ttf.h>
 
 #include <cerrno>
@@ -41,8 +20,12 @@
 #include <cstring>
 #include <ctime>
 #include <vector>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <map>
+#include <utility>
+#include <vector>
 
 SDL_Surface* screen = nullptr;
 TTF_Font* g_font = nullptr;
@@ -56,33 +39,18 @@ Prekreslenie* zoznamPrekresli = nullptr;
 static int g_win_flags = SDL_HWSURFACE | SDL_ANYFORMAT | SDL_DOUBLEBUF;
 static char sprava[256] = "";
 static SDL_Color farba_pisma = {255, 255, 255, 0};
-static SDL_TimerID timer = nullptr;
 static char homeDirector[256] = "";
 
 // The rendered message, kept until the text changes: rendering non-Latin-1 text costs every call.
 static SDL_Surface* g_sprava = nullptr;
 static char spravaVykreslena[256] = "";
 
-// The level the developer hook started, kept alive for the match until exit.
-static char** levelVyvojar = nullptr;
+static void zapamatajZobrazene(const SDL_Rect* r, int n);
 
 // The mouse seam: a test may set position and buttons in place of the real mouse.
 static int mysTest = 0;
 static int mysX = 0, mysY = 0;
 static Uint8 mysTlacidla = 0;
-
-// Takes an SDL mutex for a scope; a mutex that does not exist (a test without the shell) is skipped.
-struct Zamok {
-    SDL_mutex* m;
-    explicit Zamok(SDL_mutex* mutex) : m(mutex) {
-        if (m) SDL_mutexP(m);
-    }
-    ~Zamok() {
-        if (m) SDL_mutexV(m);
-    }
-    Zamok(const Zamok&) = delete;
-    Zamok& operator=(const Zamok&) = delete;
-};
 
 static Sint16 naSint16(int v) {
     if (v < -32768) return -32768;
@@ -98,69 +66,12 @@ static Uint16 naUint16(int v) {
 
 // ---------------------------------------------------------------- start-up and shutdown
 
-static void spustiVyvojarskyLevel() {
-    const char* path = getenv("POMANCI_LEVEL");
-    if (!path || !*path) return;
-    levelVyvojar = loadSubor(path);
-    if (!levelVyvojar) return;
-    setNazovLevelu(path);
-    nacitajLevel(levelVyvojar);
-    vytvorBulancov(2, 0);
-    pridajZbran();
-    zapniVypniPauzu();
-    setMiesto_v_hre(MIESTO_HRA);
-}
-
-int SDL_main(int argc, char** argv) {
-    // Progress lines reach a log file or a pipe as they happen, not only at exit.
-    setvbuf(stdout, nullptr, _IOLBF, 0);
-    vytvorDomovskyAdresar();
-    if (!init()) exit(1);
-
-    initSuborLevelov();
-    initKeytable();
-    initBulanec();
-    initIkonky();
-    initPanel();
-    initKurzor();
-    initMainMenu();
-    initVyberLevel();
-    initHraSa();
-    initNastaveniaSiete();
-    initNastavenia();
-    initTabulka();
-    initAutory();
-    initVyhodnotenie();
-    initButton();
-    initCheck();
-    initTextfield();
-    initAudio();
-    initHudba();
-
-    zmenNastavenia();
-    setMiesto_v_hre(MIESTO_MENU);
-
-    if (argc > 1 && argv[1]) {
-        if (strcmp(argv[1], "-server") == 0)
-            setNastaveniaSieteStav(1);
-        else if (strcmp(argv[1], "-client") == 0)
-            setNastaveniaSieteStav(2);
-        else if (strcmp(argv[1], "-none") == 0)
-            setNastaveniaSieteStav(0);
-    }
-
-    spustiVyvojarskyLevel();
-
-    for (;;)
-        eventAction();
-    return 0;
-}
-
 // Returns 1 when everything opened; 0 after the first failure (the message is printed).
 int init() {
     initJazyk();
 
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
+    // No timer subsystem: its thread wakes every millisecond, and the loop keeps its own deadlines.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "%s: %s\n", Text(5), SDL_GetError());
         SDL_Quit();
         return 0;
@@ -204,8 +115,6 @@ int init() {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_EnableKeyRepeat(1, 1);
 
-    timer = SDL_AddTimer(25, TimerCallback, nullptr);
-
     zoznamPrekresli = nullptr;
     zoznamImage = nullptr;
     odstranSpravu();
@@ -217,12 +126,7 @@ int init() {
     return 1;
 }
 
-void vsetkoZabal() {
-    if (timer) SDL_RemoveTimer(timer);
-    timer = nullptr;
-    // Network threads use the locks and the match: stop and join them before anything is freed.
-    quitSiet();
-
+void zavriShell() {
     quitPrekresli();
     quitImage();
     SDL_DestroyMutex(mutex_akcia);
@@ -233,30 +137,9 @@ void vsetkoZabal() {
     g_sprava = nullptr;
     if (g_font) TTF_CloseFont(g_font);
     g_font = nullptr;
+}
 
-    quitSuborLevel();
-    quitKeytable();
-    quitBulanec();
-    quitIkonky();
-    quitPanel();
-    quitKurzor();
-    quitMainMenu();
-    quitVyberLevel();
-    quitHraSa();
-    quitNastavenia();
-    quitNastaveniaSiete();
-    quitTabulka();
-    quitAutory();
-    quitVyhodnotenie();
-    quitButton();
-    quitCheck();
-    quitTextfield();
-    quitAudio();
-    quitHudba();
-
-    if (levelVyvojar) destroySubor(levelVyvojar);
-    levelVyvojar = nullptr;
-
+void zavriKniznice() {
     if (TTF_WasInit()) TTF_Quit();
     SDLNet_Quit();
     quitSkala();
@@ -264,95 +147,91 @@ void vsetkoZabal() {
     screen = nullptr;
 }
 
-// ---------------------------------------------------------------- the loop
-
-static void stlacenyEscape() {
-    if (miesto_v_hre == MIESTO_HRA) {
-        if (getNastaveniaSieteStav() != 0) rozpojSiet(1);
-        if (getNastaveniaSieteStav() == 0) {
-            Zamok z(mutex_akcia);
-            quitLevel();
-        }
-    }
-    if (miesto_v_hre == MIESTO_VYBER_LEVEL) setMiesto_v_hre(MIESTO_MENU);
-}
-
-static int drziF1 = 0;
-
-int spracujUdalost(const SDL_Event* e) {
-    if (!e) return 1;
-    spracujJoystick(e);
-    switch (e->type) {
-    case SDL_QUIT:
-        setMiesto_v_hre(MIESTO_KONIEC);
-        break;
-    case SDL_USEREVENT:
-        if (e->user.code == 0) akcia();
-        break;
-    case SDL_VIDEORESIZE:
-        screen = SDL_SetVideoMode(e->resize.w, e->resize.h, 0, g_win_flags);
-        if (!screen) {
-            fprintf(stderr, "Nemozem zmenit rozlisene okna: %s\n", SDL_GetError());
-            return 0;
-        }
-        break;
-    case SDL_KEYDOWN:
-        if (e->key.keysym.sym == SDLK_ESCAPE) {
-            stlacenyEscape();
-        } else if (e->key.keysym.sym == SDLK_F1 && !drziF1) {
-            // Key repeat sends F1 again and again while it is held: one press, one switch.
-            drziF1 = 1;
-            if (!toggleFullscreen()) return 0;
-        }
-        break;
-    case SDL_KEYUP:
-        if (e->key.keysym.sym == SDLK_F1) drziF1 = 0;
-        break;
-    default:
-        break;
+int zmenVelkostOkna(int w, int h) {
+    screen = SDL_SetVideoMode(w, h, 0, g_win_flags);
+    obrazovkaNanovo();
+    if (!screen) {
+        fprintf(stderr, "Nemozem zmenit rozlisene okna: %s\n", SDL_GetError());
+        return 0;
     }
     return 1;
 }
 
-int eventAction() {
-    SDL_Event e;
-    for (;;) {
-        if (!SDL_WaitEvent(&e)) return 0;
-        if (!spracujUdalost(&e)) return 0;
+// ---------------------------------------------------------------- the tick clock
+
+static Uint64 monotonneUs() {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (Uint64)t.tv_sec * 1000000u + (Uint64)t.tv_nsec / 1000u;
+}
+
+static Uint64 (*hodiny)() = monotonneUs;
+
+Uint64 teraz() {
+    return hodiny();
+}
+static Uint64 terminTaktu = 0; // when the next tick is due; 0 = not anchored yet
+
+void testNastavHodiny(Uint64 (*f)()) {
+    hodiny = f ? f : monotonneUs;
+    terminTaktu = 0;
+}
+
+int taktNaRade(Uint64 teraz, Uint64* zostava) {
+    if (terminTaktu == 0) terminTaktu = teraz;
+    if (teraz < terminTaktu) {
+        if (zostava) *zostava = terminTaktu - teraz;
+        return 0;
     }
+    // After a stall a few late ticks run back to back; a longer one is not made up.
+    if (teraz - terminTaktu >= (Uint64)TAKT_DOBIEHANIE * TAKT_US) terminTaktu = teraz;
+    terminTaktu += TAKT_US;
+    return 1;
+}
+
+// The X connection, so that the loop sleeps until input arrives or the next tick is due; -1 under
+// drivers without one.
+static int spojenieX() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return -1;
+    return ConnectionNumber(info.info.x11.display);
+}
+
+void cakajNaVstup(Uint64 us) {
+    static int fd = -2;
+    if (fd == -2) fd = spojenieX();
+    if (fd < 0) {
+        SDL_Delay((Uint32)((us + 999) / 1000));
+        return;
+    }
+    struct pollfd p = {fd, POLLIN, 0};
+    struct timespec t = {(time_t)(us / 1000000u), (long)(us % 1000000u) * 1000};
+    ppoll(&p, 1, &t, nullptr);
+}
+
+// What the program's top registered: each screen's tick and frame, the start of a screen, the end.
+static const Obrazovka* obrazovky = nullptr;
+static int pocetObrazoviek = 0;
+static void (*pripravObrazovku)(unsigned int) = nullptr;
+static void (*koniecProgramu)() = nullptr;
+
+void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsigned int), void (*koniec)()) {
+    obrazovky = tabulka;
+    pocetObrazoviek = tabulka ? pocet : 0;
+    pripravObrazovku = priprav;
+    koniecProgramu = koniec;
+}
+
+static const Obrazovka* aktualnaObrazovka() {
+    return miesto_v_hre < (unsigned)pocetObrazoviek ? &obrazovky[miesto_v_hre] : nullptr;
 }
 
 int akcia() {
     {
         Zamok z(mutex_akcia);
-        switch (miesto_v_hre) {
-        case MIESTO_MENU:
-            akciaMainMenu();
-            break;
-        case MIESTO_HRA:
-            akciaHraSa();
-            break;
-        case MIESTO_VYBER_LEVEL:
-            akciaVyberLevel();
-            break;
-        case MIESTO_NASTAVENIA:
-            akciaNastavenia();
-            break;
-        case MIESTO_NASTAVENIA_SIETE:
-            akciaNastaveniaSiete();
-            break;
-        case MIESTO_TABULKA:
-            akciaTabulka();
-            break;
-        case MIESTO_AUTORY:
-            akciaAutory();
-            break;
-        case MIESTO_VYHODNOTENIE:
-            akciaVyhodnotenie();
-            break;
-        default:
-            break;
-        }
+        const Obrazovka* o = aktualnaObrazovka();
+        if (o && o->akcia) o->akcia();
     }
     kresli();
     return 0;
@@ -361,34 +240,8 @@ int akcia() {
 void kresli() {
     Zamok z(mutex_kresli);
     if (screen) {
-        switch (miesto_v_hre) {
-        case MIESTO_MENU:
-            kresliMainMenu();
-            break;
-        case MIESTO_HRA:
-            kresliHraSa();
-            break;
-        case MIESTO_VYBER_LEVEL:
-            kresliVyberLevel();
-            break;
-        case MIESTO_NASTAVENIA:
-            kresliNastavenia();
-            break;
-        case MIESTO_NASTAVENIA_SIETE:
-            kresliNastaveniaSiete();
-            break;
-        case MIESTO_TABULKA:
-            kresliTabulka();
-            break;
-        case MIESTO_AUTORY:
-            kresliAutory();
-            break;
-        case MIESTO_VYHODNOTENIE:
-            kresliVyhodnotenie();
-            break;
-        default:
-            break;
-        }
+        const Obrazovka* o = aktualnaObrazovka();
+        if (o && o->kresli) o->kresli();
         kresliSpravu();
     }
     akciaPrekresli(&zoznamPrekresli);
@@ -397,15 +250,18 @@ void kresli() {
 void setMiesto_v_hre(unsigned int n) {
     miesto_v_hre = n;
     if (n == MIESTO_MENU || n == MIESTO_TABULKA) prehrajHudbu(HUDBA_MENU);
-    if (n == MIESTO_AUTORY) nastavTitulky();
+    if (pripravObrazovku) pripravObrazovku(n);
     if (n == MIESTO_KONIEC) {
-        vsetkoZabal();
+        if (koniecProgramu) koniecProgramu();
         exit(0);
     }
     kresli();
     Zamok z(mutex_prekresli);
-    SDL_Rect cely = {0, 0, 640, 480};
-    pushniObdlzniky(&cely, 1);
+    if (screen) {
+        SDL_Rect cela = {0, 0, 640, 480};
+        pushniObdlzniky(&cela, 1);
+        zapamatajZobrazene(nullptr, 0); // the display now shows the whole screen
+    }
 }
 
 int toggleFullscreen() {
@@ -414,21 +270,13 @@ int toggleFullscreen() {
     // sdl12-compat's own toggle grows a scaled window on every return from full screen. The depth
     // stays, so every picture converted for the display still matches it.
     screen = skalaNastavRezim(screen, screen ? screen->format->BitsPerPixel : 0, g_win_flags);
+    obrazovkaNanovo();
     if (!screen) {
         fprintf(stderr, "Nemozem premnut do okna:%s\n", SDL_GetError());
         return 0;
     }
     kresli();
     return 1;
-}
-
-Uint32 TimerCallback(Uint32 interval, void*) {
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_USEREVENT;
-    e.user.code = 0;
-    SDL_PushEvent(&e);
-    return interval;
 }
 
 // ---------------------------------------------------------------- the message line
@@ -466,6 +314,41 @@ void kresliSpravu() {
 
 // ---------------------------------------------------------------- the draw list
 
+// The runs of equal (layer, bottom edge) in zoznamImage, with their first and last entries, so that an
+// entry finds its place in O(log n) instead of walking the frame's list.
+struct BehImage {
+    Image* prva;
+    Image* posledna;
+};
+typedef std::pair<int, int> KlucImage;
+static std::map<KlucImage, BehImage> behyImage;
+static Image* hlavaBehov = nullptr; // zoznamImage as the runs know it
+
+static void zabudniBehy() {
+    behyImage.clear();
+    hlavaBehov = nullptr;
+}
+
+static void vlozDoZoznamuImage(Image* n) {
+    if (zoznamImage != hlavaBehov) { // changed behind our back: learn the runs anew
+        behyImage.clear();
+        for (Image* i = zoznamImage; i; i = i->next) {
+            BehImage& b = behyImage.emplace(KlucImage(i->vrstva, i->y + i->h), BehImage{i, i}).first->second;
+            b.posledna = i;
+        }
+    }
+    KlucImage k(n->vrstva, n->y + n->h);
+    auto it = behyImage.lower_bound(k); // the first run not below ours: we go before it
+    Image** kde = it == behyImage.begin() ? &zoznamImage : &std::prev(it)->second.posledna->next;
+    n->next = *kde;
+    *kde = n;
+    if (it != behyImage.end() && it->first == k)
+        it->second.prva = n;
+    else
+        behyImage.emplace_hint(it, k, BehImage{n, n});
+    hlavaBehov = zoznamImage;
+}
+
 void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int h, int zdrojX, int zdrojY,
                  int zdrojW, int zdrojH, int vrstva, int prekresli) {
     if (!zoznam) return;
@@ -485,6 +368,10 @@ void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int 
 
     // Before the first entry of a higher layer, or of the same layer whose bottom edge is not
     // above ours: the later of two equals lies underneath.
+    if (zoznam == &zoznamImage) {
+        vlozDoZoznamuImage(n);
+        return;
+    }
     Image** kde = zoznam;
     while (*kde && (*kde)->vrstva < vrstva)
         kde = &(*kde)->next;
@@ -510,9 +397,11 @@ void zoznamImageShow(Image** zoznam) {
         i = next;
     }
     *zoznam = nullptr;
+    if (zoznam == &zoznamImage) zabudniBehy();
 }
 
 void quitImage() {
+    zabudniBehy();
     while (zoznamImage) {
         Image* next = zoznamImage->next;
         free(zoznamImage);
@@ -520,12 +409,41 @@ void quitImage() {
     }
 }
 
+// ---------------------------------------------------------------- background copy
+
+void kresliPozadie(SDL_Surface* obr) {
+    if (!obr || !screen) return;
+    const SDL_PixelFormat *a = obr->format, *b = screen->format;
+    bool rovnako = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+                   a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
+                   !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL));
+    SDL_Rect k = screen->clip_rect;
+    if (!rovnako || k.x != 0 || k.y != 0 || k.w != screen->w || k.h != screen->h || SDL_MUSTLOCK(obr) ||
+        SDL_MUSTLOCK(screen)) {
+        SDL_BlitSurface(obr, nullptr, screen, nullptr);
+        return;
+    }
+    // Same pixels, row by row: SDL's own copy of such a surface is a loop four times slower.
+    int w = obr->w < screen->w ? obr->w : screen->w, h = obr->h < screen->h ? obr->h : screen->h;
+    size_t riadok = (size_t)w * a->BytesPerPixel;
+    for (int y = 0; y < h; y++)
+        memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch,
+               (const Uint8*)obr->pixels + (size_t)y * obr->pitch, riadok);
+}
+
 // ---------------------------------------------------------------- update rectangles
+
+// Rectangles go back here after each frame instead of to free(): a busy frame queues thousands.
+static Prekreslenie* volnePrekreslenia = nullptr;
 
 void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
     if (!zoznam) return;
     Zamok z(mutex_prekresli);
-    Prekreslenie* r = (Prekreslenie*)malloc(sizeof(Prekreslenie));
+    Prekreslenie* r = volnePrekreslenia;
+    if (r)
+        volnePrekreslenia = r->next;
+    else
+        r = (Prekreslenie*)malloc(sizeof(Prekreslenie));
     if (!r) return;
     if (x <= 0) x = 0;
     if (x > 639) x = 639;
@@ -543,26 +461,161 @@ void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
     *zoznam = r;
 }
 
-void pushniObdlzniky(SDL_Rect* r, int n) {
-    // One update call for the whole frame: under X11 every call waits for the server.
-    if (screen && r && n > 0) skalaPushni(screen, r, n);
+// ---------------------------------------------------------------- the screen push
+
+// What the display shows, as far as this module pushed it: a frame pushes only pixels that differ.
+static std::vector<Uint8> zobrazene;
+static SDL_Surface* zobrazenePre = nullptr; // the screen surface the copy belongs to
+static std::vector<SDL_Rect> obdlzniky;     // the frame's rectangles, reused from frame to frame
+static int pocetPushov = 0;
+
+// Above this many rectangles one update of the whole screen costs less than one per rectangle.
+static const int MAX_OBDLZNIKOV = 48;
+
+static int plochaObd(const SDL_Rect& r) {
+    return (int)r.w * (int)r.h;
 }
 
-void akciaPrekresli(Prekreslenie** zoznam) {
-    if (!zoznam) return;
+static bool obsahuje(const SDL_Rect& a, const SDL_Rect& b) {
+    return b.x >= a.x && b.y >= a.y && b.x + b.w <= a.x + a.w && b.y + b.h <= a.y + a.h;
+}
+
+static SDL_Rect obal(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+    int x1 = a.x + a.w > b.x + b.w ? a.x + a.w : b.x + b.w;
+    int y1 = a.y + a.h > b.y + b.h ? a.y + a.h : b.y + b.h;
+    return {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0), (Uint16)(y1 - y0)};
+}
+
+// Drops rectangles that another one holds and joins pairs whose common frame is no larger than the
+// two together, until no pair is left to join. True when a pair was joined.
+static bool zlucObdlzniky(std::vector<SDL_Rect>& v) {
+    bool spojene = false;
+    for (bool zmena = true; zmena;) {
+        zmena = false;
+        for (size_t i = 0; i < v.size(); i++) {
+            for (size_t j = i + 1; j < v.size(); j++) {
+                SDL_Rect o = obal(v[i], v[j]);
+                if (plochaObd(o) > plochaObd(v[i]) + plochaObd(v[j])) continue;
+                v[i] = o;
+                v[j] = v.back();
+                v.pop_back();
+                j = i;
+                zmena = spojene = true;
+            }
+        }
+    }
+    return spojene;
+}
+
+static bool rovnakyPixel(const Uint8* a, const Uint8* b, int bpp) {
+    if (bpp == 4) return *(const Uint32*)a == *(const Uint32*)b;
+    return memcmp(a, b, (size_t)bpp) == 0;
+}
+
+// Shrinks r to the pixels that differ from what the display shows, and takes the changed rows into
+// that copy while they are at hand (they are pushed right after); false when nothing differs.
+static bool zuzNaZmeny(SDL_Rect* r) {
+    if (zobrazenePre != screen || zobrazene.empty()) return true;
+    int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
+    int x0 = r->x + r->w, x1 = r->x - 1, y0 = -1, y1 = -1;
+    for (int y = r->y; y < r->y + r->h; y++) {
+        const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
+        const Uint8* stare = zobrazene.data() + (size_t)y * pitch; // unchanged outside x0..x1 when taken
+        if (memcmp(nove + r->x * bpp, stare + r->x * bpp, (size_t)r->w * bpp) == 0) continue;
+        if (y0 < 0) y0 = y;
+        y1 = y;
+        // Only the columns outside those already known to change need a look.
+        int a = r->x, b = r->x + r->w - 1;
+        while (a < x0 && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
+            a++;
+        while (b > x1 && rovnakyPixel(nove + b * bpp, stare + b * bpp, bpp))
+            b--;
+        if (a < x0) x0 = a;
+        if (b > x1) x1 = b;
+        memcpy(zobrazene.data() + (size_t)y * pitch + r->x * bpp, nove + r->x * bpp, (size_t)r->w * bpp);
+    }
+    if (y0 < 0) return false;
+    *r = {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0 + 1), (Uint16)(y1 - y0 + 1)};
+    return true;
+}
+
+void obrazovkaNanovo() {
     Zamok z(mutex_prekresli);
-    std::vector<SDL_Rect> obdlzniky;
+    zobrazenePre = nullptr; // a new mode shows nothing of what was pushed before
+}
+
+// Records that the display now shows these rectangles of the screen (all of it when r is null).
+static void zapamatajZobrazene(const SDL_Rect* r, int n) {
+    if (!screen || !screen->pixels) return;
+    size_t velkost = (size_t)screen->pitch * screen->h;
+    if (zobrazenePre != screen || zobrazene.size() != velkost) {
+        zobrazene.assign(velkost, 0);
+        zobrazenePre = screen;
+        r = nullptr;
+    }
+    const Uint8* p = (const Uint8*)screen->pixels;
+    if (!r) {
+        memcpy(zobrazene.data(), p, velkost);
+        return;
+    }
+    int bpp = screen->format->BytesPerPixel;
+    for (int i = 0; i < n; i++)
+        for (int y = r[i].y; y < r[i].y + r[i].h; y++) {
+            size_t o = (size_t)y * screen->pitch + (size_t)r[i].x * bpp;
+            memcpy(zobrazene.data() + o, p + o, (size_t)r[i].w * bpp);
+        }
+}
+
+void pushniObdlzniky(SDL_Rect* r, int n) {
+    if (!screen || n <= 0) return;
+    pocetPushov++;
+    skalaPushni(screen, r, n); // one update call, scaled when the window is
+}
+
+const SDL_Rect* testPoslednyPush(int* n, int* volani) {
+    if (n) *n = (int)obdlzniky.size();
+    if (volani) *volani = pocetPushov;
+    return obdlzniky.data();
+}
+
+// Takes the queued rectangles into `obdlzniky`, returns the list's records for reuse.
+static void prevezmiObdlzniky(Prekreslenie** zoznam) {
+    obdlzniky.clear();
     Prekreslenie* r = *zoznam;
     while (r) {
         Prekreslenie* next = r->next;
         // A zero width or height would make SDL update the whole width or height instead of nothing.
         if (r->x != -1 && r->y != -1 && r->w > 0 && r->h > 0)
             obdlzniky.push_back({naSint16(r->x), naSint16(r->y), naUint16(r->w), naUint16(r->h)});
-        free(r);
+        r->next = volnePrekreslenia;
+        volnePrekreslenia = r;
         r = next;
     }
     *zoznam = nullptr;
     if (!obdlzniky.empty()) pushniObdlzniky(obdlzniky.data(), (int)obdlzniky.size());
+}
+
+void akciaPrekresli(Prekreslenie** zoznam) {
+    if (!zoznam) return;
+    Zamok z(mutex_prekresli);
+    prevezmiObdlzniky(zoznam);
+    if (!screen) return;
+    const SDL_Rect cela = {0, 0, 639, 479}; // as queued: the last column and row are never updated
+    bool celu = obdlzniky.size() > (size_t)MAX_OBDLZNIKOV;
+    for (const SDL_Rect& o : obdlzniky)
+        celu = celu || obsahuje(o, cela);
+    if (celu) obdlzniky.assign(1, cela);
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+    bool porovnane = zobrazenePre == screen && !zobrazene.empty();
+    size_t k = 0;
+    for (size_t i = 0; i < obdlzniky.size(); i++)
+        if (zuzNaZmeny(&obdlzniky[i])) obdlzniky[k++] = obdlzniky[i];
+    obdlzniky.resize(k);
+    // A joined frame also covers pixels that were not compared: the copy must learn them too.
+    if (zlucObdlzniky(obdlzniky) || !porovnane) zapamatajZobrazene(obdlzniky.data(), (int)obdlzniky.size());
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    pushniObdlzniky(obdlzniky.data(), (int)obdlzniky.size());
 }
 
 void quitPrekresli() {
@@ -571,6 +624,11 @@ void quitPrekresli() {
         Prekreslenie* next = zoznamPrekresli->next;
         free(zoznamPrekresli);
         zoznamPrekresli = next;
+    }
+    while (volnePrekreslenia) {
+        Prekreslenie* next = volnePrekreslenia->next;
+        free(volnePrekreslenia);
+        volnePrekreslenia = next;
     }
 }
 

@@ -42,22 +42,52 @@ extern SDL_mutex* mutex_prekresli;
 extern Image* zoznamImage;
 extern Prekreslenie* zoznamPrekresli;
 
+// Takes an SDL mutex for a scope; a mutex that does not exist (a test without the shell) is skipped.
+struct Zamok {
+    SDL_mutex* m;
+    explicit Zamok(SDL_mutex* mutex) : m(mutex) {
+        if (m) SDL_mutexP(m);
+    }
+    ~Zamok() {
+        if (m) SDL_mutexV(m);
+    }
+    Zamok(const Zamok&) = delete;
+    Zamok& operator=(const Zamok&) = delete;
+};
+
+// What a screen does each tick and each frame; the program's top gives one per screen id.
+struct Obrazovka {
+    void (*akcia)();
+    void (*kresli)();
+};
+
 // --- init / quit
-int SDL_main(int argc, char** argv); // program entry; exits through setMiesto_v_hre(9)
-int init();
-void vsetkoZabal();
+int SDL_main(int argc, char** argv); // program entry, in the program's top (src/app)
+int init();                          // libraries, window, font, lists and locks
+void zavriShell();                   // the lists, the locks, the message picture and the font
+void zavriKniznice();                // the libraries, after every module has released its pictures
+// The screens by id (tabulka[id] for id < pocet); priprav runs on every switch before the frame,
+// koniec before the program exits on screen 9.
+void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsigned int), void (*koniec)());
 
 // --- akcia / kresli
-int eventAction();
-int spracujUdalost(const SDL_Event* e); // one event of the loop; 0 when eventAction should return
 int akcia();
 void kresli();
 void setMiesto_v_hre(unsigned int n);
 int toggleFullscreen();
+int zmenVelkostOkna(int w, int h); // a resized window: a new video mode; 0 (message printed) if none
 void zobrazSpravu(const char* text);
 void odstranSpravu();
 void kresliSpravu();
-Uint32 TimerCallback(Uint32 interval, void* param);
+
+// --- the tick: deadlines 25 ms apart on a monotonic clock, in microseconds
+enum { TAKT_US = 25000, TAKT_DOBIEHANIE = 4 }; // a tick; late ticks made up at most after a stall
+// 1 when a tick is due at `teraz` (the next deadline moves on by one tick); otherwise 0 and
+// *zostava is the time left to the deadline.
+int taktNaRade(Uint64 teraz, Uint64* zostava);
+void testNastavHodiny(Uint64 (*f)()); // a clock for tests (null = the real one); re-anchors the tick
+Uint64 teraz();                       // the tick's clock
+void cakajNaVstup(Uint64 us);         // sleeps at most us, less when input arrives
 
 // --- draw list and update rectangles
 void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int h, int zdrojX, int zdrojY,
@@ -65,10 +95,14 @@ void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int 
 void zoznamImageShow(Image** zoznam);
 void quitImage();
 void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h);
+// Pushes the frame's rectangles in one call: each shrunk to the pixels that changed since they were
+// last pushed, none held by another, close ones joined, many of them as the whole screen.
 void akciaPrekresli(Prekreslenie** zoznam);
-void pushniObdlzniky(SDL_Rect* r, int n); // the one push of the picture to the display
-
+void obrazovkaNanovo(); // after every new video mode: the display shows nothing pushed before
+void pushniObdlzniky(SDL_Rect* r, int n); // the one way pixels reach the display (one update call)
+const SDL_Rect* testPoslednyPush(int* n, int* volani); // the last frame's rectangles; push calls so far
 void quitPrekresli();
+void kresliPozadie(SDL_Surface* obr); // an opaque picture at (0, 0) of the screen, as a blit would
 SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; null on failure
 
 // --- text: every text is measured and rendered with g_font through these. SDL_ttf 2.0 reads past the

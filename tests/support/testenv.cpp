@@ -1,4 +1,6 @@
 #include "testenv.h"
+
+#include "app.h"
 #include "interface.h"
 #include "jazyk.h"
 
@@ -86,6 +88,7 @@ void testSpustiSdl() {
     mutex_akcia = SDL_CreateMutex();
     mutex_kresli = SDL_CreateMutex();
     mutex_prekresli = SDL_CreateMutex();
+    zapojProgram(); // the screens and the end of a match, as the game has them
 }
 
 void testZastavSdl() {

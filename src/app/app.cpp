@@ -1,0 +1,246 @@
+// The program's top: the start-up and shutdown order, the screen table, the event loop with its tick,
+// the developer level hook and the choice of the screen that follows a match.
+#include "app.h"
+#include "ovladac.h"
+
+#include "hudba.h"
+#include "ikonky.h"
+#include "interface.h"
+#include "keytable.h"
+#include "kurzor.h"
+#include "zvuky.h"
+
+#include "bulanec.h"
+#include "hraSa.h"
+#include "panel.h"
+
+#include "nastaveniaSiete.h"
+#include "siet.h"
+
+#include "autory.h"
+#include "mainMenu.h"
+#include "nastavenia.h"
+#include "suborLevel.h"
+#include "tabulka.h"
+#include "vyberLevel.h"
+#include "vyhodnotenie.h"
+#include "widget_button.h"
+#include "widget_check.h"
+#include "widget_textfield.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// The level the developer hook started, kept alive for the match until exit.
+static char** levelVyvojar = nullptr;
+
+// ---------------------------------------------------------------- the screens
+
+static const Obrazovka obrazovky[] = {
+    {nullptr, nullptr},                            // 0: none yet
+    {akciaMainMenu, kresliMainMenu},               // MIESTO_MENU
+    {akciaHraSa, kresliHraSa},                     // MIESTO_HRA
+    {akciaVyberLevel, kresliVyberLevel},           // MIESTO_VYBER_LEVEL
+    {akciaNastavenia, kresliNastavenia},           // MIESTO_NASTAVENIA
+    {akciaNastaveniaSiete, kresliNastaveniaSiete}, // MIESTO_NASTAVENIA_SIETE
+    {akciaTabulka, kresliTabulka},                 // MIESTO_TABULKA
+    {akciaAutory, kresliAutory},                   // MIESTO_AUTORY
+    {akciaVyhodnotenie, kresliVyhodnotenie},       // MIESTO_VYHODNOTENIE
+};
+
+static void pripravObrazovku(unsigned int n) {
+    if (n == MIESTO_AUTORY) nastavTitulky();
+}
+
+// A network match ends on the results; a local one offers the winner to the high-score table.
+static void poZapase(int ako) {
+    if (ako == 2) { // no results of a match that never began
+        setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
+        return;
+    }
+    if (ako == 1) {
+        noveVyhodnotenie(getPocetBulancov());
+        for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+            pridajVyhodnotenie(armadaBulancov[i]->meno, armadaBulancov[i]->score);
+        setMiesto_v_hre(MIESTO_VYHODNOTENIE);
+        return;
+    }
+    nacitajTabulku();
+    int vstupil = 0;
+    Bulanec* a = armadaBulancov ? armadaBulancov[0] : nullptr;
+    Bulanec* b = a ? armadaBulancov[1] : nullptr;
+    if (a && b) {
+        if (a->score > b->score)
+            vstupil = vlozDoTabulky(a->meno, a->score);
+        else if (b->score > a->score)
+            vstupil = vlozDoTabulky(b->ai == 1 ? "Pom-Bot" : b->meno, b->score);
+    }
+    ulozTabulku();
+    setMiesto_v_hre(vstupil == 1 ? MIESTO_TABULKA : MIESTO_MENU);
+}
+
+void zapojProgram() {
+    nastavObrazovky(obrazovky, (int)(sizeof obrazovky / sizeof obrazovky[0]), pripravObrazovku, vsetkoZabal);
+    nastavKoniecZapasu(poZapase);
+}
+
+// ---------------------------------------------------------------- start-up and shutdown
+
+static void spustiVyvojarskyLevel() {
+    const char* path = getenv("POMANCI_LEVEL");
+    if (!path || !*path) return;
+    levelVyvojar = loadSubor(path);
+    if (!levelVyvojar) return;
+    setNazovLevelu(path);
+    nacitajLevel(levelVyvojar);
+    vytvorBulancov(2, 0);
+    pridajZbran();
+    zapniVypniPauzu();
+    setMiesto_v_hre(MIESTO_HRA);
+}
+
+int SDL_main(int argc, char** argv) {
+    // Progress lines reach a log file or a pipe as they happen, not only at exit.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    vytvorDomovskyAdresar();
+    if (!init()) exit(1);
+
+    initSuborLevelov();
+    initKeytable();
+    initBulanec();
+    initIkonky();
+    initPanel();
+    initKurzor();
+    initMainMenu();
+    initVyberLevel();
+    initHraSa();
+    initNastaveniaSiete();
+    initNastavenia();
+    initTabulka();
+    initAutory();
+    initVyhodnotenie();
+    initButton();
+    initCheck();
+    initTextfield();
+    initAudio();
+    initHudba();
+
+    zmenNastavenia();
+    zapojProgram();
+    setMiesto_v_hre(MIESTO_MENU);
+
+    if (argc > 1 && argv[1]) {
+        if (strcmp(argv[1], "-server") == 0)
+            setNastaveniaSieteStav(1);
+        else if (strcmp(argv[1], "-client") == 0)
+            setNastaveniaSieteStav(2);
+        else if (strcmp(argv[1], "-none") == 0)
+            setNastaveniaSieteStav(0);
+    }
+
+    spustiVyvojarskyLevel();
+
+    for (;;)
+        eventAction();
+    return 0;
+}
+
+void vsetkoZabal() {
+    // Network threads use the locks and the match: stop and join them before anything is freed.
+    quitSiet();
+
+    zavriShell();
+
+    quitSuborLevel();
+    quitKeytable();
+    quitBulanec();
+    quitIkonky();
+    quitPanel();
+    quitKurzor();
+    quitMainMenu();
+    quitVyberLevel();
+    quitHraSa();
+    quitNastavenia();
+    quitNastaveniaSiete();
+    quitTabulka();
+    quitAutory();
+    quitVyhodnotenie();
+    quitButton();
+    quitCheck();
+    quitTextfield();
+    quitAudio();
+    quitHudba();
+
+    if (levelVyvojar) destroySubor(levelVyvojar);
+    levelVyvojar = nullptr;
+
+    zavriKniznice();
+}
+
+// ---------------------------------------------------------------- the loop
+
+static void stlacenyEscape() {
+    if (miesto_v_hre == MIESTO_HRA) {
+        if (getNastaveniaSieteStav() != 0) rozpojSiet(1);
+        if (getNastaveniaSieteStav() == 0) {
+            Zamok z(mutex_akcia);
+            quitLevel();
+        }
+    }
+    if (miesto_v_hre == MIESTO_VYBER_LEVEL) setMiesto_v_hre(MIESTO_MENU);
+}
+
+static int drziF1 = 0;
+
+int spracujUdalost(const SDL_Event* e) {
+    if (!e) return 1;
+    spracujJoystick(e);
+    switch (e->type) {
+    case SDL_QUIT:
+        setMiesto_v_hre(MIESTO_KONIEC);
+        break;
+    case SDL_USEREVENT:
+        if (e->user.code == 0) akcia();
+        break;
+    case SDL_VIDEORESIZE:
+        if (!zmenVelkostOkna(e->resize.w, e->resize.h)) return 0;
+        break;
+    case SDL_KEYDOWN:
+        if (e->key.keysym.sym == SDLK_ESCAPE) {
+            stlacenyEscape();
+        } else if (e->key.keysym.sym == SDLK_F1 && !drziF1) {
+            // Key repeat sends F1 again and again while it is held: one press, one switch.
+            drziF1 = 1;
+            if (!toggleFullscreen()) return 0;
+        }
+        break;
+    case SDL_KEYUP:
+        if (e->key.keysym.sym == SDLK_F1) drziF1 = 0;
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+int krokSlucky() {
+    // Every event is taken each round, so the queue never fills and no key is dropped, however slow
+    // a frame was.
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!spracujUdalost(&e)) return 0;
+    Uint64 zostava = 0;
+    if (taktNaRade(teraz(), &zostava)) {
+        akcia();
+        return 1;
+    }
+    cakajNaVstup(zostava);
+    return 1;
+}
+
+int eventAction() {
+    while (krokSlucky()) {
+    }
+    return 0;
+}
