@@ -593,7 +593,6 @@ static void prevezmiObdlzniky(Prekreslenie** zoznam) {
         r = next;
     }
     *zoznam = nullptr;
-    if (!obdlzniky.empty()) pushniObdlzniky(obdlzniky.data(), (int)obdlzniky.size());
 }
 
 void akciaPrekresli(Prekreslenie** zoznam) {
