@@ -3,6 +3,7 @@
 #include "siet.h"
 #include "bulanec.h"
 #include "chat.h"
+#include "citanie.h"
 #include "hraSa.h"
 #include "interface.h"
 #include "jazyk.h"
@@ -650,14 +651,7 @@ static void rozdelPolia(const char* line, Polia* p) {
 
 // Field i as a number within lo..hi.
 static bool cislo(const Polia* p, int i, int lo, int hi, int* out) {
-    if (i >= p->pocet) return false;
-    const char* t = p->text[i];
-    char* end = nullptr;
-    errno = 0;
-    long v = strtol(t, &end, 10);
-    if (errno || end == t || *end || v < lo || v > hi) return false;
-    *out = (int)v;
-    return true;
+    return i < p->pocet && textNaCislo(p->text[i], lo, hi, out) == 1;
 }
 
 static void zlaSprava(const char* line) {

@@ -1,0 +1,35 @@
+// The match's picture cache. Sharing rests on SDL's own reference count: SDL_FreeSurface frees a
+// surface only when its last reference goes, so no owner has to know who else holds it.
+#include "obrazky.h"
+
+#include "interface.h"
+
+#include <string>
+#include <unordered_map>
+
+static std::unordered_map<std::string, SDL_Surface*> cache;
+
+SDL_Surface* obrazokZapasu(const char* path, int alpha) {
+    if (!path) return nullptr;
+    std::string kluc = std::string(alpha ? "a:" : "o:") + path;
+    auto it = cache.find(kluc);
+    SDL_Surface* s = nullptr;
+    if (it != cache.end()) {
+        s = it->second;
+    } else {
+        s = loadImage(path, alpha);
+        cache.emplace(kluc, s);
+    }
+    if (s) s->refcount++;
+    return s;
+}
+
+void uvolniObrazkyZapasu() {
+    for (auto& k : cache)
+        if (k.second) SDL_FreeSurface(k.second);
+    cache.clear();
+}
+
+int getPocetObrazkovZapasu() {
+    return (int)cache.size();
+}
