@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds and runs every test. Mode: "" (plain build, all tests), "asan" (AddressSanitizer and
-# UndefinedBehaviorSanitizer), "tsan" (ThreadSanitizer, network tests).
+# UndefinedBehaviorSanitizer), "tsan" (ThreadSanitizer, network tests), "fuzz" (every fuzz target a
+# minute on its committed corpus, scripts/fuzz.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-}
+if [ "$mode" = fuzz ]; then exec bash "$root/scripts/fuzz.sh"; fi
 bash "$root/scripts/setup.sh" test
 
 case "$mode" in
