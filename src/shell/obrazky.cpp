@@ -7,7 +7,10 @@
 #include <string>
 #include <unordered_map>
 
-static std::unordered_map<std::string, SDL_Surface*> cache;
+// Never destroyed: a field object freed after the program's static destructors (a test, the last
+// teleport of a run) still finds its cache, and what the cache holds stays reachable to the end.
+static std::unordered_map<std::string, SDL_Surface*>& cache =
+    *new std::unordered_map<std::string, SDL_Surface*>;
 
 SDL_Surface* obrazokZapasu(const char* path, int alpha) {
     if (!path) return nullptr;
