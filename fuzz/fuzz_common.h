@@ -167,8 +167,8 @@ inline void fuzzHraj(int tikov) {
             }
         }
         akciaHraSa();
-        // Frames cost far more than ticks; one in four still walks every drawing path.
-        if (t % 4 == 3) kresliHraSa();
+        // Frames cost far more than ticks; one in eight still walks every drawing path.
+        if (t % 8 == 7) kresliHraSa();
     }
     for (int i = 0; i < n; i++)
         klavesy[i] = 0;

@@ -3,6 +3,7 @@
 
 #include "bulanec.h"
 #include "hraSa.h"
+#include "obrazky.h"
 #include "ikonky.h"
 #include "keytable.h"
 #include "panel.h"
@@ -14,6 +15,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzSpusti(argc, argv);
+    setTrvaleObrazkyZapasu(1);
     initKeytable();
     initIkonky();
     initPanel();

@@ -54,8 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzZapis(hra + "/lang/xx.lang", d, size);
         initJazyk();
         // The shell opens the file's font at its size; every text is measured with it, a few drawn.
-        std::string font = std::string("./fonts/") + getJazykFont();
-        if (TTF_Font* f = TTF_OpenFont(font.c_str(), getJazykFontSize())) {
+        // Opening a font parses the whole file: the last one is kept while name and size stay.
+        static TTF_Font* f = nullptr;
+        static std::string otvoreny;
+        std::string font =
+            std::string("./fonts/") + getJazykFont() + "@" + std::to_string(getJazykFontSize());
+        if (font != otvoreny) {
+            if (f) TTF_CloseFont(f);
+            f = TTF_OpenFont((std::string("./fonts/") + getJazykFont()).c_str(), getJazykFontSize());
+            otvoreny = font;
+        }
+        if (f) {
             SDL_Color biela = {255, 255, 255, 0};
             for (int i = -1; i <= POCET_TEXTOV; i++) {
                 int w = 0, h = 0;
@@ -63,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (i % 16 == 0)
                     if (SDL_Surface* t = TTF_RenderUTF8_Blended(f, Text(i), biela)) SDL_FreeSurface(t);
             }
-            TTF_CloseFont(f);
         }
         // Back to English for the next run's widgets and the other readers.
         fuzzZapis(domov + "/language", "en\n", 3);

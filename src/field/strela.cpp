@@ -5,6 +5,7 @@
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
+#include "obrazky.h"
 #include "nastaveniaSiete.h"
 #include "siet.h"
 #include "vec.h"
@@ -67,10 +68,11 @@ void initStrela() {
     uvolniZoznam(&zoznamStrel);
     destroyBulanec(anonymous);
     vyleteli.clear();
-    g_strela = loadImage("./image/strela.png", 1);
-    g_lasserX = loadImage("./image/lasserX.png", 1);
-    g_lasserY = loadImage("./image/lasserY.png", 1);
-    g_bombball = loadImage("./image/bomb-ball.png", 0);
+    // Through the match cache: a fuzzer starting thousands of matches decodes them once.
+    g_strela = obrazokZapasu("./image/strela.png", 1);
+    g_lasserX = obrazokZapasu("./image/lasserX.png", 1);
+    g_lasserY = obrazokZapasu("./image/lasserY.png", 1);
+    g_bombball = obrazokZapasu("./image/bomb-ball.png", 0);
     anonymous = newBulanec(0, 0, 0);
     spustZvuk = 1;
     pocitadloStriel = 0;

@@ -368,7 +368,7 @@ static void vytvorObjekt(const ZaznamLevelu& z) {
     switch (z.druh) {
     case LEVEL_SETPLOCHA:
         if (g_bg) SDL_FreeSurface(g_bg);
-        g_bg = loadImage(path, 0);
+        g_bg = obrazokZapasu(path, 0);
         break;
     case LEVEL_ADD:
         pridajPrekazku(&zoznamPrekazok, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], path);

@@ -27,7 +27,16 @@ SDL_Surface* obrazokZapasu(const char* path, int alpha) {
     return s;
 }
 
+static int trvale = 0;
+
+void setTrvaleObrazkyZapasu(int zapnute) {
+    trvale = zapnute;
+}
+
 void uvolniObrazkyZapasu() {
+    // Kept for the next match while that is asked for, up to a bound, so that names never seen again
+    // (a fuzzer's mutations) do not pile up.
+    if (trvale && cache.size() < 256) return;
     for (auto& k : cache)
         if (k.second) SDL_FreeSurface(k.second);
     cache.clear();

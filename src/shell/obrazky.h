@@ -11,3 +11,6 @@ SDL_Surface* obrazokZapasu(const char* path, int alpha);
 // field objects live on until those objects free them.
 void uvolniObrazkyZapasu();
 int getPocetObrazkovZapasu(); // distinct files asked for since the last release
+// Fuzzers run thousands of matches a second on the same few pictures: with this on, the release keeps
+// up to 256 pictures decoded for the next match.
+void setTrvaleObrazkyZapasu(int zapnute);
