@@ -252,6 +252,8 @@ TEST_F(LevelTest, EveryShippedLevelLoadsWithoutBadLinesAndLeavesRoom) {
 // Walls, animations and robots that name one picture share one decoded surface; the match's end
 // releases the last reference, and a missing picture is reported once, not once per wall.
 TEST_F(LevelTest, OnePicturePerFileNameIsSharedAndFreedAtTheEnd) {
+    nacitaj({}); // the match's own pictures (projectiles, chat)
+    int vlastne = getPocetObrazkovZapasu();
     testing::internal::CaptureStderr();
     nacitaj({"ADD 0 0 10 10 0 0 10 10 1 lvl-forest-tree.png",
              "ADD 20 0 10 10 0 0 10 10 1 lvl-forest-tree.png",
@@ -260,8 +262,8 @@ TEST_F(LevelTest, OnePicturePerFileNameIsSharedAndFreedAtTheEnd) {
              "ANIMACIA 40 100 20 20 1 1 1 1 1 1 0 lvl-forest-crate.png",
              "TELEPORT 0 200 20 20 lvl-forest-bush.png", "TELEPORT 40 200 20 20 lvl-forest-bush.png"});
     std::string err = testing::internal::GetCapturedStderr();
-    // alpha and opaque copies of the same file are different pictures
-    EXPECT_EQ(getPocetObrazkovZapasu(), 4);
+    // the tree, the missing file, the crate and the bush
+    EXPECT_EQ(getPocetObrazkovZapasu(), vlastne + 4);
     size_t prve = err.find("niet.png");
     EXPECT_NE(prve, std::string::npos) << err;
     EXPECT_EQ(err.find("niet.png", prve + 1), std::string::npos) << err;
