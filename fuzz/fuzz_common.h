@@ -167,8 +167,9 @@ inline void fuzzHraj(int tikov) {
             }
         }
         akciaHraSa();
-        // Frames cost far more than ticks; one in eight still walks every drawing path.
-        if (t % 8 == 7) kresliHraSa();
+        // A frame costs as much as twenty ticks (SDL's blits of the whole field): two frames a match
+        // still walk every drawing path, with the objects in two different states.
+        if (t % 30 == 29) kresliHraSa();
     }
     for (int i = 0; i < n; i++)
         klavesy[i] = 0;
