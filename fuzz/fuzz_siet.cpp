@@ -71,12 +71,15 @@ static TCPsocket pripoj(int port) {
     return nullptr;
 }
 
-// Reads whatever waits on the socket, so the game's sends never fill its buffer.
+// Reads whatever waits on the socket, so the game's sends never fill its buffer; waits up to ms for the
+// first bytes only.
 static void vyprazdni(TCPsocket s, SDLNet_SocketSet set, int ms) {
     if (!s) return;
     char buf[4096];
-    while (SDLNet_CheckSockets(set, ms) > 0 && SDLNet_SocketReady(s))
+    while (SDLNet_CheckSockets(set, ms) > 0 && SDLNet_SocketReady(s)) {
         if (SDLNet_TCP_Recv(s, buf, sizeof buf) <= 0) break;
+        ms = 0;
+    }
 }
 
 static void tik() {
@@ -117,7 +120,7 @@ static void akoServer(const uint8_t* data, size_t size) {
     SDLNet_SocketSet set = SDLNet_AllocSocketSet(2);
     if (a) SDLNet_TCP_AddSocket(set, a);
     if (b) SDLNet_TCP_AddSocket(set, b);
-    vyprazdni(b, set, 20); // the start sequence
+    vyprazdni(b, set, 50); // the start sequence
     if (a && b) posliPoKusoch(a, b, set, data, size);
     quitSiet();
     SDLNet_FreeSocketSet(set);
