@@ -120,6 +120,28 @@ void BM_TickAndFrame20000(benchmark::State& state) {
     uvolniZapas();
 }
 
+// A field packed wall to wall (4 300 walls of 10x10, then the limit's worth more on top): the search
+// for a free place finds none and gives up; its cost is what a spawn costs on such a level.
+void BM_FreePlacePacked(benchmark::State& state) {
+    pripravSdl();
+    std::vector<std::string> r;
+    for (int i = 0; i < 5000; i++) {
+        int x = (i % 64) * 10, y = ((i / 64) % 43) * 10;
+        r.push_back("ADD " + std::to_string(x) + " " + std::to_string(y) + " 10 10 0 0 10 10 1 x.png");
+    }
+    std::vector<char*> p;
+    for (auto& s : r)
+        p.push_back(&s[0]);
+    p.push_back(nullptr);
+    nacitajLevel(p.data());
+    for (auto _ : state) {
+        int x = 0, y = 0;
+        volnyPriestor(&x, &y, 30, 30);
+        benchmark::DoNotOptimize(x);
+    }
+    uvolniZapas();
+}
+
 // A game folder whose data/ holds 10 000 small levels, each naming its own two previews (one of the
 // shipped preview pictures), and a home whose language is English.
 std::string priecinok;
@@ -195,4 +217,5 @@ void BM_Menu10000(benchmark::State& state) {
 
 BENCHMARK(BM_MatchStart20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TickAndFrame20000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FreePlacePacked)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Menu10000)->Unit(benchmark::kMillisecond)->Iterations(3);

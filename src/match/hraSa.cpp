@@ -27,6 +27,7 @@
 #include "vyhodnotenie.h"
 #include "zvuky.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -51,6 +52,11 @@ static bool hlasilPlnePole = false; // the "no free place" message is printed on
 static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
 static const int KONIEC_ZAPASU = 200;
 static const long POKUSOV_NAHODNE = 100000;
+// Rectangle tests one free-place search may spend on each of its two phases. A usual level (tens of
+// objects) keeps every random draw and looks at every grid place; a level at its object limits draws
+// fewer times and looks at every few pixels, so a spawn on a packed field costs tens of milliseconds,
+// not seconds.
+static const long long ROZPOCET_TESTOV = 20000000;
 
 // --- shared helpers
 
@@ -673,10 +679,32 @@ int isVolnyPriestor(int x, int y, int w, int h) {
     return 1;
 }
 
+// Objects the free-space test compares a place with.
+static long pocetPrekazok() {
+    long n = 1;
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+        n++;
+    for (Prekazka* p = zoznamPrekazok; p; p = p->next)
+        n++;
+    for (Vec* v = zoznamVeci; v; v = v->next)
+        n++;
+    for (Animacia* a = zoznamAnimacia; a; a = a->next)
+        n++;
+    for (Robot* r = zoznamRobot; r; r = r->next)
+        n++;
+    for (Teleport* t = zoznamTeleport; t; t = t->next)
+        n++;
+    for (Trubka* t = zoznamTrubka; t; t = t->next)
+        n++;
+    return n;
+}
+
 void volnyPriestor(int* x, int* y, int w, int h) {
     int rozsahX = 640 - w, rozsahY = 430 - h;
     int nx = 0, ny = 0;
-    for (long pokus = 0; pokus < POKUSOV_NAHODNE; pokus++) {
+    long objektov = pocetPrekazok();
+    long pokusov = std::min<long>(POKUSOV_NAHODNE, std::max<long>(1000, (long)(ROZPOCET_TESTOV / objektov)));
+    for (long pokus = 0; pokus < pokusov; pokus++) {
         nx = rozsahX > 0 ? rand() % rozsahX : 0;
         ny = rozsahY > 0 ? rand() % rozsahY : 0;
         if (isVolnyPriestor(nx, ny, w, h)) {
@@ -685,9 +713,12 @@ void volnyPriestor(int* x, int* y, int w, int h) {
             return;
         }
     }
-    // Random draws keep missing: look at every place in a fixed order before giving up.
-    for (int gy = 0; gy < rozsahY; gy++)
-        for (int gx = 0; gx < rozsahX; gx++)
+    // Random draws keep missing: look at the places in a fixed order before giving up.
+    int krok = 1;
+    while ((long long)(rozsahX / krok + 1) * (rozsahY / krok + 1) * objektov > ROZPOCET_TESTOV && krok < 64)
+        krok++;
+    for (int gy = 0; gy < rozsahY; gy += krok)
+        for (int gx = 0; gx < rozsahX; gx += krok)
             if (isVolnyPriestor(gx, gy, w, h)) {
                 *x = gx;
                 *y = gy;
