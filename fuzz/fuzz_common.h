@@ -109,6 +109,43 @@ inline std::string fuzzSpusti(int* argc, char*** argv) {
 #include "bulanec.h"
 #include "hraSa.h"
 #include "keytable.h"
+#include "nastavenia.h"
+#include "vec.h"
+#include "widget_button.h"
+#include "widget_check.h"
+#include "widget_textfield.h"
+
+// The settings screen from a configuration file that allows every weapon and bonus, three rounds, no
+// sound, and the computer opponent on or off.
+inline void fuzzNastavenia(int ai) {
+    std::string conf = "VERSION 0.4\n";
+    for (int i = 0; i < 12; i++)
+        conf += "1 # box\n";
+    conf += "3 # pocet kol\nA # meno\nB # meno\n0 # zvuky\n0 # hudba\n" + std::to_string(ai) +
+            " # AI\n0 # stav\n127.0.0.1 # ip\n1 # hracov\n2200 # port\n";
+    fuzzZapis(std::string(getDomovskyAdresar()) + "/pomanci.conf", conf.data(), conf.size());
+    initButton();
+    initCheck();
+    initTextfield();
+    initNastavenia();
+    nacitajNastavenia();
+    zmenNastavenia();
+}
+
+// Items of every kind on the field, so bomb-balls and bombs (weapons 5 and 6), mines, bonuses and
+// explosions are met within a few ticks: a few around each player, the rest spread from the seed.
+inline void fuzzPolozVeci() {
+    static const int kody[] = {ZBRAN_BOMBBALL, ZBRAN_BOMBA,    ZBRAN_MINA,   BONUS_4X,   BONUS_TELEPORT,
+                               BONUS_DUCH,     BONUS_RYCHLOST, ZBRAN_LASSER, VEC_VYBUCH, VEC_MAX_VYBUCH};
+    int k = 0;
+    for (int i = 0; armadaBulancov && armadaBulancov[i] && i < 2; i++)
+        for (int d = 0; d < 3; d++, k++) {
+            Bulanec* b = armadaBulancov[i];
+            pridajVec(&zoznamVeci, b->x - 15 + (d - 1) * 40, b->y - 15 + 40, kody[k % 10], nullptr);
+        }
+    for (; k < 14; k++)
+        pridajVec(&zoznamVeci, rand() % 610, rand() % 400, kody[k % 10], nullptr);
+}
 
 // Ticks and frames of the running match with both players walking, turning, shooting every weapon
 // and switching weapons through the keys of the key table, so projectiles meet the level's objects.
@@ -130,7 +167,9 @@ inline void fuzzHraj(int tikov) {
             }
         }
         akciaHraSa();
-        kresliHraSa();
+        // A frame costs as much as twenty ticks (SDL's blits of the whole field): two frames a match
+        // still walk every drawing path, with the objects in two different states.
+        if (t % 30 == 29) kresliHraSa();
     }
     for (int i = 0; i < n; i++)
         klavesy[i] = 0;

@@ -3,6 +3,7 @@
 
 #include "bulanec.h"
 #include "hraSa.h"
+#include "obrazky.h"
 #include "ikonky.h"
 #include "keytable.h"
 #include "panel.h"
@@ -14,11 +15,13 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzSpusti(argc, argv);
+    setTrvaleObrazkyZapasu(1);
     initKeytable();
     initIkonky();
     initPanel();
     initHraSa();
     initBulanec();
+    fuzzNastavenia(1);
     setLimitKol(3);
     return 0;
 }
@@ -49,9 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p.push_back(nullptr);
     setNazovLevelu("fuzz");
     nacitajLevel(p.data());
+    // vytvorBulancov turns the computer opponent on for player 1 (the settings say so).
     vytvorBulancov(2, 0);
-    fuzzHraj(30);
-    uvolniZapas();
+    fuzzPolozVeci();
+    fuzzHraj(60);
+    // Every 16th input ends through quitLevel (high-score table and screen switch); the others free the
+    // match directly, which is cheaper.
+    if (pocet % 16 == 0)
+        quitLevel();
+    else
+        uvolniZapas();
     quitImage();
     quitPrekresli();
     return 0;

@@ -3,6 +3,7 @@
 
 #include "bulanec.h"
 #include "hraSa.h"
+#include "obrazky.h"
 #include "ikonky.h"
 #include "keytable.h"
 #include "nastaveniaSiete.h"
@@ -19,6 +20,7 @@ static char** levelRiadky = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::string hra = fuzzSpusti(argc, argv);
+    setTrvaleObrazkyZapasu(1);
     const char* lvl = "TITLE en Fuzz\nADD 0 0 640 10 0 0 640 10 1 lvl-crypt-wall-640x10.png\n"
                       "ADD 300 200 40 40 300 200 40 40 1 lvl-crypt-wall-640x10.png\n";
     fuzzZapis(hra + "/data/level_fuzz", lvl, strlen(lvl));

@@ -10,6 +10,7 @@
 #include "widget_button.h"
 #include "widget_check.h"
 #include "widget_textfield.h"
+#include "vyberLevel.h"
 
 #include <cstdint>
 #include <string>
@@ -29,41 +30,72 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* d = (const char*)data;
-    fuzzZapis(domov + "/pomanci.conf", d, size);
-    nacitajNastavenia();
-    zmenNastavenia();
-    kresliNastavenia();
-
-    fuzzZapis(domov + "/hiscore", d, size);
-    nacitajTabulku();
-    vlozDoTabulky("fuzz", 5);
-    kresliTabulka();
-
-    // A language file "xx": the code is chosen in the home directory, the file read from ./lang/.
+// A language file "xx": the code is chosen in the home directory, the file read from ./lang/.
+static void jazykovySubor(const char* d, size_t size) {
     fuzzZapis(domov + "/language", "xx\n", 3);
     fuzzZapis(hra + "/lang/xx.lang", d, size);
     initJazyk();
-    // The shell opens the file's font at its size; every text is then rendered with it.
-    std::string font = std::string("./fonts/") + getJazykFont();
-    if (TTF_Font* f = TTF_OpenFont(font.c_str(), getJazykFontSize())) {
+    // The shell opens the file's font at its size; every text is measured with it, a few drawn.
+    // Opening a font parses the whole file: the last one is kept while name and size stay.
+    static TTF_Font* f = nullptr;
+    static std::string otvoreny;
+    std::string font = std::string("./fonts/") + getJazykFont() + "@" + std::to_string(getJazykFontSize());
+    if (font != otvoreny) {
+        if (f) TTF_CloseFont(f);
+        f = TTF_OpenFont((std::string("./fonts/") + getJazykFont()).c_str(), getJazykFontSize());
+        otvoreny = font;
+    }
+    if (f) {
         SDL_Color biela = {255, 255, 255, 0};
-        for (int i = -1; i <= POCET_TEXTOV; i++)
-            if (SDL_Surface* t = TTF_RenderUTF8_Blended(f, Text(i), biela)) SDL_FreeSurface(t);
-        TTF_CloseFont(f);
+        for (int i = -1; i <= POCET_TEXTOV; i++) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, Text(i), &w, &h);
+            if (i % 16 == 0)
+                if (SDL_Surface* t = TTF_RenderUTF8_Blended(f, Text(i), biela)) SDL_FreeSurface(t);
+        }
     }
-
-    fuzzZapis(hra + "/data/level_fuzz", d, size);
-    initSuborLevelov();
-    for (int i = -1; i <= getPocetLevelov(); i++) {
-        (void)getNazovLevelu(i);
-        (void)getScreenLevelu(i);
-        (void)getScreenShadowLevelu(i);
-    }
-    quitSuborLevel();
-
     // Back to English for the next run's widgets and the other readers.
     fuzzZapis(domov + "/language", "en\n", 3);
+    initJazyk();
+}
+
+// The first byte chooses the reader, so each input costs one file's work.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const char* d = (const char*)data + 1;
+    size--;
+    switch (data[0] % 4) {
+    case 0:
+        fuzzZapis(domov + "/pomanci.conf", d, size);
+        nacitajNastavenia();
+        zmenNastavenia();
+        kresliNastavenia();
+        break;
+    case 1:
+        fuzzZapis(domov + "/hiscore", d, size);
+        nacitajTabulku();
+        vlozDoTabulky("fuzz", 5);
+        kresliTabulka();
+        break;
+    case 2:
+        jazykovySubor(d, size);
+        break;
+    default:
+        // A level's header: the index reads it, and the selection draws its page, which decodes both
+        // previews it names.
+        fuzzZapis(hra + "/data/level_fuzz", d, size);
+        initSuborLevelov();
+        for (int i = -1; i <= getPocetLevelov(); i++) {
+            (void)getNazovLevelu(i);
+            (void)getScreenLevelu(i);
+            (void)getScreenShadowLevelu(i);
+        }
+        initVyberLevel();
+        kresliVyberLevel();
+        quitVyberLevel();
+        quitSuborLevel();
+        quitPrekresli();
+        break;
+    }
     return 0;
 }

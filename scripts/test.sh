@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every test. Mode: "" (plain build, all tests), "asan" (AddressSanitizer and
 # UndefinedBehaviorSanitizer), "tsan" (ThreadSanitizer, network tests), "compat" (the plain build and
-# all tests on sdl12-compat, SDL 1.2 over SDL2, loaded in place of the classic library).
+# all tests on sdl12-compat, SDL 1.2 over SDL2, loaded in place of the classic library), "fuzz" (every
+# fuzz target a minute on its committed corpus, scripts/fuzz.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-}
+if [ "$mode" = fuzz ]; then exec bash "$root/scripts/fuzz.sh"; fi
 bash "$root/scripts/setup.sh" test
 
 case "$mode" in

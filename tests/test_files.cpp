@@ -3,9 +3,12 @@
 #include "testenv.h"
 #include "w32func.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -148,4 +151,59 @@ TEST(HomeDirectoryDeathTest, NoHomeOrNoWayToMakeItEndsWithStatusOne) {
     testZapisSubor(d + "/subor", "x");
     setenv("USERPROFILE", (d + "/subor").c_str(), 1); // a file cannot hold the folder
     EXPECT_EXIT(vytvorDomovskyAdresar(), testing::ExitedWithCode(1), "^Can't create home directory!\n$");
+}
+
+namespace {
+
+FILE* otvorPlnyDisk(const char*, const char* mod) {
+    return fopen("/dev/full", mod);
+}
+
+} // namespace
+
+// Every file the user owns is written through one helper: the old content survives a full disk, a
+// folder in the way and a game killed in the middle of the write.
+TEST(AtomicWrite, ReplacesWholeOrKeepsTheOldFile) {
+    std::string d = testDomov();
+    std::string ciel = d + "/subor";
+    testZapisSubor(ciel, "stary\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(zapisSubor(ciel.c_str(), "novy\n", 5, nullptr), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testCitajSubor(ciel), "novy\n");
+    EXPECT_EQ(p_GetFileSize((ciel + ".tmp").c_str()), -1);
+
+    // A full disk: the write fails at the flush, says so, and the old file stays.
+    testNastavOtvorZapis(otvorPlnyDisk);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(zapisSubor(ciel.c_str(), "treti\n", 6, nullptr), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    testNastavOtvorZapis(nullptr);
+    EXPECT_EQ(err, "CHYBA: disk je plny, subor " + ciel + " sa neda zapisat\n");
+    EXPECT_EQ(testCitajSubor(ciel), "novy\n");
+
+    // The caller's own text when the temporary file cannot be made.
+    ASSERT_EQ(mkdir((ciel + ".tmp").c_str(), 0700), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(zapisSubor(ciel.c_str(), "x", 1, "nejde %s\n"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "nejde " + ciel + "\n");
+    EXPECT_EQ(testCitajSubor(ciel), "novy\n");
+    rmdir((ciel + ".tmp").c_str());
+
+    // Killed with SIGKILL after half the content: the old file is whole and nothing else changed.
+    pid_t pid = fork();
+    if (pid == 0) {
+        FILE* f = zacniZapis(ciel.c_str(), nullptr);
+        fputs("polovica", f);
+        fflush(f);
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int stav = 0;
+    ASSERT_EQ(waitpid(pid, &stav, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(stav));
+    EXPECT_EQ(testCitajSubor(ciel), "novy\n");
+    // ... and the next write goes through over the left-over temporary file.
+    EXPECT_EQ(zapisSubor(ciel.c_str(), "posledny\n", 9, nullptr), 1);
+    EXPECT_EQ(testCitajSubor(ciel), "posledny\n");
 }

@@ -459,6 +459,31 @@ TEST_F(HraSaTest, FreePlaceSearchFindsTheOnlyHoleAndNeverHangs) {
     EXPECT_EQ(err.find("ziadne volne miesto", prva + 1), std::string::npos) << err;
 }
 
+// A field packed with thousands of walls keeps its search bounded (fewer draws, a coarser grid) and
+// still finds the one hole.
+TEST_F(HraSaTest, FreePlaceOnAPackedFieldFindsTheHole) {
+    zrusZapas();
+    std::vector<std::string> riadky;
+    for (int y = 0; y < 430; y += 10)
+        for (int x = 0; x < 640; x += 10)
+            if (!(x >= 320 && x < 380 && y >= 200 && y < 260))
+                riadky.push_back("ADD " + std::to_string(x) + " " + std::to_string(y) +
+                                 " 10 10 0 0 10 10 1 x.png");
+    std::vector<char*> pole;
+    for (std::string& r : riadky)
+        pole.push_back(&r[0]);
+    pole.push_back(nullptr);
+    testing::internal::CaptureStderr();
+    nacitajLevel(pole.data());
+    testing::internal::GetCapturedStderr();
+    for (int seed : {1, 2, 3}) {
+        srand(seed);
+        int x = -5, y = -5;
+        volnyPriestor(&x, &y, 30, 30);
+        EXPECT_TRUE(x >= 330 && x <= 340 && y >= 210 && y <= 220) << seed << ": " << x << "," << y;
+    }
+}
+
 TEST_F(HraSaTest, FreePlaceIgnoresPlayersBeingPlacedButNotOthers) {
     postav(hrac(0), 300, 200);
     EXPECT_EQ(isVolnyPriestor(320, 170, 10, 10), 0); // within the 10-pixel margin of player 0's box

@@ -2,6 +2,7 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "testenv.h"
+#include "w32func.h"
 
 #include <SDL/SDL_ttf.h>
 #include <algorithm>
@@ -55,6 +56,8 @@ void nacitaj() {
 } // namespace
 
 TEST(Jazyk, MissingChoiceIsCreatedAsEnglish) {
+    for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        unsetenv(v);
     domovSJazykom(nullptr);
     std::string cesta = std::string(getDomovskyAdresar()) + "/language";
     testing::internal::CaptureStdout();
@@ -162,31 +165,124 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
     }
 }
 
-TEST(Jazyk, CodeTestsSubstringsAndReadsTwoLetters) {
+TEST(Jazyk, CodeReadsTwoLettersAndMendsAnEmptyOrUnknownChoice) {
     struct Pripad {
         const char* subor;
         const char* kod;
         int cislo;
-    } pripady[] = {{"ru extra\n", "ru", 5}, {"  fr\n", "fr", 4}, {"enx\n", "en", 3}, {"de\n", "de", 0}};
+        bool prepisany; // the file was mended to "en"
+    } pripady[] = {{"ru extra\n", "ru", 5, false}, {"  fr\n", "fr", 4, false},
+                   {"enx\n", "en", 3, false},      {"", "en", 3, true},
+                   {"\n\n", "en", 3, true},        {"de\n", "en", 3, true},
+                   {"../x\n", "en", 3, true},      {"e\xc4\n", "en", 3, true}};
     for (const Pripad& p : pripady) {
         domovSJazykom(p.subor);
+        std::string cesta = std::string(getDomovskyAdresar()) + "/language";
         testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(kodJazyk(), 0);
+        std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("Language: ") + p.kod + "\n");
         EXPECT_STREQ(getJazykStr(), p.kod);
         EXPECT_EQ(getJazyk(), p.cislo) << p.subor;
+        EXPECT_EQ(testCitajSubor(cesta), p.prepisany ? "en\n" : p.subor) << p.subor;
+        EXPECT_EQ(err,
+                  p.prepisany ? "Language config file " + cesta + " holds no known language, using en\n" : "")
+            << p.subor;
     }
+}
+
+namespace {
+
+// Sets the four locale variables (null unsets one) for one first start.
+void lokala(const char* language, const char* lcAll, const char* lcMessages, const char* lang) {
+    const char* mena[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    const char* hodnoty[] = {language, lcAll, lcMessages, lang};
+    for (int i = 0; i < 4; i++) {
+        if (hodnoty[i])
+            setenv(mena[i], hodnoty[i], 1);
+        else
+            unsetenv(mena[i]);
+    }
+}
+
+FILE* otvorPlnyDisk(const char*, const char* mod) {
+    return fopen("/dev/full", mod);
+}
+
+} // namespace
+
+TEST(Jazyk, FirstStartTakesTheSystemLanguageWhenItIsOneOfOurs) {
+    struct Pripad {
+        const char *language, *lcAll, *lcMessages, *lang;
+        const char* kod;
+    } pripady[] = {
+        {nullptr, nullptr, nullptr, nullptr, "en"},
+        {nullptr, nullptr, nullptr, "fr_FR.UTF-8", "fr"},
+        {nullptr, nullptr, "ru_RU.UTF-8", "fr_FR.UTF-8", "ru"},
+        {nullptr, "sk_SK.UTF-8", "ru_RU.UTF-8", "fr_FR.UTF-8", "sk"},
+        {"cs:en", "sk_SK.UTF-8", nullptr, nullptr, "cz"},
+        {"de:ru", nullptr, nullptr, "fr_FR", "ru"},
+        {"", nullptr, nullptr, "cs_CZ.UTF-8", "cz"},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "en"},
+        {nullptr, "C", nullptr, "fr_FR.UTF-8", "en"}, // LC_ALL rules over LANG, and C is not ours
+        {nullptr, nullptr, nullptr, "fra", "en"},
+        {nullptr, nullptr, nullptr, "sk@latin", "sk"},
+    };
+    for (const Pripad& p : pripady) {
+        domovSJazykom(nullptr);
+        lokala(p.language, p.lcAll, p.lcMessages, p.lang);
+        testing::internal::CaptureStdout();
+        kodJazyk();
+        testing::internal::GetCapturedStdout();
+        EXPECT_STREQ(getJazykStr(), p.kod) << (p.lang ? p.lang : "") << " " << (p.language ? p.language : "");
+        EXPECT_EQ(testCitajSubor(std::string(getDomovskyAdresar()) + "/language"), std::string(p.kod) + "\n");
+    }
+    lokala(nullptr, nullptr, nullptr, nullptr);
+    // The choice made once stays, whatever the system says later.
+    lokala(nullptr, nullptr, nullptr, "ru_RU.UTF-8");
+    testing::internal::CaptureStdout();
+    kodJazyk();
+    testing::internal::GetCapturedStdout();
+    EXPECT_STREQ(getJazykStr(), "sk"); // the last case's choice
+    lokala(nullptr, nullptr, nullptr, nullptr);
+}
+
+// A first start on a full disk runs in its language and writes nothing; the next start writes the file.
+TEST(Jazyk, FullDiskAtFirstStartKeepsTheGameStartable) {
+    domovSJazykom(nullptr);
+    lokala(nullptr, nullptr, nullptr, "fr_FR.UTF-8");
+    std::string cesta = std::string(getDomovskyAdresar()) + "/language";
+    testNastavOtvorZapis(otvorPlnyDisk);
+    testing::internal::CaptureStderr();
+    nacitaj();
+    std::string err = testing::internal::GetCapturedStderr();
+    testNastavOtvorZapis(nullptr);
+    EXPECT_EQ(err, "CHYBA: disk je plny, subor " + cesta + " sa neda zapisat\n");
+    EXPECT_STREQ(getJazykStr(), "fr");
+    EXPECT_EQ(getJazyk(), 4);
+    EXPECT_STRNE(Text(13), "");
+    EXPECT_EQ(p_GetFileSize(cesta.c_str()), -1);
+    nacitaj();
+    EXPECT_EQ(testCitajSubor(cesta), "fr\n");
+    lokala(nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST(JazykDeathTest, MissingLanguageFileEndsWithStatusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A translator's code keeps working while its file is there; without the English file nothing can.
+    domovSJazykom("xx\n");
+    vlastnyJazyk("xx", "font F.ttf 12\nnula\n");
+    nacitaj();
+    EXPECT_STREQ(getJazykStr(), "xx");
+    EXPECT_STREQ(Text(0), "nula");
     domovSJazykom("de\n");
     EXPECT_EXIT(
         {
             testing::internal::CaptureStdout();
             initJazyk();
         },
-        testing::ExitedWithCode(1), "Language file \"./lang/de.lang\" not found!\n");
+        testing::ExitedWithCode(1), "Language file \"./lang/en.lang\" not found!\n");
 }
 
 // The shipped files: every row filled, the font there, the server's waiting text a two-number format,

@@ -1,11 +1,13 @@
 // Level lines and the start and end of a match: keywords, bad lines, the background, players, quitLevel.
 #include "match_fixture.h"
 
+#include "obrazky.h"
 #include "tabulka.h"
 #include "zvuky.h"
 
 #include <dirent.h>
 #include <string>
+#include <vector>
 
 struct LevelTest : MatchTest {};
 
@@ -245,4 +247,135 @@ TEST_F(LevelTest, EveryShippedLevelLoadsWithoutBadLinesAndLeavesRoom) {
         zrusZapas();
         destroySubor(riadky);
     }
+}
+
+// Walls, animations and robots that name one picture share one decoded surface; the match's end
+// releases the last reference, and a missing picture is reported once, not once per wall.
+TEST_F(LevelTest, OnePicturePerFileNameIsSharedAndFreedAtTheEnd) {
+    nacitaj({}); // the match's own pictures (projectiles, chat)
+    int vlastne = getPocetObrazkovZapasu();
+    testing::internal::CaptureStderr();
+    nacitaj({"ADD 0 0 10 10 0 0 10 10 1 lvl-forest-tree.png",
+             "ADD 20 0 10 10 0 0 10 10 1 lvl-forest-tree.png",
+             "ADD 40 0 10 10 0 0 10 10 1 lvl-forest-tree.png", "ADD 60 0 10 10 0 0 10 10 1 niet.png",
+             "ADD 80 0 10 10 0 0 10 10 1 niet.png", "ANIMACIA 0 100 20 20 1 1 1 1 1 1 0 lvl-forest-crate.png",
+             "ANIMACIA 40 100 20 20 1 1 1 1 1 1 0 lvl-forest-crate.png",
+             "TELEPORT 0 200 20 20 lvl-forest-bush.png", "TELEPORT 40 200 20 20 lvl-forest-bush.png"});
+    std::string err = testing::internal::GetCapturedStderr();
+    // the tree, the missing file, the crate and the bush
+    EXPECT_EQ(getPocetObrazkovZapasu(), vlastne + 4);
+    size_t prve = err.find("niet.png");
+    EXPECT_NE(prve, std::string::npos) << err;
+    EXPECT_EQ(err.find("niet.png", prve + 1), std::string::npos) << err;
+    Prekazka* p = zoznamPrekazok; // niet, niet, tree, tree, tree
+    EXPECT_EQ(p->obrazok, nullptr);
+    SDL_Surface* strom = p->next->next->obrazok;
+    ASSERT_NE(strom, nullptr);
+    EXPECT_EQ(p->next->next->next->obrazok, strom);
+    EXPECT_EQ(p->next->next->next->next->obrazok, strom);
+    EXPECT_EQ(strom->refcount, 4); // three walls and the cache
+    EXPECT_EQ(zoznamAnimacia->obrazok, zoznamAnimacia->next->obrazok);
+    EXPECT_EQ(zoznamTeleport->obrazok, zoznamTeleport->next->obrazok);
+    // A wall freed alone leaves the others their picture.
+    Prekazka* prvy = zoznamPrekazok;
+    zoznamPrekazok = prvy->next->next;
+    prvy->next->next = nullptr;
+    quitPrekazka(&prvy);
+    EXPECT_EQ(strom->refcount, 4);
+    Prekazka* jeden = zoznamPrekazok;
+    zoznamPrekazok = jeden->next;
+    jeden->next = nullptr;
+    quitPrekazka(&jeden);
+    EXPECT_EQ(strom->refcount, 3);
+    EXPECT_EQ(strom->w, zoznamPrekazok->obrazok->w);
+    uvolniZapas();
+    EXPECT_EQ(getPocetObrazkovZapasu(), 0);
+    EXPECT_EQ(zoznamPrekazok, nullptr);
+}
+
+// Each kind has its ceiling; the lines over it are dropped with one message per kind, the rest loads.
+TEST_F(LevelTest, LimitsPerKindKeepTheFirstObjects) {
+    struct Pripad {
+        const char* druh;
+        std::string riadok;
+        int limit;
+        int (*pocet)();
+    } pripady[] = {
+        {"ADD", "ADD 1 1 1 1 0 0 1 1 1 w.png", 5000, pocetStien},
+        {"ANIMACIA", "ANIMACIA 1 1 1 1 1 1 1 1 1 1 0 a.png", 1000,
+         [] {
+             int n = 0;
+             for (Animacia* a = zoznamAnimacia; a; a = a->next)
+                 n++;
+             return n;
+         }},
+        {"ROBOT", "ROBOT 1 1 1 1 1 1 1 1 2 0 1000 r.png", 256,
+         [] {
+             int n = 0;
+             for (Robot* r = zoznamRobot; r; r = r->next)
+                 n++;
+             return n;
+         }},
+        {"TELEPORT", "TELEPORT 1 1 1 1 t.png", 128,
+         [] {
+             int n = 0;
+             for (Teleport* t = zoznamTeleport; t; t = t->next)
+                 n++;
+             return n;
+         }},
+        {"TRUBKA", "TRUBKA 1 1 1 1 2 1 1 t.png", 256,
+         [] {
+             int n = 0;
+             for (Trubka* t = zoznamTrubka; t; t = t->next)
+                 n++;
+             return n;
+         }},
+    };
+    for (const Pripad& p : pripady) {
+        std::vector<std::string> riadky(p.limit + 7, p.riadok);
+        std::vector<char*> pole;
+        for (std::string& r : riadky)
+            pole.push_back(&r[0]);
+        pole.push_back(nullptr);
+        testing::internal::CaptureStderr();
+        nacitajLevel(pole.data());
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(p.pocet(), p.limit) << p.druh;
+        std::string hlaska =
+            ": viac ako " + std::to_string(p.limit) + " riadkov " + p.druh + ", dalsie preskakujem\n";
+        EXPECT_NE(err.find(hlaska), std::string::npos) << err.substr(0, 300);
+        EXPECT_EQ(err.find(hlaska), err.rfind(hlaska)) << p.druh;
+        uvolniZapas();
+    }
+    // Lines past the 40 000th are not read.
+    std::vector<std::string> riadky(40000, "poznamka");
+    riadky.push_back("ADD 1 1 1 1 0 0 1 1 1 w.png");
+    std::vector<char*> pole;
+    for (std::string& r : riadky)
+        pole.push_back(&r[0]);
+    pole.push_back(nullptr);
+    testing::internal::CaptureStderr();
+    nacitajLevel(pole.data());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(": viac ako 40000 riadkov, zvysok preskakujem\n"),
+              std::string::npos);
+    EXPECT_EQ(pocetStien(), 0);
+}
+
+// A quit (SIGTERM, the window closed) waiting in the queue stops a long load early.
+TEST_F(LevelTest, AQuitStopsLoading) {
+    std::vector<std::string> riadky(3000, "ADD 1 1 1 1 0 0 1 1 1 w.png");
+    std::vector<char*> pole;
+    for (std::string& r : riadky)
+        pole.push_back(&r[0]);
+    pole.push_back(nullptr);
+    SDL_Event e;
+    e.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&e), 0);
+    testing::internal::CaptureStderr();
+    nacitajLevel(pole.data());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(": nacitanie prerusene, hra konci\n"), std::string::npos) << err.substr(0, 200);
+    EXPECT_EQ(pocetStien(), 255);
+    // the quit is still there for the main loop
+    EXPECT_EQ(SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUITMASK), 1);
 }

@@ -274,3 +274,77 @@ TEST_F(Vyber, AServerWithANegativeNumberOfClientsDoesNotStart) {
     }
     quitNastaveniaSiete();
 }
+
+// The selection lists the levels by file name, whatever order the folder gives.
+TEST_F(Levely, LevelsAreSortedByFileName) {
+    jazyk("en");
+    const char* poradie[] = {"level01", "level02", "level03", "level10", "level2",
+                             "levelA",  "levela",  "mylevel", "xlevel"};
+    for (int i = 8; i >= 0; i--)
+        subor(poradie[i], kBody);
+    initSuborLevelov();
+    ASSERT_EQ(getPocetLevelov(), 9);
+    for (int i = 0; i < 9; i++)
+        EXPECT_STREQ(level[i].menoSuboru, poradie[i]) << i;
+    EXPECT_EQ(getCisloLevelu("level10"), 3);
+}
+
+// A file over 4 MB is listed without lines; one of many lines keeps its first 40 000.
+TEST_F(Levely, HugeFilesAreBounded) {
+    jazyk("en");
+    subor("level-a-velky", "TITLE en Big\n" + std::string(4 << 20, '\n'));
+    std::string vela;
+    for (int i = 0; i < 40010; i++)
+        vela += "ADD 1 1 1 1 0 0 1 1 1 w.png\n";
+    subor("level-b-dlhy", vela);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    initSuborLevelov();
+    std::string err = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(getPocetLevelov(), 2);
+    EXPECT_EQ(level[0].riadkyLevelu, nullptr);
+    EXPECT_NE(err.find("level level-a-velky je privelky (4194317 B), preskakujem ho\n"), std::string::npos)
+        << err;
+    EXPECT_STREQ(getNazovLevelu(0), "???");
+    int n = 0;
+    while (level[1].riadkyLevelu[n])
+        n++;
+    EXPECT_EQ(n, 40000);
+}
+
+// More than 10 000 levels: the first 10 000 by name are listed.
+TEST_F(Levely, AtMostTenThousandLevels) {
+    jazyk("en");
+    for (int i = 0; i < 10003; i++) {
+        char meno[32];
+        snprintf(meno, sizeof meno, "level%05d", i);
+        subor(meno, "SCREEN x.png\n");
+    }
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    initSuborLevelov();
+    std::string err = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(getPocetLevelov(), 10000);
+    EXPECT_STREQ(level[9999].menoSuboru, "level09999");
+    EXPECT_NE(err.find("privela levelov, beriem prvych 10000"), std::string::npos);
+}
+
+// Previews are decoded when their page is drawn, and at most three pages of them are kept.
+TEST_F(Vyber, PreviewsAreDecodedForTheShownPagesOnly) {
+    postav(40);
+    EXPECT_EQ(getPocetNahladov(), 0);
+    kresliVyberLevel();
+    EXPECT_EQ(getPocetNahladov(), 4);
+    for (int strana = 1; strana < 6; strana++) {
+        sipkaAPrvySlot(330);
+        kresliVyberLevel();
+        EXPECT_LE(getPocetNahladov(), 12);
+    }
+    EXPECT_EQ(getVybranyLevel(), 20);
+    EXPECT_EQ(getPocetNahladov(), 12);
+    // The page shown draws its own previews: slot 0 bright (selected), the others dimmed.
+    kresliVyberLevel();
+    EXPECT_EQ(getPocetNahladov(), 12);
+}

@@ -7,6 +7,7 @@
 #include "interface.h"
 #include "nastaveniaSiete.h"
 #include "protokol.h"
+#include "obrazky.h"
 #include "vec.h"
 #include "zvuky.h"
 
@@ -62,11 +63,12 @@ void initStrela() {
     uvolniZoznam(&zoznamStrel);
     destroyBulanec(anonymous);
     pocetVyletenych = pocetOdstranenych = 0;
-    g_strela = loadImage("./image/strela.png", 1);
-    g_lasserX = loadImage("./image/lasserX.png", 1);
-    g_lasserY = loadImage("./image/lasserY.png", 1);
+    // Through the match cache: a fuzzer starting thousands of matches decodes them once.
+    g_strela = obrazokZapasu("./image/strela.png", 1);
+    g_lasserX = obrazokZapasu("./image/lasserX.png", 1);
+    g_lasserY = obrazokZapasu("./image/lasserY.png", 1);
     // A round ball over any floor needs its transparency.
-    g_bombball = loadImage("./image/bomb-ball.png", 1);
+    g_bombball = obrazokZapasu("./image/bomb-ball.png", 1);
     anonymous = newBulanec(0, 0, 0);
     spustZvuk = 1;
     pocitadloStriel = 0;

@@ -3,6 +3,7 @@
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
+#include "obrazky.h"
 #include "protokol.h"
 #include "strela.h"
 #include "zvuky.h"
@@ -57,7 +58,7 @@ Teleport* pridajTeleport(Teleport** list, int x, int y, int w, int h, const char
     t->y = y;
     t->w = w;
     t->h = h;
-    t->obrazok = path ? loadImage(path, 1) : nullptr;
+    t->obrazok = path ? obrazokZapasu(path, 1) : nullptr;
     t->next = *list;
     *list = t;
     return t;

@@ -3,6 +3,7 @@
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
+#include "obrazky.h"
 #include "strela.h"
 #include "vec.h"
 
@@ -42,7 +43,7 @@ Trubka* pridajTrubka(Trubka** list, int x, int y, int w, int h, int smer, int id
     t->smer = smer;
     t->id = id;
     t->ciel = ciel;
-    t->obrazok = path ? loadImage(path, 1) : nullptr;
+    t->obrazok = path ? obrazokZapasu(path, 1) : nullptr;
     t->next = *list;
     *list = t;
     return t;

@@ -6,12 +6,15 @@
 #include "animacia.h"
 #include "bulanec.h"
 #include "chat.h"
+#include "citanie.h"
 #include "hudba.h"
 #include "interface.h"
 #include "jazyk.h"
 #include "keytable.h"
+#include "koniec.h"
 #include "nastavenia.h"
 #include "nastaveniaSiete.h"
+#include "obrazky.h"
 #include "panel.h"
 #include "prekazka.h"
 #include "robot.h"
@@ -22,6 +25,7 @@
 #include "vec.h"
 #include "zvuky.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -46,6 +50,11 @@ static bool hlasilPlnePole = false; // the "no free place" message is printed on
 static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
 static const int KONIEC_ZAPASU = 200;
 static const long POKUSOV_NAHODNE = 100000;
+// Rectangle tests one free-place search may spend on each of its two phases. A usual level (tens of
+// objects) keeps every random draw and looks at every grid place; a level at its object limits draws
+// fewer times and looks at every few pixels, so a spawn on a packed field costs tens of milliseconds,
+// not seconds.
+static const long long ROZPOCET_TESTOV = 20000000;
 
 // --- shared helpers
 
@@ -334,100 +343,90 @@ void klavesaAkcia(Bulanec* p, int akcia) {
 
 // --- level loading
 
-// Splits a level line into at most `max` words of at most 255 characters; -1 for a longer word.
-static int rozdelRiadok(const char* riadok, char slova[][256], int max) {
-    int n = 0;
-    const char* s = riadok;
-    while (*s) {
-        while (*s == ' ' || *s == '\t' || *s == '\r' || *s == '\n' || *s == '\v' || *s == '\f')
-            s++;
-        if (!*s) break;
-        const char* zac = s;
-        while (*s && !(*s == ' ' || *s == '\t' || *s == '\r' || *s == '\n' || *s == '\v' || *s == '\f'))
-            s++;
-        size_t dlzka = (size_t)(s - zac);
-        if (dlzka > 255) return -1;
-        if (n < max) {
-            memcpy(slova[n], zac, dlzka);
-            slova[n][dlzka] = 0;
-        }
-        n++;
-    }
-    return n < max ? n : max;
-}
-
-static bool naCislo(const char* slovo, int* hodnota) {
-    errno = 0;
-    char* koniec = nullptr;
-    long v = strtol(slovo, &koniec, 10);
-    if (koniec == slovo || *koniec || errno || v < INT_MIN || v > INT_MAX) return false;
-    *hodnota = (int)v;
-    return true;
-}
-
-// Reads `pocet` integers after the keyword and then the file name; false for a bad record.
-static bool citajZaznam(const char* riadok, int pocet, int* cisla, char* meno) {
-    static char slova[16][256];
-    int n = rozdelRiadok(riadok, slova, pocet + 2);
-    if (n < pocet + 2) return false;
-    for (int i = 0; i < pocet; i++)
-        if (!naCislo(slova[1 + i], &cisla[i])) return false;
-    snprintf(meno, 256, "%s", slova[pocet + 1]);
-    return true;
-}
+// Limits of what one level file makes the match hold. The field is 640x430: a few thousand objects
+// cover it many times over, and every tick and frame walks every object. A file asking for more keeps
+// the first ones and says once per kind what it dropped.
+static const int MAX_OBJEKTOV[LEVEL_POCET_DRUHOV] = {
+    0,    // other lines
+    1000, // SETPLOCHA: each replaces the background; a bound on the decoding work
+    5000, // walls
+    1000, // animations
+    256,  // robots (each can fire every tick)
+    128,  // teleports
+    256,  // pipe mouths
+    100,  // SETMUSIC: each replaces the music
+};
+// Lines of one level the loader reads at most (the level index keeps no more either).
+static const int MAX_RIADKOV_LEVELU = 40000;
 
 static void cesta(char* out, size_t size, const char* predpona, const char* meno) {
     snprintf(out, size, "%s%s", predpona, meno);
 }
 
-static bool zacinaNa(const char* riadok, const char* kluc) {
-    return strncmp(riadok, kluc, strlen(kluc)) == 0;
+// Creates the object of one read record.
+static void vytvorObjekt(const ZaznamLevelu& z) {
+    const int* c = z.cisla;
+    char path[300];
+    cesta(path, sizeof path, z.druh == LEVEL_SETMUSIC ? "./music/" : "./image/", z.meno);
+    switch (z.druh) {
+    case LEVEL_SETPLOCHA:
+        if (g_bg) SDL_FreeSurface(g_bg);
+        g_bg = obrazokZapasu(path, 0);
+        break;
+    case LEVEL_ADD:
+        pridajPrekazku(&zoznamPrekazok, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], path);
+        break;
+    case LEVEL_ANIMACIA:
+    case LEVEL_ROBOT: {
+        SDL_Surface* obr = obrazokZapasu(path, 0);
+        bool vzal = z.druh == LEVEL_ANIMACIA
+                        ? pridajAnimacia(&zoznamAnimacia, c[0], c[1], c[2], c[3], obr, c[4], c[5], c[6], c[7],
+                                         c[8], c[9], c[10]) != nullptr
+                        : pridajRobot(&zoznamRobot, c[0], c[1], c[2], c[3], obr, c[4], c[5], c[6], c[7], c[8],
+                                      c[9], c[10]) != nullptr;
+        if (!vzal && obr) SDL_FreeSurface(obr); // nobody took this reference
+        break;
+    }
+    case LEVEL_TELEPORT:
+        pridajTeleport(&zoznamTeleport, c[0], c[1], c[2], c[3], path);
+        break;
+    case LEVEL_TRUBKA:
+        pridajTrubka(&zoznamTrubka, c[0], c[1], c[2], c[3], c[4], c[5], c[6], path);
+        break;
+    case LEVEL_SETMUSIC:
+        nacitajVlastnuHudbu(path);
+        break;
+    }
 }
 
-// One level line; false when it names a keyword but is not a valid record.
-static bool nacitajRiadok(const char* r) {
-    int c[11];
-    char meno[256];
-    char path[300];
-    if (zacinaNa(r, "SETPLOCHA")) {
-        if (!citajZaznam(r, 0, c, meno)) return false;
-        cesta(path, sizeof path, "./image/", meno);
-        if (g_bg) SDL_FreeSurface(g_bg);
-        g_bg = loadImage(path, 0);
-    } else if (zacinaNa(r, "ADD")) {
-        if (!citajZaznam(r, 9, c, meno)) return false;
-        cesta(path, sizeof path, "./image/", meno);
-        pridajPrekazku(&zoznamPrekazok, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], path);
-    } else if (zacinaNa(r, "ANIMACIA")) {
-        if (!citajZaznam(r, 11, c, meno)) return false;
-        cesta(path, sizeof path, "./image/", meno);
-        SDL_Surface* obr = loadImage(path, 0);
-        if (!pridajAnimacia(&zoznamAnimacia, c[0], c[1], c[2], c[3], obr, c[4], c[5], c[6], c[7], c[8], c[9],
-                            c[10]) &&
-            obr)
-            SDL_FreeSurface(obr); // nobody took it
-    } else if (zacinaNa(r, "ROBOT")) {
-        if (!citajZaznam(r, 11, c, meno)) return false;
-        cesta(path, sizeof path, "./image/", meno);
-        SDL_Surface* obr = loadImage(path, 0);
-        if (!pridajRobot(&zoznamRobot, c[0], c[1], c[2], c[3], obr, c[4], c[5], c[6], c[7], c[8], c[9],
-                         c[10]) &&
-            obr)
-            SDL_FreeSurface(obr);
-    } else if (zacinaNa(r, "TELEPORT")) {
-        if (!citajZaznam(r, 4, c, meno)) return false;
-        cesta(path, sizeof path, "./image/", meno);
-        pridajTeleport(&zoznamTeleport, c[0], c[1], c[2], c[3], path);
-    } else if (zacinaNa(r, "TRUBKA")) {
-        if (!citajZaznam(r, 7, c, meno)) return false;
-        cesta(path, sizeof path, "./image/", meno);
-        pridajTrubka(&zoznamTrubka, c[0], c[1], c[2], c[3], c[4], c[5], c[6], path);
-    } else if (zacinaNa(r, "SETMUSIC")) {
-        if (!citajZaznam(r, 0, c, meno)) return false;
-        cesta(path, sizeof path, "./music/", meno);
-        nacitajVlastnuHudbu(path);
+// Reads the lines into objects, within the limits; stops early when the player quits the game.
+static void nacitajRiadky(char** lines) {
+    int pocet[LEVEL_POCET_DRUHOV] = {0};
+    bool pumpuj = getNastaveniaSieteStav() != 2; // a client loads on its network thread
+    int i = 0;
+    for (; lines && lines[i] && i < MAX_RIADKOV_LEVELU; i++) {
+        if ((i & 255) == 255 && koniecPoziadany(pumpuj)) {
+            fprintf(stderr, "%s: nacitanie prerusene, hra konci\n", oznacenieLevelu());
+            return;
+        }
+        ZaznamLevelu z;
+        int druh = citajRiadokLevelu(lines[i], &z);
+        if (druh < 0) {
+            fprintf(stderr, "%s: riadok %d je zly, preskakujem ho\n", oznacenieLevelu(), i + 1);
+            continue;
+        }
+        if (druh == LEVEL_INY) continue;
+        if (++pocet[druh] > MAX_OBJEKTOV[druh]) {
+            if (pocet[druh] == MAX_OBJEKTOV[druh] + 1)
+                fprintf(stderr, "%s: viac ako %d riadkov %s, dalsie preskakujem\n", oznacenieLevelu(),
+                        MAX_OBJEKTOV[druh], nazovDruhuLevelu(druh));
+            continue;
+        }
+        vytvorObjekt(z);
     }
-    return true;
+    if (lines && i == MAX_RIADKOV_LEVELU && lines[i])
+        fprintf(stderr, "%s: viac ako %d riadkov, zvysok preskakujem\n", oznacenieLevelu(),
+                MAX_RIADKOV_LEVELU);
 }
 
 void nacitajLevel(char** lines) {
@@ -441,6 +440,7 @@ void nacitajLevel(char** lines) {
     // A background left over from a level that was never ended must not leak or show through.
     if (g_bg) SDL_FreeSurface(g_bg);
     g_bg = nullptr;
+    uvolniObrazkyZapasu();
     initStrela();
     initPrekazka();
     initVec();
@@ -449,10 +449,7 @@ void nacitajLevel(char** lines) {
     initTeleport();
     initTrubka();
     initChat();
-    for (int i = 0; lines && lines[i]; i++) {
-        if (!nacitajRiadok(lines[i]))
-            fprintf(stderr, "%s: riadok %d je zly, preskakujem ho\n", oznacenieLevelu(), i + 1);
-    }
+    nacitajRiadky(lines);
     prehrajHudbu(HUDBA_VLASTNA);
 }
 
@@ -533,6 +530,7 @@ void uvolniZapas() {
     if (g_bg) SDL_FreeSurface(g_bg);
     g_bg = nullptr;
     uvolniVlastnuHudbu();
+    uvolniObrazkyZapasu();
 }
 
 // --- shooting and spawning
@@ -669,10 +667,32 @@ int isVolnyPriestor(int x, int y, int w, int h) {
     return 1;
 }
 
+// Objects the free-space test compares a place with.
+static long pocetPrekazok() {
+    long n = 1;
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+        n++;
+    for (Prekazka* p = zoznamPrekazok; p; p = p->next)
+        n++;
+    for (Vec* v = zoznamVeci; v; v = v->next)
+        n++;
+    for (Animacia* a = zoznamAnimacia; a; a = a->next)
+        n++;
+    for (Robot* r = zoznamRobot; r; r = r->next)
+        n++;
+    for (Teleport* t = zoznamTeleport; t; t = t->next)
+        n++;
+    for (Trubka* t = zoznamTrubka; t; t = t->next)
+        n++;
+    return n;
+}
+
 void volnyPriestor(int* x, int* y, int w, int h) {
     int rozsahX = 640 - w, rozsahY = 430 - h;
     int nx = 0, ny = 0;
-    for (long pokus = 0; pokus < POKUSOV_NAHODNE; pokus++) {
+    long objektov = pocetPrekazok();
+    long pokusov = std::min<long>(POKUSOV_NAHODNE, std::max<long>(1000, (long)(ROZPOCET_TESTOV / objektov)));
+    for (long pokus = 0; pokus < pokusov; pokus++) {
         nx = rozsahX > 0 ? rand() % rozsahX : 0;
         ny = rozsahY > 0 ? rand() % rozsahY : 0;
         if (isVolnyPriestor(nx, ny, w, h)) {
@@ -681,9 +701,12 @@ void volnyPriestor(int* x, int* y, int w, int h) {
             return;
         }
     }
-    // Random draws keep missing: look at every place in a fixed order before giving up.
-    for (int gy = 0; gy < rozsahY; gy++)
-        for (int gx = 0; gx < rozsahX; gx++)
+    // Random draws keep missing: look at the places in a fixed order before giving up.
+    int krok = 1;
+    while ((long long)(rozsahX / krok + 1) * (rozsahY / krok + 1) * objektov > ROZPOCET_TESTOV && krok < 64)
+        krok++;
+    for (int gy = 0; gy < rozsahY; gy += krok)
+        for (int gx = 0; gx < rozsahX; gx += krok)
             if (isVolnyPriestor(gx, gy, w, h)) {
                 *x = gx;
                 *y = gy;

@@ -4,6 +4,7 @@
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
+#include "obrazky.h"
 #include "strela.h"
 #include "vec.h"
 
@@ -40,7 +41,7 @@ Prekazka* pridajPrekazku(Prekazka** list, int x, int y, int w, int h, int grafik
     p->grafikaW = grafikaW;
     p->grafikaH = grafikaH;
     p->vrstva = vrstva;
-    p->obrazok = path ? loadImage(path, 1) : nullptr;
+    p->obrazok = path ? obrazokZapasu(path, 1) : nullptr;
     p->next = *list;
     *list = p;
     return p;

@@ -1,4 +1,5 @@
 #include "nastavenia.h"
+#include "citanie.h"
 #include "hlasitost.h"
 #include "hudba.h"
 #include "ikonky.h"
@@ -11,6 +12,7 @@
 #include "widget_check.h"
 #include "widget_label.h"
 #include "widget_textfield.h"
+#include "w32func.h"
 #include "zvuky.h"
 
 #include <cerrno>
@@ -149,15 +151,9 @@ static int citajRiadok(FILE* f, char* riadok, int velkost) {
 static void citajCislo(FILE* f, int* hodnota) {
     char riadok[256];
     if (!citajRiadok(f, riadok, sizeof riadok)) return;
-    errno = 0;
-    char* koniec = nullptr;
-    long v = strtol(riadok, &koniec, 10);
-    if (koniec == riadok) return;
-    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+    const char* zvysok = nullptr;
+    if (textNaCislo(riadok, INT_MIN, INT_MAX, hodnota, &zvysok) < 0)
         fprintf(stderr, "zle cislo v %s: %.20s\n", cesta, riadok);
-        return;
-    }
-    *hodnota = (int)v;
 }
 
 static int citajSlovo(FILE* f, char* slovo) {
@@ -167,13 +163,8 @@ static int citajSlovo(FILE* f, char* slovo) {
 
 // 1 when the file was written and put in place of the old one.
 static int zapisNastavenia() {
-    char docasny[300];
-    snprintf(docasny, sizeof docasny, "%s.tmp", cesta);
-    FILE* f = fopen(docasny, "w");
-    if (!f) {
-        fprintf(stderr, "subor %s sa neda otvorit pre zapis!\n", cesta);
-        return 0;
-    }
+    FILE* f = zacniZapis(cesta, "subor %s sa neda otvorit pre zapis!\n");
+    if (!f) return 0;
     static const char* const komentar[16] = {
         nullptr,         "mam pistol dual",    "mam brokovnicu", "mam samopal",           "mam lasser",
         "mam bomb-ball", "mam miny",           nullptr,          "mam bonus rychlost",    "mam bonus naboje",
@@ -192,13 +183,7 @@ static int zapisNastavenia() {
     fprintf(f, "%s # IP adresa servera\n", getIPAdresaServera());
     fprintf(f, "%d # pocet hracov, ktory sa na server pripoja\n", getPocetHracovKtoriSaPripoja());
     fprintf(f, "%d # sietovy port servera\n", getSietovyPortServera());
-    int chyba = ferror(f);
-    if (fclose(f) != 0 || chyba || rename(docasny, cesta) != 0) {
-        fprintf(stderr, "subor %s sa neda otvorit pre zapis!\n", cesta);
-        remove(docasny);
-        return 0;
-    }
-    return 1;
+    return dokonciZapis(f, cesta);
 }
 
 void ulozNastavenia() {

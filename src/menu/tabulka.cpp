@@ -2,6 +2,7 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
+#include "w32func.h"
 #include "widget_button.h"
 #include "widget_label.h"
 
@@ -89,20 +90,11 @@ void nacitajTabulku() {
 
 // Written beside the old file and renamed over it, so a failed write keeps the old table.
 void ulozTabulku() {
-    char docasny[300];
-    snprintf(docasny, sizeof docasny, "%s.tmp", cesta);
-    FILE* f = fopen(docasny, "w");
-    if (!f) {
-        fprintf(stderr, "subor %s sa neda otvorit pre zapis!\n", cesta);
-        return;
-    }
+    FILE* f = zacniZapis(cesta, "subor %s sa neda otvorit pre zapis!\n");
+    if (!f) return;
     for (int i = 0; i < 10; i++)
         fprintf(f, "%s %d\n", zoznamTabulka[i].meno, zoznamTabulka[i].score);
-    int chyba = ferror(f);
-    if (fclose(f) != 0 || chyba || rename(docasny, cesta) != 0) {
-        fprintf(stderr, "subor %s sa neda otvorit pre zapis!\n", cesta);
-        remove(docasny);
-    }
+    dokonciZapis(f, cesta);
 }
 
 int vlozDoTabulky(const char* name, int score) {

@@ -12,9 +12,19 @@
 
 #include <cstdio>
 
-static SDL_Surface** g_level = nullptr;
-static SDL_Surface** g_level_shadow = nullptr;
-static Label** napis = nullptr;
+// Previews and titles of the pages seen last, made when a page is first drawn: a folder of thousands of
+// levels costs nothing until its pages are turned to. Three pages are kept, so turning back and forth
+// decodes nothing again.
+struct Nahlad {
+    int cislo;                   // the level's index + 1; 0 for an empty entry
+    SDL_Surface* g_level;        // bright preview (the selected level)
+    SDL_Surface* g_level_shadow; // dimmed preview
+    Label* napis;
+    unsigned pouzity; // when it was last drawn, for dropping the oldest
+};
+static const int POCET_NAHLADOV = 3 * 4;
+static Nahlad nahlady[POCET_NAHLADOV];
+static unsigned hodiny = 0;
 static int pocet = 0; // levels the screen was built for
 static SDL_Surface* g_hore = nullptr;
 static SDL_Surface* g_dole = nullptr;
@@ -37,6 +47,32 @@ static SDL_Surface* nahrajNahlad(const char* meno) {
     return loadImage(cesta, 0);
 }
 
+static void uvolniNahlad(Nahlad* n) {
+    if (n->g_level) SDL_FreeSurface(n->g_level);
+    if (n->g_level_shadow) SDL_FreeSurface(n->g_level_shadow);
+    if (n->napis) destroyLabel(n->napis);
+    *n = Nahlad{0, nullptr, nullptr, nullptr, 0};
+}
+
+// The preview entry of level i, made now in place of the one drawn longest ago if it is not there.
+static Nahlad* nahlad(int i) {
+    Nahlad* stary = &nahlady[0];
+    for (Nahlad& n : nahlady) {
+        if (n.cislo == i + 1) {
+            n.pouzity = ++hodiny;
+            return &n;
+        }
+        if (n.pouzity < stary->pouzity) stary = &n;
+    }
+    uvolniNahlad(stary);
+    stary->cislo = i + 1;
+    stary->g_level = nahrajNahlad(getScreenLevelu(i));
+    stary->g_level_shadow = nahrajNahlad(getScreenShadowLevelu(i));
+    stary->napis = newLabel(napisX[i % 4], napisY[i % 4], -1, getNazovLevelu(i));
+    stary->pouzity = ++hodiny;
+    return stary;
+}
+
 void initVyberLevel() {
     g_hore = loadImage("./image/hore.png", 0);
     g_dole = loadImage("./image/dole.png", 0);
@@ -46,27 +82,14 @@ void initVyberLevel() {
     posuvatko = 0;
     mozeKliknut = 0;
     pocet = getPocetLevelov();
-    g_level = new SDL_Surface*[pocet + 1]();
-    g_level_shadow = new SDL_Surface*[pocet + 1]();
-    napis = new Label*[pocet + 1]();
-    for (int i = 0; i < pocet; i++) {
-        g_level[i] = nahrajNahlad(getScreenLevelu(i));
-        g_level_shadow[i] = nahrajNahlad(getScreenShadowLevelu(i));
-        napis[i] = newLabel(napisX[i % 4], napisY[i % 4], -1, getNazovLevelu(i));
-    }
+    hodiny = 0;
+    for (Nahlad& n : nahlady)
+        uvolniNahlad(&n);
 }
 
 void quitVyberLevel() {
-    for (int i = 0; i < pocet; i++) {
-        if (g_level[i]) SDL_FreeSurface(g_level[i]);
-        if (g_level_shadow[i]) SDL_FreeSurface(g_level_shadow[i]);
-        destroyLabel(napis[i]);
-    }
-    delete[] g_level;
-    delete[] g_level_shadow;
-    delete[] napis;
-    g_level = g_level_shadow = nullptr;
-    napis = nullptr;
+    for (Nahlad& n : nahlady)
+        uvolniNahlad(&n);
     pocet = 0;
     if (g_hore) SDL_FreeSurface(g_hore);
     if (g_dole) SDL_FreeSurface(g_dole);
@@ -74,6 +97,13 @@ void quitVyberLevel() {
     destroyButton(cudlikStart);
     destroyButton(cudlikSpat);
     cudlikStart = cudlikSpat = nullptr;
+}
+
+int getPocetNahladov() {
+    int n = 0;
+    for (const Nahlad& x : nahlady)
+        if (x.cislo > 0) n++;
+    return n;
 }
 
 int getVybranyLevel() {
@@ -89,8 +119,9 @@ static void kresliObrazok(SDL_Surface* s, int x, int y) {
 void kresliVyberLevel() {
     kresliObrazok(getTapeta(), 0, 0);
     for (int i = 4 * posuvatko; i < 4 * posuvatko + 4 && i < pocet; i++) {
-        kresliObrazok(i + 1 == vyber ? g_level[i] : g_level_shadow[i], slotX[i % 4], slotY[i % 4]);
-        kresliLabel(napis[i]);
+        Nahlad* n = nahlad(i);
+        kresliObrazok(i + 1 == vyber ? n->g_level : n->g_level_shadow, slotX[i % 4], slotY[i % 4]);
+        kresliLabel(n->napis);
     }
     if (posuvatko > 0) kresliObrazok(g_hore, 590, 100);
     if (4 * posuvatko + 4 < pocet) kresliObrazok(g_dole, 590, 300);

@@ -10,4 +10,5 @@ void akciaVyberLevel();
 void kresliVyberLevel();
 
 // --- get
-int getVybranyLevel(); // 0-based
+int getVybranyLevel();  // 0-based
+int getPocetNahladov(); // levels whose previews are decoded now (at most three pages)

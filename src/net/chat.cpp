@@ -3,6 +3,7 @@
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
+#include "obrazky.h"
 #include "riadokTextu.h"
 #include "siet.h"
 
@@ -54,7 +55,7 @@ void initChat() {
     blik = 0;
     zmazObrazy();
     if (g_chat) SDL_FreeSurface(g_chat);
-    g_chat = loadImage("./image/chat.png", 0);
+    g_chat = obrazokZapasu("./image/chat.png", 0); // decoded once per match, shared
 }
 
 void quitChat() {

@@ -3,6 +3,7 @@
 #include "protokol.h"
 #include "bulanec.h"
 #include "chat.h"
+#include "citanie.h"
 #include "hraSa.h"
 #include "interface.h"
 #include "nastaveniaSiete.h"
@@ -182,14 +183,7 @@ static void rozdelPolia(const char* line, Polia* p) {
 
 // Field i as a number within lo..hi.
 static bool cislo(const Polia& p, int i, int lo, int hi, int* out) {
-    if (i >= p.pocet) return false;
-    const char* t = p.text[i];
-    char* end = nullptr;
-    errno = 0;
-    long v = strtol(t, &end, 10);
-    if (errno || end == t || *end || v < lo || v > hi) return false;
-    *out = (int)v;
-    return true;
+    return i < p.pocet && textNaCislo(p.text[i], lo, hi, out) == 1;
 }
 
 // Reads numbers 0..count-1 of the line into v; checks that each is a number at all.

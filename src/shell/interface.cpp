@@ -712,7 +712,7 @@ static char* citajCelySubor(const char* path, const char* mod, int* velkost) {
     return buf;
 }
 
-char** loadSubor(const char* path) {
+char** loadSubor(const char* path, int maxRiadkov) {
     int size = 0;
     char* buf = citajCelySubor(path, "r", &size);
     if (!buf) return nullptr;
@@ -722,6 +722,7 @@ char** loadSubor(const char* path) {
         if (buf[i] == '\n') pocet++;
     // A last line without its newline is still a line.
     if (buf[size - 1] != '\n') pocet++;
+    if (maxRiadkov >= 0 && pocet > maxRiadkov) pocet = maxRiadkov;
 
     char** lines = (char**)calloc((size_t)pocet + 1, sizeof(char*));
     if (!lines) {
@@ -757,15 +758,7 @@ void prekopirujSubor(const char* source, const char* target) {
     int size = 0;
     char* buf = citajCelySubor(source, "rb", &size);
     if (!buf) return;
-    FILE* f = target ? fopen(target, "wb") : nullptr;
-    if (!f) {
-        fprintf(stderr, "CHYBA: nemozem otvorit subor %s pre zapis\n", target ? target : "(null)");
-        free(buf);
-        return;
-    }
-    int zapisal = fwrite(buf, 1, (size_t)size, f) == (size_t)size;
-    if (fclose(f) != 0) zapisal = 0;
-    if (!zapisal) fprintf(stderr, "CHYBA: nemozem zapisat udaje do suboru %s\n", target);
+    zapisSubor(target, buf, (size_t)size, "CHYBA: nemozem otvorit subor %s pre zapis\n");
     free(buf);
 }
 

@@ -115,7 +115,8 @@ void platneUtf8(char* text);                                // the same replacem
 // --- files and home directory
 void vytvorDomovskyAdresar();
 const char* getDomovskyAdresar();
-char** loadSubor(const char* path); // null-terminated array of lines, or null
+// Null-terminated array of lines, or null; maxRiadkov -1 keeps every line, else only the first ones.
+char** loadSubor(const char* path, int maxRiadkov = -1);
 void destroySubor(char** lines);
 void prekopirujSubor(const char* source, const char* target);
 

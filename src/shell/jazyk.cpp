@@ -3,10 +3,12 @@
 #include "jazyk.h"
 
 #include "interface.h"
+#include "w32func.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <sys/stat.h>
 
 // The longest text a row keeps; the rest of a longer line is dropped, not moved to the next id.
@@ -60,36 +62,88 @@ static int citajRiadok(FILE* f, char* riadok) {
     return 1;
 }
 
+static const char* const kody[] = {"sk", "cz", "en", "fr", "ru"};
+
+static int cisloKodu(const char* kod) {
+    for (int i = 0; i < 5; i++)
+        if (strcmp(kod, kody[i]) == 0) return i + 1;
+    return 0;
+}
+
+// The language part of one locale name ("fr_FR.UTF-8", "cs", "ru:en"): one of ours, or null. The
+// system calls Czech "cs"; the game's own code for it is "cz".
+static const char* kodZLokaly(const char* lokala) {
+    char kod[3] = {0, 0, 0};
+    for (int i = 0; i < 2 && lokala[i] >= 'a' && lokala[i] <= 'z'; i++)
+        kod[i] = lokala[i];
+    char za = kod[1] ? lokala[2] : 'x';
+    if (!(za == 0 || za == '_' || za == '.' || za == '@' || za == ':')) return nullptr;
+    if (strcmp(kod, "cs") == 0) return "cz";
+    int n = cisloKodu(kod);
+    return n ? kody[n - 1] : nullptr;
+}
+
+// The first start has no choice yet: the system's language when it is one of ours, English otherwise.
+// The first variable that is set decides, as it does for every other program; $LANGUAGE may list
+// several languages separated by colons.
+static const char* kodZProstredia() {
+    for (const char* meno : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = getenv(meno);
+        if (!v || !*v) continue;
+        for (const char* s = v; s; s = strchr(s, ':') ? strchr(s, ':') + 1 : nullptr)
+            if (const char* k = kodZLokaly(s)) return k;
+        if (strcmp(meno, "LANGUAGE") != 0) break;
+    }
+    return "en";
+}
+
+// A code is usable when it is one of ours or a language file of that name is there (a translator's
+// own); only letters, so that it never names a path.
+static int jePouzitelnyKod(const char* kod) {
+    if (!kod[0]) return 0;
+    for (const char* c = kod; *c; c++)
+        if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z'))) return 0;
+    if (cisloKodu(kod)) return 1;
+    char subor[64];
+    snprintf(subor, sizeof subor, "./lang/%s.lang", kod);
+    struct stat st;
+    return stat(subor, &st) == 0;
+}
+
+static void zapisKod(const char* cesta, const char* kod) {
+    char obsah[8];
+    snprintf(obsah, sizeof obsah, "%s\n", kod);
+    // A failed write (a full disk) is reported; the game runs in the language chosen and tries again at
+    // the next start.
+    zapisSubor(cesta, obsah, strlen(obsah), "Can't create the file %s!\n");
+}
+
 int kodJazyk() {
     char cesta[512];
     snprintf(cesta, sizeof cesta, "%s/language", getDomovskyAdresar());
 
     struct stat st;
+    jazyk.kod[0] = 0;
     if (stat(cesta, &st) != 0) {
         printf("Language config file %s not found, creating new one...\n", cesta);
-        FILE* f = fopen(cesta, "w");
-        if (!f) {
-            fprintf(stderr, "Can't create the file, quitting!\n");
-            exit(1);
-        }
-        fputs("en\n", f);
+        snprintf(jazyk.kod, sizeof jazyk.kod, "%s", kodZProstredia());
+        zapisKod(cesta, jazyk.kod);
+    } else if (FILE* f = fopen(cesta, "r")) {
+        if (fscanf(f, "%2s", jazyk.kod) != 1) jazyk.kod[0] = 0;
         fclose(f);
+        // An empty file (left by a full disk or a crash of an older game) or a code without its language
+        // file would end every start: read it as English and mend the file.
+        if (!jePouzitelnyKod(jazyk.kod)) {
+            fprintf(stderr, "Language config file %s holds no known language, using en\n", cesta);
+            snprintf(jazyk.kod, sizeof jazyk.kod, "%s", "en");
+            zapisKod(cesta, jazyk.kod);
+        }
+    } else {
+        fprintf(stderr, "Can't load language config file %s, using en\n", cesta);
+        snprintf(jazyk.kod, sizeof jazyk.kod, "%s", "en");
     }
-
-    FILE* f = fopen(cesta, "r");
-    if (!f) {
-        fprintf(stderr, "Can't load language config file %s!\n", cesta);
-        exit(1);
-    }
-    jazyk.kod[0] = 0;
-    if (fscanf(f, "%2s", jazyk.kod) != 1) jazyk.kod[0] = 0;
     printf("Language: %s\n", jazyk.kod);
-    fclose(f);
-
-    static const char* const kody[] = {"sk", "cz", "en", "fr", "ru"};
-    statusJazyk = 0;
-    for (int i = 0; i < 5; i++)
-        if (strstr(jazyk.kod, kody[i])) statusJazyk = i + 1;
+    statusJazyk = cisloKodu(jazyk.kod);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // Palette, surfaces, shapes, text and the contact sheet.
 #include "art.h"
+#include "citanie.h"
 
 #include <algorithm>
 #include <cairo-ft.h>
@@ -266,18 +267,24 @@ std::vector<LevelFile> readLevels(const std::string& dir) {
         lf.file = n;
         std::string line;
         while (std::getline(in, line) && lf.records.size() < 10000) {
-            if (line.empty() || isspace((unsigned char)line[0])) continue;
-            std::istringstream ws(line);
-            std::vector<std::string> words;
-            std::string w;
-            while (ws >> w && words.size() < 32)
-                words.push_back(w);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            // The game's own reader: what it loads is what gets drawn.
             LevelRecord r;
-            r.keyword = words[0];
-            if (r.keyword == "TITLE") continue;
-            for (size_t i = 1; i + 1 < words.size(); i++)
-                r.v.push_back(atoi(words[i].c_str()));
-            if (words.size() > 1) r.name = words.back();
+            ZaznamLevelu z;
+            int druh = citajRiadokLevelu(line.c_str(), &z);
+            if (druh > 0) {
+                r.keyword = nazovDruhuLevelu(druh);
+                r.v.assign(z.cisla, z.cisla + z.pocetCisel);
+                r.name = z.meno;
+            } else if (const char* h = hlavickaLevelu(line.c_str(), "SCREENSHADOW", 13)) {
+                r.keyword = "SCREENSHADOW";
+                r.name = h;
+            } else if (const char* h2 = hlavickaLevelu(line.c_str(), "SCREEN", 7)) {
+                r.keyword = "SCREEN";
+                r.name = h2;
+            } else {
+                continue;
+            }
             lf.records.push_back(r);
         }
         out.push_back(lf);

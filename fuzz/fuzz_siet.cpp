@@ -1,0 +1,171 @@
+// Network input over real sockets on 127.0.0.1. Odd inputs go to our server (expecting two clients)
+// from the first of two plain clients, and the second one sees what is relayed; even inputs come to
+// our client from a plain listening socket. The input arrives in chunks whose sizes follow its first
+// byte, so lines are cut anywhere, while this thread ticks and draws the match under the game's locks
+// as the main loop does. It calls only the transport's public functions (initServer, initClient,
+// quitSiet) and the network settings' setters.
+#include "fuzz_common.h"
+
+#include "bulanec.h"
+#include "hraSa.h"
+#include "obrazky.h"
+#include "ikonky.h"
+#include "keytable.h"
+#include "nastaveniaSiete.h"
+#include "panel.h"
+#include "siet.h"
+#include "suborLevel.h"
+
+#include <SDL/SDL_net.h>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+static int portServera = 0, portKlienta = 0;
+static TCPsocket falosnyServer = nullptr; // plays the server for our client, open for the whole run
+static char** levelRiadky = nullptr;
+
+static int volnyPort(int od) {
+    for (int p = od; p < od + 2000; p++) {
+        IPaddress ip;
+        if (SDLNet_ResolveHost(&ip, nullptr, (Uint16)p) != 0) continue;
+        if (TCPsocket s = SDLNet_TCP_Open(&ip)) {
+            SDLNet_TCP_Close(s);
+            return p;
+        }
+    }
+    return od;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    std::string hra = fuzzSpusti(argc, argv);
+    setTrvaleObrazkyZapasu(1);
+    const char* lvl = "TITLE en Fuzz\nADD 0 0 640 10 0 0 640 10 1 lvl-crypt-wall-640x10.png\n"
+                      "ADD 300 200 40 40 300 200 40 40 1 lvl-crypt-wall-640x10.png\n";
+    fuzzZapis(hra + "/data/level_fuzz", lvl, strlen(lvl));
+    SDLNet_Init();
+    initKeytable();
+    initIkonky();
+    initPanel();
+    initHraSa();
+    initBulanec();
+    initSuborLevelov();
+    initNastaveniaSiete();
+    setLimitKol(100000);
+    levelRiadky = level && getPocetLevelov() > 0 ? level[0].riadkyLevelu : nullptr;
+    setIPAdresaServera("127.0.0.1");
+    portServera = volnyPort(21000 + getpid() % 20000);
+    portKlienta = volnyPort(portServera + 1);
+    IPaddress ip;
+    if (SDLNet_ResolveHost(&ip, nullptr, (Uint16)portKlienta) == 0) falosnyServer = SDLNet_TCP_Open(&ip);
+    return 0;
+}
+
+static TCPsocket pripoj(int port) {
+    IPaddress ip;
+    if (SDLNet_ResolveHost(&ip, "127.0.0.1", (Uint16)port) != 0) return nullptr;
+    for (int pokus = 0; pokus < 200; pokus++) {
+        if (TCPsocket s = SDLNet_TCP_Open(&ip)) return s;
+        SDL_Delay(1);
+    }
+    return nullptr;
+}
+
+// Reads whatever waits on the socket, so the game's sends never fill its buffer; waits up to ms for the
+// first bytes only.
+static void vyprazdni(TCPsocket s, SDLNet_SocketSet set, int ms) {
+    if (!s) return;
+    char buf[4096];
+    while (SDLNet_CheckSockets(set, ms) > 0 && SDLNet_SocketReady(s)) {
+        if (SDLNet_TCP_Recv(s, buf, sizeof buf) <= 0) break;
+        ms = 0;
+    }
+}
+
+static void tik() {
+    SDL_mutexP(mutex_akcia);
+    akciaHraSa();
+    SDL_mutexV(mutex_akcia);
+    SDL_mutexP(mutex_kresli);
+    kresliHraSa();
+    SDL_mutexV(mutex_kresli);
+}
+
+// The input in chunks from `od`, a tick after each, the listener's socket drained as it goes.
+static void posliPoKusoch(TCPsocket kam, TCPsocket pocuva, SDLNet_SocketSet set, const uint8_t* data,
+                          size_t size) {
+    size_t kus = size ? 1 + data[0] % 48 : 1;
+    for (size_t i = 1; i < size; i += kus) {
+        size_t n = i + kus <= size ? kus : size - i;
+        if (SDLNet_TCP_Send(kam, data + i, (int)n) < (int)n) break;
+        tik();
+        vyprazdni(pocuva, set, 0);
+    }
+    for (int t = 0; t < 4; t++) {
+        SDL_Delay(1);
+        tik();
+        vyprazdni(pocuva, set, 0);
+    }
+}
+
+static void akoServer(const uint8_t* data, size_t size) {
+    setNastaveniaSieteStav(1);
+    setSietovyPortServera(portServera);
+    setPocetHracovKtoriSaPripoja(2);
+    miesto_v_hre = MIESTO_HRA;
+    nacitajLevel(levelRiadky);
+    vytvorBulancov(3, 0);
+    initServer();
+    TCPsocket a = pripoj(portServera), b = pripoj(portServera);
+    SDLNet_SocketSet set = SDLNet_AllocSocketSet(2);
+    if (a) SDLNet_TCP_AddSocket(set, a);
+    if (b) SDLNet_TCP_AddSocket(set, b);
+    vyprazdni(b, set, 50); // the start sequence
+    if (a && b) posliPoKusoch(a, b, set, data, size);
+    quitSiet();
+    SDLNet_FreeSocketSet(set);
+    if (a) SDLNet_TCP_Close(a);
+    if (b) SDLNet_TCP_Close(b);
+}
+
+static void akoKlient(const uint8_t* data, size_t size) {
+    if (!falosnyServer) return;
+    setNastaveniaSieteStav(2);
+    setSietovyPortServera(portKlienta);
+    miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    initClient();
+    TCPsocket s = nullptr;
+    for (int pokus = 0; pokus < 500 && !s; pokus++) {
+        s = SDLNet_TCP_Accept(falosnyServer);
+        if (!s) SDL_Delay(1);
+    }
+    SDLNet_SocketSet set = SDLNet_AllocSocketSet(1);
+    if (s) {
+        SDLNet_TCP_AddSocket(set, s);
+        // Half the inputs begin inside a started match: the server's start sequence comes first.
+        if (size && (data[0] & 0x80)) {
+            const char* start = "init level_fuzz 5 3 1\nmeno 0 S\npauza 0\npohyb 0 100 100 6\n"
+                                "pohyb 1 200 300 4\npohyb 2 400 300 8\n";
+            SDLNet_TCP_Send(s, start, (int)strlen(start));
+        }
+        posliPoKusoch(s, s, set, data, size);
+    }
+    quitSiet();
+    SDLNet_FreeSocketSet(set);
+    if (s) SDLNet_TCP_Close(s);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static unsigned pocet = 0;
+    pocet++;
+    srand(pocet);
+    if (pocet % 2)
+        akoServer(data, size);
+    else
+        akoKlient(data, size);
+    uvolniZapas();
+    quitImage();
+    quitPrekresli();
+    setNastaveniaSieteStav(0);
+    return 0;
+}
