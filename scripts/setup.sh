@@ -6,7 +6,11 @@ pkgs=(cmake ninja-build g++ pkg-config
       fonts-dejavu-core libcairo2-dev libvorbis-dev libogg-dev)
 if [ "${1:-}" = test ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
-        desktop-file-utils appstream man-db dpkg-dev file)
+        desktop-file-utils appstream man-db dpkg-dev file libx11-dev)
+fi
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+if [ "${1:-}" = fuzz ]; then
+  pkgs+=(clang-14 libclang-rt-14-dev)
 fi
 missing=()
 for p in "${pkgs[@]}"; do
