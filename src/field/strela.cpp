@@ -2,10 +2,10 @@
 // pass against other shots, and the transfer through openings (teleports, pipes).
 #include "strela.h"
 
-#include "bulanec.h"
-#include "hraSa.h"
+#include "zaznamBulanca.h"
+#include "geometria.h"
 #include "interface.h"
-#include "nastaveniaSiete.h"
+#include "nastaveniaHodnoty.h"
 #include "protokol.h"
 #include "vec.h"
 #include "zvuky.h"

@@ -1,7 +1,7 @@
 #include "teleport.h"
 
-#include "bulanec.h"
-#include "hraSa.h"
+#include "zaznamBulanca.h"
+#include "geometria.h"
 #include "interface.h"
 #include "protokol.h"
 #include "strela.h"

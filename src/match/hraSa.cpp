@@ -1,17 +1,17 @@
 // The match screen: the tick and frame of a match, rounds and pause, the keyboard, level loading and the
-// end of a match, shooting, mines, spawning and the free-place search, and the small geometry helpers.
+// end of a match, shooting, mines, spawning and the free-place search.
 #include "hraSa.h"
 
 #include "ai.h"
 #include "animacia.h"
 #include "bulanec.h"
 #include "chat.h"
+#include "geometria.h"
 #include "hudba.h"
 #include "interface.h"
 #include "jazyk.h"
 #include "keytable.h"
-#include "nastavenia.h"
-#include "nastaveniaSiete.h"
+#include "nastaveniaHodnoty.h"
 #include "panel.h"
 #include "prekazka.h"
 #include "robot.h"
@@ -27,8 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-SDL_Surface* veciSurface[16] = {};
 
 static int kolo = 0;
 static int pauza = 0;
@@ -46,52 +44,6 @@ static bool hlasilPlnePole = false; // the "no free place" message is printed on
 static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
 static const int KONIEC_ZAPASU = 200;
 static const long POKUSOV_NAHODNE = 100000;
-
-// --- shared helpers
-
-void setSmer(int smer, int* dx, int* dy) {
-    switch (smer) {
-    case 2:
-        *dx = 0, *dy = 1;
-        break;
-    case 4:
-        *dx = -1, *dy = 0;
-        break;
-    case 6:
-        *dx = 1, *dy = 0;
-        break;
-    case 8:
-        *dx = 0, *dy = -1;
-        break;
-    default:
-        break;
-    }
-}
-
-int negujSmer(int smer) {
-    switch (smer) {
-    case 2:
-        return 8;
-    case 8:
-        return 2;
-    case 4:
-        return 6;
-    case 6:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
-int koliziaObdlznikov(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
-    return x1 < x2 + w2 && x2 < x1 + w1 && y1 < y2 + h2 && y2 < y1 + h1;
-}
-
-void prehod(int* a, int* b) {
-    int t = *a;
-    *a = *b;
-    *b = t;
-}
 
 // --- program lifetime
 

@@ -5,7 +5,7 @@
 #include "chat.h"
 #include "hraSa.h"
 #include "interface.h"
-#include "nastaveniaSiete.h"
+#include "nastaveniaHodnoty.h"
 #include "siet.h"
 #include "strela.h"
 #include "suborLevel.h"
