@@ -87,102 +87,119 @@ static int r(int n) {
     return n > 0 ? rand() % n : 0;
 }
 
+// Each weapon's pattern in one direction: position, motion and waiting of projectile i of a shot of
+// `kind` fired from (px, py); p is the sub-machine gun's spacing (even ones ahead, odd ones behind).
+static void strelaHore(Strela* s, int kind, int i, int p, int px, int py) {
+    switch (kind) {
+    case 0:
+        s->x = px + 5, s->y = py - 20, s->dy = -7;
+        break;
+    case 1:
+        s->x = i == 0 ? px - 10 : px + 10, s->y = py - 20, s->dy = -7;
+        break;
+    case 2:
+        s->x = px, s->y = py - 20, s->dx = i - 2, s->dy = -6;
+        break;
+    case 3:
+        s->x = px - 10 + r(20), s->y = py - 20 - p, s->dy = -7, s->cakanie = i;
+        break;
+    case 4:
+        s->x = px + 5, s->y = py - 20, s->dy = -18, s->cakanie = i;
+        break;
+    case 5:
+        s->x = px + 5, s->y = py - 20, s->dy = -10;
+        break;
+    }
+}
+
+static void strelaDole(Strela* s, int kind, int i, int p, int px, int py) {
+    switch (kind) {
+    case 0:
+        s->x = px + 3 + r(5), s->y = py + 20, s->dy = 7;
+        break;
+    case 1:
+        s->x = i == 0 ? px - 10 : px + 10, s->y = py + 20, s->dy = 7;
+        break;
+    case 2:
+        s->x = px, s->y = py + 20, s->dx = i - 2, s->dy = 6;
+        break;
+    case 3:
+        s->x = px - 10 + r(20), s->y = py + 20 + p, s->dy = 7, s->cakanie = i;
+        break;
+    case 4:
+        s->x = px + 5, s->y = py + 20, s->dy = 18, s->cakanie = i;
+        break;
+    case 5:
+        s->x = px + 5, s->y = py + 20, s->dy = 10;
+        break;
+    }
+}
+
+static void strelaVpravo(Strela* s, int kind, int i, int p, int px, int py) {
+    switch (kind) {
+    case 0:
+        s->x = px + 20, s->y = py - 5, s->dx = 7;
+        break;
+    case 1:
+        s->x = px + 20, s->y = i == 0 ? py - 10 : py + 10, s->dx = 7;
+        break;
+    case 2:
+        s->x = px + 20, s->y = py, s->dx = 6, s->dy = i - 2;
+        break;
+    case 3:
+        s->x = px + 20 + p, s->y = py - 10 + r(20), s->dx = 7, s->cakanie = i;
+        break;
+    case 4:
+        s->x = px + 20, s->y = py - 5, s->dx = 18, s->cakanie = i;
+        break;
+    case 5:
+        s->x = px + 20, s->y = py - 5, s->dx = 10;
+        break;
+    }
+}
+
+static void strelaVlavo(Strela* s, int kind, int i, int p, int px, int py) {
+    switch (kind) {
+    case 0:
+        s->x = px - 20, s->y = py + 5, s->dx = -7;
+        break;
+    case 1:
+        s->x = px - 20, s->y = i == 0 ? py - 10 : py + 10, s->dx = -7;
+        break;
+    case 2:
+        s->x = px - 20, s->y = py, s->dx = -6, s->dy = i - 2;
+        break;
+    case 3:
+        s->x = px - 20 - p, s->y = py + 10 - r(20), s->dx = -7, s->cakanie = i;
+        break;
+    case 4:
+        s->x = px - 20, s->y = py + 5, s->dx = -18, s->cakanie = i;
+        break;
+    case 5:
+        s->x = px - 20, s->y = py + 5, s->dx = -10;
+        break;
+    }
+}
+
 // Position, motion and waiting of projectile i of a shot of `kind`, fired from (px, py) towards `smer`.
 static bool nastavStrelu(Strela* s, int kind, int i, int px, int py, int smer) {
     int p = (i % 2 == 0) ? 4 * i : -4 * i; // sub-machine gun: even ones ahead, odd ones behind
     switch (smer) {
     case 8:
-        switch (kind) {
-        case 0:
-            s->x = px + 5, s->y = py - 20, s->dy = -7;
-            break;
-        case 1:
-            s->x = i == 0 ? px - 10 : px + 10, s->y = py - 20, s->dy = -7;
-            break;
-        case 2:
-            s->x = px, s->y = py - 20, s->dx = i - 2, s->dy = -6;
-            break;
-        case 3:
-            s->x = px - 10 + r(20), s->y = py - 20 - p, s->dy = -7, s->cakanie = i;
-            break;
-        case 4:
-            s->x = px + 5, s->y = py - 20, s->dy = -18, s->cakanie = i;
-            break;
-        case 5:
-            s->x = px + 5, s->y = py - 20, s->dy = -10;
-            break;
-        }
-        break;
+        strelaHore(s, kind, i, p, px, py);
+        return true;
     case 2:
-        switch (kind) {
-        case 0:
-            s->x = px + 3 + r(5), s->y = py + 20, s->dy = 7;
-            break;
-        case 1:
-            s->x = i == 0 ? px - 10 : px + 10, s->y = py + 20, s->dy = 7;
-            break;
-        case 2:
-            s->x = px, s->y = py + 20, s->dx = i - 2, s->dy = 6;
-            break;
-        case 3:
-            s->x = px - 10 + r(20), s->y = py + 20 + p, s->dy = 7, s->cakanie = i;
-            break;
-        case 4:
-            s->x = px + 5, s->y = py + 20, s->dy = 18, s->cakanie = i;
-            break;
-        case 5:
-            s->x = px + 5, s->y = py + 20, s->dy = 10;
-            break;
-        }
-        break;
+        strelaDole(s, kind, i, p, px, py);
+        return true;
     case 6:
-        switch (kind) {
-        case 0:
-            s->x = px + 20, s->y = py - 5, s->dx = 7;
-            break;
-        case 1:
-            s->x = px + 20, s->y = i == 0 ? py - 10 : py + 10, s->dx = 7;
-            break;
-        case 2:
-            s->x = px + 20, s->y = py, s->dx = 6, s->dy = i - 2;
-            break;
-        case 3:
-            s->x = px + 20 + p, s->y = py - 10 + r(20), s->dx = 7, s->cakanie = i;
-            break;
-        case 4:
-            s->x = px + 20, s->y = py - 5, s->dx = 18, s->cakanie = i;
-            break;
-        case 5:
-            s->x = px + 20, s->y = py - 5, s->dx = 10;
-            break;
-        }
-        break;
+        strelaVpravo(s, kind, i, p, px, py);
+        return true;
     case 4:
-        switch (kind) {
-        case 0:
-            s->x = px - 20, s->y = py + 5, s->dx = -7;
-            break;
-        case 1:
-            s->x = px - 20, s->y = i == 0 ? py - 10 : py + 10, s->dx = -7;
-            break;
-        case 2:
-            s->x = px - 20, s->y = py, s->dx = -6, s->dy = i - 2;
-            break;
-        case 3:
-            s->x = px - 20 - p, s->y = py + 10 - r(20), s->dx = -7, s->cakanie = i;
-            break;
-        case 4:
-            s->x = px - 20, s->y = py + 5, s->dx = -18, s->cakanie = i;
-            break;
-        case 5:
-            s->x = px - 20, s->y = py + 5, s->dx = -10;
-            break;
-        }
-        break;
+        strelaVlavo(s, kind, i, p, px, py);
+        return true;
     default:
         return false;
     }
-    return true;
 }
 
 int pridajStrela(Strela** list, Bulanec* autor, int kind) {
