@@ -133,7 +133,8 @@ int koliziaStrelaVec() {
     for (Vec* v = zoznamVeci; v; v = v->next) {
         if (v->typ != ZBRAN_MINA) continue;
         for (Strela* s = zoznamStrel; s && v->odpocet == 0; s = s->next) {
-            if (s->duch || !koliziaObdlznikov(v->x, v->y, v->w, v->h, s->x, s->y, s->w, s->h)) continue;
+            if (s->mimo != 0 || s->duch || !koliziaObdlznikov(v->x, v->y, v->w, v->h, s->x, s->y, s->w, s->h))
+                continue;
             prehrajZvuk(ZVUK_MINA_AKTIVOVANA);
             v->odpocet = 1;
             v->vybuchTyp = VEC_MAX_VYBUCH;

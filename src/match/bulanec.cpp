@@ -208,7 +208,7 @@ int koliziaStrelaBulanec(Bulanec* p) {
     Strela* s = zoznamStrel;
     while (s) {
         Strela* next = s->next;
-        if (s->autor == p || s->cakanie != 0 ||
+        if (s->mimo != 0 || s->autor == p || s->cakanie != 0 ||
             !koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x - 15, p->y - 15, 30, 30)) {
             s = next;
             continue;

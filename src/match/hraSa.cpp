@@ -153,26 +153,22 @@ void akciaHraSa() {
             akciaBulanec(armadaBulancov[i]);
         }
         for (int krok = 0; krok < 2; krok++) {
-            // A bounce's extra step leaves the projectiles it carried out of the arena in the list, so
-            // that the pass walking the list keeps valid pointers; they are swept after every pass.
+            // Projectiles removed in the step are only marked; every pass skips them and they are
+            // swept when the step ends.
+            zacniKrokStriel();
             akciaStrela(&zoznamStrel);
             if (casovacKoniec == 0) {
                 for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
                     koliziaStrelaBulanec(armadaBulancov[i]);
             }
             koliziaStrelaBombBall();
-            odstranStrelyMimoAreny();
             koliziaStrelaTrubka();
-            odstranStrelyMimoAreny();
             koliziaStrelaAnimacia();
-            odstranStrelyMimoAreny();
             koliziaStrelaRobot();
-            odstranStrelyMimoAreny();
             koliziaStrelaStena();
-            odstranStrelyMimoAreny();
             koliziaStrelaTeleport();
-            odstranStrelyMimoAreny();
             koliziaStrelaVec();
+            skonciKrokStriel();
         }
         akciaAnimacia(&zoznamAnimacia);
         akciaRobot(&zoznamRobot);
