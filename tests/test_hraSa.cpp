@@ -169,6 +169,34 @@ TEST_F(HraSaTest, CollisionPassesRunInTheirOrder) {
     EXPECT_EQ(pocetStriel(), 0);
 }
 
+// What a movement step removes stays in the list till the step ends, marked; the later passes of the
+// step skip it: a shot leaving the arena over a player at the edge hits nobody, and a shot that a wall
+// took draws no teleport's destination (the random numbers stay those of a step without it).
+TEST_F(HraSaTest, LaterPassesOfAStepSkipWhatItRemoved) {
+    zapas({});
+    postav(hrac(0), 630, 200);
+    postav(hrac(1), 100, 100);
+    strela(0, 636, 198, 7, 0, 6, hrac(1));
+    akciaHraSa();
+    EXPECT_EQ(hrac(0)->mrtvy, 0);
+    EXPECT_EQ(pocetStriel(), 0);
+
+    int poKroku[2];
+    for (int soStrelou = 0; soStrelou < 2; soStrelou++) {
+        zapas({"ADD 400 300 40 40 400 300 40 40 1 x.png"});
+        postav(hrac(0), 100, 100);
+        postav(hrac(1), 200, 100);
+        pridajTeleport(&zoznamTeleport, 400, 300, 40, 40, nullptr);
+        pridajTeleport(&zoznamTeleport, 100, 300, 40, 40, nullptr);
+        if (soStrelou) strela(0, 410, 310, 0, 0, 6, hrac(1));
+        srand(3);
+        akciaHraSa();
+        poKroku[soStrelou] = rand();
+        EXPECT_EQ(pocetStriel(), 0);
+    }
+    EXPECT_EQ(poKroku[1], poKroku[0]);
+}
+
 TEST_F(HraSaTest, KeysTurnFirstThenStep) {
     nastavKlavesy(domov);
     testKlaves(273, 1); // up

@@ -329,6 +329,30 @@ TEST_F(StrelaTest, LaserTouchingBombBallMakesBigExplosionAndFliesOn) {
     }
 }
 
+// What the bomb-ball pass hits is gone for the game, but only when the pass ends: till then it still
+// bounces the balls after it as a bullet would, a bullet two balls sit on as well as a ball that a
+// laser has just set off.
+TEST_F(StrelaTest, WhatTheBombBallPassHitsStillBouncesTheBallsAfterIt) {
+    nacitaj({});
+    Strela* druha = strela(5, 200, 200, 0, -10, 8);
+    strela(0, 205, 205, 0, 0, 6);
+    Strela* prva = strela(5, 190, 200, 0, -10, 8); // walked first
+    koliziaStrelaBombBall();
+    EXPECT_EQ(prva->smer, 2);
+    EXPECT_EQ(druha->smer, 2);
+    EXPECT_EQ(pocetStriel(), 2);
+
+    nacitaj({});
+    Strela* laser = strela(4, 280, 200, -18, 0, 4);
+    Strela* odrazena = strela(5, 295, 205, 0, 10, 2);
+    strela(5, 283, 190, 0, -10, 8); // walked first: the laser sets it off
+    koliziaStrelaBombBall();
+    EXPECT_EQ(odrazena->smer, 8);
+    EXPECT_EQ(pocetStriel(), 2);
+    EXPECT_TRUE(jeStrelaVZozname(laser));
+    EXPECT_NE(vecTypu(VEC_MAX_VYBUCH), nullptr);
+}
+
 TEST_F(StrelaTest, TwoBallsDoNotTouchEachOther) {
     nacitaj({});
     Strela* a = strela(5, 300, 200, 0, -10, 8);

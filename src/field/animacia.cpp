@@ -1,7 +1,7 @@
 #include "animacia.h"
 
-#include "bulanec.h"
-#include "hraSa.h"
+#include "zaznamBulanca.h"
+#include "geometria.h"
 #include "interface.h"
 #include "strela.h"
 #include "vec.h"

@@ -2,10 +2,10 @@
 // pass against other shots, and the transfer through openings (teleports, pipes).
 #include "strela.h"
 
-#include "bulanec.h"
-#include "hraSa.h"
+#include "zaznamBulanca.h"
+#include "geometria.h"
 #include "interface.h"
-#include "nastaveniaSiete.h"
+#include "nastaveniaHodnoty.h"
 #include "protokol.h"
 #include "obrazky.h"
 #include "vec.h"
@@ -28,15 +28,30 @@ static int pocitadloStriel = 0;
 // moment, or a projectile already gone here, make ids disagree by the protocol's nature. The first
 // miss is reported, the rest counted and reported once when the match ends.
 static int nenajdenych = 0;
-// How many projectiles a bounce carried out of the arena and a pass marked as removed; both wait for
-// their sweep, so that the pass walking the list keeps valid pointers.
-static int pocetVyletenych = 0;
-static int pocetOdstranenych = 0;
-static int vPriechode = 0; // inside prejdiStrely: removals are marked, not unlinked
-static int krokStriel = 1; // counts movement steps: a bounce's extra step queues no rectangle again
+// Removal is one regime: a projectile that leaves the game is only marked (`mimo`), every pass skips
+// the marked ones, and one sweep unlinks them: at the end of the match's movement step, or, when no step
+// runs (a network message, a single pass), at the end of the walk that marked them. So a walk of the
+// list always holds valid pointers.
+enum Mimo {
+    V_HRE = 0,
+    VYLETELA = 1,   // a bounce's extra step carried it out of the arena
+    ODSTRANENA = 2, // it hit something, or a peer removed it
+    // Hit in the bomb-ball pass: till that pass ends it still bounces the balls it touches, as a plain
+    // projectile, and it takes the extra steps of their bounces.
+    ZRAZENA = 3
+};
+static int pocetOznacenych = 0; // marks waiting for the sweep
+static int vKroku = 0;          // between zacniKrokStriel and skonciKrokStriel
+static int vPriechode = 0;      // walks of the list running now
+static int krokStriel = 1;      // counts movement steps: a bounce's extra step queues no rectangle again
 
 static bool vyletela(const Strela* s) {
-    return s->mimo == 1;
+    return s->mimo == VYLETELA;
+}
+
+static void oznac(Strela* s, Mimo ako) {
+    s->mimo = ako;
+    pocetOznacenych++;
 }
 
 static void uvolniObrazky() {
@@ -62,7 +77,7 @@ void initStrela() {
     uvolniObrazky();
     uvolniZoznam(&zoznamStrel);
     destroyBulanec(anonymous);
-    pocetVyletenych = pocetOdstranenych = 0;
+    pocetOznacenych = vKroku = vPriechode = 0;
     // Through the match cache: a fuzzer starting thousands of matches decodes them once.
     g_strela = obrazokZapasu("./image/strela.png", 1);
     g_lasserX = obrazokZapasu("./image/lasserX.png", 1);
@@ -82,11 +97,105 @@ void quitStrela(Strela** list) {
     anonymous = nullptr;
     uvolniObrazky();
     uvolniZoznam(list);
-    pocetVyletenych = pocetOdstranenych = 0;
+    pocetOznacenych = vKroku = vPriechode = 0;
 }
 
 static int r(int n) {
     return n > 0 ? rand() % n : 0;
+}
+
+// Each weapon's pattern in one direction: position, motion and waiting of projectile i of a shot of
+// `kind` fired from (px, py); p is the sub-machine gun's spacing (even ones ahead, odd ones behind).
+static void strelaHore(Strela* s, int kind, int i, int p, int px, int py) {
+    switch (kind) {
+    case 0:
+        s->x = px + 5, s->y = py - 20, s->dy = -7;
+        break;
+    case 1:
+        s->x = i == 0 ? px - 10 : px + 10, s->y = py - 20, s->dy = -7;
+        break;
+    case 2:
+        s->x = px, s->y = py - 20, s->dx = i - 2, s->dy = -6;
+        break;
+    case 3:
+        s->x = px - 10 + r(20), s->y = py - 20 - p, s->dy = -7, s->cakanie = i;
+        break;
+    case 4:
+        s->x = px + 5, s->y = py - 20, s->dy = -18, s->cakanie = i;
+        break;
+    case 5:
+        s->x = px + 5, s->y = py - 20, s->dy = -10;
+        break;
+    }
+}
+
+static void strelaDole(Strela* s, int kind, int i, int p, int px, int py) {
+    switch (kind) {
+    case 0:
+        s->x = px + 3 + r(5), s->y = py + 20, s->dy = 7;
+        break;
+    case 1:
+        s->x = i == 0 ? px - 10 : px + 10, s->y = py + 20, s->dy = 7;
+        break;
+    case 2:
+        s->x = px, s->y = py + 20, s->dx = i - 2, s->dy = 6;
+        break;
+    case 3:
+        s->x = px - 10 + r(20), s->y = py + 20 + p, s->dy = 7, s->cakanie = i;
+        break;
+    case 4:
+        s->x = px + 5, s->y = py + 20, s->dy = 18, s->cakanie = i;
+        break;
+    case 5:
+        s->x = px + 5, s->y = py + 20, s->dy = 10;
+        break;
+    }
+}
+
+static void strelaVpravo(Strela* s, int kind, int i, int p, int px, int py) {
+    switch (kind) {
+    case 0:
+        s->x = px + 20, s->y = py - 5, s->dx = 7;
+        break;
+    case 1:
+        s->x = px + 20, s->y = i == 0 ? py - 10 : py + 10, s->dx = 7;
+        break;
+    case 2:
+        s->x = px + 20, s->y = py, s->dx = 6, s->dy = i - 2;
+        break;
+    case 3:
+        s->x = px + 20 + p, s->y = py - 10 + r(20), s->dx = 7, s->cakanie = i;
+        break;
+    case 4:
+        s->x = px + 20, s->y = py - 5, s->dx = 18, s->cakanie = i;
+        break;
+    case 5:
+        s->x = px + 20, s->y = py - 5, s->dx = 10;
+        break;
+    }
+}
+
+static void strelaVlavo(Strela* s, int kind, int i, int p, int px, int py) {
+    switch (kind) {
+    case 0:
+        s->x = px - 20, s->y = py + 5, s->dx = -7;
+        break;
+    case 1:
+        s->x = px - 20, s->y = i == 0 ? py - 10 : py + 10, s->dx = -7;
+        break;
+    case 2:
+        s->x = px - 20, s->y = py, s->dx = -6, s->dy = i - 2;
+        break;
+    case 3:
+        s->x = px - 20 - p, s->y = py + 10 - r(20), s->dx = -7, s->cakanie = i;
+        break;
+    case 4:
+        s->x = px - 20, s->y = py + 5, s->dx = -18, s->cakanie = i;
+        break;
+    case 5:
+        s->x = px - 20, s->y = py + 5, s->dx = -10;
+        break;
+    }
 }
 
 // Position, motion and waiting of projectile i of a shot of `kind`, fired from (px, py) towards `smer`.
@@ -94,97 +203,20 @@ static bool nastavStrelu(Strela* s, int kind, int i, int px, int py, int smer) {
     int p = (i % 2 == 0) ? 4 * i : -4 * i; // sub-machine gun: even ones ahead, odd ones behind
     switch (smer) {
     case 8:
-        switch (kind) {
-        case 0:
-            s->x = px + 5, s->y = py - 20, s->dy = -7;
-            break;
-        case 1:
-            s->x = i == 0 ? px - 10 : px + 10, s->y = py - 20, s->dy = -7;
-            break;
-        case 2:
-            s->x = px, s->y = py - 20, s->dx = i - 2, s->dy = -6;
-            break;
-        case 3:
-            s->x = px - 10 + r(20), s->y = py - 20 - p, s->dy = -7, s->cakanie = i;
-            break;
-        case 4:
-            s->x = px + 5, s->y = py - 20, s->dy = -18, s->cakanie = i;
-            break;
-        case 5:
-            s->x = px + 5, s->y = py - 20, s->dy = -10;
-            break;
-        }
-        break;
+        strelaHore(s, kind, i, p, px, py);
+        return true;
     case 2:
-        switch (kind) {
-        case 0:
-            s->x = px + 3 + r(5), s->y = py + 20, s->dy = 7;
-            break;
-        case 1:
-            s->x = i == 0 ? px - 10 : px + 10, s->y = py + 20, s->dy = 7;
-            break;
-        case 2:
-            s->x = px, s->y = py + 20, s->dx = i - 2, s->dy = 6;
-            break;
-        case 3:
-            s->x = px - 10 + r(20), s->y = py + 20 + p, s->dy = 7, s->cakanie = i;
-            break;
-        case 4:
-            s->x = px + 5, s->y = py + 20, s->dy = 18, s->cakanie = i;
-            break;
-        case 5:
-            s->x = px + 5, s->y = py + 20, s->dy = 10;
-            break;
-        }
-        break;
+        strelaDole(s, kind, i, p, px, py);
+        return true;
     case 6:
-        switch (kind) {
-        case 0:
-            s->x = px + 20, s->y = py - 5, s->dx = 7;
-            break;
-        case 1:
-            s->x = px + 20, s->y = i == 0 ? py - 10 : py + 10, s->dx = 7;
-            break;
-        case 2:
-            s->x = px + 20, s->y = py, s->dx = 6, s->dy = i - 2;
-            break;
-        case 3:
-            s->x = px + 20 + p, s->y = py - 10 + r(20), s->dx = 7, s->cakanie = i;
-            break;
-        case 4:
-            s->x = px + 20, s->y = py - 5, s->dx = 18, s->cakanie = i;
-            break;
-        case 5:
-            s->x = px + 20, s->y = py - 5, s->dx = 10;
-            break;
-        }
-        break;
+        strelaVpravo(s, kind, i, p, px, py);
+        return true;
     case 4:
-        switch (kind) {
-        case 0:
-            s->x = px - 20, s->y = py + 5, s->dx = -7;
-            break;
-        case 1:
-            s->x = px - 20, s->y = i == 0 ? py - 10 : py + 10, s->dx = -7;
-            break;
-        case 2:
-            s->x = px - 20, s->y = py, s->dx = -6, s->dy = i - 2;
-            break;
-        case 3:
-            s->x = px - 20 - p, s->y = py + 10 - r(20), s->dx = -7, s->cakanie = i;
-            break;
-        case 4:
-            s->x = px - 20, s->y = py + 5, s->dx = -18, s->cakanie = i;
-            break;
-        case 5:
-            s->x = px - 20, s->y = py + 5, s->dx = -10;
-            break;
-        }
-        break;
+        strelaVlavo(s, kind, i, p, px, py);
+        return true;
     default:
         return false;
     }
-    return true;
 }
 
 int pridajStrela(Strela** list, Bulanec* autor, int kind) {
@@ -278,24 +310,39 @@ static void odstranStrelyAk(Strela** list, bool (*prec)(Strela*)) {
     }
 }
 
-void akciaStrela(Strela** list) {
-    odstranStrelyMimoAreny();
-    if (++krokStriel <= 0) krokStriel = 1;
-    odstranStrelyAk(list, krok);
-}
-
-static bool uzVyletela(Strela* s) {
-    return vyletela(s);
-}
-
-static bool odstranenaVPriechode(Strela* s) {
-    return s->mimo == 2;
+static bool oznacena(Strela* s) {
+    return s->mimo != V_HRE;
 }
 
 void odstranStrelyMimoAreny() {
-    if (pocetVyletenych == 0) return;
-    odstranStrelyAk(&zoznamStrel, uzVyletela);
-    pocetVyletenych = 0;
+    if (pocetOznacenych == 0) return;
+    odstranStrelyAk(&zoznamStrel, oznacena);
+    pocetOznacenych = 0;
+}
+
+// The sweep of a walk that ends outside the match's movement step.
+static void zametMimoKroku() {
+    if (!vKroku && vPriechode == 0) odstranStrelyMimoAreny();
+}
+
+void zacniKrokStriel() {
+    vKroku = 1;
+}
+
+void skonciKrokStriel() {
+    vKroku = 0;
+    odstranStrelyMimoAreny();
+}
+
+void akciaStrela(Strela** list) {
+    odstranStrelyMimoAreny();
+    if (++krokStriel <= 0) krokStriel = 1;
+    for (Strela* s = *list; s; s = s->next)
+        if (krok(s)) oznac(s, VYLETELA);
+    if (pocetOznacenych > 0 && !vKroku && vPriechode == 0) {
+        odstranStrelyAk(list, oznacena);
+        pocetOznacenych = 0;
+    }
 }
 
 void kresliStrela(Strela** list) {
@@ -344,43 +391,42 @@ void odrazBombBall(Strela* s) {
         break;
     }
     // The extra step carries the ball out of what it hit. It runs inside collision passes that walk the
-    // list, so nothing is unlinked here: projectiles that leave the arena wait for odstranStrelyMimoAreny.
+    // list, so nothing is unlinked here: projectiles that leave the arena are marked and wait for a sweep.
     for (Strela* t = zoznamStrel; t; t = t->next)
-        if (t->mimo == 0 && krok(t)) {
-            t->mimo = 1;
-            pocetVyletenych++;
-        }
+        if ((t->mimo == V_HRE || t->mimo == ZRAZENA) && krok(t)) oznac(t, VYLETELA);
     if (getNastaveniaSieteStav() == 1) oznamPresunStrelu(s, false);
 }
 
-static bool oznacenaNaOdstranenie(Strela* s) {
-    return s->typ == -1;
-}
-
 int koliziaStrelaBombBall() {
-    bool oznacene = false;
+    vPriechode++;
+    bool zrazene = false;
     for (Strela* a = zoznamStrel; a; a = a->next) {
-        for (Strela* b = zoznamStrel; b && a->typ == ZBRAN_BOMBBALL && !vyletela(a); b = b->next) {
-            if (b->typ == ZBRAN_BOMBBALL || vyletela(b) ||
-                !koliziaObdlznikov(a->x, a->y, a->w, a->h, b->x, b->y, b->w, b->h))
+        for (Strela* b = zoznamStrel; b && a->typ == ZBRAN_BOMBBALL && a->mimo == V_HRE; b = b->next) {
+            if (b->mimo == VYLETELA || b->mimo == ODSTRANENA) continue;
+            int druh = b->mimo == ZRAZENA ? -1 : b->typ; // a ball hit here bounces others as a bullet
+            if (druh == ZBRAN_BOMBBALL || !koliziaObdlznikov(a->x, a->y, a->w, a->h, b->x, b->y, b->w, b->h))
                 continue;
-            if (b->typ == ZBRAN_LASSER) {
-                a->typ = -1;
+            if (druh == ZBRAN_LASSER) {
+                oznac(a, ZRAZENA);
                 pridajVec(&zoznamVeci, a->x - 50, a->y - 50, VEC_MAX_VYBUCH, nullptr);
             } else {
-                b->typ = -1;
+                oznac(b, ZRAZENA);
                 odrazBombBall(a);
                 prehrajZvuk(ZVUK_ODRAZ_ZBRAN);
             }
-            oznacene = true;
+            zrazene = true;
         }
     }
-    if (oznacene) odstranStrelyAk(&zoznamStrel, oznacenaNaOdstranenie);
+    if (zrazene)
+        for (Strela* s = zoznamStrel; s; s = s->next)
+            if (s->mimo == ZRAZENA) s->mimo = ODSTRANENA;
+    vPriechode--;
+    zametMimoKroku();
     return 0;
 }
 
 int presunStrelu(Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W, int H) {
-    if (!s || vyletela(s) || s->smer != negujSmer(smerVstupu)) return 0;
+    if (!s || s->mimo != V_HRE || s->smer != negujSmer(smerVstupu)) return 0;
     if (getNastaveniaSieteStav() == 2) return 1; // the server's message moves the client's copy
     int rychlost = 0;
     if (abs(s->dy) > 5)
@@ -438,20 +484,16 @@ bool jeStrelaVZozname(const Strela* strela) {
     return false;
 }
 
-// Projectiles are allocated here with calloc; whoever removes one from the list frees it.
+// Projectiles are allocated here with calloc and freed by the sweep.
 void zmazStrelu(Strela* strela) {
-    if (vPriechode) {
-        if (strela && strela->mimo != 2) pocetOdstranenych++;
-        if (strela) strela->mimo = 2;
+    if (!strela) return;
+    if (vKroku || vPriechode) {
+        oznac(strela, ODSTRANENA); // it comes from the walk that runs, so it is listed
         return;
     }
-    for (Strela** pp = &zoznamStrel; *pp; pp = &(*pp)->next) {
-        if (*pp == strela) {
-            *pp = strela->next;
-            free(strela);
-            return;
-        }
-    }
+    if (!jeStrelaVZozname(strela)) return;
+    oznac(strela, ODSTRANENA);
+    odstranStrelyMimoAreny();
 }
 
 bool narazStrely(Strela* strela) {
@@ -464,11 +506,10 @@ bool narazStrely(Strela* strela) {
 }
 
 void prejdiStrely(bool (*zasah)(Strela*, void*), void* prekazka) {
-    // Nothing is unlinked until the pass ends, so the list itself can be walked.
-    vPriechode = 1;
+    // Nothing is unlinked while the pass runs, so the list itself can be walked.
+    vPriechode++;
     for (Strela* s = zoznamStrel; s; s = s->next)
-        if (s->mimo == 0) zasah(s, prekazka);
-    vPriechode = 0;
-    if (pocetOdstranenych > 0) odstranStrelyAk(&zoznamStrel, odstranenaVPriechode);
-    pocetOdstranenych = 0;
+        if (s->mimo == V_HRE) zasah(s, prekazka);
+    vPriechode--;
+    zametMimoKroku();
 }

@@ -6,7 +6,7 @@ struct Bulanec;
 
 struct Strela {
     int x, y, w, h;
-    int typ; // weapon code 0..5; -1 marks a projectile to sweep inside the bomb-ball pass
+    int typ; // weapon code 0..5
     int dx, dy;
     int cakanie; // movement steps still to wait before it flies
     int duch;    // fired with the ghost bonus
@@ -15,7 +15,7 @@ struct Strela {
     int snimka;
     int pocetSnimok;
     Bulanec* autor;
-    int mimo; // 1 = carried out of the arena by a bounce, 2 = removed inside a pass; swept after it
+    int mimo; // 0 in play; otherwise gone for the game (carried out, hit, removed) and waiting for the sweep
     int prekreslenyKrok; // the movement step whose update rectangle it has queued
     Strela* next;
 };
@@ -28,6 +28,10 @@ void quitStrela(Strela** list);
 
 // --- akcia / kresli
 void akciaStrela(Strela** list); // one movement step
+// Around the match's movement step (akciaStrela and every collision pass): removals inside it are only
+// marked, the passes skip marked projectiles, and the end sweeps them once.
+void zacniKrokStriel();
+void skonciKrokStriel();
 void kresliStrela(Strela** list);
 
 // --- pridaj
@@ -46,14 +50,13 @@ int nahodnySmer(int a);
 Strela* getStrela(int id);
 void odstranStrelu(int id);
 bool jeStrelaVZozname(const Strela* strela); // still listed, e.g. after a bounce may have dropped it
-void zmazStrelu(Strela* strela);             // unlinks and frees it; one not listed is left alone
+void zmazStrelu(Strela* strela); // marks it; outside a step or pass also swept; one not listed is left alone
 // A projectile that hit something solid: a bomb-ball bounces (true), any other one is removed (false).
 bool narazStrely(Strela* strela);
-// Offers every projectile to `zasah` for one obstacle's pass. A projectile removed during the pass
-// (zmazStrelu, narazStrely) is only marked and unlinked when the pass ends, so the pass walks the list
-// itself and skips the marked ones and those that a bounce (zasah reports true) carried out of the arena.
+// Offers every projectile that is not marked to `zasah` for one obstacle's pass. A projectile removed
+// during the pass (zmazStrelu, narazStrely) or carried out of the arena by a bounce is only marked, so
+// the pass walks the list itself; the sweep comes at the end of the step (or of the pass, outside one).
 void prejdiStrely(bool (*zasah)(Strela* strela, void* prekazka), void* prekazka);
-// Removes the projectiles that a bounce's extra step carried out of the arena. The bounce leaves them
-// in the list so that the pass walking it keeps valid pointers, but they take no further part (no
-// bounce, no opening, no bomb-ball hit); the match sweeps after every pass.
+// The sweep: unlinks and frees every marked projectile (carried out of the arena by a bounce, hit or
+// removed). Marked ones take no further part before it (no bounce, no opening, no hit).
 void odstranStrelyMimoAreny();

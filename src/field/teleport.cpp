@@ -1,7 +1,7 @@
 #include "teleport.h"
 
-#include "bulanec.h"
-#include "hraSa.h"
+#include "zaznamBulanca.h"
+#include "geometria.h"
 #include "interface.h"
 #include "obrazky.h"
 #include "protokol.h"
@@ -145,7 +145,7 @@ int koliziaStrelaTeleport() {
     static const int vystupy[4] = {8, 6, 4, 2};
     for (Teleport* t = zoznamTeleport; t; t = t->next) {
         for (Strela* s = zoznamStrel; s; s = s->next) {
-            if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, t->x, t->y, t->w, t->h)) continue;
+            if (s->mimo != 0 || !koliziaObdlznikov(s->x, s->y, s->w, s->h, t->x, t->y, t->w, t->h)) continue;
             Teleport* d = vyberCiel(t);
             int vystup = vystupy[rand() % 4];
             presunStrelu(s, negujSmer(s->smer), vystup, d->x, d->y, d->w, d->h);

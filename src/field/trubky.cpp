@@ -1,7 +1,7 @@
 #include "trubky.h"
 
-#include "bulanec.h"
-#include "hraSa.h"
+#include "zaznamBulanca.h"
+#include "geometria.h"
 #include "interface.h"
 #include "obrazky.h"
 #include "strela.h"

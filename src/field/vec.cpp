@@ -1,15 +1,17 @@
 // Items on the field: weapons and bonuses to pick up, laid mines and the explosions they leave.
 #include "vec.h"
 
-#include "bulanec.h"
-#include "hraSa.h"
+#include "zaznamBulanca.h"
+#include "geometria.h"
 #include "interface.h"
-#include "nastaveniaSiete.h"
+#include "nastaveniaHodnoty.h"
 #include "protokol.h"
 #include "strela.h"
 #include "zvuky.h"
 
 #include <cstdlib>
+
+SDL_Surface* veciSurface[16] = {};
 
 Vec* zoznamVeci = nullptr;
 
@@ -72,11 +74,17 @@ static bool jeVybuch(int typ) {
     return typ == VEC_VYBUCH || typ == VEC_MAX_VYBUCH;
 }
 
-// An explosion reaches a living player: he is drawn once more where he stood, then dies.
+// The death rule belongs to the match, which hands it over when it starts.
+static void (*smrtVybuchom)(Bulanec* obet, Bulanec* autor) = nullptr;
+
+void nastavSmrtVybuchom(void (*f)(Bulanec* obet, Bulanec* autor)) {
+    smrtVybuchom = f;
+}
+
+// An explosion reaches a living player: his place is repainted and the match's rule kills him.
 static void zabiVybuchom(Vec* v, Bulanec* p) {
     pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 30);
-    kresliBulanec(p);
-    zabiBulanca(p, v->autor, SMRT_VYBUCHOM);
+    if (smrtVybuchom) smrtVybuchom(p, v->autor);
 }
 
 void zobrazZbran(Vec** list, Bulanec* p) {
@@ -125,7 +133,8 @@ int koliziaStrelaVec() {
     for (Vec* v = zoznamVeci; v; v = v->next) {
         if (v->typ != ZBRAN_MINA) continue;
         for (Strela* s = zoznamStrel; s && v->odpocet == 0; s = s->next) {
-            if (s->duch || !koliziaObdlznikov(v->x, v->y, v->w, v->h, s->x, s->y, s->w, s->h)) continue;
+            if (s->mimo != 0 || s->duch || !koliziaObdlznikov(v->x, v->y, v->w, v->h, s->x, s->y, s->w, s->h))
+                continue;
             prehrajZvuk(ZVUK_MINA_AKTIVOVANA);
             v->odpocet = 1;
             v->vybuchTyp = VEC_MAX_VYBUCH;

@@ -41,6 +41,9 @@ struct Vec {
 extern Vec* zoznamVeci;
 
 // --- init / quit
+// Item pictures by item code, loaded by the match screen; entry 0 stays empty.
+extern SDL_Surface* veciSurface[16];
+
 void initVec();
 void quitVec(Vec** list);
 
@@ -53,4 +56,6 @@ Vec* pridajVec(Vec** list, int x, int y, int typ, Bulanec* autor); // null for a
 
 // --- kolizia
 void zobrazZbran(Vec** list, Bulanec* player); // contact pass of one player
+// What an explosion does to a living player it reaches (the match's death rule).
+void nastavSmrtVybuchom(void (*f)(Bulanec* obet, Bulanec* autor));
 int koliziaStrelaVec();

@@ -4,10 +4,10 @@
 #include "animacia.h"
 #include "hraSa.h"
 #include "interface.h"
-#include "nastaveniaSiete.h"
+#include "nastaveniaHodnoty.h"
 #include "prekazka.h"
 #include "robot.h"
-#include "siet.h"
+#include "protokol.h"
 #include "strela.h"
 #include "teleport.h"
 #include "trubky.h"
@@ -16,8 +16,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-
-Bulanec** armadaBulancov = nullptr;
 
 // Strips of 8 frames of 40x54, four colour sets per direction.
 static SDL_Surface* g_bulanec8[4] = {};
@@ -28,7 +26,14 @@ static SDL_Surface* g_kriz = nullptr;
 
 static const int CAS_SMRTI = 30; // the death counter's value at which the player comes back
 
+// An explosion reaches a living player: he is drawn once more where he stood, then dies by the one rule.
+static void zabityVybuchom(Bulanec* obet, Bulanec* autor) {
+    kresliBulanec(obet);
+    zabiBulanca(obet, autor, SMRT_VYBUCHOM);
+}
+
 void initBulanec() {
+    nastavSmrtVybuchom(zabityVybuchom);
     SDL_Surface** pasy[4] = {g_bulanec8, g_bulanec4, g_bulanec2, g_bulanec6};
     char path[64];
     for (int smer = 0; smer < 4; smer++)
@@ -50,22 +55,6 @@ void quitBulanec() {
         }
     if (g_kriz) SDL_FreeSurface(g_kriz);
     g_kriz = nullptr;
-}
-
-Bulanec* newBulanec(int x, int y, int id) {
-    Bulanec* b = (Bulanec*)calloc(1, sizeof(Bulanec));
-    if (!b) return nullptr;
-    b->id = id;
-    b->x = x;
-    b->y = y;
-    b->smer = 6;
-    b->naboje[ZBRAN_PISTOL] = 5;
-    snprintf(b->meno, sizeof b->meno, "%s", "no_name");
-    return b;
-}
-
-void destroyBulanec(Bulanec* player) {
-    free(player);
 }
 
 Bulanec* getbulanec(int id) {
@@ -179,15 +168,6 @@ void akciaBulanec(Bulanec* p) {
     }
 }
 
-int koliziaBulancov(Bulanec* p, int dx, int dy) {
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
-        Bulanec* o = armadaBulancov[i];
-        if (o == p) continue;
-        if (koliziaObdlznikov(p->x - 15 + dx, p->y - 15 + dy, 30, 30, o->x - 15, o->y - 15, 30, 30)) return 1;
-    }
-    return 0;
-}
-
 // The opponent of a local game: player 1 for player 0 and player 0 for player 1.
 static Bulanec* supernik(Bulanec* obet) {
     if (!armadaBulancov || !armadaBulancov[0] || !armadaBulancov[1]) return nullptr;
@@ -214,8 +194,7 @@ void zabiBulanca(Bulanec* obet, Bulanec* vrah, SposobSmrti sposob) {
         if (bod) vrah->score++;
         // Explosions are the server's to report, with the author's score even when it did not change.
         bool hlasi = sposob == SMRT_STRELOU || stav == 1;
-        if (hlasi && (sposob == SMRT_VYBUCHOM ? vrah != nullptr : bod))
-            oznamScore(vrah);
+        if (hlasi && (sposob == SMRT_VYBUCHOM ? vrah != nullptr : bod)) oznamScore(vrah);
         if (hlasi) oznamMrtvy(obet);
     }
     obet->mrtvy = 1;
@@ -229,7 +208,7 @@ int koliziaStrelaBulanec(Bulanec* p) {
     Strela* s = zoznamStrel;
     while (s) {
         Strela* next = s->next;
-        if (s->autor == p || s->cakanie != 0 ||
+        if (s->mimo != 0 || s->autor == p || s->cakanie != 0 ||
             !koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x - 15, p->y - 15, 30, 30)) {
             s = next;
             continue;

@@ -1,34 +1,10 @@
 // The player character: record, pictures, per-tick update, hits, movement and weapon switch.
 #pragma once
-#include <stdint.h>
-
-struct Bulanec {
-    int32_t id;   // index in armadaBulancov; the player's number on the wire
-    int32_t x, y; // centre of the 30x30 collision box
-    int32_t smer; // 2 down, 4 left, 6 right, 8 up; 0 = not drawn
-    int32_t naboje[8];
-    int32_t zbran;
-    int32_t casStrelby;
-    int32_t casNabijania;
-    int32_t mrtvy; // 0 alive; counts up from 1 after death until the respawn
-    int32_t casPrehodenia;
-    int32_t score;
-    int32_t casTeleport;
-    char meno[256];
-    int32_t faza; // walking animation 0..15
-    int32_t bonus;
-    int32_t casBonus;
-    int32_t ai;
-};
-
-// Players of the running match, null-terminated, indexed by id; null when no match runs.
-extern Bulanec** armadaBulancov;
+#include "zaznamBulanca.h"
 
 // --- init / quit
 void initBulanec();
 void quitBulanec();
-Bulanec* newBulanec(int x, int y, int id);
-void destroyBulanec(Bulanec* player);
 
 // --- akcia / kresli
 void akciaBulanec(Bulanec* player);
@@ -57,7 +33,6 @@ enum SkuskaBlokovania {
     BLOK_AI        // a step of the computer opponent: players, walls, animations, teleports, pipes, robots
 };
 int jeZablokovany(Bulanec* player, int dx, int dy, SkuskaBlokovania skuska);
-int koliziaBulancov(Bulanec* player, int dx, int dy);
 int koliziaStrelaBulanec(Bulanec* player);
 
 // --- get

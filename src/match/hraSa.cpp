@@ -1,5 +1,5 @@
 // The match screen: the tick and frame of a match, rounds and pause, the keyboard, level loading and the
-// end of a match, shooting, mines, spawning and the free-place search, and the small geometry helpers.
+// end of a match, shooting, mines, spawning and the free-place search.
 #include "hraSa.h"
 
 #include "ai.h"
@@ -7,13 +7,13 @@
 #include "bulanec.h"
 #include "chat.h"
 #include "citanie.h"
+#include "geometria.h"
 #include "hudba.h"
 #include "interface.h"
 #include "jazyk.h"
 #include "keytable.h"
 #include "koniec.h"
-#include "nastavenia.h"
-#include "nastaveniaSiete.h"
+#include "nastaveniaHodnoty.h"
 #include "obrazky.h"
 #include "panel.h"
 #include "prekazka.h"
@@ -31,8 +31,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-SDL_Surface* veciSurface[16] = {};
 
 static int kolo = 0;
 static int pauza = 0;
@@ -55,52 +53,6 @@ static const long POKUSOV_NAHODNE = 100000;
 // fewer times and looks at every few pixels, so a spawn on a packed field costs tens of milliseconds,
 // not seconds.
 static const long long ROZPOCET_TESTOV = 20000000;
-
-// --- shared helpers
-
-void setSmer(int smer, int* dx, int* dy) {
-    switch (smer) {
-    case 2:
-        *dx = 0, *dy = 1;
-        break;
-    case 4:
-        *dx = -1, *dy = 0;
-        break;
-    case 6:
-        *dx = 1, *dy = 0;
-        break;
-    case 8:
-        *dx = 0, *dy = -1;
-        break;
-    default:
-        break;
-    }
-}
-
-int negujSmer(int smer) {
-    switch (smer) {
-    case 2:
-        return 8;
-    case 8:
-        return 2;
-    case 4:
-        return 6;
-    case 6:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
-int koliziaObdlznikov(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
-    return x1 < x2 + w2 && x2 < x1 + w1 && y1 < y2 + h2 && y2 < y1 + h1;
-}
-
-void prehod(int* a, int* b) {
-    int t = *a;
-    *a = *b;
-    *b = t;
-}
 
 // --- program lifetime
 
@@ -210,26 +162,22 @@ void akciaHraSa() {
             akciaBulanec(armadaBulancov[i]);
         }
         for (int krok = 0; krok < 2; krok++) {
-            // A bounce's extra step leaves the projectiles it carried out of the arena in the list, so
-            // that the pass walking the list keeps valid pointers; they are swept after every pass.
+            // Projectiles removed in the step are only marked; every pass skips them and they are
+            // swept when the step ends.
+            zacniKrokStriel();
             akciaStrela(&zoznamStrel);
             if (casovacKoniec == 0) {
                 for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
                     koliziaStrelaBulanec(armadaBulancov[i]);
             }
             koliziaStrelaBombBall();
-            odstranStrelyMimoAreny();
             koliziaStrelaTrubka();
-            odstranStrelyMimoAreny();
             koliziaStrelaAnimacia();
-            odstranStrelyMimoAreny();
             koliziaStrelaRobot();
-            odstranStrelyMimoAreny();
             koliziaStrelaStena();
-            odstranStrelyMimoAreny();
             koliziaStrelaTeleport();
-            odstranStrelyMimoAreny();
             koliziaStrelaVec();
+            skonciKrokStriel();
         }
         akciaAnimacia(&zoznamAnimacia);
         akciaRobot(&zoznamRobot);

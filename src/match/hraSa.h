@@ -1,11 +1,10 @@
 // The match screen: its tick and frame, rounds and pause, the keyboard, levels, shooting and spawning.
 #pragma once
+#include "geometria.h"
+
 #include <SDL/SDL.h>
 
 struct Bulanec;
-
-// Item pictures by item code; entry 0 stays empty.
-extern SDL_Surface* veciSurface[16];
 
 // --- init / quit
 void initHraSa();
@@ -22,7 +21,8 @@ void nacitajLevel(char** lines);
 void vytvorBulancov(int pocet, int id);
 void odstranBulancov();
 void quitLevel(); // ends the match: reports it (nastavKoniecZapasu), then frees it
-void nastavKoniecZapasu(void (*f)(int ako)); // told when a match ends: 0 local, 1 network, 2 left while waiting
+void nastavKoniecZapasu(
+    void (*f)(int ako)); // told when a match ends: 0 local, 1 network, 2 left while waiting
 // Frees what a match holds (players, field lists, chat, background, own music) and stays on the screen.
 void uvolniZapas();
 // Names the next level that nacitajLevel loads in its messages about bad lines and a full field
@@ -49,9 +49,3 @@ int getPomKtorehoOvladam();
 int getKolo();
 int getPauza();
 int getCasovacKoniec();
-
-// --- shared helpers
-void setSmer(int smer, int* dx, int* dy);
-int negujSmer(int smer);
-int koliziaObdlznikov(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
-void prehod(int* a, int* b);

@@ -7,6 +7,7 @@
 #include "jazyk.h"
 #include "kurzor.h"
 #include "mainMenu.h"
+#include "nastaveniaHodnoty.h"
 #include "nastaveniaSiete.h"
 #include "widget_button.h"
 #include "widget_check.h"
@@ -42,10 +43,19 @@ static Label* napisAI = nullptr;
 static Textfield* pocetKolPis = nullptr;
 static Textfield* meno1 = nullptr;
 static Textfield* meno2 = nullptr;
-static int defaultPocetKol = 15;
 
 static int maBox(int code) {
     return (code >= 1 && code <= 6) || (code >= 8 && code <= 13);
+}
+
+// The values others read follow the widgets after every change.
+static void zapisHodnoty() {
+    NastaveniaHodnoty& h = nastaveniaHodnoty;
+    for (int code = 0; code < 16; code++)
+        h.povolene[code] = maBox(code) && cudlik[code] ? cudlik[code]->stav : 0;
+    h.ai = getStatus(cudlikAI);
+    snprintf(h.menoVpravo, sizeof h.menoVpravo, "%s", meno1 ? meno1->text : "");
+    snprintf(h.menoVlavo, sizeof h.menoVlavo, "%s", meno2 ? meno2->text : "");
 }
 
 // Icon corner of an item code on the screen (a bonus icon sits 5 pixels higher than a weapon icon).
@@ -97,6 +107,7 @@ void initNastavenia() {
         ulozNastavenia();
     }
     nacitajNastavenia();
+    zapisHodnoty();
 }
 
 void quitNastavenia() {
@@ -123,6 +134,7 @@ void quitNastavenia() {
         destroyTextfield(*t);
         *t = nullptr;
     }
+    zapisHodnoty();
 }
 
 void odstranMriez(char* line) {
@@ -190,7 +202,7 @@ void ulozNastavenia() {
     zapisNastavenia();
 }
 
-void nacitajNastavenia() {
+static void citajSubor() {
     if (!pocetKolPis || !cudlikAI) return; // no widgets to fill before initNastavenia
     FILE* f = nullptr;
     // An old file is rewritten once from the current values and read again; when the rewrite fails
@@ -239,10 +251,15 @@ void nacitajNastavenia() {
     fclose(f);
 }
 
+void nacitajNastavenia() {
+    citajSubor();
+    zapisHodnoty();
+}
+
 void zmenNastavenia() {
-    defaultPocetKol = pocetKolPis ? atoi(pocetKolPis->text) : 0;
+    nastaveniaHodnoty.pocetKol = pocetKolPis ? atoi(pocetKolPis->text) : 0;
     // Zero, a text that is no number, or a negative count: the default match length.
-    if (defaultPocetKol <= 0) defaultPocetKol = 15;
+    if (nastaveniaHodnoty.pocetKol <= 0) nastaveniaHodnoty.pocetKol = 15;
     setZvukyStatus(getStatus(cudlikZvuky));
     setHudbaStatus(getStatus(cudlikHudba));
 }
@@ -317,33 +334,5 @@ void akciaNastavenia() {
         zmenNastavenia();
         if (getStatus(cudlikHudba)) prehrajHudbu(HUDBA_MENU);
     }
-}
-
-int getNastavenia(int code) {
-    return maBox(code) && cudlik[code] ? cudlik[code]->stav : 0;
-}
-
-int getNastaveniaPocetKol() {
-    return defaultPocetKol;
-}
-
-int getNastaveniaAI() {
-    return getStatus(cudlikAI);
-}
-
-int isPovolenaNejakaZbran() {
-    for (int code = 1; code <= 6; code++)
-        if (getNastavenia(code) == 1) return 1;
-    return 0;
-}
-
-int isPovolenyNejakyBonus() {
-    for (int code = 8; code <= 13; code++)
-        if (getNastavenia(code) == 1) return 1;
-    return 0;
-}
-
-void getMena(char* right, char* left) {
-    if (right) snprintf(right, 256, "%s", meno1 ? meno1->text : "");
-    if (left) snprintf(left, 256, "%s", meno2 ? meno2->text : "");
+    zapisHodnoty();
 }

@@ -3,6 +3,7 @@
 #include "jazyk.h"
 #include "kurzor.h"
 #include "mainMenu.h"
+#include "nastaveniaHodnoty.h"
 #include "siet.h"
 #include "widget_button.h"
 #include "widget_check.h"
@@ -13,8 +14,7 @@
 #include <initializer_list>
 #include <cstdlib>
 
-static int stav = 0;
-// One radio group: exactly one box is on, the one of stav.
+// One radio group: exactly one box is on, the one of the network state.
 static Check* cudlikNic = nullptr;
 static Check* cudlikServer = nullptr;
 static Check* cudlikClient = nullptr;
@@ -31,8 +31,16 @@ static Label* napisNasClient = nullptr;
 static Button* cudlikSpet = nullptr;
 static Button* cudlikDalej = nullptr;
 
+// The values others read follow the text fields after every change.
+static void zapisHodnoty() {
+    NastaveniaHodnoty& h = nastaveniaHodnoty;
+    snprintf(h.ipServera, sizeof h.ipServera, "%s", pisClient ? pisClient->text : "");
+    h.pocetHracov = pisServer ? atoi(pisServer->text) : 0;
+    h.port = pisPort ? atoi(pisPort->text) : 0;
+}
+
 void initNastaveniaSiete() {
-    stav = 0;
+    nastaveniaHodnoty.stavSiete = 0;
     napisStav = newLabel(100, 120, -2, Text(27));
     int y = 120 + napisStav->h + 10;
     cudlikNic = newCheck(100, y, 1);
@@ -50,6 +58,7 @@ void initNastaveniaSiete() {
     pisPort = newTextfield(350, napisNasPort->y + napisNasPort->h + 10, "2200");
     cudlikSpet = newButton(195, 405, Text(TEXT_SIET_SPAT));
     cudlikDalej = newButton(445, 405, Text(TEXT_SIET_DALEJ));
+    zapisHodnoty();
 }
 
 void quitNastaveniaSiete() {
@@ -69,6 +78,7 @@ void quitNastaveniaSiete() {
     destroyButton(cudlikSpet);
     destroyButton(cudlikDalej);
     cudlikSpet = cudlikDalej = nullptr;
+    zapisHodnoty();
 }
 
 void kresliNastaveniaSiete() {
@@ -108,7 +118,7 @@ void akciaNastaveniaSiete() {
     akciaButton();
     if (isKlik(cudlikSpet)) setMiesto_v_hre(MIESTO_MENU);
     if (isKlik(cudlikDalej)) {
-        if (stav == 2)
+        if (nastaveniaHodnoty.stavSiete == 2)
             initClient();
         else
             setMiesto_v_hre(MIESTO_VYBER_LEVEL);
@@ -124,51 +134,39 @@ void akciaNastaveniaSiete() {
     int nic = isZmenilStav(cudlikNic), klient = isZmenilStav(cudlikClient),
         server = isZmenilStav(cudlikServer);
     if (nic) {
-        stav = 0;
+        nastaveniaHodnoty.stavSiete = 0;
         zapniLen(cudlikNic);
     } else if (klient) {
-        stav = 2;
+        nastaveniaHodnoty.stavSiete = 2;
         zapniLen(cudlikClient);
     } else if (server) {
-        stav = 1;
+        nastaveniaHodnoty.stavSiete = 1;
         zapniLen(cudlikServer);
     }
+    zapisHodnoty();
 }
 
 void zmenNastaveniaSiete() {}
 
-int getNastaveniaSieteStav() {
-    return stav;
-}
-
 void setNastaveniaSieteStav(int n) {
-    stav = n;
+    nastaveniaHodnoty.stavSiete = n;
     zapniLen(nullptr);
     if (n == 0) zapniLen(cudlikNic);
     if (n == 1) zapniLen(cudlikServer);
     if (n == 2) zapniLen(cudlikClient);
 }
 
-const char* getIPAdresaServera() {
-    return pisClient ? pisClient->text : "";
-}
-
 void setIPAdresaServera(const char* text) {
     if (pisClient) snprintf(pisClient->text, sizeof pisClient->text, "%s", text ? text : "");
-}
-
-int getPocetHracovKtoriSaPripoja() {
-    return pisServer ? atoi(pisServer->text) : 0;
+    zapisHodnoty();
 }
 
 void setPocetHracovKtoriSaPripoja(int n) {
     if (pisServer) snprintf(pisServer->text, sizeof pisServer->text, "%d", n);
-}
-
-int getSietovyPortServera() {
-    return pisPort ? atoi(pisPort->text) : 0;
+    zapisHodnoty();
 }
 
 void setSietovyPortServera(int n) {
     if (pisPort) snprintf(pisPort->text, sizeof pisPort->text, "%d", n);
+    zapisHodnoty();
 }

@@ -1,5 +1,6 @@
 // The network settings screen: local, server or client play, server address, port, number of clients.
 #pragma once
+#include "nastaveniaHodnoty.h" // the values it writes and others read
 
 // --- init / quit
 void initNastaveniaSiete();
@@ -10,12 +11,8 @@ void akciaNastaveniaSiete();
 void kresliNastaveniaSiete();
 void zmenNastaveniaSiete();
 
-// --- get / set
-int getNastaveniaSieteStav(); // 0 none, 1 server, 2 client
+// --- set
 void setNastaveniaSieteStav(int n);
-const char* getIPAdresaServera();
 void setIPAdresaServera(const char* text);
-int getPocetHracovKtoriSaPripoja();
 void setPocetHracovKtoriSaPripoja(int n);
-int getSietovyPortServera();
 void setSietovyPortServera(int n);

@@ -6,7 +6,7 @@
 #include "citanie.h"
 #include "hraSa.h"
 #include "interface.h"
-#include "nastaveniaSiete.h"
+#include "nastaveniaHodnoty.h"
 #include "siet.h"
 #include "strela.h"
 #include "suborLevel.h"
