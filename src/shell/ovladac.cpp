@@ -1,4 +1,5 @@
 #include "ovladac.h"
+#include "citanie.h"
 #include "interface.h"
 
 #include <cstdio>
@@ -45,12 +46,11 @@ void vymazOvladac() {
     startDrzi = 0;
 }
 
-// Reads a decimal number at *p and moves past it; -1 when there is none.
+// Reads a decimal number at *p and moves past it; -1 when there is none. Digits only: no sign or
+// blank may start the number of a pad entry.
 static int citajCislo(const char** p) {
-    if (**p < '0' || **p > '9') return -1;
-    int n = 0;
-    while (**p >= '0' && **p <= '9' && n < 1000)
-        n = n * 10 + *(*p)++ - '0';
+    int n = -1;
+    if (**p < '0' || **p > '9' || textNaCislo(*p, 0, 999, &n, p) != 1) return -1;
     return n;
 }
 
