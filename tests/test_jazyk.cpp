@@ -138,7 +138,18 @@ TEST(Jazyk, ShortLongAndCrlfFilesStayInTheirRows) {
 // A language file from before the later ids shows the texts those places had before they were
 // translated; a file that has them shows its own, and an empty row among them falls back alone.
 TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
-    const char* const stare[] = {"Spet", "Dalej", "AI :", "Ok", "player", "Name", "Score", "Results"};
+    const char* const stare[] = {"Spet",
+                                 "Dalej",
+                                 "AI :",
+                                 "Ok",
+                                 "player",
+                                 "Name",
+                                 "Score",
+                                 "Results",
+                                 "A server takes 0 to %d clients.",
+                                 "Connection to the server failed."};
+    const int n = (int)(sizeof stare / sizeof stare[0]);
+    ASSERT_EQ(n, POCET_TEXTOV - POCET_STARYCH_TEXTOV);
     std::string hlavicka = "font F.ttf 12\n";
     for (int id = 0; id < POCET_STARYCH_TEXTOV; id++)
         hlavicka += "t" + std::to_string(id) + "\n";
@@ -147,18 +158,18 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
         std::string koniec;
         std::vector<std::string> cakane;
     } pripady[] = {
-        {"old file", "", {stare, stare + 8}},
-        {"new file", "A\nB\nC\nD\nE\nF\nG\nH\n", {"A", "B", "C", "D", "E", "F", "G", "H"}},
+        {"old file", "", {stare, stare + n}},
+        {"new file", "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}},
         {"one empty row, the rest missing",
          "A\n\nC\n",
-         {"A", "Dalej", "C", "Ok", "player", "Name", "Score", "Results"}},
+         {"A", "Dalej", "C", "Ok", "player", "Name", "Score", "Results", stare[8], stare[9]}},
     };
     for (const Pripad& p : pripady) {
         domovSJazykom("xx\n");
         vlastnyJazyk("xx", hlavicka + p.koniec);
         nacitaj();
         EXPECT_STREQ(Text(POCET_STARYCH_TEXTOV - 1), "t58") << p.co;
-        for (int i = 0; i < 8; i++)
+        for (int i = 0; i < n; i++)
             EXPECT_EQ(Text(POCET_STARYCH_TEXTOV + i), p.cakane[i])
                 << p.co << " id " << POCET_STARYCH_TEXTOV + i;
         EXPECT_STREQ(Text(POCET_TEXTOV), "") << p.co;

@@ -145,13 +145,11 @@ static char** vybraneRiadky() {
     return level[i].riadkyLevelu;
 }
 
-// Older language files have no text under this id: the English one is shown then. A text from the
-// file is a format that may hold one integer conversion only (the limit).
-static const int TEXT_POCET_HRACOV = 100;
+// A text from the language file is a format that may hold one integer conversion only (the limit).
 
 static const char* textPoctuHracov() {
     static char text[256];
-    const char* f = Text(TEXT_POCET_HRACOV);
+    const char* f = Text(TEXT_POCET_KLIENTOV);
     int konverzii = 0, ine = 0;
     for (const char* p = f; *p; p++) {
         if (*p != '%') continue;

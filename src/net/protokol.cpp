@@ -512,16 +512,6 @@ bool riadokPrejdeKontrolou(const char* riadok) {
     return prijmiRiadok(k, riadok);
 }
 
-static void zamkniHru() {
-    if (mutex_akcia) SDL_mutexP(mutex_akcia);
-    if (mutex_kresli) SDL_mutexP(mutex_kresli);
-}
-
-static void odomkniHru() {
-    if (mutex_kresli) SDL_mutexV(mutex_kresli);
-    if (mutex_akcia) SDL_mutexV(mutex_akcia);
-}
-
 int spracujDavku(const char* text, int stav, const std::atomic<int>* zastav) {
     Kontext k{stav, 0, false};
     zamkniHru();

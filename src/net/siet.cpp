@@ -528,25 +528,6 @@ static bool formatDvochCisel(const char* f) {
     return pocet == 2;
 }
 
-// Texts of the network that older language files lack: ids after the table's own, each with its
-// English text, shown when the loaded table has nothing under the id.
-static const int TEXT_SPOJENIE_ZLYHALO = 101;
-
-static const char* textAleboAnglicky(int id, const char* anglicky) {
-    const char* t = Text(id);
-    return t && *t ? t : anglicky;
-}
-
-static void zamkniHru() {
-    if (mutex_akcia) SDL_mutexP(mutex_akcia);
-    if (mutex_kresli) SDL_mutexP(mutex_kresli);
-}
-
-static void odomkniHru() {
-    if (mutex_kresli) SDL_mutexV(mutex_kresli);
-    if (mutex_akcia) SDL_mutexV(mutex_akcia);
-}
-
 // The start sequence to every client, the first item and the pause; under the game locks.
 static void zacniHru(Spojenie* s) {
     zapasZacal = 1;
@@ -696,7 +677,7 @@ static int runClient(void* arg) {
     if (!s->zastav) zobrazSpravu(Text(35));
     odomkniHru();
     IPaddress ip;
-    const char* zlyhanie = textAleboAnglicky(TEXT_SPOJENIE_ZLYHALO, "Connection to the server failed.");
+    const char* zlyhanie = Text(TEXT_SPOJENIE_ZLYHALO);
     if (SDLNet_ResolveHost(&ip, s->adresa, s->port) != 0) {
         fprintf(stderr, "CHYBA: nemozem otvorit socket\n");
         koniecPokusu(s, zlyhanie);

@@ -279,6 +279,17 @@ int toggleFullscreen() {
     return 1;
 }
 
+// The game locks in their order, as a received batch of network lines takes them.
+void zamkniHru() {
+    if (mutex_akcia) SDL_mutexP(mutex_akcia);
+    if (mutex_kresli) SDL_mutexP(mutex_kresli);
+}
+
+void odomkniHru() {
+    if (mutex_kresli) SDL_mutexV(mutex_kresli);
+    if (mutex_akcia) SDL_mutexV(mutex_akcia);
+}
+
 // ---------------------------------------------------------------- the message line
 
 void zobrazSpravu(const char* text) {

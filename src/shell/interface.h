@@ -39,6 +39,8 @@ extern unsigned int miesto_v_hre;
 extern SDL_mutex* mutex_akcia;
 extern SDL_mutex* mutex_kresli;
 extern SDL_mutex* mutex_prekresli;
+void zamkniHru();  // mutex_akcia, then mutex_kresli
+void odomkniHru(); // in the reverse order
 extern Image* zoznamImage;
 extern Prekreslenie* zoznamPrekresli;
 

@@ -22,7 +22,16 @@ static Jazyk jazyk;
 
 // What the ids added after the first language files showed before they could be translated.
 static const char* const zaloznyText[POCET_TEXTOV - POCET_STARYCH_TEXTOV] = {
-    "Spet", "Dalej", "AI :", "Ok", "player", "Name", "Score", "Results"};
+    "Spet",
+    "Dalej",
+    "AI :",
+    "Ok",
+    "player",
+    "Name",
+    "Score",
+    "Results",
+    "A server takes 0 to %d clients.",
+    "Connection to the server failed."};
 
 static int statusJazyk = 0;
 static char strFont[256] = "";

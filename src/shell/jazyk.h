@@ -11,8 +11,10 @@
 #define TEXT_MENO 64
 #define TEXT_SKORE 65
 #define TEXT_VYSLEDKY 66
+#define TEXT_POCET_KLIENTOV 67 // a format with one %d: the client limit
+#define TEXT_SPOJENIE_ZLYHALO 68
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 67
+#define POCET_TEXTOV 69
 
 struct Jazyk {
     char kod[3];
