@@ -244,21 +244,42 @@ static void vypisLatencie(Stav& s, const char* meno) {
     printf("%s: lines=%zu p50=%.2f ms p99=%.2f ms max=%.2f ms\n", meno, l.size(), q(0.5), q(0.99), q(1.0));
 }
 
-// Figures of the server over a window: CPU share of one core and ticks per second.
+// Figures of the server over a window: CPU share of one core and ticks per second, the mean and the
+// slowest and fastest whole second (a steady rate has both near the mean).
 struct Okno {
     double cpu0;
     long tik0;
     int64_t t0;
+    std::vector<long> zaSekundu;
+    std::atomic<int> bezi{1};
+    std::thread vzorky;
 };
-static Okno zacniOkno(Stav& s) {
-    return {cpuSekundy(s.pid), tiky(s.tickfile), teraz()};
+static void zacniOkno(Stav& s, Okno& o) {
+    o.cpu0 = cpuSekundy(s.pid);
+    o.tik0 = tiky(s.tickfile);
+    o.t0 = teraz();
+    o.vzorky = std::thread([&s, &o] {
+        long pred = o.tik0;
+        for (int64_t dalsi = o.t0 + 1000000; o.bezi; dalsi += 1000000) {
+            while (o.bezi && teraz() < dalsi)
+                usleep(5000);
+            if (!o.bezi) break;
+            long t = tiky(s.tickfile);
+            o.zaSekundu.push_back(t - pred);
+            pred = t;
+        }
+    });
 }
-static void vypisOkno(Stav& s, const Okno& o, const char* meno) {
+static void vypisOkno(Stav& s, Okno& o, const char* meno) {
+    o.bezi = 0;
+    o.vzorky.join();
     double sek = (double)(teraz() - o.t0) / 1e6;
     double cpu = cpuSekundy(s.pid) - o.cpu0;
     long t = tiky(s.tickfile) - o.tik0;
-    printf("%s: server cpu %.1f %% of a core, %.1f ticks/s over %.1f s\n", meno, 100.0 * cpu / sek,
-           (double)t / sek, sek);
+    long mn = o.zaSekundu.empty() ? -1 : *std::min_element(o.zaSekundu.begin(), o.zaSekundu.end());
+    long mx = o.zaSekundu.empty() ? -1 : *std::max_element(o.zaSekundu.begin(), o.zaSekundu.end());
+    printf("%s: server cpu %.1f %% of a core, %.1f ticks/s over %.1f s (whole seconds: min %ld, max %ld)\n",
+           meno, 100.0 * cpu / sek, (double)t / sek, sek, mn, mx);
 }
 
 // Delivery to every reading client of what the others sent: the share and the order.
@@ -388,7 +409,8 @@ static int scenar(Stav& s, const std::string& co, int n) {
     if (!spoj(s, n, co == "stall" ? n - 1 : -1)) return 1;
     if (co == "idle") {
         usleep(1000000);
-        Okno o = zacniOkno(s);
+        Okno o;
+        zacniOkno(s, o);
         usleep(10000000);
         vypisOkno(s, o, "idle");
         return 0;
@@ -408,7 +430,8 @@ static int scenar(Stav& s, const std::string& co, int n) {
             usleep(50000);
         }
     });
-    Okno o = zacniOkno(s);
+    Okno o;
+    zacniOkno(s, o);
     s.start = teraz();
     std::vector<long> poslanych = posielaj(s, co);
     vypisOkno(s, o, co.c_str());
