@@ -503,11 +503,13 @@ static int scenar(Stav& s, const std::string& co, int n) {
             usleep(50000);
         }
     });
+    auto pred = vlakna(s.pid);
     Okno o;
     zacniOkno(s, o);
     s.start = teraz();
     std::vector<long> poslanych = posielaj(s, co);
     vypisOkno(s, o, co.c_str());
+    if (s.pid) vypisVlakna(s.pid, pred, (double)(teraz() - o.t0) / 1e6);
     pockajNaZvysok(s, poslanych, 10000);
     s.bezi = 0;
     for (auto& c : citatelia)
