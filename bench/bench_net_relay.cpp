@@ -1,6 +1,6 @@
 // Time from one client's send of a "pohyb" line to its arrival at another client through the
 // server's relay, on loopback, with 7 and with 31 clients connected, while a thread holds the game
-// locks as the main loop does: every 30 ms a tick under mutex_akcia, then a frame under mutex_kresli
+// locks as the main loop does: every 25 ms a tick under mutex_akcia, then a frame under mutex_kresli
 // (1 ms and 4 ms, about what a match costs in a real window). Reports the median and the 99th
 // percentile of the single lines as counters (microseconds).
 #include "bulanec.h"
@@ -54,7 +54,7 @@ static void hlavnaSlucka(std::atomic<bool>* stop) {
         SDL_mutexP(mutex_kresli);
         SDL_Delay(4);
         SDL_mutexV(mutex_kresli);
-        SDL_Delay(25);
+        SDL_Delay(20); // the loop ticks every 25 ms
     }
 }
 

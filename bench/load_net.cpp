@@ -2,7 +2,7 @@
 // take the start sequence, answer with their names and then play one scenario. Driven by
 // bench/load_net.sh, which starts the game under Xvfb; not a test.
 //
-//   load_net PORT CLIENTS SCENARIO [--pid PID] [--tickfile FILE]
+//   load_net PORT CLIENTS SCENARIO [--pid PID] [--tickfile FILE] [--errfile FILE] [--floor 1]
 //   scenarios: idle | relay | flood | stall | items | burst
 //
 // Lines are "pohyb <sender id> x y 6" whose x and y carry a sequence number, so every receiver knows
@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <map>
 #include <fcntl.h>
 #include <memory>
 #include <netinet/in.h>
@@ -43,6 +45,7 @@ struct Klient {
     std::unique_ptr<std::atomic<long>[]> prijatych; // lines received per sender
     long mimoPoradia = 0;
     std::vector<int64_t> latencie;
+    std::vector<int64_t> latencieSondy; // lines of client 0, the slow probe of relay and stall
 };
 
 struct Stav {
@@ -118,9 +121,12 @@ static long tiky(const char* f) {
     return n;
 }
 
-static double cpuSekundy(int pid) {
+static double cpuSekundy(int pid, int tid = 0) {
     char path[64];
-    snprintf(path, sizeof path, "/proc/%d/stat", pid);
+    if (tid)
+        snprintf(path, sizeof path, "/proc/%d/task/%d/stat", pid, tid);
+    else
+        snprintf(path, sizeof path, "/proc/%d/stat", pid);
     FILE* f = fopen(path, "r");
     if (!f) return -1;
     char buf[2048];
@@ -133,6 +139,35 @@ static double cpuSekundy(int pid) {
     // fields after the name: state(3) ... utime(14) stime(15)
     if (sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &ut, &st) != 2) return -1;
     return (double)(ut + st) / (double)sysconf(_SC_CLK_TCK);
+}
+
+// CPU seconds of each thread of the game.
+static std::map<int, double> vlakna(int pid) {
+    std::map<int, double> m;
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", pid);
+    DIR* d = opendir(path);
+    if (!d) return m;
+    while (dirent* e = readdir(d))
+        if (e->d_name[0] != '.') m[atoi(e->d_name)] = cpuSekundy(pid, atoi(e->d_name));
+    closedir(d);
+    return m;
+}
+
+// Where the CPU of a window went: the main thread, and the others (network threads, audio) together.
+static void vypisVlakna(int pid, const std::map<int, double>& pred, double sek) {
+    double hlavne = 0, ostatne = 0;
+    int zobudene = 0;
+    for (auto& [tid, cpu] : vlakna(pid)) {
+        auto p = pred.find(tid);
+        double d = cpu - (p == pred.end() ? 0.0 : p->second);
+        if (tid == pid)
+            hlavne = d;
+        else
+            ostatne += d, zobudene += d > 0;
+    }
+    printf("  threads: %zu; main %.1f %%, the others %.1f %% (%d of them used any)\n", pred.size(),
+           100.0 * hlavne / sek, 100.0 * ostatne / sek, zobudene);
 }
 
 // Connects n clients, waits for every "init" and answers with "meno".
@@ -191,6 +226,7 @@ static void spracujRiadok(Stav& s, Klient& k, const std::string& r, int64_t t) {
     k.posledny[odosielatel] = seq;
     k.prijatych[odosielatel]++;
     k.latencie.push_back(t - kedy);
+    if (odosielatel == 0) k.latencieSondy.push_back(t - kedy);
 }
 
 // Each reading client has its own reader, as each would be its own machine.
@@ -237,28 +273,48 @@ static long odosielatel(Stav& s, int i, int rate, int ms, const std::string& vat
     return poslanych;
 }
 
-static void vypisLatencie(Stav& s, const char* meno) {
-    std::vector<int64_t>& l = s.latencie;
+static void vypisLatencie(std::vector<int64_t>& l, const char* meno) {
     std::sort(l.begin(), l.end());
     auto q = [&](double f) { return l.empty() ? -1.0 : l[(size_t)(f * (double)(l.size() - 1))] / 1000.0; };
     printf("%s: lines=%zu p50=%.2f ms p99=%.2f ms max=%.2f ms\n", meno, l.size(), q(0.5), q(0.99), q(1.0));
 }
 
-// Figures of the server over a window: CPU share of one core and ticks per second.
+// Figures of the server over a window: CPU share of one core and ticks per second, the mean and the
+// slowest and fastest whole second (a steady rate has both near the mean).
 struct Okno {
     double cpu0;
     long tik0;
     int64_t t0;
+    std::vector<long> zaSekundu;
+    std::atomic<int> bezi{1};
+    std::thread vzorky;
 };
-static Okno zacniOkno(Stav& s) {
-    return {cpuSekundy(s.pid), tiky(s.tickfile), teraz()};
+static void zacniOkno(Stav& s, Okno& o) {
+    o.cpu0 = cpuSekundy(s.pid);
+    o.tik0 = tiky(s.tickfile);
+    o.t0 = teraz();
+    o.vzorky = std::thread([&s, &o] {
+        long pred = o.tik0;
+        for (int64_t dalsi = o.t0 + 1000000; o.bezi; dalsi += 1000000) {
+            while (o.bezi && teraz() < dalsi)
+                usleep(5000);
+            if (!o.bezi) break;
+            long t = tiky(s.tickfile);
+            o.zaSekundu.push_back(t - pred);
+            pred = t;
+        }
+    });
 }
-static void vypisOkno(Stav& s, const Okno& o, const char* meno) {
+static void vypisOkno(Stav& s, Okno& o, const char* meno) {
+    o.bezi = 0;
+    o.vzorky.join();
     double sek = (double)(teraz() - o.t0) / 1e6;
     double cpu = cpuSekundy(s.pid) - o.cpu0;
     long t = tiky(s.tickfile) - o.tik0;
-    printf("%s: server cpu %.1f %% of a core, %.1f ticks/s over %.1f s\n", meno, 100.0 * cpu / sek,
-           (double)t / sek, sek);
+    long mn = o.zaSekundu.empty() ? -1 : *std::min_element(o.zaSekundu.begin(), o.zaSekundu.end());
+    long mx = o.zaSekundu.empty() ? -1 : *std::max_element(o.zaSekundu.begin(), o.zaSekundu.end());
+    printf("%s: server cpu %.1f %% of a core, %.1f ticks/s over %.1f s (whole seconds: min %ld, max %ld)\n",
+           meno, 100.0 * cpu / sek, (double)t / sek, sek, mn, mx);
 }
 
 // Delivery to every reading client of what the others sent: the share and the order.
@@ -383,14 +439,53 @@ static int naraz(Stav& s, int n) {
     return 0;
 }
 
+// --floor: a bare relay in this process stands in for the game (accept, "init", then every block of
+// whole lines offered at once to every other socket), so the same scenario shows what the machine
+// itself adds to a relayed line.
+static void holyRelay(int port, int n) {
+    int l = socket(AF_INET, SOCK_STREAM, 0), one = 1;
+    setsockopt(l, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons((uint16_t)port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(l, (sockaddr*)&a, sizeof a) != 0 || listen(l, 128) != 0) return perror("floor relay");
+    static std::vector<int> fd(n, -1);
+    for (int i = 0; i < n; i++) {
+        fd[i] = accept(l, nullptr, nullptr);
+        setsockopt(fd[i], IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
+    close(l);
+    for (int i = 0; i < n; i++)
+        posliVsetko(fd[i], "init floor 100 " + std::to_string(n + 1) + " " + std::to_string(i + 1) + "\n");
+    for (int i = 0; i < n; i++)
+        std::thread([i, n] {
+            std::string zvysok;
+            char buf[4096];
+            for (;;) {
+                ssize_t r = recv(fd[i], buf, sizeof buf, 0);
+                if (r <= 0) return;
+                zvysok.append(buf, (size_t)r);
+                size_t nl = zvysok.rfind('\n');
+                if (nl == std::string::npos) continue;
+                for (int j = 0; j < n; j++)
+                    if (j != i) send(fd[j], zvysok.data(), nl + 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+                zvysok.erase(0, nl + 1);
+            }
+        }).detach();
+}
+
 static int scenar(Stav& s, const std::string& co, int n) {
     if (co == "burst") return naraz(s, n);
     if (!spoj(s, n, co == "stall" ? n - 1 : -1)) return 1;
     if (co == "idle") {
         usleep(1000000);
-        Okno o = zacniOkno(s);
+        Okno o;
+        auto pred = vlakna(s.pid);
+        zacniOkno(s, o);
         usleep(10000000);
         vypisOkno(s, o, "idle");
+        vypisVlakna(s.pid, pred, (double)(teraz() - o.t0) / 1e6);
         return 0;
     }
     std::vector<std::thread> citatelia;
@@ -408,23 +503,30 @@ static int scenar(Stav& s, const std::string& co, int n) {
             usleep(50000);
         }
     });
-    Okno o = zacniOkno(s);
+    auto pred = vlakna(s.pid);
+    Okno o;
+    zacniOkno(s, o);
     s.start = teraz();
     std::vector<long> poslanych = posielaj(s, co);
     vypisOkno(s, o, co.c_str());
+    if (s.pid) vypisVlakna(s.pid, pred, (double)(teraz() - o.t0) / 1e6);
     pockajNaZvysok(s, poslanych, 10000);
     s.bezi = 0;
     for (auto& c : citatelia)
         c.join();
-    for (auto& k : s.klienti)
+    std::vector<int64_t> sonda;
+    for (auto& k : s.klienti) {
         s.latencie.insert(s.latencie.end(), k->latencie.begin(), k->latencie.end());
+        sonda.insert(sonda.end(), k->latencieSondy.begin(), k->latencieSondy.end());
+    }
     h.join();
     if (co == "stall")
         printf("stall: the server reported the stalled peer dropped %s\n",
                odpojeny ? (std::to_string((odpojeny - s.start) / 1000) + " ms after the start").c_str()
                         : "never");
     vypisDorucenie(s, co.c_str(), poslanych);
-    vypisLatencie(s, co.c_str());
+    vypisLatencie(s.latencie, co.c_str());
+    if (co == "stall") vypisLatencie(sonda, "stall, the probe's 50 lines/s alone");
     return 0;
 }
 
@@ -440,6 +542,7 @@ int main(int argc, char** argv) {
         if (!strcmp(argv[i], "--pid")) s.pid = atoi(argv[i + 1]);
         if (!strcmp(argv[i], "--tickfile")) s.tickfile = argv[i + 1];
         if (!strcmp(argv[i], "--errfile")) s.errfile = argv[i + 1];
+        if (!strcmp(argv[i], "--floor")) std::thread(holyRelay, s.port, n).detach();
     }
     return scenar(s, argv[3], n);
 }
