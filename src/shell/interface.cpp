@@ -229,6 +229,7 @@ static const Obrazovka* aktualnaObrazovka() {
 }
 
 int akcia() {
+    skalaStrazOkno();
     {
         Zamok z(mutex_akcia);
         const Obrazovka* o = aktualnaObrazovka();
