@@ -710,3 +710,19 @@ TEST_F(InterfaceTest, ASelectedTextFieldKeepsItsMenuDrawnForTheBlinkingCursor) {
     destroyTextfield(t);
     zapojProgram();
 }
+
+TEST_F(InterfaceTest, AnUncoveredWindowGetsTheWholePictureAgain) {
+    nastavObrazovky(pocitaneObrazovky, 3, nullptr, nullptr);
+    testNastavMys(1, 100, 100, 0);
+    setMiesto_v_hre(1);
+    int kreslene = -1, pushe = -1, pred = 0, po = 0;
+    tiky(3, &kreslene, &pushe);
+    ASSERT_EQ(pushe, 0);
+    testPoslednyPush(nullptr, &pred);
+    SDL_Event e = {};
+    e.type = SDL_VIDEOEXPOSE;
+    EXPECT_EQ(spracujUdalost(&e), 1);
+    testPoslednyPush(nullptr, &po);
+    EXPECT_EQ(po, pred + 1);
+    zapojProgram();
+}

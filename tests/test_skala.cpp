@@ -5,7 +5,6 @@
 #include "testenv.h"
 
 #include <cstdlib>
-#include <dlfcn.h>
 #include <string>
 
 namespace {
@@ -207,33 +206,3 @@ TEST_F(SkalaRezim, OneTimesIsTheWindowSurfaceItselfAndABadScaleIsReported) {
 }
 
 } // namespace
-
-// sdl12-compat under a window manager brings the window back from full screen at the size of the
-// picture scaled there; the game sets it back to its size before full screen (the window manager is
-// played by resizing the SDL2 window behind the game's back).
-TEST_F(SkalaRezim, UnderSdl12CompatTheWindowComesBackFromFullScreenAtItsSize) {
-    if (!jeSdl12Compat()) GTEST_SKIP() << "classic SDL sets the window's size itself";
-    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(sdl2, nullptr);
-    auto okno = (void* (*)())dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow");
-    auto velkost = (void (*)(void*, int*, int*))dlsym(sdl2, "SDL_GetWindowSize");
-    auto nastav = (void (*)(void*, int, int))dlsym(sdl2, "SDL_SetWindowSize");
-    ASSERT_TRUE(okno && velkost && nastav);
-    screen = skalaNastavRezim(nullptr, 32, SDL_SWSURFACE);
-    ASSERT_NE(screen, nullptr);
-    int w0 = 0, h0 = 0;
-    velkost(okno(), &w0, &h0);
-    screen = skalaNastavRezim(screen, 32, SDL_SWSURFACE | SDL_FULLSCREEN);
-    ASSERT_NE(screen, nullptr);
-    screen = skalaNastavRezim(screen, 32, SDL_SWSURFACE);
-    ASSERT_NE(screen, nullptr);
-    nastav(okno(), w0 * 3 / 2, h0 * 3 / 2);
-    skalaStrazOkno();
-    int w = 0, h = 0;
-    velkost(okno(), &w, &h);
-    EXPECT_EQ(w, w0);
-    EXPECT_EQ(h, h0);
-    for (int i = 0; i < 5; i++)
-        skalaStrazOkno(); // pushes the picture into the resized window
-    dlclose(sdl2);
-}

@@ -206,6 +206,9 @@ int spracujUdalost(const SDL_Event* e) {
     case SDL_USEREVENT:
         if (e->user.code == 0) akcia();
         break;
+    case SDL_VIDEOEXPOSE:
+        obnovOkno();
+        break;
     case SDL_VIDEORESIZE:
         if (!zmenVelkostOkna(e->resize.w, e->resize.h)) return 0;
         break;

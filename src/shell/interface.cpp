@@ -229,7 +229,6 @@ static const Obrazovka* aktualnaObrazovka() {
 }
 
 int akcia() {
-    skalaStrazOkno();
     {
         Zamok z(mutex_akcia);
         const Obrazovka* o = aktualnaObrazovka();
@@ -290,6 +289,10 @@ void setMiesto_v_hre(unsigned int n) {
         exit(0);
     }
     kresli();
+    obnovOkno();
+}
+
+void obnovOkno() {
     Zamok z(mutex_prekresli);
     if (screen) {
         SDL_Rect cela = {0, 0, 640, 480};

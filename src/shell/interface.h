@@ -75,6 +75,9 @@ void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsign
 int akcia();
 void kresli();
 void setMiesto_v_hre(unsigned int n);
+// The whole picture pushed again: a window that was uncovered may show what a still menu, which
+// pushes nothing, will not repaint (sdl12-compat leaves that to the program).
+void obnovOkno();
 int toggleFullscreen();
 int zmenVelkostOkna(int w, int h); // a resized window: a new video mode; 0 (message printed) if none
 // A menu's picture is out of date: its next frame is drawn. The shell itself marks a screen switch,

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <vector>
 
 static int g_skala = 1;                // scale of the present mode
@@ -171,65 +170,6 @@ static SDL_Surface* novyObraz(SDL_Surface* stary, SDL_Surface* okno) {
     return o;
 }
 
-// sdl12-compat 1.2.60 under a window manager brings a window back from full screen at the size it had
-// scaled the picture to there (1440x1080 for a 960x720 window), and a new mode does not resize it:
-// its SDL2 window is set back to the size it had before full screen, for a while, because the window
-// manager's own restore may come after it.
-struct CompatOkno {
-    void* (*okno)() = nullptr;
-    void (*zistiVelkost)(void*, int*, int*) = nullptr;
-    void (*nastavVelkost)(void*, int, int) = nullptr;
-    int w = 0, h = 0;   // the window's size before full screen
-    Uint32 strazDo = 0; // until when that size is kept after the return
-    int pushni = 0;     // ticks that still push the whole picture into the resized window
-};
-enum { COMPAT_STRAZ_MS = 3000 };
-static CompatOkno g_compat;
-
-static bool najdiCompatOkno() {
-    if (g_compat.okno) return true;
-    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-    if (!sdl2) return false;
-    g_compat.okno = (void* (*)())dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow");
-    g_compat.zistiVelkost = (void (*)(void*, int*, int*))dlsym(sdl2, "SDL_GetWindowSize");
-    g_compat.nastavVelkost = (void (*)(void*, int, int))dlsym(sdl2, "SDL_SetWindowSize");
-    dlclose(sdl2); // still loaded: sdl12-compat holds it
-    if (!g_compat.zistiVelkost || !g_compat.nastavVelkost) g_compat.okno = nullptr;
-    return g_compat.okno != nullptr;
-}
-
-static void compatPredRezimom(int flags) {
-    if (!jeSdl12Compat() || !(flags & SDL_FULLSCREEN) || !najdiCompatOkno()) return;
-    g_compat.strazDo = 0;
-    void* okno = g_compat.okno();
-    if (okno) g_compat.zistiVelkost(okno, &g_compat.w, &g_compat.h);
-}
-
-static void compatPoRezime(int flags) {
-    if (!jeSdl12Compat() || (flags & SDL_FULLSCREEN) || !g_compat.w) return;
-    g_compat.strazDo = SDL_GetTicks() + COMPAT_STRAZ_MS;
-    skalaStrazOkno();
-}
-
-void skalaStrazOkno() {
-    if (!g_compat.strazDo) return;
-    if (SDL_GetTicks() > g_compat.strazDo) {
-        g_compat.strazDo = 0;
-        return;
-    }
-    void* okno = g_compat.okno ? g_compat.okno() : nullptr;
-    if (!okno) return;
-    // The resized window shows nothing until the picture is pushed again, and a still menu pushes
-    // nothing: push it whole once the new size has taken.
-    SDL_Surface* s = SDL_GetVideoSurface();
-    if (g_compat.pushni > 0 && --g_compat.pushni == 0 && s) SDL_UpdateRect(s, 0, 0, 0, 0);
-    int w = 0, h = 0;
-    g_compat.zistiVelkost(okno, &w, &h);
-    if (w == g_compat.w && h == g_compat.h) return;
-    g_compat.nastavVelkost(okno, g_compat.w, g_compat.h);
-    g_compat.pushni = 4;
-}
-
 SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags) {
     zistiDesktop();
     int s = jeSdl12Compat() ? 1 : g_oknoSkala, ox = 0, oy = 0, w, h;
@@ -244,9 +184,7 @@ SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags) {
     // The old window surface goes away with the new mode: keep a copy of what it showed.
     SDL_Surface* kopia =
         stary && stary != g_obraz ? SDL_ConvertSurface(stary, stary->format, SDL_SWSURFACE) : nullptr;
-    compatPredRezimom(flags);
     SDL_Surface* okno = SDL_SetVideoMode(w, h, bpp, flags);
-    compatPoRezime(flags);
     if (!okno) {
         if (kopia) SDL_FreeSurface(kopia);
         return nullptr;

@@ -17,8 +17,6 @@ void quitSkala();
 // Pushes the rectangles of the picture to the display in one update call, scaled when it is scaled.
 void skalaPushni(SDL_Surface* obraz, const SDL_Rect* r, int n);
 void skalaMys(int* x, int* y); // window coordinates back to the 640x480 picture
-// Each tick: under sdl12-compat, a window just back from full screen is kept at its earlier size.
-void skalaStrazOkno();
 
 // --- the rules, for the tests
 int skalaPreDesktop(int w, int h); // largest scale whose window fits 90 % of the desktop; 1 if unknown
