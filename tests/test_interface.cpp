@@ -7,6 +7,7 @@
 #include "interface.h"
 #include "nastaveniaSiete.h"
 #include "testenv.h"
+#include "widget_textfield.h"
 #include "zvuky.h"
 
 #include <SDL/SDL_ttf.h>
@@ -598,4 +599,130 @@ TEST_F(InterfaceTest, BackgroundCopyGivesThePixelsOfABlit) {
         EXPECT_EQ(memcmp(ocakavane.data(), screen->pixels, ocakavane.size()), 0) << o->w << "x" << o->h;
         SDL_FreeSurface(o);
     }
+}
+
+namespace {
+
+int kresleneMenu = 0, kreslenaHra = 0;
+Uint8 farbaMenu = 50;
+
+void kresliPocitaneMenu() {
+    kresleneMenu++;
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, farbaMenu, 20, 30));
+    pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
+}
+
+void kresliPocitanuHru() {
+    kreslenaHra++;
+}
+
+const Obrazovka pocitaneObrazovky[] = {
+    {nullptr, nullptr, 0}, {nullptr, kresliPocitaneMenu, 1}, {nullptr, kresliPocitanuHru, 0}};
+
+// n ticks: how many menu frames were drawn and how many pushes went out.
+void tiky(int n, int* kreslene, int* pushe) {
+    int pred = kresleneMenu, p0 = 0, p1 = 0;
+    testPoslednyPush(nullptr, &p0);
+    for (int i = 0; i < n; i++)
+        akcia();
+    testPoslednyPush(nullptr, &p1);
+    *kreslene = kresleneMenu - pred;
+    *pushe = p1 - p0;
+}
+
+void stlacA() {
+    SDL_Event e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_a;
+    spracujUdalost(&e);
+}
+
+} // namespace
+
+TEST_F(InterfaceTest, AStillMenuIsDrawnOnlyAfterSomethingChanged) {
+    nastavObrazovky(pocitaneObrazovky, 3, nullptr, nullptr);
+    testNastavMys(1, 100, 100, 0);
+    setMiesto_v_hre(1);
+    EXPECT_EQ(kresleneMenu, 1); // the switch draws the new screen
+    int kreslene = -1, pushe = -1;
+    tiky(30, &kreslene, &pushe);
+    EXPECT_EQ(kreslene, 0);
+    EXPECT_EQ(pushe, 0);
+
+    struct Pripad {
+        const char* co;
+        void (*zmen)();
+        int potom; // frames drawn in the five still ticks that follow
+    } pripady[] = {
+        {"mouse moved", [] { testNastavMys(1, 101, 100, 0); }, 0},
+        {"button pressed", [] { testNastavMys(1, 101, 100, SDL_BUTTON(1)); }, 5}, // held: every tick
+        {"button released", [] { testNastavMys(1, 101, 100, 0); }, 0},
+        {"marked by the screen", [] { oznacZmenu(); }, 0},
+        {"message shown", [] { zobrazSpravu("Sprava"); }, 0},
+        {"message removed", [] { odstranSpravu(); }, 0},
+        {"new video mode", [] { obrazovkaNanovo(); }, 0},
+        {"key event", stlacA, 0},
+    };
+    for (const Pripad& p : pripady) {
+        farbaMenu = (Uint8)(farbaMenu + 20);
+        p.zmen();
+        tiky(1, &kreslene, &pushe);
+        EXPECT_EQ(kreslene, 1) << p.co;
+        EXPECT_EQ(pushe, 1) << p.co; // the changed picture goes out
+        tiky(5, &kreslene, &pushe);
+        EXPECT_EQ(kreslene, p.potom) << p.co << ", the ticks after it";
+    }
+    zapojProgram();
+}
+
+TEST_F(InterfaceTest, AStillMenuIsDrawnOnceASecondWithoutAPushAndTheMatchEveryTick) {
+    nastavObrazovky(pocitaneObrazovky, 3, nullptr, nullptr);
+    testNastavMys(1, 100, 100, 0);
+    setMiesto_v_hre(1);
+    int kreslene = -1, pushe = -1;
+    tiky(39, &kreslene, &pushe);
+    EXPECT_EQ(kreslene, 0);
+    tiky(1, &kreslene, &pushe);
+    EXPECT_EQ(kreslene, 1); // a change nobody marked would show now
+    EXPECT_EQ(pushe, 0);    // but nothing changed
+
+    setMiesto_v_hre(2);
+    int pred = kreslenaHra;
+    tiky(10, &kreslene, &pushe);
+    EXPECT_EQ(kreslenaHra - pred, 10);
+    zapojProgram();
+}
+
+TEST_F(InterfaceTest, ASelectedTextFieldKeepsItsMenuDrawnForTheBlinkingCursor) {
+    nastavObrazovky(pocitaneObrazovky, 3, nullptr, nullptr);
+    testNastavMys(1, 100, 100, 0);
+    setMiesto_v_hre(1);
+    Textfield* t = newTextfield(300, 300, "meno");
+    for (int zvoleny : {0, 1}) {
+        t->zvoleny = zvoleny;
+        int pred = kresleneMenu;
+        for (int i = 0; i < 10; i++) {
+            akciaTextfield(t);
+            akcia();
+        }
+        EXPECT_EQ(kresleneMenu - pred, zvoleny ? 10 : 0) << "selected " << zvoleny;
+    }
+    destroyTextfield(t);
+    zapojProgram();
+}
+
+TEST_F(InterfaceTest, AnUncoveredWindowGetsTheWholePictureAgain) {
+    nastavObrazovky(pocitaneObrazovky, 3, nullptr, nullptr);
+    testNastavMys(1, 100, 100, 0);
+    setMiesto_v_hre(1);
+    int kreslene = -1, pushe = -1, pred = 0, po = 0;
+    tiky(3, &kreslene, &pushe);
+    ASSERT_EQ(pushe, 0);
+    testPoslednyPush(nullptr, &pred);
+    SDL_Event e = {};
+    e.type = SDL_VIDEOEXPOSE;
+    EXPECT_EQ(spracujUdalost(&e), 1);
+    testPoslednyPush(nullptr, &po);
+    EXPECT_EQ(po, pred + 1);
+    zapojProgram();
 }

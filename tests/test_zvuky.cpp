@@ -76,6 +76,10 @@ struct ZvukyTest : SdlTest {
 
 const std::string nenacitany = "Chyba: pokus o prehrani nenacteneho zvuku\n";
 
+bool konci(const std::string& s, const std::string& koniec) {
+    return s.size() >= koniec.size() && s.compare(s.size() - koniec.size(), koniec.size(), koniec) == 0;
+}
+
 } // namespace
 
 TEST_F(ZvukyTest, EffectsPlayByIdAndUnknownIdsAreReported) {
@@ -110,12 +114,25 @@ TEST_F(ZvukyTest, TheSeventeenthEffectTakesTheOldestChannel) {
     EXPECT_NE(Mix_GetChunk(1), smrt) << "then the next oldest";
 }
 
-TEST_F(ZvukyTest, AMissingFileSilencesOnlyItsOwnId) {
+TEST_F(ZvukyTest, AMissingFileSilencesOnlyItsOwnIdAndIsReportedOnceAtItsFirstPlay) {
     ASSERT_EQ(unlink("./sound/laser.ogg"), 0);
-    std::string err = spusti();
+    EXPECT_EQ(spusti(), "");
+    std::string err = zahraj(ZVUK_LASSER);
     EXPECT_EQ(err.rfind("Nelze nahrat zvuk ./sound/laser.ogg : ", 0), 0u) << err;
+    EXPECT_TRUE(konci(err, nenacitany)) << err;
     EXPECT_EQ(zahraj(ZVUK_LASSER), nenacitany);
     EXPECT_EQ(zahraj(ZVUK_ZVUK1), "");
+}
+
+// Start-up reads no sound: a file is decoded when its sound first plays, and only then.
+TEST_F(ZvukyTest, ASoundIsReadAtItsFirstPlayAndKeptAfterIt) {
+    EXPECT_EQ(spusti(), "");
+    Mix_Volume(-1, 0);
+    EXPECT_EQ(zahraj(ZVUK_BONUS), "");
+    ASSERT_EQ(unlink("./sound/bonus.ogg"), 0);
+    ASSERT_EQ(unlink("./sound/smrt.ogg"), 0);
+    EXPECT_EQ(zahraj(ZVUK_BONUS), "") << "decoded once, at its first play";
+    EXPECT_TRUE(konci(zahraj(ZVUK_SMRT), nenacitany)) << "not read before its first play";
 }
 
 TEST_F(ZvukyTest, ReloadSoundIsChosenByOneRandomNumber) {
@@ -129,7 +146,7 @@ TEST_F(ZvukyTest, ReloadSoundIsChosenByOneRandomNumber) {
     srand(7);
     int chyby = 0;
     for (int i = 0; i < 12; i++) {
-        chyby += zahraj(ZVUK_NABYJA_SA) == nenacitany;
+        chyby += konci(zahraj(ZVUK_NABYJA_SA), nenacitany); // the first miss also names the file
         Mix_HaltChannel(-1);
     }
     EXPECT_EQ(chyby, neparne);
@@ -221,9 +238,11 @@ TEST_F(ZvukyTest, EveryIdPlaysItsOwnFile) {
         ASSERT_EQ(unlink(subor.c_str()), 0);
         spusti();
         Mix_Volume(-1, 0);
-        for (auto [ine, ineMeno] : ids)
-            EXPECT_EQ(zahraj(ine), ine == id ? nenacitany : "")
-                << meno << " missing, id " << ine << " " << ineMeno;
+        for (auto [ine, ineMeno] : ids) {
+            std::string err = zahraj(ine);
+            EXPECT_EQ(ine == id ? konci(err, nenacitany) : err.empty(), true)
+                << meno << " missing, id " << ine << " " << ineMeno << ": " << err;
+        }
         Mix_HaltChannel(-1);
         quitAudio();
         quitHudba();

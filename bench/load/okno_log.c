@@ -1,6 +1,6 @@
 /* Preloaded into the game by the load scripts: records, from outside the game's own code, when frames
  * reach the display. One line per burst of screen pushes (calls less than 4 ms apart are one frame),
- * "F" for a whole-window flip, "M" for each single push of the message-line rectangle that every frame
+ * "F" for a whole-window flip or a push of the whole 640x480 picture in one rectangle, "M" for each single push of the message-line rectangle that every frame
  * queues (one a frame when rectangles go out one call each), with CLOCK_REALTIME microseconds.
  * File: $POMANCI_OKNO_LOG. */
 #ifndef _GNU_SOURCE
@@ -49,7 +49,10 @@ void SDL_UpdateRect(SDL_Surface* s, Sint32 x, Sint32 y, Uint32 w, Uint32 h) {
 void SDL_UpdateRects(SDL_Surface* s, int n, SDL_Rect* r) {
     static void (*p)(SDL_Surface*, int, SDL_Rect*);
     if (!p) p = (void (*)(SDL_Surface*, int, SDL_Rect*))dlsym(RTLD_NEXT, "SDL_UpdateRects");
-    zapis('U', n);
+    if (n == 1 && r && r->x == 0 && r->y == 0 && r->w == 640 && r->h == 480)
+        zapis('F', 0);
+    else
+        zapis('U', n);
     p(s, n, r);
 }
 

@@ -37,16 +37,18 @@ static char** levelVyvojar = nullptr;
 
 // ---------------------------------------------------------------- the screens
 
+// The menus are drawn only when something changed; the match repaints what changed itself, and the
+// credits move every tick.
 static const Obrazovka obrazovky[] = {
-    {nullptr, nullptr},                            // 0: none yet
-    {akciaMainMenu, kresliMainMenu},               // MIESTO_MENU
-    {akciaHraSa, kresliHraSa},                     // MIESTO_HRA
-    {akciaVyberLevel, kresliVyberLevel},           // MIESTO_VYBER_LEVEL
-    {akciaNastavenia, kresliNastavenia},           // MIESTO_NASTAVENIA
-    {akciaNastaveniaSiete, kresliNastaveniaSiete}, // MIESTO_NASTAVENIA_SIETE
-    {akciaTabulka, kresliTabulka},                 // MIESTO_TABULKA
-    {akciaAutory, kresliAutory},                   // MIESTO_AUTORY
-    {akciaVyhodnotenie, kresliVyhodnotenie},       // MIESTO_VYHODNOTENIE
+    {nullptr, nullptr, 0},                            // 0: none yet
+    {akciaMainMenu, kresliMainMenu, 1},               // MIESTO_MENU
+    {akciaHraSa, kresliHraSa, 0},                     // MIESTO_HRA
+    {akciaVyberLevel, kresliVyberLevel, 1},           // MIESTO_VYBER_LEVEL
+    {akciaNastavenia, kresliNastavenia, 1},           // MIESTO_NASTAVENIA
+    {akciaNastaveniaSiete, kresliNastaveniaSiete, 1}, // MIESTO_NASTAVENIA_SIETE
+    {akciaTabulka, kresliTabulka, 1},                 // MIESTO_TABULKA
+    {akciaAutory, kresliAutory, 0},                   // MIESTO_AUTORY
+    {akciaVyhodnotenie, kresliVyhodnotenie, 1},       // MIESTO_VYHODNOTENIE
 };
 
 static void pripravObrazovku(unsigned int n) {
@@ -195,6 +197,7 @@ static int drziF1 = 0;
 
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
+    oznacZmenu(); // a key or a pad may change what a menu shows
     spracujJoystick(e);
     switch (e->type) {
     case SDL_QUIT:
@@ -202,6 +205,9 @@ int spracujUdalost(const SDL_Event* e) {
         break;
     case SDL_USEREVENT:
         if (e->user.code == 0) akcia();
+        break;
+    case SDL_VIDEOEXPOSE:
+        obnovOkno();
         break;
     case SDL_VIDEORESIZE:
         if (!zmenVelkostOkna(e->resize.w, e->resize.h)) return 0;

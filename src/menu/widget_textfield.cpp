@@ -51,6 +51,7 @@ void akciaTextfield(Textfield* t) {
     int mx = 0, my = 0;
     Uint8 tlacidla = stavMysi(&mx, &my);
     if (tlacidla & SDL_BUTTON(1)) t->zvoleny = (t->x < mx && mx < t->x + 110 && t->y < my && my < t->y + 32);
+    if (t->zvoleny) oznacZmenu(); // its cursor blinks and held keys type
     if (t->casKlavesy > 0) t->casKlavesy--;
     if (t->zvoleny == 0 || t->casKlavesy > 0) return;
 

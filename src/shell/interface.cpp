@@ -14,6 +14,7 @@
 #include <SDL/SDL_syswm.h>
 #include <SDL/SDL_ttf.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -237,12 +238,43 @@ int akcia() {
     return 0;
 }
 
+// A still menu was drawn again every tick only to find that nothing changed: it costs a background
+// copy and a comparison of the whole screen 40 times a second.
+static std::atomic<int> zmena{1};
+static int kreslenaMysX = -1, kreslenaMysY = -1;
+static Uint8 kreslenaMysTlacidla = 0;
+static int bezKreslenia = 0;
+// Ticks after which a still menu is drawn anyway: a change nobody marked shows within a second, and
+// a frame that changed nothing still pushes nothing.
+enum { KRESLI_ASPON_PO = 40 };
+
+void oznacZmenu() {
+    zmena = 1;
+}
+
+static bool trebaKreslit(const Obrazovka* o) {
+    if (!o || !o->lenZmeny) return true;
+    int mx = 0, my = 0;
+    Uint8 tlacidla = stavMysi(&mx, &my);
+    // A held button is drawn every tick: buttons take a press from the frame that shows it.
+    bool treba = zmena.exchange(0) != 0 || tlacidla != 0 || tlacidla != kreslenaMysTlacidla ||
+                 mx != kreslenaMysX || my != kreslenaMysY || ++bezKreslenia >= KRESLI_ASPON_PO;
+    if (!treba) return false;
+    kreslenaMysX = mx;
+    kreslenaMysY = my;
+    kreslenaMysTlacidla = tlacidla;
+    bezKreslenia = 0;
+    return true;
+}
+
 void kresli() {
     Zamok z(mutex_kresli);
     if (screen) {
         const Obrazovka* o = aktualnaObrazovka();
-        if (o && o->kresli) o->kresli();
-        kresliSpravu();
+        if (trebaKreslit(o)) {
+            if (o && o->kresli) o->kresli();
+            kresliSpravu();
+        }
     }
     akciaPrekresli(&zoznamPrekresli);
 }
@@ -251,11 +283,16 @@ void setMiesto_v_hre(unsigned int n) {
     miesto_v_hre = n;
     if (n == MIESTO_MENU || n == MIESTO_TABULKA) prehrajHudbu(HUDBA_MENU);
     if (pripravObrazovku) pripravObrazovku(n);
+    oznacZmenu();
     if (n == MIESTO_KONIEC) {
         if (koniecProgramu) koniecProgramu();
         exit(0);
     }
     kresli();
+    obnovOkno();
+}
+
+void obnovOkno() {
     Zamok z(mutex_prekresli);
     if (screen) {
         SDL_Rect cela = {0, 0, 640, 480};
@@ -275,6 +312,7 @@ int toggleFullscreen() {
         fprintf(stderr, "Nemozem premnut do okna:%s\n", SDL_GetError());
         return 0;
     }
+    oznacZmenu();
     kresli();
     return 1;
 }
@@ -294,6 +332,7 @@ void odomkniHru() {
 
 void zobrazSpravu(const char* text) {
     snprintf(sprava, sizeof sprava, "%s", text ? text : "");
+    oznacZmenu();
     if (sprava[0]) printf("Message: %s\n", sprava);
 }
 
@@ -554,6 +593,7 @@ static bool zuzNaZmeny(SDL_Rect* r) {
 void obrazovkaNanovo() {
     Zamok z(mutex_prekresli);
     zobrazenePre = nullptr; // a new mode shows nothing of what was pushed before
+    oznacZmenu();
 }
 
 // Records that the display now shows these rectangles of the screen (all of it when r is null).

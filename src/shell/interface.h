@@ -61,6 +61,7 @@ struct Zamok {
 struct Obrazovka {
     void (*akcia)();
     void (*kresli)();
+    int lenZmeny; // 1: a menu, drawn only in a tick where something may have changed (oznacZmenu)
 };
 
 // --- init / quit
@@ -76,8 +77,15 @@ void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsign
 int akcia();
 void kresli();
 void setMiesto_v_hre(unsigned int n);
+// The whole picture pushed again: a window that was uncovered may show what a still menu, which
+// pushes nothing, will not repaint (sdl12-compat leaves that to the program).
+void obnovOkno();
 int toggleFullscreen();
 int zmenVelkostOkna(int w, int h); // a resized window: a new video mode; 0 (message printed) if none
+// A menu's picture is out of date: its next frame is drawn. The shell itself marks a screen switch,
+// a new video mode, the message line and a mouse that moved, clicked or is held; a menu marks what
+// changes on its own (a blinking text cursor). Any thread may call it.
+void oznacZmenu();
 void zobrazSpravu(const char* text);
 void odstranSpravu();
 void kresliSpravu();

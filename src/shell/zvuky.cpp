@@ -1,4 +1,5 @@
-// Sound effects: sixteen samples loaded at start-up, each played once on any free mixing channel.
+// Sound effects: sixteen samples, each decoded when it is first played (decoding them all made a
+// fifth of the start-up), each played once on any free mixing channel.
 #include "zvuky.h"
 
 #include "hudba.h"
@@ -6,12 +7,15 @@
 #include <SDL/SDL.h>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 // Samples by sound id; the reload sound has a second variant in the slot after the last id.
 static const int ZVUK_NABYJA_SA_2 = ZVUK_MINA_AKTIVOVANA + 1;
 static Mix_Chunk* z_zvuky[ZVUK_NABYJA_SA_2 + 1] = {};
+static int skusany[ZVUK_NABYJA_SA_2 + 1] = {}; // its file was read (a failed one is not read again)
+static std::mutex zamokZvukov;                 // a sound may be first played by a network thread
 
-// The files, in the order they are loaded.
+// The file of each sound id.
 static const struct {
     int id;
     const char* subor;
@@ -62,10 +66,17 @@ void initAudio() {
     otvorene = 1;
     Mix_AllocateChannels(16);
     Mix_Volume(-1, hlasitost);
-
-    for (const auto& z : SUBORY)
-        z_zvuky[z.id] = nahrajZvuk(z.subor);
     zapnuta = 1;
+}
+
+// The sample of an id, decoded on its first use; null when its file cannot be read.
+static Mix_Chunk* zvuk(int id) {
+    std::lock_guard<std::mutex> z(zamokZvukov);
+    if (!otvorene || skusany[id]) return z_zvuky[id];
+    skusany[id] = 1;
+    for (const auto& s : SUBORY)
+        if (s.id == id) z_zvuky[id] = nahrajZvuk(s.subor);
+    return z_zvuky[id];
 }
 
 Mix_Chunk* nahrajZvuk(const char* path) {
@@ -83,9 +94,9 @@ void prehrajZvuk(int id) {
     if (!zapnuta) return;
     Mix_Chunk* c = nullptr;
     if (id == ZVUK_NABYJA_SA)
-        c = z_zvuky[(rand() % 2) ? ZVUK_NABYJA_SA_2 : ZVUK_NABYJA_SA];
+        c = zvuk((rand() % 2) ? ZVUK_NABYJA_SA_2 : ZVUK_NABYJA_SA);
     else if (id >= ZVUK_SMRT && id <= ZVUK_MINA_AKTIVOVANA)
-        c = z_zvuky[id];
+        c = zvuk(id);
     if (!c) {
         fprintf(stderr, "Chyba: pokus o prehrani nenacteneho zvuku\n");
         return;
@@ -95,9 +106,14 @@ void prehrajZvuk(int id) {
 
 void quitAudio() {
     if (otvorene) Mix_HaltChannel(-1);
-    for (Mix_Chunk*& c : z_zvuky) {
-        if (c) Mix_FreeChunk(c);
-        c = nullptr;
+    {
+        std::lock_guard<std::mutex> z(zamokZvukov);
+        for (Mix_Chunk*& c : z_zvuky) {
+            if (c) Mix_FreeChunk(c);
+            c = nullptr;
+        }
+        for (int& s : skusany)
+            s = 0;
     }
     zapnuta = 0;
     if (!otvorene) return;
