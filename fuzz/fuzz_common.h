@@ -10,10 +10,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// The game's safe writes sync every file before the rename; a fuzzer's files need no durability, and
+// on a disk the sync costs more than the rest of an input (fuzz_subory: 194 exec/s on disk against
+// thousands in memory). Every target links with fsync wrapped to this (one source file per target).
+extern "C" int __wrap_fsync(int fd) {
+    return fcntl(fd, F_GETFD) == -1 ? -1 : 0;
+}
 
 inline std::string fuzzTemp(const char* tag) {
     char tmpl[256];
