@@ -44,19 +44,23 @@ inline void fuzzZapis(const std::string& path, const char* data, size_t size) {
 
 // A font opened from memory: FreeType reads the glyphs it has not cached (everything beyond Latin-1)
 // from its stream on every use, which from a file is a seek and a read each, the most of what a text
-// costs here. Each file is read once and kept for the run.
+// costs here. Each file is read once and kept for the run, by its real path (a language file may spell
+// one font many ways) and at most 8 files; others are opened from the file as the game does.
 inline TTF_Font* fuzzPismo(const std::string& cesta, int velkost) {
     static std::map<std::string, std::string>& subory = *new std::map<std::string, std::string>;
-    auto it = subory.find(cesta);
+    char skutocna[4096];
+    if (!realpath(cesta.c_str(), skutocna)) return nullptr;
+    auto it = subory.find(skutocna);
     if (it == subory.end()) {
+        if (subory.size() >= 8) return TTF_OpenFont(cesta.c_str(), velkost);
         std::string obsah;
-        if (FILE* f = fopen(cesta.c_str(), "rb")) {
+        if (FILE* f = fopen(skutocna, "rb")) {
             char buf[65536];
-            for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;)
+            for (size_t n; obsah.size() < (64u << 20) && (n = fread(buf, 1, sizeof buf, f)) > 0;)
                 obsah.append(buf, n);
             fclose(f);
         }
-        it = subory.emplace(cesta, obsah).first;
+        it = subory.emplace(skutocna, obsah).first;
     }
     if (it->second.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), (int)it->second.size());

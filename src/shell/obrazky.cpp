@@ -36,12 +36,15 @@ void setTrvaleObrazkyZapasu(int zapnute) {
 
 void uvolniObrazkyZapasu() {
     // Kept for the next match while that is asked for. Names that failed are dropped (a fuzzer's
-    // mutations would pile them up, and a failed open is cheap); the decoded ones are kept up to a
-    // bound, so that variants of one file's name do not pile up either.
+    // mutations would pile them up, and a failed open is cheap); the decoded ones are kept up to
+    // 64 MB of pixels, so that many spellings of one file's name do not pile up either.
     if (trvale) {
-        for (auto it = cache.begin(); it != cache.end();)
+        size_t bajtov = 0;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second) bajtov += (size_t)it->second->pitch * it->second->h;
             it = it->second ? std::next(it) : cache.erase(it);
-        if (cache.size() < 512) return;
+        }
+        if (bajtov <= (64u << 20)) return;
     }
     for (auto& k : cache)
         if (k.second) SDL_FreeSurface(k.second);
