@@ -10,9 +10,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// The game's safe writes sync every file before the rename; a fuzzer's files need no durability, and
+// on a disk the sync costs more than the rest of an input (fuzz_subory: 194 exec/s on disk against
+// thousands in memory). Every target links with fsync wrapped to this (one source file per target).
+extern "C" int __wrap_fsync(int fd) {
+    return fcntl(fd, F_GETFD) == -1 ? -1 : 0;
+}
 
 inline std::string fuzzTemp(const char* tag) {
     char tmpl[256];
@@ -31,6 +40,31 @@ inline void fuzzZapis(const std::string& path, const char* data, size_t size) {
     if (!f) return;
     if (size) fwrite(data, 1, size, f);
     fclose(f);
+}
+
+// A font opened from memory: FreeType reads the glyphs it has not cached (everything beyond Latin-1)
+// from its stream on every use, which from a file is a seek and a read each, the most of what a text
+// costs here. Each file is read once and kept for the run, by its real path (a language file may spell
+// one font many ways) and at most 8 files; others are opened from the file as the game does.
+inline TTF_Font* fuzzPismo(const std::string& cesta, int velkost) {
+    static std::map<std::string, std::string>& subory = *new std::map<std::string, std::string>;
+    char skutocna[4096];
+    if (!realpath(cesta.c_str(), skutocna)) return nullptr;
+    auto it = subory.find(skutocna);
+    if (it == subory.end()) {
+        if (subory.size() >= 8) return TTF_OpenFont(cesta.c_str(), velkost);
+        std::string obsah;
+        if (FILE* f = fopen(skutocna, "rb")) {
+            char buf[65536];
+            for (size_t n; obsah.size() < (64u << 20) && (n = fread(buf, 1, sizeof buf, f)) > 0;)
+                obsah.append(buf, n);
+            fclose(f);
+        }
+        it = subory.emplace(skutocna, obsah).first;
+    }
+    if (it->second.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), (int)it->second.size());
+    return rw ? TTF_OpenFontRW(rw, 1, velkost) : nullptr;
 }
 
 // The temporary folders of this process, removed when it exits (fork mode starts many processes).
@@ -99,7 +133,7 @@ inline std::string fuzzSpusti(int* argc, char*** argv) {
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) abort();
     screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
     if (!screen) abort();
-    if (TTF_Init() == 0) g_font = TTF_OpenFont("./fonts/DejaVuSans.ttf", 16);
+    if (TTF_Init() == 0) g_font = fuzzPismo("./fonts/DejaVuSans.ttf", 16);
     mutex_akcia = SDL_CreateMutex();
     mutex_kresli = SDL_CreateMutex();
     mutex_prekresli = SDL_CreateMutex();
@@ -156,8 +190,7 @@ inline void fuzzHraj(int tikov) {
     int n = 0;
     Uint8* klavesy = SDL_GetKeyState(&n);
     for (int t = 0; t < tikov; t++) {
-        for (int i = 0; i < n; i++)
-            klavesy[i] = 0;
+        memset(klavesy, 0, (size_t)n);
         for (int strana = 0; strana < 2; strana++) {
             int prva = strana ? POM_LEFT_MOVE_UP : POM_RIGHT_MOVE_UP;
             int akcie[3] = {prva + (t / 4 + strana) % 4, t % 2 ? prva + 4 : -1, t % 7 == 3 ? prva + 5 : -1};
@@ -171,6 +204,5 @@ inline void fuzzHraj(int tikov) {
         // still walk every drawing path, with the objects in two different states.
         if (t % 30 == 29) kresliHraSa();
     }
-    for (int i = 0; i < n; i++)
-        klavesy[i] = 0;
+    memset(klavesy, 0, (size_t)n);
 }

@@ -21,8 +21,16 @@
 #include <cstring>
 #include <string>
 
+// The transport's waits are SDL_Delay pauses of whole milliseconds between looks at its threads (the
+// end of a game waits for them in 2 ms steps), the most of an input here. The link wraps SDL_Delay:
+// under this fuzzer a pause is a tenth as long; every deadline still runs on SDL_GetTicks.
+extern "C" void __wrap_SDL_Delay(Uint32 ms) {
+    usleep(ms * 100);
+}
+
 static int portServera = 0, portKlienta = 0;
-static TCPsocket falosnyServer = nullptr; // plays the server for our client, open for the whole run
+static TCPsocket falosnyServer = nullptr;  // plays the server for our client, open for the whole run
+static SDLNet_SocketSet cakanie = nullptr; // holds falosnyServer, to wait for our client's connection
 static char** levelRiadky = nullptr;
 
 static int volnyPort(int od) {
@@ -54,10 +62,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setLimitKol(100000);
     levelRiadky = level && getPocetLevelov() > 0 ? level[0].riadkyLevelu : nullptr;
     setIPAdresaServera("127.0.0.1");
-    portServera = volnyPort(21000 + getpid() % 20000);
+    // Our server opens its port anew for every input: processes started one after the other (fork
+    // mode, parallel runs) must not search from neighbouring ports, or one takes the other's.
+    portServera = volnyPort(20000 + getpid() % 4500 * 10);
     portKlienta = volnyPort(portServera + 1);
     IPaddress ip;
     if (SDLNet_ResolveHost(&ip, nullptr, (Uint16)portKlienta) == 0) falosnyServer = SDLNet_TCP_Open(&ip);
+    cakanie = SDLNet_AllocSocketSet(1);
+    if (falosnyServer) SDLNet_TCP_AddSocket(cakanie, falosnyServer);
     return 0;
 }
 
@@ -82,28 +94,36 @@ static void vyprazdni(TCPsocket s, SDLNet_SocketSet set, int ms) {
     }
 }
 
-static void tik() {
+static void tik(bool snimka) {
     SDL_mutexP(mutex_akcia);
     akciaHraSa();
     SDL_mutexV(mutex_akcia);
+    if (!snimka) return;
     SDL_mutexP(mutex_kresli);
     kresliHraSa();
     SDL_mutexV(mutex_kresli);
 }
 
-// The input in chunks from `od`, a tick after each, the listener's socket drained as it goes.
+// The input in chunks from `od`, a tick after each, the listener's socket drained as it goes. A frame
+// costs as much as many ticks: one is drawn every fourth chunk and at the end. The receiving threads
+// on loopback take a chunk within microseconds, so the last ticks wait a fraction of a millisecond
+// rather than SDL_Delay's whole ones.
 static void posliPoKusoch(TCPsocket kam, TCPsocket pocuva, SDLNet_SocketSet set, const uint8_t* data,
                           size_t size) {
     size_t kus = size ? 1 + data[0] % 48 : 1;
-    for (size_t i = 1; i < size; i += kus) {
-        size_t n = i + kus <= size ? kus : size - i;
-        if (SDLNet_TCP_Send(kam, data + i, (int)n) < (int)n) break;
-        tik();
+    // A long input in small chunks would cost a tick per byte: at most about 32 ticks an input.
+    size_t kusov = size > 1 ? (size - 1 + kus - 1) / kus : 0, krok = kusov > 32 ? kusov / 32 : 1;
+    size_t n = 0;
+    for (size_t i = 1; i < size; i += kus, n++) {
+        size_t dlzka = i + kus <= size ? kus : size - i;
+        if (SDLNet_TCP_Send(kam, data + i, (int)dlzka) < (int)dlzka) break;
+        if (n % krok != krok - 1) continue;
+        tik(n / krok % 4 == 3);
         vyprazdni(pocuva, set, 0);
     }
-    for (int t = 0; t < 4; t++) {
-        SDL_Delay(1);
-        tik();
+    for (int t = 0; t < 3; t++) {
+        usleep(250);
+        tik(t == 2);
         vyprazdni(pocuva, set, 0);
     }
 }
@@ -134,10 +154,11 @@ static void akoKlient(const uint8_t* data, size_t size) {
     setSietovyPortServera(portKlienta);
     miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
     initClient();
+    // The client's thread connects at once; waiting on the listening socket wakes as it comes.
     TCPsocket s = nullptr;
-    for (int pokus = 0; pokus < 500 && !s; pokus++) {
+    for (int pokus = 0; pokus < 50 && !s; pokus++) {
+        SDLNet_CheckSockets(cakanie, 10);
         s = SDLNet_TCP_Accept(falosnyServer);
-        if (!s) SDL_Delay(1);
     }
     SDLNet_SocketSet set = SDLNet_AllocSocketSet(1);
     if (s) {

@@ -17,6 +17,32 @@
 
 static std::string domov, hra;
 
+// The menus load their pictures again on every input (the selection page its buttons and the two
+// previews a header names): the link wraps loadImage, and a file decoded once is handed out again with
+// one more reference, as the match's picture cache does. The menus only blit them. The key is the real
+// path (a header may spell one file many ways); a name that fails is asked again, and at most 64 MB of
+// pixels are kept.
+extern "C" SDL_Surface* __real__Z9loadImagePKci(const char* path, int alpha);
+extern "C" SDL_Surface* __wrap__Z9loadImagePKci(const char* path, int alpha) {
+    static std::map<std::string, SDL_Surface*>& dekodovane = *new std::map<std::string, SDL_Surface*>;
+    static size_t bajtov = 0;
+    char skutocna[4096];
+    if (!path || !realpath(path, skutocna)) return __real__Z9loadImagePKci(path, alpha);
+    std::string kluc = std::string(alpha ? "a:" : "o:") + skutocna;
+    auto it = dekodovane.find(kluc);
+    if (it != dekodovane.end()) {
+        it->second->refcount++;
+        return it->second;
+    }
+    SDL_Surface* s = __real__Z9loadImagePKci(path, alpha);
+    if (s && bajtov + (size_t)s->pitch * s->h <= (64u << 20)) {
+        bajtov += (size_t)s->pitch * s->h;
+        dekodovane.emplace(kluc, s);
+        s->refcount++;
+    }
+    return s;
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     hra = fuzzSpusti(argc, argv);
     domov = getDomovskyAdresar();
@@ -42,7 +68,7 @@ static void jazykovySubor(const char* d, size_t size) {
     std::string font = std::string("./fonts/") + getJazykFont() + "@" + std::to_string(getJazykFontSize());
     if (font != otvoreny) {
         if (f) TTF_CloseFont(f);
-        f = TTF_OpenFont((std::string("./fonts/") + getJazykFont()).c_str(), getJazykFontSize());
+        f = fuzzPismo(std::string("./fonts/") + getJazykFont(), getJazykFontSize());
         otvoreny = font;
     }
     if (f) {

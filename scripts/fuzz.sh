@@ -38,7 +38,9 @@ for t in "${targets[@]}"; do
   log=$dir/artifacts/$t.log
   # Leaks are looked for at the end of the run, not after every input: the per-input check costs up to
   # twelve times the input itself where the game keeps caches from one input to the next.
-  if "$dir/fuzz/$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -detect_leaks=0 \
+  # -close_fd_mask=3 drops the game's own messages (tens of MB a minute, a write each); sanitizer and
+  # libFuzzer reports still reach the log, and running the kept input again shows the messages.
+  if "$dir/fuzz/$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -detect_leaks=0 -close_fd_mask=3 \
       -artifact_prefix="$dir/artifacts/$t-" "${dict[@]}" "$corpus" >"$log" 2>&1; then
     echo "$t: ok, $(grep -E 'stat::(number_of_executed_units|average_exec_per_sec)' "$log" | awk '{print $2}' | paste -sd' ' | awk '{print $1 " runs, " $2 " exec/s"}'), $(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)"
   else

@@ -480,6 +480,32 @@ TEST_F(InterfaceTest, BrokenUtf8IsDrawnAsQuestionMarksAndNeverReadPastItsEnd) {
     munmap(stranky, 8192);
 }
 
+// SDL_ttf writes before the start of its picture when a later letter's ink reaches left of the text
+// (U+0488 after one letter): a hiscore name, a peer's name or a chat line must never get there.
+TEST_F(InterfaceTest, LettersWhoseInkReachesLeftOfTheTextAreDrawnAsQuestionMarks) {
+    ASSERT_NE(g_font, nullptr);
+    struct Pripad {
+        const char *text, *kresleny;
+    } pripady[] = {
+        {"x\xD2\x88", "x?"},
+        {")\xD2\x88\xD2\x88y", ")??y"},
+        {"\xD2\x88x", "\xD2\x88x"},           // the first letter SDL_ttf shifts itself
+        {"x\xCC\x81", "x\xCC\x81"},           // an accent over the letter stays inside
+        {"abcdef\xD2\x88", "abcdef\xD2\x88"}, // far enough from the start
+    };
+    SDL_Color biela = {255, 255, 255, 0};
+    for (const Pripad& p : pripady) {
+        int w = 0, h = 0, ocakavanaW = 0, ocakavanaH = 0;
+        EXPECT_EQ(rozmerTextu(p.text, &w, &h), 0) << p.kresleny;
+        ASSERT_EQ(TTF_SizeUTF8(g_font, p.kresleny, &ocakavanaW, &ocakavanaH), 0);
+        EXPECT_EQ(w, ocakavanaW) << p.kresleny;
+        SDL_Surface* s = renderText(p.text, biela);
+        ASSERT_NE(s, nullptr) << p.kresleny;
+        EXPECT_EQ(s->w, ocakavanaW) << p.kresleny;
+        SDL_FreeSurface(s);
+    }
+}
+
 TEST_F(InterfaceTest, LoadImageConvertsWithOrWithoutAlphaAndReportsMissingFiles) {
     std::string subor = domov + "/obrazok.png"; // a BMP under a PNG name: the loader looks at the content
     SDL_Surface* s = plocha(8, 6, 10, 20, 30);

@@ -4,6 +4,7 @@
 
 #include "interface.h"
 
+#include <iterator>
 #include <string>
 #include <unordered_map>
 
@@ -34,9 +35,17 @@ void setTrvaleObrazkyZapasu(int zapnute) {
 }
 
 void uvolniObrazkyZapasu() {
-    // Kept for the next match while that is asked for, up to a bound, so that names never seen again
-    // (a fuzzer's mutations) do not pile up.
-    if (trvale && cache.size() < 256) return;
+    // Kept for the next match while that is asked for. Names that failed are dropped (a fuzzer's
+    // mutations would pile them up, and a failed open is cheap); the decoded ones are kept up to
+    // 64 MB of pixels, so that many spellings of one file's name do not pile up either.
+    if (trvale) {
+        size_t bajtov = 0;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second) bajtov += (size_t)it->second->pitch * it->second->h;
+            it = it->second ? std::next(it) : cache.erase(it);
+        }
+        if (bajtov <= (64u << 20)) return;
+    }
     for (auto& k : cache)
         if (k.second) SDL_FreeSurface(k.second);
     cache.clear();

@@ -12,5 +12,5 @@ SDL_Surface* obrazokZapasu(const char* path, int alpha);
 void uvolniObrazkyZapasu();
 int getPocetObrazkovZapasu(); // distinct files asked for since the last release
 // Fuzzers run thousands of matches a second on the same few pictures: with this on, the release keeps
-// up to 256 pictures decoded for the next match.
+// the pictures that loaded (up to 64 MB of pixels) for the next match.
 void setTrvaleObrazkyZapasu(int zapnute);
