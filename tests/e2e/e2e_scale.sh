@@ -6,7 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 
 XPID=""
-trap '[ -n "$XPID" ] && kill "$XPID" 2>/dev/null && wait "$XPID" 2>/dev/null' EXIT
+trap '[ -n "$XPID" ] && kill "$XPID" 2>/dev/null && wait "$XPID" 2>/dev/null; remove_work' EXIT
 for _ in $(seq 10); do
   n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
   [ -e "/tmp/.X$n-lock" ] && continue
