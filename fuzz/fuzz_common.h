@@ -6,6 +6,7 @@
 #include "jazyk.h"
 
 #include <SDL/SDL.h>
+#include <SDL/SDL_net.h>
 #include <SDL/SDL_ttf.h>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +149,12 @@ inline std::string fuzzSpusti(int* argc, char*** argv) {
 #include "widget_button.h"
 #include "widget_check.h"
 #include "widget_textfield.h"
+#include "suborLevel.h"
+#include "siet.h"
+#include "panel.h"
+#include "obrazky.h"
+#include "nastaveniaSiete.h"
+#include "ikonky.h"
 
 // The settings screen from a configuration file that allows every weapon and bonus, three rounds, no
 // sound, and the computer opponent on or off.
@@ -205,4 +212,24 @@ inline void fuzzHraj(int tikov) {
         if (t % 30 == 29) kresliHraSa();
     }
     memset(klavesy, 0, (size_t)n);
+}
+
+// The start-up of the network targets: the game, a small level of two walls, the modules a network
+// match needs. Returns the level's lines.
+inline char** fuzzSpustiSiet(int* argc, char*** argv) {
+    std::string hra = fuzzSpusti(argc, argv);
+    setTrvaleObrazkyZapasu(1);
+    const char* lvl = "TITLE en Fuzz\nADD 0 0 640 10 0 0 640 10 1 lvl-crypt-wall-640x10.png\n"
+                      "ADD 300 200 40 40 300 200 40 40 1 lvl-crypt-wall-640x10.png\n";
+    fuzzZapis(hra + "/data/level_fuzz", lvl, strlen(lvl));
+    SDLNet_Init();
+    initKeytable();
+    initIkonky();
+    initPanel();
+    initHraSa();
+    initBulanec();
+    initSuborLevelov();
+    initNastaveniaSiete();
+    setLimitKol(100000);
+    return level && getPocetLevelov() > 0 ? level[0].riadkyLevelu : nullptr;
 }

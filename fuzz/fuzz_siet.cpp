@@ -46,21 +46,7 @@ static int volnyPort(int od) {
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    std::string hra = fuzzSpusti(argc, argv);
-    setTrvaleObrazkyZapasu(1);
-    const char* lvl = "TITLE en Fuzz\nADD 0 0 640 10 0 0 640 10 1 lvl-crypt-wall-640x10.png\n"
-                      "ADD 300 200 40 40 300 200 40 40 1 lvl-crypt-wall-640x10.png\n";
-    fuzzZapis(hra + "/data/level_fuzz", lvl, strlen(lvl));
-    SDLNet_Init();
-    initKeytable();
-    initIkonky();
-    initPanel();
-    initHraSa();
-    initBulanec();
-    initSuborLevelov();
-    initNastaveniaSiete();
-    setLimitKol(100000);
-    levelRiadky = level && getPocetLevelov() > 0 ? level[0].riadkyLevelu : nullptr;
+    levelRiadky = fuzzSpustiSiet(argc, argv);
     setIPAdresaServera("127.0.0.1");
     // Our server opens its port anew for every input: processes started one after the other (fork
     // mode, parallel runs) must not search from neighbouring ports, or one takes the other's.
