@@ -71,14 +71,19 @@ static void jazykovySubor(const char* d, size_t size) {
         f = fuzzPismo(std::string("./fonts/") + getJazykFont(), getJazykFontSize());
         otvoreny = font;
     }
+    // Through the shell's own measuring and drawing, with the file's font as the game's font: they
+    // guard SDL_ttf against letters it cannot draw safely.
     if (f) {
+        TTF_Font* hlavny = g_font;
+        g_font = f;
         SDL_Color biela = {255, 255, 255, 0};
         for (int i = -1; i <= POCET_TEXTOV; i++) {
             int w = 0, h = 0;
-            TTF_SizeUTF8(f, Text(i), &w, &h);
+            rozmerTextu(Text(i), &w, &h);
             if (i % 16 == 0)
-                if (SDL_Surface* t = TTF_RenderUTF8_Blended(f, Text(i), biela)) SDL_FreeSurface(t);
+                if (SDL_Surface* t = renderText(Text(i), biela)) SDL_FreeSurface(t);
         }
+        g_font = hlavny;
     }
     // Back to English for the next run's widgets and the other readers.
     fuzzZapis(domov + "/language", "en\n", 3);
