@@ -6,7 +6,7 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
-#include "mainMenu.h"
+#include "tapeta.h"
 #include "nastaveniaHodnoty.h"
 #include "nastaveniaSiete.h"
 #include "widget_button.h"

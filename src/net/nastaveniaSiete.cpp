@@ -2,7 +2,7 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
-#include "mainMenu.h"
+#include "tapeta.h"
 #include "nastaveniaHodnoty.h"
 #include "siet.h"
 #include "widget_button.h"

@@ -11,6 +11,7 @@ struct NastaveniaHodnoty {
     char ipServera[256];
     int pocetHracov; // clients a server waits for
     int port;
+    char levelServera[256]; // the level file a server announces: the one started on the level selection
 };
 extern NastaveniaHodnoty nastaveniaHodnoty;
 
@@ -27,3 +28,4 @@ int getNastaveniaSieteStav(); // 0 none, 1 server, 2 client
 const char* getIPAdresaServera();
 int getPocetHracovKtoriSaPripoja();
 int getSietovyPortServera();
+const char* getLevelServera();
