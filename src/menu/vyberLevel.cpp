@@ -4,10 +4,10 @@
 #include "jazyk.h"
 #include "kurzor.h"
 #include "nastaveniaHodnoty.h"
-#include "tapeta.h"
 #include "nastaveniaSiete.h"
 #include "siet.h"
 #include "suborLevel.h"
+#include "tapeta.h"
 #include "widget_button.h"
 #include "widget_label.h"
 

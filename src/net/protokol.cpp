@@ -6,8 +6,8 @@
 #include "citanie.h"
 #include "hraSa.h"
 #include "interface.h"
-#include "oznamy.h"
 #include "nastaveniaHodnoty.h"
+#include "oznamy.h"
 #include "siet.h"
 #include "strela.h"
 #include "vec.h"
@@ -300,7 +300,7 @@ static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
     // they are not drawn, so the first frame leaves no piece of a figure in the corner.
     for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
         armadaBulancov[i]->smer = 0;
-    setNazovLevelu(p.text[0]); // the index's file name: the lookup found it equal
+    setNazovLevelu(p.text[0]); // the lookup found a file of exactly this name
     nacitajLevel(riadky);
     odstranSpravu(); // before the switch, which draws the whole window once
     setMiesto_v_hre(MIESTO_HRA);

@@ -1,4 +1,5 @@
-// The values of the two settings screens: the screens write them, everyone else reads them here.
+// The values of the two settings screens, and the level a server announces: the screens write them,
+// everyone else reads them here.
 #pragma once
 
 struct NastaveniaHodnoty {
