@@ -24,7 +24,7 @@ void quitLevel(); // ends the match: reports it (nastavKoniecZapasu), then frees
 void nastavKoniecZapasu(
     void (*f)(int ako)); // told when a match ends: 0 local, 1 network, 2 left while waiting
 // What a network match asks of the network play, and the chat its pause shows. The network fills it
-// when the program wires its layers (zapojSiet); a local match asks nothing of it.
+// when the program wires its layers (zapojSiet); a local match only starts and ends the chat with it.
 struct SietZapasu {
     int (*pocetKol)(); // the rounds the network match plays
     int (*koniec)();   // 1 once the network has ended the match
