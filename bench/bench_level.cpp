@@ -9,6 +9,7 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "panel.h"
+#include "protokol.h"
 #include "suborLevel.h"
 #include "vyberLevel.h"
 #include "widget_button.h"
@@ -91,6 +92,7 @@ void BM_MatchStart20000(benchmark::State& state) {
     initBulanec();
     initPanel();
     initHraSa();
+    zapojSiet(); // a match starts its chat as in the game
     velkyLevel();
     for (auto _ : state) {
         zacniZapas();
@@ -108,6 +110,7 @@ void BM_TickAndFrame20000(benchmark::State& state) {
     initBulanec();
     initPanel();
     initHraSa();
+    zapojSiet(); // a match starts its chat as in the game
     velkyLevel();
     setLimitKol(1000000);
     zacniZapas();

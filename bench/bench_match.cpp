@@ -7,6 +7,7 @@
 #include "hraSa.h"
 #include "interface.h"
 #include "panel.h"
+#include "protokol.h"
 #include "prekazka.h"
 #include "strela.h"
 #include "vec.h"
@@ -39,6 +40,7 @@ void pripravSdl() {
     initBulanec();
     initPanel();
     initHraSa();
+    zapojSiet(); // a match starts its chat as in the game
     // 40 walls of 20x20 in four rows, with free room between the rows, and a background picture.
     riadky.push_back("SETPLOCHA lvl-meadow-bg.png");
     for (int i = 0; i < 40; i++) {

@@ -4,6 +4,7 @@
 #pragma once
 #include "interface.h"
 #include "jazyk.h"
+#include "protokol.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_net.h>
@@ -138,6 +139,7 @@ inline std::string fuzzSpusti(int* argc, char*** argv) {
     mutex_akcia = SDL_CreateMutex();
     mutex_kresli = SDL_CreateMutex();
     mutex_prekresli = SDL_CreateMutex();
+    zapojSiet(); // the match reaches the network as in the game
     return d;
 }
 

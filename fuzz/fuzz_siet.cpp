@@ -121,6 +121,8 @@ static void akoServer(const uint8_t* data, size_t size) {
     miesto_v_hre = MIESTO_HRA;
     nacitajLevel(levelRiadky);
     vytvorBulancov(3, 0);
+    snprintf(nastaveniaHodnoty.levelServera, sizeof nastaveniaHodnoty.levelServera, "%s",
+             level[0].menoSuboru);
     initServer();
     TCPsocket a = pripoj(portServera), b = pripoj(portServera);
     SDLNet_SocketSet set = SDLNet_AllocSocketSet(2);

@@ -161,6 +161,8 @@ struct NetTest : MatchTest {
         setPocetHracovKtoriSaPripoja(klientov);
         nacitajLevel(level[0].riadkyLevelu);
         vytvorBulancov(klientov + 1, 0);
+        snprintf(nastaveniaHodnoty.levelServera, sizeof nastaveniaHodnoty.levelServera, "%s",
+                 level[0].menoSuboru);
         initServer();
     }
 

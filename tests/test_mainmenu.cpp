@@ -3,6 +3,7 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "mainMenu.h"
+#include "tapeta.h"
 #include "nastavenia.h"
 #include "nastaveniaSiete.h"
 #include "widget_button.h"

@@ -144,3 +144,36 @@ TEST_F(ChatTest, LongLinesStayInsideTheBox) {
         predtym = koniec;
     }
 }
+
+// The match of a network game runs the chat: a new level starts it empty, the pause takes typed keys
+// and shows the box with its history; a local pause shows no chat.
+TEST_F(ChatTest, ThePausedNetworkMatchTypesAndShowsTheChat) {
+    setNastaveniaSieteStav(1);
+    chatPridajRiadok("stary riadok");
+    nacitajLevel(level[0].riadkyLevelu);
+    vytvorBulancov(2, 0);
+    EXPECT_EQ(riadok(0), "");
+    zapniVypniPauzu();
+    ASSERT_EQ(getPauza(), 1);
+    testKlaves(SDLK_a, 1);
+    akciaHraSa();
+    testKlaves(SDLK_a, 0);
+    for (int i = 0; i < 5; i++)
+        akciaHraSa();
+    EXPECT_STREQ(getChatPisanyRiadok(), "a");
+
+    chatPridajRiadok("Jano: ahoj");
+    SDL_FillRect(screen, nullptr, 0);
+    kresliHraSa();
+    int biele = 0;
+    for (int y = 110; y < 130; y++)
+        for (int x = 195; x < 300; x++)
+            if (testPixel(x, y) == 0xFFFFFF) biele++;
+    EXPECT_GT(biele, 10) << "the pause shows no chat history";
+
+    setNastaveniaSieteStav(0);
+    testKlaves(SDLK_b, 1);
+    akciaHraSa();
+    testKlaves(SDLK_b, 0);
+    EXPECT_STREQ(getChatPisanyRiadok(), "a") << "a local pause types into the chat";
+}

@@ -1,6 +1,7 @@
 // The transport under load, over real TCP on 127.0.0.1: a peer that stops reading, a flood, a burst
 // of connects, shutdown with a full queue, and the exact bytes of every typed sender.
 #include "net_fixture.h"
+#include "oznamy.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>

@@ -388,3 +388,19 @@ TEST_F(ProtokolTest, RepaintsFromTheWireAreBoundedPerFrame) {
     spracuj("prekresli 10 10 20 20\n");
     EXPECT_NE(zoznamPrekresli, nullptr);
 }
+
+// A network match plays the rounds the server announced, whatever our own settings say.
+TEST_F(ProtokolTest, ANetworkMatchPlaysTheRoundsOfItsInit) {
+    setNastaveniaSieteStav(2);
+    setLimitKol(-1); // the network decides
+    miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    spracuj("init level_net 4 3 1\n");
+    ASSERT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
+    ASSERT_NE(getNastaveniaPocetKol(), 4);
+    setKolo(3);
+    akciaHraSa();
+    EXPECT_EQ(getCasovacKoniec(), 0);
+    setKolo(4);
+    akciaHraSa();
+    EXPECT_EQ(getCasovacKoniec(), 1);
+}

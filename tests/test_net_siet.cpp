@@ -1,6 +1,7 @@
 // The transport over real TCP on 127.0.0.1: our server with plain sockets as its clients, and our
 // client with a plain listening socket as its server.
 #include "net_fixture.h"
+#include "oznamy.h"
 #include "vyhodnotenie.h"
 
 #include <algorithm>

@@ -15,6 +15,7 @@
 #include "panel.h"
 
 #include "nastaveniaSiete.h"
+#include "protokol.h"
 #include "siet.h"
 
 #include "autory.h"
@@ -85,6 +86,7 @@ static void poZapase(int ako) {
 void zapojProgram() {
     nastavObrazovky(obrazovky, (int)(sizeof obrazovky / sizeof obrazovky[0]), pripravObrazovku, vsetkoZabal);
     nastavKoniecZapasu(poZapase);
+    zapojSiet();
 }
 
 // ---------------------------------------------------------------- start-up and shutdown

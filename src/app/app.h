@@ -4,8 +4,10 @@
 
 // --- init / quit
 // SDL_main (declared by the shell) starts everything in order and runs the loop; it never returns.
-void zapojProgram(); // registers the screens, the end of the program and the end of a match
-void vsetkoZabal();  // releases every module in order
+// Registers the screens, the end of the program and the end of a match, and wires the network into
+// the layers below it.
+void zapojProgram();
+void vsetkoZabal(); // releases every module in order
 
 // --- the loop
 int eventAction(); // runs the loop until an event cannot be handled; returns 0

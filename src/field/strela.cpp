@@ -6,7 +6,7 @@
 #include "geometria.h"
 #include "interface.h"
 #include "nastaveniaHodnoty.h"
-#include "protokol.h"
+#include "oznamy.h"
 #include "obrazky.h"
 #include "vec.h"
 #include "zvuky.h"

@@ -4,7 +4,7 @@
 #include "geometria.h"
 #include "interface.h"
 #include "obrazky.h"
-#include "protokol.h"
+#include "oznamy.h"
 #include "strela.h"
 #include "zvuky.h"
 

@@ -5,7 +5,6 @@
 #include "geometria.h"
 #include "interface.h"
 #include "nastaveniaHodnoty.h"
-#include "protokol.h"
 #include "strela.h"
 #include "zvuky.h"
 

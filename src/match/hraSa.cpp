@@ -5,7 +5,6 @@
 #include "ai.h"
 #include "animacia.h"
 #include "bulanec.h"
-#include "chat.h"
 #include "citanie.h"
 #include "geometria.h"
 #include "hudba.h"
@@ -15,10 +14,10 @@
 #include "koniec.h"
 #include "nastaveniaHodnoty.h"
 #include "obrazky.h"
+#include "oznamy.h"
 #include "panel.h"
 #include "prekazka.h"
 #include "robot.h"
-#include "siet.h"
 #include "strela.h"
 #include "teleport.h"
 #include "trubky.h"
@@ -142,13 +141,20 @@ static const char* oznacenieLevelu() {
     return text;
 }
 
+// Set once while the program wires its layers, before any network thread runs.
+static const SietZapasu* siet = nullptr;
+
+void nastavSietZapasu(const SietZapasu* s) {
+    siet = s;
+}
+
 static int jeSiet() {
     return getNastaveniaSieteStav() != 0;
 }
 
 static int aktualnyLimitKol() {
     if (limitKol >= 0) return limitKol;
-    return jeSiet() ? getPocetkolVSietach() : getNastaveniaPocetKol();
+    return jeSiet() && siet ? siet->pocetKol() : getNastaveniaPocetKol();
 }
 
 // --- tick and frame
@@ -184,7 +190,7 @@ void akciaHraSa() {
         akciaVec(&zoznamVeci);
     }
     if (casPauza > 0) casPauza--;
-    if (pauza && jeSiet()) akciaChat();
+    if (pauza && jeSiet() && siet) siet->akciaChat();
     if (kolo >= aktualnyLimitKol()) {
         if (casovacKoniec == 0) {
             skonciHudbu();
@@ -192,7 +198,7 @@ void akciaHraSa() {
         }
         casovacKoniec++;
     }
-    if (jeSiet() && getKoniecSiete()) casovacKoniec = KONIEC_ZAPASU;
+    if (jeSiet() && siet && siet->koniec()) casovacKoniec = KONIEC_ZAPASU;
     if (casovacKoniec >= KONIEC_ZAPASU) quitLevel();
 }
 
@@ -214,7 +220,7 @@ void kresliHraSa() {
     zoznamImageShow(&zoznamImage);
     if (pauza) {
         if (jeSiet()) {
-            kresliChat();
+            if (siet) siet->kresliChat();
         } else if (g_pauza && screen) {
             SDL_Rect kam = {211, 217, 0, 0};
             SDL_BlitSurface(g_pauza, nullptr, screen, &kam);
@@ -396,7 +402,7 @@ void nacitajLevel(char** lines) {
     initRobot();
     initTeleport();
     initTrubka();
-    initChat();
+    if (siet) siet->initChat();
     nacitajRiadky(lines);
     prehrajHudbu(HUDBA_VLASTNA);
 }
@@ -458,8 +464,8 @@ void nastavKoniecZapasu(void (*f)(int ako)) {
 
 void quitLevel() {
     // 0 a local match, 1 a network one, 2 a network one left while the server still waited for clients.
-    int ako = !jeSiet() ? 0 : getSietovyZapasZacal() ? 1 : 2;
-    if (ako) rozpojSiet(0);
+    int ako = !jeSiet() ? 0 : siet && siet->zacal() ? 1 : 2;
+    if (ako && siet) siet->rozpoj(0);
     // The program's top chooses what follows, while the players and their scores still exist.
     if (koniecZapasu) koniecZapasu(ako);
     uvolniZapas();
@@ -474,7 +480,7 @@ void uvolniZapas() {
     quitRobot(&zoznamRobot);
     quitTeleport(&zoznamTeleport);
     quitTrubka(&zoznamTrubka);
-    quitChat();
+    if (siet) siet->quitChat();
     if (g_bg) SDL_FreeSurface(g_bg);
     g_bg = nullptr;
     uvolniVlastnuHudbu();

@@ -23,6 +23,19 @@ void odstranBulancov();
 void quitLevel(); // ends the match: reports it (nastavKoniecZapasu), then frees it
 void nastavKoniecZapasu(
     void (*f)(int ako)); // told when a match ends: 0 local, 1 network, 2 left while waiting
+// What a network match asks of the network play, and the chat its pause shows. The network fills it
+// when the program wires its layers (zapojSiet); a local match only starts and ends the chat with it.
+struct SietZapasu {
+    int (*pocetKol)(); // the rounds the network match plays
+    int (*koniec)();   // 1 once the network has ended the match
+    int (*zacal)();    // 1 once the network match has begun (it was not only a wait)
+    void (*rozpoj)(int flag);
+    void (*initChat)();
+    void (*quitChat)();
+    void (*akciaChat)();
+    void (*kresliChat)();
+};
+void nastavSietZapasu(const SietZapasu* siet);
 // Frees what a match holds (players, field lists, chat, background, own music) and stays on the screen.
 void uvolniZapas();
 // Names the next level that nacitajLevel loads in its messages about bad lines and a full field

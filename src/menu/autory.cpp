@@ -2,7 +2,7 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
-#include "mainMenu.h"
+#include "tapeta.h"
 #include "widget_button.h"
 #include "widget_label.h"
 

@@ -2,9 +2,8 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
+#include "tapeta.h"
 #include "widget_button.h"
-
-static SDL_Surface* g_tapeta = nullptr;
 
 // The five buttons in drawing and asking order, with the screen each one opens.
 static Button* cudlikHrat = nullptr;
@@ -14,7 +13,7 @@ static Button* cudlikAutory = nullptr;
 static Button* cudlikKoniec = nullptr;
 
 void initMainMenu() {
-    g_tapeta = loadImage("./image/vyber_level.png", 0);
+    initTapeta();
     cudlikHrat = newButton(258, 175, Text(13));
     cudlikNastavenia = newButton(258, 225, Text(9));
     cudlikTabulka = newButton(258, 275, Text(15));
@@ -23,8 +22,7 @@ void initMainMenu() {
 }
 
 void quitMainMenu() {
-    if (g_tapeta) SDL_FreeSurface(g_tapeta);
-    g_tapeta = nullptr;
+    quitTapeta();
     Button** cudliky[] = {&cudlikHrat, &cudlikNastavenia, &cudlikTabulka, &cudlikAutory, &cudlikKoniec};
     for (Button** b : cudliky) {
         destroyButton(*b);
@@ -32,12 +30,9 @@ void quitMainMenu() {
     }
 }
 
-SDL_Surface* getTapeta() {
-    return g_tapeta;
-}
-
 void kresliMainMenu() {
-    if (g_tapeta && screen) kresliPozadie(g_tapeta);
+    SDL_Surface* tapeta = getTapeta();
+    if (tapeta && screen) kresliPozadie(tapeta);
     kresliButton(cudlikHrat);
     kresliButton(cudlikNastavenia);
     kresliButton(cudlikTabulka);

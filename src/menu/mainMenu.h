@@ -1,6 +1,5 @@
 // The main menu: play, settings, high scores, credits, quit.
 #pragma once
-#include <SDL/SDL.h>
 
 // --- init / quit
 void initMainMenu();
@@ -9,6 +8,3 @@ void quitMainMenu();
 // --- akcia / kresli
 void akciaMainMenu();
 void kresliMainMenu();
-
-// --- get
-SDL_Surface* getTapeta(); // the menu background, owned by the main menu

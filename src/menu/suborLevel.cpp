@@ -3,6 +3,7 @@
 #include "citanie.h"
 #include "jazyk.h"
 #include "koniec.h"
+#include "protokol.h"
 #include "w32func.h"
 
 #include <algorithm>
@@ -72,7 +73,14 @@ static char** nacitajRiadkyLevelu(const char* meno, long long* spolu) {
     return riadky;
 }
 
+// The lines of the level with this file name, or null: the level a server's "init" names.
+static char** riadkyPodlaMena(const char* menoSuboru) {
+    int i = getCisloLevelu(menoSuboru);
+    return i >= 0 && level ? level[i].riadkyLevelu : nullptr;
+}
+
 void initSuborLevelov() {
+    nastavHladanieLevelu(riadkyPodlaMena);
     quitSuborLevel();
     std::vector<std::string> mena = menaLevelov();
     level = new SuborLevelu[mena.size() + 1]();

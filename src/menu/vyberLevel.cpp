@@ -3,10 +3,11 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
-#include "mainMenu.h"
+#include "nastaveniaHodnoty.h"
 #include "nastaveniaSiete.h"
 #include "siet.h"
 #include "suborLevel.h"
+#include "tapeta.h"
 #include "widget_button.h"
 #include "widget_label.h"
 
@@ -185,6 +186,8 @@ static void spustiHru() {
         setMiesto_v_hre(MIESTO_HRA);
     } else if (stav == 1) {
         vytvorBulancov(klienti + 1, 0);
+        snprintf(nastaveniaHodnoty.levelServera, sizeof nastaveniaHodnoty.levelServera, "%s",
+                 level[vyber - 1].menoSuboru);
         initServer();
         setMiesto_v_hre(MIESTO_HRA);
     }

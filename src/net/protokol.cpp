@@ -7,11 +7,10 @@
 #include "hraSa.h"
 #include "interface.h"
 #include "nastaveniaHodnoty.h"
+#include "oznamy.h"
 #include "siet.h"
 #include "strela.h"
-#include "suborLevel.h"
 #include "vec.h"
-#include "vyberLevel.h"
 #include "zvuky.h"
 
 #include <cctype>
@@ -75,45 +74,64 @@ static void oznam(const char* format, ...) {
         odosliServeru(buf);
 }
 
-void oznamPohyb(const Bulanec* p) {
+static void posliPohyb(const Bulanec* p) {
     oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
 }
-void oznamMrtvy(const Bulanec* p) {
+static void posliMrtvy(const Bulanec* p) {
     oznam("mrtvy %d", p->id);
 }
-void oznamScore(const Bulanec* autor) {
+static void posliScore(const Bulanec* autor) {
     oznam("score %d %d", autor->id, autor->score);
 }
-void oznamStrelu(const Bulanec* p) {
+static void posliStrelu(const Bulanec* p) {
     oznam("strela %d", p->id);
 }
-void oznamZmenZbran(const Bulanec* p) {
+static void posliZmenZbran(const Bulanec* p) {
     oznam("zmenzbran %d %d", p->id, p->zbran);
 }
-void oznamKolo(int kolo) {
+static void posliKolo(int kolo) {
     oznam("kolo %d", kolo);
 }
-void oznamPauzu(int pauza) {
+static void posliPauzu(int pauza) {
     oznam("pauza %d", pauza);
 }
-void oznamVec(int x, int y, int kod) {
+static void posliVec(int x, int y, int kod) {
     oznam("vec %d %d %d", x, y, kod);
 }
-void oznamOdstranStrelu(int id) {
+static void posliOdstranStrelu(int id) {
     oznam("odstranstrelu %d", id);
 }
-void oznamPresunStrelu(const Strela* s, bool poTeleporte) {
+static void posliPresunStrelu(const Strela* s, bool poTeleporte) {
     if (poTeleporte)
         oznam("presunstrelu %d %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie,
               0);
     else
         oznam("presunstrelu %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie);
 }
-void oznamPrekresli(int x, int y, int w, int h) {
+static void posliPrekresli(int x, int y, int w, int h) {
     oznam("prekresli %d %d %d %d", x, y, w, h);
 }
 void oznamChat(const char* token) {
     oznam("chat %s", token);
+}
+
+static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliScore,    posliStrelu,
+                                   posliZmenZbran,     posliKolo,         posliPauzu,    posliVec,
+                                   posliOdstranStrelu, posliPresunStrelu, posliPrekresli};
+static const SietZapasu sietZapasu = {getPocetkolVSietach, getKoniecSiete, getSietovyZapasZacal,
+                                      rozpojSiet,          initChat,       quitChat,
+                                      akciaChat,           kresliChat};
+
+void zapojSiet() {
+    nastavOznamy(&oznamySiete);
+    nastavSietZapasu(&sietZapasu);
+}
+
+// Read by the network threads that apply "init".
+static std::atomic<char** (*)(const char*)> najdiLevel{nullptr};
+
+void nastavHladanieLevelu(char** (*najdi)(const char* menoSuboru)) {
+    najdiLevel = najdi;
 }
 
 void ukazHraca(int id, int ukaz) {
@@ -265,8 +283,9 @@ static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
         kol = stane;
     }
     setPocetKolVSietach(kol);
-    int cisloLevelu = getCisloLevelu(p.text[0]);
-    if (cisloLevelu < 0 || !level || !level[cisloLevelu].riadkyLevelu) {
+    char** (*najdi)(const char*) = najdiLevel;
+    char** riadky = najdi ? najdi(p.text[0]) : nullptr;
+    if (!riadky) {
         printf("level %s - nenajdeny\n", meno);
         // The name is cut so that the line fits the wire: the server must learn why we leave.
         char chyba[MAX_RIADOK + 1];
@@ -281,8 +300,8 @@ static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
     // they are not drawn, so the first frame leaves no piece of a figure in the corner.
     for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
         armadaBulancov[i]->smer = 0;
-    setNazovLevelu(level[cisloLevelu].menoSuboru);
-    nacitajLevel(level[cisloLevelu].riadkyLevelu);
+    setNazovLevelu(p.text[0]); // the lookup found a file of exactly this name
+    nacitajLevel(riadky);
     odstranSpravu(); // before the switch, which draws the whole window once
     setMiesto_v_hre(MIESTO_HRA);
     k.init = 1;

@@ -3,22 +3,7 @@
 #pragma once
 #include <atomic>
 
-struct Bulanec;
-struct Strela;
-
-// --- announcing (a server sends to all clients, a client to the server, a local game nothing)
-void oznamPohyb(const Bulanec* p);
-void oznamMrtvy(const Bulanec* p);
-void oznamScore(const Bulanec* autor);
-void oznamStrelu(const Bulanec* p);
-void oznamZmenZbran(const Bulanec* p);
-void oznamKolo(int kolo);
-void oznamPauzu(int pauza);
-void oznamVec(int x, int y, int kod);
-void oznamOdstranStrelu(int id);
-// poTeleporte: after a teleport or a pipe the line carries an eighth number, 0.
-void oznamPresunStrelu(const Strela* s, bool poTeleporte);
-void oznamPrekresli(int x, int y, int w, int h);
+// --- announcing (the field's and the match's events are announced through oznamy.h)
 void oznamChat(const char* token);
 
 // While a server waits, the figure of a client that has not joined is not drawn (ukaz 0); the figure
@@ -27,6 +12,13 @@ void ukazHraca(int id, int ukaz);
 
 // The start sequence of a network match for client slot index (player index + 1).
 void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov);
+
+// --- wiring: the layers below the network reach it through what this registers: the typed senders
+// for the events of the field and the match (nastavOznamy), and what a network match asks of the
+// transport and its chat (nastavSietZapasu). The program calls it at start-up, before any thread.
+void zapojSiet();
+// The level index answers the "init" line's lookup of a level by its file name: its lines, or null.
+void nastavHladanieLevelu(char** (*najdi)(const char* menoSuboru));
 
 // --- receiving
 // Processes the lines of a block under the game locks (the tests and the fuzzer call it).

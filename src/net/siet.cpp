@@ -8,9 +8,7 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
-#include "suborLevel.h"
 #include "vec.h"
-#include "vyberLevel.h"
 
 #include <SDL/SDL_thread.h>
 #include <arpa/inet.h>
@@ -738,9 +736,7 @@ void initServer() {
         s->myClient[i].index = i;
     }
     s->port = (Uint16)getSietovyPortServera();
-    int cislo = getVybranyLevel();
-    const char* meno = cislo >= 0 && cislo < getPocetLevelov() && level ? level[cislo].menoSuboru : "";
-    snprintf(s->menoLevelu, sizeof s->menoLevelu, "%s", meno);
+    snprintf(s->menoLevelu, sizeof s->menoLevelu, "%s", getLevelServera());
     // The figures of the clients show as they join; the caller (the level screen's action) holds the
     // game locks, and no thread of this game runs yet.
     for (int i = 1; i <= n; i++)

@@ -1,4 +1,5 @@
-// The values of the two settings screens: the screens write them, everyone else reads them here.
+// The values of the two settings screens, and the level a server announces: the screens write them,
+// everyone else reads them here.
 #pragma once
 
 struct NastaveniaHodnoty {
@@ -11,6 +12,7 @@ struct NastaveniaHodnoty {
     char ipServera[256];
     int pocetHracov; // clients a server waits for
     int port;
+    char levelServera[256]; // the level file a server announces: the one started on the level selection
 };
 extern NastaveniaHodnoty nastaveniaHodnoty;
 
@@ -27,3 +29,4 @@ int getNastaveniaSieteStav(); // 0 none, 1 server, 2 client
 const char* getIPAdresaServera();
 int getPocetHracovKtoriSaPripoja();
 int getSietovyPortServera();
+const char* getLevelServera();

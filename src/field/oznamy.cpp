@@ -1,0 +1,42 @@
+#include "oznamy.h"
+
+// Set once while the program wires its layers, before any network thread runs.
+static const Oznamy* oznamy = nullptr;
+
+void nastavOznamy(const Oznamy* o) {
+    oznamy = o;
+}
+
+void oznamPohyb(const Bulanec* p) {
+    if (oznamy && oznamy->pohyb) oznamy->pohyb(p);
+}
+void oznamMrtvy(const Bulanec* p) {
+    if (oznamy && oznamy->mrtvy) oznamy->mrtvy(p);
+}
+void oznamScore(const Bulanec* autor) {
+    if (oznamy && oznamy->score) oznamy->score(autor);
+}
+void oznamStrelu(const Bulanec* p) {
+    if (oznamy && oznamy->strelu) oznamy->strelu(p);
+}
+void oznamZmenZbran(const Bulanec* p) {
+    if (oznamy && oznamy->zmenZbran) oznamy->zmenZbran(p);
+}
+void oznamKolo(int kolo) {
+    if (oznamy && oznamy->kolo) oznamy->kolo(kolo);
+}
+void oznamPauzu(int pauza) {
+    if (oznamy && oznamy->pauzu) oznamy->pauzu(pauza);
+}
+void oznamVec(int x, int y, int kod) {
+    if (oznamy && oznamy->vec) oznamy->vec(x, y, kod);
+}
+void oznamOdstranStrelu(int id) {
+    if (oznamy && oznamy->odstranStrelu) oznamy->odstranStrelu(id);
+}
+void oznamPresunStrelu(const Strela* s, bool poTeleporte) {
+    if (oznamy && oznamy->presunStrelu) oznamy->presunStrelu(s, poTeleporte);
+}
+void oznamPrekresli(int x, int y, int w, int h) {
+    if (oznamy && oznamy->prekresli) oznamy->prekresli(x, y, w, h);
+}

@@ -1,0 +1,36 @@
+// What the field and the match tell the other machines about their events. The network fills the
+// record with its typed senders when the program wires its layers (zapojSiet); until then, and in a
+// process without network play, an event is told to nobody.
+#pragma once
+
+struct Bulanec;
+struct Strela;
+
+struct Oznamy {
+    void (*pohyb)(const Bulanec* p);
+    void (*mrtvy)(const Bulanec* p);
+    void (*score)(const Bulanec* autor);
+    void (*strelu)(const Bulanec* p);
+    void (*zmenZbran)(const Bulanec* p);
+    void (*kolo)(int kolo);
+    void (*pauzu)(int pauza);
+    void (*vec)(int x, int y, int kod);
+    void (*odstranStrelu)(int id);
+    void (*presunStrelu)(const Strela* s, bool poTeleporte);
+    void (*prekresli)(int x, int y, int w, int h);
+};
+void nastavOznamy(const Oznamy* oznamy); // null: nobody is told
+
+// --- announcing (a server sends to all clients, a client to the server, a local game nothing)
+void oznamPohyb(const Bulanec* p);
+void oznamMrtvy(const Bulanec* p);
+void oznamScore(const Bulanec* autor);
+void oznamStrelu(const Bulanec* p);
+void oznamZmenZbran(const Bulanec* p);
+void oznamKolo(int kolo);
+void oznamPauzu(int pauza);
+void oznamVec(int x, int y, int kod);
+void oznamOdstranStrelu(int id);
+// poTeleporte: after a teleport or a pipe the line carries an eighth number, 0.
+void oznamPresunStrelu(const Strela* s, bool poTeleporte);
+void oznamPrekresli(int x, int y, int w, int h);
