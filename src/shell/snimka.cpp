@@ -41,6 +41,7 @@ SDL_Surface* minulaObrazovka = nullptr;
 SDL_Surface* minulePozadie = nullptr;
 unsigned verzie = 0;
 int pocetZmenenych = -1;
+SDL_Surface* referencia = nullptr;
 
 // Above this much changed area one copy of the whole background costs less than the pieces.
 const long VELA_PLOCHY = 640L * 480 / 2;
@@ -147,6 +148,15 @@ void kresliV(SDL_Surface* pozadie, const SDL_Rect& r) {
         if (pretina(naObrazovke(zaznam[i]), r)) blitni(zaznam[i]);
 }
 
+void kresliCelu(SDL_Surface* pozadie) {
+    if (pozadie)
+        kresliPozadie(pozadie);
+    else
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    for (const Kreslenie& k : zaznam)
+        blitni(k);
+}
+
 long plocha(const std::vector<SDL_Rect>& v) {
     long s = 0;
     for (const SDL_Rect& r : v)
@@ -166,6 +176,10 @@ void prekresliCeluSnimku() {
 
 void testCeleSnimky(int zapnute) {
     vzdyCelu = zapnute != 0;
+}
+
+void testReferencia(SDL_Surface* kam) {
+    referencia = kam;
 }
 
 int testPocetZmenenych() {
@@ -200,13 +214,14 @@ void dokonciSnimku(SDL_Surface* pozadie) {
     bool vsetko = celu || vzdyCelu || screen != minulaObrazovka || pozadie != minulePozadie;
     if (!vsetko) najdiZmeny();
     vsetko = vsetko || zmenene.size() > VELA_OBDLZNIKOV || plocha(zmenene) > VELA_PLOCHY;
+    if (referencia) {
+        SDL_Surface* s = screen;
+        screen = referencia;
+        kresliCelu(pozadie);
+        screen = s;
+    }
     if (vsetko) {
-        if (pozadie)
-            kresliPozadie(pozadie);
-        else
-            SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-        for (const Kreslenie& k : zaznam)
-            blitni(k);
+        kresliCelu(pozadie);
     } else if (!zmenene.empty()) {
         SDL_Rect stary = screen->clip_rect;
         rozdelDoBuniek();

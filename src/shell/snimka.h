@@ -16,5 +16,6 @@ void prekresliCeluSnimku();
 // Records one draw-list entry while a frame is recorded; false otherwise (the caller blits).
 bool zaznamenajImage(SDL_Surface* obr, const SDL_Rect& zdroj, int x, int y, int vrstva, int spodok);
 
-void testCeleSnimky(int zapnute); // 1: every recorded frame draws the whole screen, as a check
-int testPocetZmenenych();         // rectangles the last recorded frame drew again; -1 for all of it
+void testCeleSnimky(int zapnute);      // 1: every recorded frame draws the whole screen, as a check
+void testReferencia(SDL_Surface* kam); // each recorded frame also drawn whole into kam (null: none)
+int testPocetZmenenych();              // rectangles the last recorded frame drew again; -1 for all of it
