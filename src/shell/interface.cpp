@@ -243,6 +243,10 @@ int akcia() {
     return 0;
 }
 
+// A screen drew without saying where (every screen but the match): the push compares everything.
+static int pocetOznameni = 0;
+static bool kresliloBezOznamenia = false;
+
 // A still menu was drawn again every tick only to find that nothing changed: it costs a background
 // copy and a comparison of the whole screen 40 times a second.
 static std::atomic<int> zmena{1};
@@ -277,7 +281,9 @@ void kresli() {
     if (screen) {
         const Obrazovka* o = aktualnaObrazovka();
         if (trebaKreslit(o)) {
+            int pred = pocetOznameni;
             if (o && o->kresli) o->kresli();
+            if (pocetOznameni == pred) kresliloBezOznamenia = true;
             kresliSpravu();
         }
     }
@@ -629,6 +635,7 @@ static std::vector<SDL_Rect> mozneRozdiely;
 static bool rozdielyVsade = true;
 static int zmenyOznamene = 0; // 1: a recorded frame said where it drew, 2: that it drew everything
 static const size_t MAX_ROZDIELOV = 512;
+static bool retazOznameni = false;
 
 static void rozdielyNezname() {
     rozdielyVsade = true;
@@ -638,6 +645,7 @@ static void rozdielyNezname() {
 void oznamZmeny(const SDL_Rect* r, int n, bool vsetko) {
     Zamok z(mutex_prekresli);
     zmenyOznamene = vsetko ? 2 : 1;
+    pocetOznameni++;
     if (vsetko) rozdielyNezname();
     for (int i = 0; i < n && !rozdielyVsade; i++) {
         int x1 = std::min(r[i].x + r[i].w, 639), y1 = std::min(r[i].y + r[i].h, 479);
@@ -784,9 +792,12 @@ void akciaPrekresli(Prekreslenie** zoznam) {
     for (const SDL_Rect& o : obdlzniky)
         celu = celu || obsahuje(o, cela);
     if (celu) obdlzniky.assign(1, cela);
+    // Known after a recorded frame, and after pushes since one with no other frame drawn.
     int oznamene = zmenyOznamene;
     zmenyOznamene = 0;
-    if (!oznamene) rozdielyNezname(); // a frame that did not say where it drew
+    retazOznameni = oznamene != 0 || (retazOznameni && !kresliloBezOznamenia);
+    kresliloBezOznamenia = false;
+    if (!retazOznameni) rozdielyNezname();
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
     bool porovnane = zobrazenePre == screen && !zobrazene.empty();
     bool lenMozne = porovnane && !rozdielyVsade;
