@@ -142,8 +142,10 @@ void kresliV(SDL_Surface* pozadie, const SDL_Rect& r) {
     for (int by = r.y / 64; by <= (r.y + r.h - 1) / 64; by++)
         for (int bx = r.x / 64; bx <= (r.x + r.w - 1) / 64; bx++)
             kandidati.insert(kandidati.end(), bunky[by * 10 + bx].begin(), bunky[by * 10 + bx].end());
-    std::sort(kandidati.begin(), kandidati.end());
-    kandidati.erase(std::unique(kandidati.begin(), kandidati.end()), kandidati.end());
+    if (r.x / 64 != (r.x + r.w - 1) / 64 || r.y / 64 != (r.y + r.h - 1) / 64) { // one cell is in order
+        std::sort(kandidati.begin(), kandidati.end());
+        kandidati.erase(std::unique(kandidati.begin(), kandidati.end()), kandidati.end());
+    }
     for (int i : kandidati)
         if (pretina(naObrazovke(zaznam[i]), r)) blitni(zaznam[i]);
 }
@@ -213,6 +215,15 @@ void dokonciSnimku(SDL_Surface* pozadie) {
     zmenene.clear();
     bool vsetko = celu || vzdyCelu || screen != minulaObrazovka || pozadie != minulePozadie;
     if (!vsetko) najdiZmeny();
+    // A picture that only changed its frame leaves and takes the same rectangle.
+    std::sort(zmenene.begin(), zmenene.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.y != b.y ? a.y < b.y : a.x != b.x ? a.x < b.x : a.w != b.w ? a.w < b.w : a.h < b.h;
+    });
+    zmenene.erase(std::unique(zmenene.begin(), zmenene.end(),
+                              [](const SDL_Rect& a, const SDL_Rect& b) {
+                                  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+                              }),
+                  zmenene.end());
     vsetko = vsetko || zmenene.size() > VELA_OBDLZNIKOV || plocha(zmenene) > VELA_PLOCHY;
     if (referencia) {
         SDL_Surface* s = screen;
