@@ -9,6 +9,7 @@
 #include "interface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <vector>
 
@@ -36,7 +37,8 @@ std::vector<Kreslenie> zaznam, minuly; // this frame's blits and the previous re
 std::vector<SDL_Rect> zmenene;
 std::vector<char> pouzite;
 std::vector<int> bunky[10 * 8], kandidati; // blits by 64-pixel cell of the screen
-bool celu = true, vzdyCelu = false;
+std::atomic<bool> celu{true};              // any thread may ask (a message, a level loaded by the network)
+bool vzdyCelu = false;
 SDL_Surface* minulaObrazovka = nullptr;
 SDL_Surface* minulePozadie = nullptr;
 unsigned verzie = 0;
@@ -213,7 +215,7 @@ void dokonciSnimku(SDL_Surface* pozadie) {
     if (!zaznamuj) return;
     zaznamuj = false;
     zmenene.clear();
-    bool vsetko = celu || vzdyCelu || screen != minulaObrazovka || pozadie != minulePozadie;
+    bool vsetko = celu.exchange(false) || vzdyCelu || screen != minulaObrazovka || pozadie != minulePozadie;
     if (!vsetko) najdiZmeny();
     // A picture that only changed its frame leaves and takes the same rectangle.
     std::sort(zmenene.begin(), zmenene.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
@@ -242,7 +244,6 @@ void dokonciSnimku(SDL_Surface* pozadie) {
     }
     oznamZmeny(zmenene.data(), (int)zmenene.size(), vsetko);
     pocetZmenenych = vsetko ? -1 : (int)zmenene.size();
-    celu = false;
     minulaObrazovka = screen;
     minulePozadie = pozadie;
     minuly.swap(zaznam);
