@@ -18,6 +18,7 @@
 #include "panel.h"
 #include "prekazka.h"
 #include "robot.h"
+#include "snimka.h"
 #include "strela.h"
 #include "teleport.h"
 #include "trubky.h"
@@ -202,12 +203,9 @@ void akciaHraSa() {
     if (casovacKoniec >= KONIEC_ZAPASU) quitLevel();
 }
 
+// Recorded: only what changed since the last frame reaches the screen's pixels (shell/snimka).
 void kresliHraSa() {
-    if (g_bg) {
-        kresliPozadie(g_bg);
-    } else if (screen) {
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-    }
+    zacniSnimku();
     for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
         kresliBulanec(armadaBulancov[i]);
     kresliVec(&zoznamVeci);
@@ -221,19 +219,20 @@ void kresliHraSa() {
     if (pauza) {
         if (jeSiet()) {
             if (siet) siet->kresliChat();
-        } else if (g_pauza && screen) {
-            SDL_Rect kam = {211, 217, 0, 0};
-            SDL_BlitSurface(g_pauza, nullptr, screen, &kam);
+        } else {
+            kresliObrazok(g_pauza, nullptr, 211, 217, 0);
         }
     }
     pridajPrekresli(&zoznamPrekresli, 211, 217, 219, 46);
-    if (!armadaBulancov || !armadaBulancov[0]) return;
-    if (jeSiet()) {
-        if (pom_ktoreho_ovladam >= 0 && pom_ktoreho_ovladam < getPocetBulancov())
-            kresliPanel(armadaBulancov[pom_ktoreho_ovladam], nullptr);
-    } else {
-        kresliPanel(armadaBulancov[0], armadaBulancov[1]);
+    if (armadaBulancov && armadaBulancov[0]) {
+        if (jeSiet()) {
+            if (pom_ktoreho_ovladam >= 0 && pom_ktoreho_ovladam < getPocetBulancov())
+                kresliPanel(armadaBulancov[pom_ktoreho_ovladam], nullptr);
+        } else {
+            kresliPanel(armadaBulancov[0], armadaBulancov[1]);
+        }
     }
+    dokonciSnimku(g_bg);
 }
 
 // --- keyboard
@@ -395,6 +394,7 @@ void nacitajLevel(char** lines) {
     if (g_bg) SDL_FreeSurface(g_bg);
     g_bg = nullptr;
     uvolniObrazkyZapasu();
+    prekresliCeluSnimku(); // the pictures of the last frame are gone, new ones may take their addresses
     initStrela();
     initPrekazka();
     initVec();

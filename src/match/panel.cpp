@@ -3,15 +3,23 @@
 #include "bulanec.h"
 #include "ikonky.h"
 #include "interface.h"
+#include "snimka.h"
 #include "vec.h"
 
 #include <SDL/SDL_ttf.h>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 static SDL_Surface* g_panel = nullptr;
 static SDL_Surface* g_naboj = nullptr;
 static SDL_Surface* g_bonus = nullptr;
+// The score as last rendered: a match frame draws only what changed, and an unchanged text is kept.
+static SDL_Surface* g_skore = nullptr;
+static char textSkore[48] = "";
+static unsigned verziaSkore = 0;
+static int sirkaSkore = 0; // measured, as the text is placed by
+static TTF_Font* pismoSkore = nullptr;
 
 static const int PANEL_Y = 430;
 static const int SKORE_Y = 447;
@@ -31,8 +39,7 @@ static const PolovicaPanela LAVA = {100, 455, 160, 450, 160, 470, 20, 460, 9};
 static void nakresli(SDL_Surface* obrazok, int zx, int zy, int zw, int zh, int x, int y) {
     if (!obrazok || !screen || zw <= 0 || zh <= 0) return;
     SDL_Rect zdroj = {Sint16(zx), Sint16(zy), Uint16(zw), Uint16(zh)};
-    SDL_Rect ciel = {Sint16(x), Sint16(y), 0, 0};
-    SDL_BlitSurface(obrazok, &zdroj, screen, &ciel);
+    kresliObrazok(obrazok, &zdroj, Sint16(x), Sint16(y), 0);
 }
 
 static void nakresliCele(SDL_Surface* obrazok, int x, int y) {
@@ -70,7 +77,8 @@ void initPanel() {
 }
 
 void quitPanel() {
-    for (SDL_Surface** s : {&g_panel, &g_naboj, &g_bonus}) {
+    textSkore[0] = 0;
+    for (SDL_Surface** s : {&g_panel, &g_naboj, &g_bonus, &g_skore}) {
         if (*s) SDL_FreeSurface(*s);
         *s = nullptr;
     }
@@ -89,11 +97,15 @@ void kresliPanel(Bulanec* player, Bulanec* other) {
         snprintf(text, sizeof text, "%d : %d", other->score, player->score);
     else
         snprintf(text, sizeof text, "%d", player->score);
-    int w = 0, h = 0;
-    if (rozmerTextu(text, &w, &h) != 0) return;
-    SDL_Color biela = {255, 255, 255, 0};
-    SDL_Surface* napis = renderText(text, biela);
-    if (!napis) return;
-    nakresliCele(napis, 320 - w / 2, SKORE_Y);
-    SDL_FreeSurface(napis);
+    if (!g_skore || strcmp(text, textSkore) != 0 || pismoSkore != g_font) {
+        if (g_skore) SDL_FreeSurface(g_skore);
+        SDL_Color biela = {255, 255, 255, 0};
+        int w = 0, h = 0;
+        g_skore = rozmerTextu(text, &w, &h) == 0 ? renderText(text, biela) : nullptr;
+        snprintf(textSkore, sizeof textSkore, "%s", text);
+        verziaSkore = novaVerzia();
+        pismoSkore = g_font;
+        sirkaSkore = w;
+    }
+    if (g_skore) kresliObrazok(g_skore, nullptr, 320 - sirkaSkore / 2, SKORE_Y, verziaSkore);
 }

@@ -5,6 +5,7 @@
 #include "interface.h"
 #include "obrazky.h"
 #include "riadokTextu.h"
+#include "snimka.h"
 #include "siet.h"
 
 #include <SDL/SDL_ttf.h>
@@ -29,6 +30,7 @@ static std::mutex zamokRiadkov;
 // Rendered history lines, kept until their text changes (non-Latin-1 glyphs are slow to render).
 static SDL_Surface* obrazRiadku[POCET_RIADKOV];
 static char textObrazu[POCET_RIADKOV][256];
+static unsigned verziaRiadku[POCET_RIADKOV]; // tells a match frame that a line was rendered anew
 
 // Bounded copy of a line.
 static void kopiruj(char* dst, size_t size, const char* src) {
@@ -139,8 +141,7 @@ void akciaChat() {
 void kresliChat() {
     if (!screen) return;
     if (g_chat) {
-        SDL_Rect ciel = {185, 100, 0, 0};
-        SDL_BlitSurface(g_chat, nullptr, screen, &ciel);
+        kresliObrazok(g_chat, nullptr, 185, 100, 0);
     }
     if (g_font) kresliPisanyText(riadok, blik < 5, 195, 330, SIRKA_RIADKU, farba_pisma);
     blik = (blik + 1) % 10;
@@ -152,6 +153,7 @@ void kresliChat() {
                 obrazRiadku[i] = nullptr;
                 kopiruj(textObrazu[i], sizeof textObrazu[i], riadky[i]);
                 if (g_font && riadky[i][0]) obrazRiadku[i] = renderText(riadky[i], farba_pisma);
+                verziaRiadku[i] = novaVerzia();
             }
         }
     }
@@ -160,8 +162,7 @@ void kresliChat() {
         // A long line is cut at the box's inner edge rather than drawn over the field.
         SDL_Rect zdroj = {0, 0, (Uint16)(obrazRiadku[i]->w < SIRKA_RIADKU ? obrazRiadku[i]->w : SIRKA_RIADKU),
                           (Uint16)obrazRiadku[i]->h};
-        SDL_Rect ciel = {195, (Sint16)(110 + 20 * i), 0, 0};
-        SDL_BlitSurface(obrazRiadku[i], &zdroj, screen, &ciel);
+        kresliObrazok(obrazRiadku[i], &zdroj, 195, 110 + 20 * i, verziaRiadku[i]);
     }
     pridajPrekresli(&zoznamPrekresli, 185, 100, 270, 280);
 }

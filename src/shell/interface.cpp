@@ -6,7 +6,9 @@
 
 #include "hudba.h"
 #include "jazyk.h"
+#include "riadokTextu.h"
 #include "skala.h"
+#include "snimka.h"
 #include "w32func.h"
 
 #include <SDL/SDL_image.h>
@@ -16,10 +18,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
 #include <vector>
 #include <poll.h>
 #include <sys/stat.h>
@@ -136,6 +140,7 @@ void zavriShell() {
     mutex_akcia = mutex_kresli = mutex_prekresli = nullptr;
     if (g_sprava) SDL_FreeSurface(g_sprava);
     g_sprava = nullptr;
+    zabudniPisanyText();
     if (g_font) TTF_CloseFont(g_font);
     g_font = nullptr;
 }
@@ -238,6 +243,10 @@ int akcia() {
     return 0;
 }
 
+// A screen drew without saying where (every screen but the match): the push compares everything.
+static int pocetOznameni = 0;
+static bool kresliloBezOznamenia = false;
+
 // A still menu was drawn again every tick only to find that nothing changed: it costs a background
 // copy and a comparison of the whole screen 40 times a second.
 static std::atomic<int> zmena{1};
@@ -272,7 +281,9 @@ void kresli() {
     if (screen) {
         const Obrazovka* o = aktualnaObrazovka();
         if (trebaKreslit(o)) {
+            int pred = pocetOznameni;
             if (o && o->kresli) o->kresli();
+            if (pocetOznameni == pred) kresliloBezOznamenia = true;
             kresliSpravu();
         }
     }
@@ -281,6 +292,7 @@ void kresli() {
 
 void setMiesto_v_hre(unsigned int n) {
     miesto_v_hre = n;
+    prekresliCeluSnimku();
     if (n == MIESTO_MENU || n == MIESTO_TABULKA) prehrajHudbu(HUDBA_MENU);
     if (pripravObrazovku) pripravObrazovku(n);
     oznacZmenu();
@@ -294,6 +306,7 @@ void setMiesto_v_hre(unsigned int n) {
 
 void obnovOkno() {
     Zamok z(mutex_prekresli);
+    prekresliCeluSnimku(); // an uncovered window gets a whole frame drawn anew, as it always did
     if (screen) {
         SDL_Rect cela = {0, 0, 640, 480};
         pushniObdlzniky(&cela, 1);
@@ -331,6 +344,8 @@ void odomkniHru() {
 // ---------------------------------------------------------------- the message line
 
 void zobrazSpravu(const char* text) {
+    // The line is drawn over a match after its frame: the match must draw its old place again.
+    if (strcmp(sprava, text ? text : "") != 0) prekresliCeluSnimku();
     snprintf(sprava, sizeof sprava, "%s", text ? text : "");
     oznacZmenu();
     if (sprava[0]) printf("Message: %s\n", sprava);
@@ -440,7 +455,9 @@ void zoznamImageShow(Image** zoznam) {
             SDL_Rect zdroj = {naSint16(i->zdrojX), naSint16(i->zdrojY), naUint16(i->zdrojW),
                               naUint16(i->zdrojH)};
             SDL_Rect ciel = {naSint16(i->x), naSint16(i->y), 0, 0};
-            SDL_BlitSurface(i->obrazok, &zdroj, screen, &ciel);
+            if (zoznam != &zoznamImage ||
+                !zaznamenajImage(i->obrazok, zdroj, ciel.x, ciel.y, i->vrstva, i->y + i->h))
+                SDL_BlitSurface(i->obrazok, &zdroj, screen, &ciel);
         }
         if (i->prekresli == 1) pridajPrekresli(&zoznamPrekresli, i->x - 10, i->y - 10, i->w + 20, i->h + 20);
         free(i);
@@ -481,6 +498,26 @@ void kresliPozadie(SDL_Surface* obr) {
                (const Uint8*)obr->pixels + (size_t)y * obr->pitch, riadok);
 }
 
+// The rectangle r of an opaque picture at (0, 0), as kresliPozadie gives it there.
+void kresliPozadieV(SDL_Surface* obr, const SDL_Rect& r) {
+    if (!obr || !screen) return;
+    const SDL_PixelFormat *a = obr->format, *b = screen->format;
+    bool rovnako = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+                   a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
+                   !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL));
+    int x1 = std::min({r.x + r.w, obr->w, screen->w}), y1 = std::min({r.y + r.h, obr->h, screen->h});
+    if (!rovnako || SDL_MUSTLOCK(obr) || SDL_MUSTLOCK(screen) || r.x < 0 || r.y < 0) {
+        SDL_Rect zdroj = r, ciel = r;
+        SDL_BlitSurface(obr, &zdroj, screen, &ciel);
+        return;
+    }
+    if (x1 <= r.x) return;
+    size_t riadok = (size_t)(x1 - r.x) * a->BytesPerPixel;
+    for (int y = r.y; y < y1; y++)
+        memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch + (size_t)r.x * a->BytesPerPixel,
+               (const Uint8*)obr->pixels + (size_t)y * obr->pitch + (size_t)r.x * a->BytesPerPixel, riadok);
+}
+
 // ---------------------------------------------------------------- update rectangles
 
 // Rectangles go back here after each frame instead of to free(): a busy frame queues thousands.
@@ -515,8 +552,9 @@ void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
 
 // What the display shows, as far as this module pushed it: a frame pushes only pixels that differ.
 static std::vector<Uint8> zobrazene;
-static SDL_Surface* zobrazenePre = nullptr; // the screen surface the copy belongs to
-static std::vector<SDL_Rect> obdlzniky;     // the frame's rectangles, reused from frame to frame
+static SDL_Surface* zobrazenePre = nullptr;    // the screen surface the copy belongs to
+static std::vector<SDL_Rect> obdlzniky;        // the frame's rectangles, reused from frame to frame
+static std::vector<SDL_Rect> povodneObdlzniky; // the same before they were shrunk
 static int pocetPushov = 0;
 
 // Above this many rectangles one update of the whole screen costs less than one per rectangle.
@@ -590,9 +628,105 @@ static bool zuzNaZmeny(SDL_Rect* r) {
     return true;
 }
 
+// Where the screen may differ from the display copy. A recorded match frame tells where it changed
+// the screen; any other frame may have changed every pixel. Never the last column or row: no queued
+// rectangle reaches them.
+static std::vector<SDL_Rect> mozneRozdiely;
+static bool rozdielyVsade = true;
+static int zmenyOznamene = 0; // 1: a recorded frame said where it drew, 2: that it drew everything
+static const size_t MAX_ROZDIELOV = 512;
+static bool retazOznameni = false;
+
+static void rozdielyNezname() {
+    rozdielyVsade = true;
+    mozneRozdiely.clear();
+}
+
+void oznamZmeny(const SDL_Rect* r, int n, bool vsetko) {
+    Zamok z(mutex_prekresli);
+    zmenyOznamene = vsetko ? 2 : 1;
+    pocetOznameni++;
+    if (vsetko) rozdielyNezname();
+    for (int i = 0; i < n && !rozdielyVsade; i++) {
+        int x1 = std::min(r[i].x + r[i].w, 639), y1 = std::min(r[i].y + r[i].h, 479);
+        if (x1 > r[i].x && y1 > r[i].y)
+            mozneRozdiely.push_back({r[i].x, r[i].y, (Uint16)(x1 - r[i].x), (Uint16)(y1 - r[i].y)});
+    }
+    if (mozneRozdiely.size() > MAX_ROZDIELOV) rozdielyNezname();
+}
+
+// zuzNaZmeny when the differing pixels lie in mozneRozdiely: only those parts of r are looked at.
+static bool zuzNaZmenyV(SDL_Rect* r) {
+    int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
+    int x0 = INT_MAX, x1 = -1, y0 = INT_MAX, y1 = -1;
+    for (const SDL_Rect& m : mozneRozdiely) {
+        int ax = std::max(r->x, m.x), bx = std::min(r->x + r->w, m.x + m.w);
+        int ay = std::max(r->y, m.y), by = std::min(r->y + r->h, m.y + m.h);
+        for (int y = ay; bx > ax && y < by; y++) {
+            const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
+            Uint8* stare = zobrazene.data() + (size_t)y * pitch;
+            if (memcmp(nove + ax * bpp, stare + ax * bpp, (size_t)(bx - ax) * bpp) == 0) continue;
+            int a = ax, b = bx - 1;
+            while (a < x0 && a < bx && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
+                a++;
+            while (b > x1 && b >= ax && rovnakyPixel(nove + b * bpp, stare + b * bpp, bpp))
+                b--;
+            x0 = std::min(x0, a);
+            x1 = std::max(x1, b);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+            memcpy(stare + ax * bpp, nove + ax * bpp, (size_t)(bx - ax) * bpp);
+        }
+    }
+    if (y1 < 0) return false;
+    *r = {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0 + 1), (Uint16)(y1 - y0 + 1)};
+    return true;
+}
+
+// After a whole comparison: the bands of 16 rows where the screen still differs from the copy.
+static void najdiRozdiely() {
+    rozdielyNezname();
+    if (zobrazenePre != screen || zobrazene.size() != (size_t)screen->pitch * screen->h) return;
+    int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
+    int w = std::min(screen->w, 639), h = std::min(screen->h, 479);
+    for (int pas = 0; pas < h; pas += 16) {
+        int x0 = w, x1 = -1;
+        for (int y = pas; y < std::min(pas + 16, h); y++) {
+            const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
+            const Uint8* stare = zobrazene.data() + (size_t)y * pitch;
+            if (memcmp(nove, stare, (size_t)w * bpp) == 0) continue;
+            int a = 0, b = w - 1;
+            while (a < x0 && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
+                a++;
+            while (b > x1 && rovnakyPixel(nove + b * bpp, stare + b * bpp, bpp))
+                b--;
+            x0 = std::min(x0, a);
+            x1 = std::max(x1, b);
+        }
+        if (x1 >= x0)
+            mozneRozdiely.push_back(
+                {(Sint16)x0, (Sint16)pas, (Uint16)(x1 - x0 + 1), (Uint16)(std::min(16, h - pas))});
+    }
+    rozdielyVsade = false;
+}
+
+// The rectangles of mozneRozdiely that a compared rectangle holds are equal to the copy now.
+static void odoberPorovnane(const std::vector<SDL_Rect>& porovnane) {
+    size_t k = 0;
+    for (const SDL_Rect& m : mozneRozdiely) {
+        bool drzi = false;
+        for (const SDL_Rect& p : porovnane)
+            drzi = drzi || obsahuje(p, m);
+        if (!drzi) mozneRozdiely[k++] = m;
+    }
+    mozneRozdiely.resize(k);
+}
+
 void obrazovkaNanovo() {
     Zamok z(mutex_prekresli);
     zobrazenePre = nullptr; // a new mode shows nothing of what was pushed before
+    rozdielyNezname();
+    prekresliCeluSnimku();
     oznacZmenu();
 }
 
@@ -608,6 +742,8 @@ static void zapamatajZobrazene(const SDL_Rect* r, int n) {
     const Uint8* p = (const Uint8*)screen->pixels;
     if (!r) {
         memcpy(zobrazene.data(), p, velkost);
+        mozneRozdiely.clear();
+        rozdielyVsade = false;
         return;
     }
     int bpp = screen->format->BytesPerPixel;
@@ -656,14 +792,27 @@ void akciaPrekresli(Prekreslenie** zoznam) {
     for (const SDL_Rect& o : obdlzniky)
         celu = celu || obsahuje(o, cela);
     if (celu) obdlzniky.assign(1, cela);
+    // Known after a recorded frame, and after pushes since one with no other frame drawn.
+    int oznamene = zmenyOznamene;
+    zmenyOznamene = 0;
+    retazOznameni = oznamene != 0 || (retazOznameni && !kresliloBezOznamenia);
+    kresliloBezOznamenia = false;
+    if (!retazOznameni) rozdielyNezname();
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
     bool porovnane = zobrazenePre == screen && !zobrazene.empty();
+    bool lenMozne = porovnane && !rozdielyVsade;
+    povodneObdlzniky = obdlzniky;
     size_t k = 0;
     for (size_t i = 0; i < obdlzniky.size(); i++)
-        if (zuzNaZmeny(&obdlzniky[i])) obdlzniky[k++] = obdlzniky[i];
+        if (lenMozne ? zuzNaZmenyV(&obdlzniky[i]) : zuzNaZmeny(&obdlzniky[i])) obdlzniky[k++] = obdlzniky[i];
     obdlzniky.resize(k);
     // A joined frame also covers pixels that were not compared: the copy must learn them too.
     if (zlucObdlzniky(obdlzniky) || !porovnane) zapamatajZobrazene(obdlzniky.data(), (int)obdlzniky.size());
+    // A recorded frame after a whole comparison: learn once where the screen still differs.
+    if (lenMozne)
+        odoberPorovnane(povodneObdlzniky);
+    else if (oznamene == 1)
+        najdiRozdiely();
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     pushniObdlzniky(obdlzniky.data(), (int)obdlzniky.size());
 }

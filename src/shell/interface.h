@@ -113,6 +113,10 @@ void pushniObdlzniky(SDL_Rect* r, int n); // the one way pixels reach the displa
 const SDL_Rect* testPoslednyPush(int* n, int* volani); // the last frame's rectangles; push calls so far
 void quitPrekresli();
 void kresliPozadie(SDL_Surface* obr); // an opaque picture at (0, 0) of the screen, as a blit would
+void kresliPozadieV(SDL_Surface* obr, const SDL_Rect& r); // the same inside r only
+// A recorded match frame changed the screen only inside these rectangles (everywhere when vsetko):
+// the next push compares only there.
+void oznamZmeny(const SDL_Rect* r, int n, bool vsetko);
 SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; null on failure
 
 // --- text: every text is measured and rendered with g_font through these. SDL_ttf 2.0 reads past the

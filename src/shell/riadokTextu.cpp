@@ -1,7 +1,9 @@
 #include "riadokTextu.h"
 #include "interface.h"
+#include "snimka.h"
 
 #include <cstdio>
+#include <cstring>
 
 int posunPisanehoTextu(const char* text, int sirka) {
     char sKurzorom[264];
@@ -11,19 +13,38 @@ int posunPisanehoTextu(const char* text, int sirka) {
     return w > sirka ? w - sirka : 0;
 }
 
+// The line as last rendered: a match frame draws only what changed, so the same text keeps its picture.
+static SDL_Surface* g_pisany = nullptr;
+static char textPisany[264] = "";
+static Uint32 farbaPisaneho = 0;
+static TTF_Font* pismoPisaneho = nullptr;
+static unsigned verziaPisaneho = 0;
+
 void kresliPisanyText(const char* text, int kurzor, int x, int y, int sirka, SDL_Color farba) {
     if (!screen || !g_font || !text || sirka <= 0) return;
     char zobraz[264];
     snprintf(zobraz, sizeof zobraz, kurzor ? "%s>" : "%s", text);
     if (!zobraz[0]) return;
-    SDL_Surface* s = renderText(zobraz, farba);
+    Uint32 f = (Uint32)farba.r << 16 | (Uint32)farba.g << 8 | farba.b;
+    if (!g_pisany || strcmp(zobraz, textPisany) != 0 || f != farbaPisaneho || pismoPisaneho != g_font) {
+        if (g_pisany) SDL_FreeSurface(g_pisany);
+        g_pisany = renderText(zobraz, farba);
+        snprintf(textPisany, sizeof textPisany, "%s", zobraz);
+        farbaPisaneho = f;
+        pismoPisaneho = g_font;
+        verziaPisaneho = novaVerzia();
+    }
+    SDL_Surface* s = g_pisany;
     if (!s) return;
     int posun = posunPisanehoTextu(text, sirka);
     if (posun < s->w) {
         int w = s->w - posun < sirka ? s->w - posun : sirka;
         SDL_Rect zdroj = {(Sint16)posun, 0, (Uint16)w, (Uint16)s->h};
-        SDL_Rect kam = {(Sint16)x, (Sint16)y, 0, 0};
-        SDL_BlitSurface(s, &zdroj, screen, &kam);
+        kresliObrazok(s, &zdroj, x, y, verziaPisaneho);
     }
-    SDL_FreeSurface(s);
+}
+
+void zabudniPisanyText() {
+    if (g_pisany) SDL_FreeSurface(g_pisany);
+    g_pisany = nullptr;
 }

@@ -8,3 +8,4 @@
 void kresliPisanyText(const char* text, int kurzor, int x, int y, int sirka, SDL_Color farba);
 // How far the line is scrolled to the left, in pixels: 0 while text and cursor fit.
 int posunPisanehoTextu(const char* text, int sirka);
+void zabudniPisanyText(); // frees the kept picture of the line (the font is about to close)

@@ -1,0 +1,326 @@
+// The match frame drawn by parts: after every tick of a busy match the screen holds, byte for byte, what
+// a whole redraw of the same frame gives; a still paused match draws and pushes nothing; the frames
+// that must draw everything do.
+#include "match_fixture.h"
+
+#include "keytable.h"
+#include "nastaveniaSiete.h"
+#include "panel.h"
+#include "snimka.h"
+
+#include <cstring>
+
+namespace {
+
+// Keys of the right and the left player: up, right, left, down, shoot, switch.
+const int klavesy[2][6] = {{273, 275, 276, 274, 305, 303}, {119, 100, 97, 115, 306, 113}};
+
+void nastavKlavesy() {
+    vytvorDomovskyAdresar();
+    testZapisSubor(
+        std::string(getDomovskyAdresar()) + "/keytable.conf",
+        "keycode SDLK_UP = 273\nkeycode SDLK_DOWN = 274\nkeycode SDLK_RIGHT = 275\n"
+        "keycode SDLK_LEFT = 276\nkeycode SDLK_RCTRL = 305\nkeycode SDLK_RSHIFT = 303\n"
+        "keycode SDLK_w = 119\nkeycode SDLK_d = 100\nkeycode SDLK_a = 97\nkeycode SDLK_s = 115\n"
+        "keycode SDLK_LCTRL = 306\nkeycode SDLK_q = 113\n"
+        "POM_RIGHT_MOVE_UP SDLK_UP\nPOM_RIGHT_MOVE_RIGHT SDLK_RIGHT\nPOM_RIGHT_MOVE_LEFT SDLK_LEFT\n"
+        "POM_RIGHT_MOVE_DOWN SDLK_DOWN\nPOM_RIGHT_SHOOT SDLK_RCTRL\nPOM_RIGHT_SWITCH_WEAPON SDLK_RSHIFT\n"
+        "POM_LEFT_MOVE_UP SDLK_w\nPOM_LEFT_MOVE_RIGHT SDLK_d\nPOM_LEFT_MOVE_LEFT SDLK_a\n"
+        "POM_LEFT_MOVE_DOWN SDLK_s\nPOM_LEFT_SHOOT SDLK_LCTRL\nPOM_LEFT_SWITCH_WEAPON SDLK_q\n");
+    initKeytable();
+}
+
+unsigned skript = 777;
+unsigned dalsie() {
+    skript = skript * 1103515245u + 12345u;
+    return (skript >> 16) & 0x7fff;
+}
+
+} // namespace
+
+struct SnimkaTest : MatchTest {
+    SDL_Surface* cela = nullptr; // every frame drawn whole, beside the screen
+    char** level = nullptr;
+    int pushov = 0;
+
+    void SetUp() override {
+        MatchTest::SetUp();
+        initPanel();
+        cela = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+        ASSERT_NE(cela, nullptr);
+        testReferencia(cela);
+        nastavKlavesy();
+        level = loadSubor("./data/level07-ice.level"); // robots, animations, teleports and pipes
+        ASSERT_NE(level, nullptr);
+        srand(99);
+        nacitajLevel(level);
+        vytvorBulancov(2, 0);
+        for (int i = 0; i < 2; i++)
+            for (int z = 1; z <= 6; z++)
+                hrac(i)->naboje[z] = 40;
+        for (int i = 0; i < 6; i++)
+            pridajZbran();
+    }
+    void TearDown() override {
+        testPustiKlavesy();
+        setNastaveniaSieteStav(0);
+        testReferencia(nullptr);
+        SDL_FreeSurface(cela);
+        quitPanel();
+        MatchTest::TearDown();
+        destroySubor(level);
+    }
+    // The first pixel where the screen and the whole redraw differ, or "" when none does.
+    std::string rozdiel() const {
+        int bpp = screen->format->BytesPerPixel;
+        for (int y = 0; y < screen->h; y++) {
+            const Uint8* a = (const Uint8*)screen->pixels + (size_t)y * screen->pitch;
+            const Uint8* b = (const Uint8*)cela->pixels + (size_t)y * cela->pitch;
+            if (memcmp(a, b, (size_t)screen->w * bpp) == 0) continue;
+            int x = 0;
+            while (memcmp(a + x * bpp, b + x * bpp, bpp) == 0)
+                x++;
+            return "pixel " + std::to_string(x) + "," + std::to_string(y);
+        }
+        return "";
+    }
+    // One tick and its frame; the screen checked against the whole redraw.
+    void tik(int t) {
+        akciaHraSa();
+        kresliHraSa();
+        akciaPrekresli(&zoznamPrekresli);
+        ASSERT_EQ(rozdiel(), "") << "tick " << t;
+    }
+    void hracKlavesy() {
+        testPustiKlavesy();
+        for (int h = 0; h < 2; h++) {
+            unsigned r = dalsie();
+            if (r % 5 < 4) testKlaves(klavesy[h][r % 5], 1);
+            if ((r >> 3) % 2 == 0) testKlaves(klavesy[h][4], 1);
+            if ((r >> 5) % 7 == 0) testKlaves(klavesy[h][5], 1);
+        }
+    }
+    void prepniPauzu() {
+        testPustiKlavesy();
+        testKlaves(112, 1); // once: the key works again 10 ticks after a toggle
+        tik(-1);
+        testKlaves(112, 0);
+        for (int i = 0; i < 11; i++)
+            tik(-1);
+    }
+    static int pushy() {
+        int volani = 0;
+        testPoslednyPush(nullptr, &volani);
+        return volani;
+    }
+};
+
+TEST_F(SnimkaTest, EveryFrameOfABusyMatchEqualsAWholeRedraw) {
+    for (int t = 0; t < 900; t++) {
+        if (t % 9 == 0) hracKlavesy();
+        if (t % 150 == 40) { // bomb-balls that bounce, explode and leave fire
+            strela(ZBRAN_BOMBBALL, 300, 200, 3, 0, 6);
+            strela(ZBRAN_BOMBBALL, 100, 300, 0, -3, 8);
+            pridajVec(&zoznamVeci, 200 + t % 200, 150, VEC_MAX_VYBUCH, nullptr);
+        }
+        if (t % 200 == 100) pridajZbran();
+        tik(t);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(getKolo(), 0) << "somebody should have died";
+    // Paused, then on again: the pause picture comes and goes.
+    prepniPauzu();
+    ASSERT_EQ(getPauza(), 1);
+    for (int t = 0; t < 20; t++)
+        tik(t);
+    prepniPauzu();
+    ASSERT_EQ(getPauza(), 0);
+    for (int t = 0; t < 60; t++) {
+        if (t % 9 == 0) hracKlavesy();
+        tik(t);
+    }
+}
+
+// The rectangles pushed after each tick of a scripted match, as text.
+static std::string hrajAZapisPushy(SnimkaTest* t, bool celeSnimky) {
+    testCeleSnimky(celeSnimky);
+    skript = 4242;
+    srand(5);
+    nacitajLevel(t->level);
+    vytvorBulancov(2, 0);
+    for (int i = 0; i < 2; i++)
+        for (int z = 1; z <= 6; z++)
+            t->hrac(i)->naboje[z] = 40;
+    SDL_FillRect(screen, nullptr, 0);
+    obnovOkno(); // both runs start from a display that shows the same black screen
+    std::string pushy;
+    for (int k = 0; k < 600; k++) {
+        if (k % 9 == 0) t->hracKlavesy();
+        if (k % 150 == 40) MatchTest::strela(ZBRAN_BOMBBALL, 300, 200, 3, 0, 6);
+        if (k == 300) zapniVypniPauzu();
+        if (k == 340) zapniVypniPauzu();
+        akciaHraSa();
+        kresliHraSa();
+        akciaPrekresli(&zoznamPrekresli);
+        int n = 0;
+        const SDL_Rect* r = testPoslednyPush(&n, nullptr);
+        pushy += std::to_string(k) + ":";
+        for (int i = 0; i < n; i++)
+            pushy += " " + std::to_string(r[i].x) + "," + std::to_string(r[i].y) + "," +
+                     std::to_string(r[i].w) + "," + std::to_string(r[i].h);
+        pushy += "\n";
+    }
+    testCeleSnimky(0);
+    return pushy;
+}
+
+// The push compares only where the screen may differ from the display: it must push what comparing
+// every queued rectangle pushes, tick by tick.
+TEST_F(SnimkaTest, APartFramePushesWhatAWholeComparisonPushes) {
+    std::string ciastocne = hrajAZapisPushy(this, false);
+    std::string cele = hrajAZapisPushy(this, true);
+    EXPECT_EQ(ciastocne, cele);
+    EXPECT_GT(ciastocne.size(), 6000u) << "the match should push on most ticks";
+}
+
+TEST_F(SnimkaTest, APausedNetworkMatchWithChatEqualsAWholeRedraw) {
+    setNastaveniaSieteStav(1);
+    for (int t = 0; t < 100; t++) {
+        if (t % 9 == 0) hracKlavesy();
+        tik(t);
+    }
+    prepniPauzu();
+    ASSERT_EQ(getPauza(), 1);
+    for (int t = 0; t < 60; t++) {
+        if (t == 10) chatPridajRiadok("Jano: ahoj");
+        if (t == 25) chatPridajRiadok("Fero: ideme?");
+        testPustiKlavesy();
+        if (t >= 30 && t < 40) testKlaves(SDLK_a + t % 3, 1); // the typed line grows
+        if (t == 45) testKlaves(SDLK_BACKSPACE, 1);
+        tik(t);
+    }
+}
+
+TEST_F(SnimkaTest, AStillPausedMatchDrawsAndPushesNothing) {
+    for (int t = 0; t < 60; t++) {
+        if (t % 9 == 0) hracKlavesy();
+        tik(t);
+    }
+    prepniPauzu();
+    // Whatever was still flying when the pause began has its last frame now.
+    for (int t = 0; t < 3; t++)
+        tik(t);
+    int pred = pushy();
+    for (int t = 0; t < 40; t++) {
+        tik(t);
+        EXPECT_EQ(testPocetZmenenych(), 0) << t;
+    }
+    EXPECT_EQ(pushy(), pred);
+}
+
+TEST_F(SnimkaTest, ScreenSwitchLevelMessageAndNewModeDrawEverything) {
+    struct Pripad {
+        const char* co;
+        void (*urob)(SnimkaTest*);
+    } pripady[] = {
+        {"nothing", [](SnimkaTest*) {}},
+        {"message line", [](SnimkaTest*) { zobrazSpravu("Hello"); }},
+        {"same message again", [](SnimkaTest*) { zobrazSpravu("Hello"); }},
+        {"screen switch", [](SnimkaTest*) { setMiesto_v_hre(MIESTO_HRA); }},
+        {"exposed window", [](SnimkaTest*) { obnovOkno(); }},
+        {"new video mode", [](SnimkaTest*) { obrazovkaNanovo(); }},
+        {"new level", [](SnimkaTest* t) { ::nacitajLevel(t->level); }},
+    };
+    bool celu[] = {false, true, false, true, true, true, true};
+    prepniPauzu();
+    for (int t = 0; t < 3; t++)
+        tik(t);
+    for (size_t i = 0; i < sizeof pripady / sizeof pripady[0]; i++) {
+        kresliHraSa();
+        pripady[i].urob(this);
+        kresliHraSa();
+        EXPECT_EQ(testPocetZmenenych() == -1, celu[i]) << pripady[i].co;
+        EXPECT_EQ(rozdiel(), "") << pripady[i].co;
+    }
+}
+
+// Hand-made frames: pictures whose order, place or content change in ways a match rarely shows.
+struct SnimkaRucne : SdlTest {
+    SDL_Surface* cela = nullptr;
+    SDL_Surface* pozadie = nullptr;
+    SDL_Surface* a = nullptr;
+    SDL_Surface* b = nullptr;
+    SDL_Surface* c = nullptr; // over the field
+
+    static SDL_Surface* obrazok(Uint8 r, Uint8 g, Uint8 alfa) {
+        SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE | SDL_SRCALPHA, 30, 30, 32, 0xff0000, 0xff00,
+                                              0xff, 0xff000000);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, 40, alfa));
+        return s;
+    }
+    void SetUp() override {
+        SdlTest::SetUp();
+        cela = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+        pozadie = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+        for (int y = 0; y < 480; y += 8) { // stripes, so that a misplaced copy shows
+            SDL_Rect r = {0, (Sint16)y, 640, 4};
+            SDL_FillRect(pozadie, &r, SDL_MapRGB(pozadie->format, (Uint8)y, 90, 200));
+        }
+        a = obrazok(250, 10, 160);
+        b = obrazok(10, 250, 200);
+        c = obrazok(200, 200, 120);
+        testReferencia(cela);
+    }
+    void TearDown() override {
+        testReferencia(nullptr);
+        for (SDL_Surface* s : {cela, pozadie, a, b, c})
+            SDL_FreeSurface(s);
+        quitImage();
+        SdlTest::TearDown();
+    }
+    // One frame: two pictures of the draw list, then one picture over the field with its version.
+    void snimka(SDL_Surface* prvy, int x1, SDL_Surface* druhy, int x2, unsigned verzia) {
+        zacniSnimku();
+        pridajImage(&zoznamImage, prvy, x1, 100, 30, 30, 0, 0, 30, 30, 1, 0);
+        pridajImage(&zoznamImage, druhy, x2, 100, 30, 30, 0, 0, 30, 30, 1, 0);
+        zoznamImageShow(&zoznamImage);
+        kresliObrazok(c, nullptr, 300, 300, verzia);
+        dokonciSnimku(pozadie);
+    }
+    bool rovnake() const {
+        for (int y = 0; y < 480; y++)
+            if (memcmp((Uint8*)screen->pixels + y * screen->pitch, (Uint8*)cela->pixels + y * cela->pitch,
+                       640 * 4))
+                return false;
+        return true;
+    }
+};
+
+TEST_F(SnimkaRucne, OrderPlaceAndContentChangesAreDrawn) {
+    struct {
+        const char* co;
+        bool druhyPrvy; // the draw list's two tied entries come the other way round
+        int posun;      // the second one moves by this many pixels
+        bool inyObsah;  // the overlay's pixels change, its surface stays
+    } kroky[] = {
+        {"first frame", false, 0, false},
+        {"nothing", false, 0, false},
+        {"tied entries swap", true, 0, false},
+        {"nothing again", true, 0, false},
+        {"one pixel to the right", true, 1, false},
+        {"overlay content", true, 1, true},
+        {"and back", false, 0, false},
+    };
+    unsigned verzia = novaVerzia();
+    for (auto& k : kroky) {
+        if (k.inyObsah) {
+            SDL_FillRect(c, nullptr, SDL_MapRGBA(c->format, 0, 0, 255, 90));
+            verzia = novaVerzia();
+        }
+        if (k.druhyPrvy)
+            snimka(b, 110 + k.posun, a, 100, verzia);
+        else
+            snimka(a, 100, b, 110 + k.posun, verzia);
+        EXPECT_TRUE(rovnake()) << k.co;
+    }
+}
