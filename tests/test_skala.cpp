@@ -186,6 +186,38 @@ TEST_F(SkalaRezim, ScaledWindowGetsTheScaledPictureAndTheMouseIsDividedBack) {
     EXPECT_EQ(citaj(SDL_GetVideoSurface(), 601, 601), SDL_MapRGB(okno->format, 0, 255, 0));
 }
 
+// The window is never resizable, so a resize event reports what the window manager made of it (when it
+// restores the window after full screen, say). The game keeps its own window: a mode of the reported
+// size would show the picture in a corner, and under sdl12-compat's scaling, which counts the event in
+// its scaled pixels, it would grow the window on every return from full screen.
+TEST_F(SkalaRezim, ResizeEventKeepsTheGamesOwnWindowAndPicture) {
+    setenv("POMANCI_SCALE", "2", 1);
+    screen = skalaNastavRezim(nullptr, 32, SDL_SWSURFACE);
+    ASSERT_NE(screen, nullptr);
+    SDL_Rect bod = {300, 300, 1, 1};
+    SDL_FillRect(screen, &bod, SDL_MapRGB(screen->format, 0, 255, 0));
+    const int velkosti[][2] = {{1280, 960}, {960, 720}, {1280, 720}, {640, 480}, {1920, 1080}};
+    for (auto& v : velkosti) {
+        SDL_Surface* predtym = screen;
+        ASSERT_EQ(zmenVelkostOkna(v[0], v[1]), 1) << v[0] << "x" << v[1];
+        ASSERT_NE(screen, nullptr);
+        SDL_Surface* okno = SDL_GetVideoSurface();
+        EXPECT_EQ(screen->w, 640);
+        EXPECT_EQ(screen->h, 480);
+        EXPECT_EQ(citaj(screen, 300, 300), SDL_MapRGB(screen->format, 0, 255, 0)) << v[0];
+        if (jeSdl12Compat()) {
+            EXPECT_EQ(screen, predtym) << "sdl12-compat fits the picture itself";
+            continue;
+        }
+        EXPECT_EQ(okno->w, 1280) << v[0] << "x" << v[1];
+        EXPECT_EQ(okno->h, 960) << v[0] << "x" << v[1];
+        EXPECT_EQ(getSkala(), 2);
+        if (v[0] == 1280 && v[1] == 960) {
+            EXPECT_EQ(screen, predtym) << "the window already has its size";
+        }
+    }
+}
+
 TEST_F(SkalaRezim, OneTimesIsTheWindowSurfaceItselfAndABadScaleIsReported) {
     setenv("POMANCI_SCALE", "7", 1);
     testing::internal::CaptureStderr();

@@ -215,6 +215,17 @@ SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags) {
     return obraz;
 }
 
+SDL_Surface* skalaZmenaOkna(SDL_Surface* obraz, int w, int h, int bpp, int flags) {
+    // The window is not resizable: a resize event reports a size the window manager gave it, e.g. when
+    // it restores the window after full screen. sdl12-compat counts that size in its own scaled window
+    // pixels and fits the picture into whatever window it has, so a mode of the reported size would
+    // scale it once more (a 960x720 window would come back 1440x1080): nothing is set there.
+    if (jeSdl12Compat()) return obraz;
+    const SDL_Surface* okno = g_okno ? g_okno : obraz;
+    if (okno && okno->w == w && okno->h == h) return obraz;
+    return skalaNastavRezim(obraz, bpp, flags); // the picture stays 640x480 in the game's own window
+}
+
 void quitSkala() {
     if (g_obraz) SDL_FreeSurface(g_obraz);
     g_obraz = nullptr;
