@@ -34,7 +34,8 @@ wait_geometry() {
 # the window and reports its scaled size; the game must not take that for a video mode of its own.
 compat_scaling_round_trip() {
   command -v openbox >/dev/null || fail "no openbox (scripts/setup.sh test installs it)"
-  openbox >"$WORK/openbox.log" 2>&1 &
+  # Its log and session files go to the work folder, not the user's home.
+  HOME=$WORK XDG_CACHE_HOME=$WORK/cache XDG_CONFIG_HOME=$WORK/config openbox >"$WORK/openbox.log" 2>&1 &
   WMPID=$!
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window || fail "openbox did not start: $(tail -3 "$WORK/openbox.log")"
