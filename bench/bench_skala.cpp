@@ -1,6 +1,7 @@
 // A frame in a real X11 window (run under Xvfb with DISPLAY set) at 1x, 2x and 3x, set up as the game
 // sets its video mode: the menu frame (the whole picture drawn and pushed) and the match frame (the
 // background restored under 20 moving figures, 20 sprites drawn, their rectangles pushed in one call).
+// The menu frame switches between two pictures: the push skips what the display already shows.
 #include "interface.h"
 #include "skala.h"
 
@@ -11,6 +12,7 @@
 namespace {
 
 SDL_Surface* g_pozadie = nullptr;
+SDL_Surface* g_druhe = nullptr; // a second whole picture, so that every menu frame changes all of it
 SDL_Surface* g_postavicka = nullptr;
 int g_skala = 0;
 
@@ -18,6 +20,7 @@ void pripravRezim(int skala) {
     if (g_skala == skala) return;
     if (g_skala) {
         SDL_FreeSurface(g_pozadie);
+        SDL_FreeSurface(g_druhe);
         SDL_FreeSurface(g_postavicka);
         quitSkala();
         SDL_Quit();
@@ -29,15 +32,17 @@ void pripravRezim(int skala) {
     if (!screen) abort();
     if (!mutex_prekresli) mutex_prekresli = SDL_CreateMutex();
     g_pozadie = loadImage("./image/main_menu.png", 0);
+    g_druhe = loadImage("./image/vyber_level.png", 0);
     g_postavicka = loadImage("./image/pom1a.png", 1);
-    if (!g_pozadie || !g_postavicka) abort();
+    if (!g_pozadie || !g_druhe || !g_postavicka) abort();
     g_skala = skala;
 }
 
 void BM_MenuFrame(benchmark::State& state) {
     pripravRezim((int)state.range(0));
+    int t = 0;
     for (auto _ : state) {
-        SDL_BlitSurface(g_pozadie, nullptr, screen, nullptr);
+        SDL_BlitSurface(++t % 2 ? g_pozadie : g_druhe, nullptr, screen, nullptr);
         pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
         akciaPrekresli(&zoznamPrekresli);
     }

@@ -5,7 +5,7 @@ pkgs=(cmake ninja-build g++ pkg-config
       libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-net1.2-dev libsdl-ttf2.0-dev
       fonts-dejavu-core libcairo2-dev libvorbis-dev libogg-dev)
 if [ "${1:-}" = test ]; then
-  pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+  pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick openbox
         desktop-file-utils appstream man-db dpkg-dev file libx11-dev)
 fi
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.

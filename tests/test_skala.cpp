@@ -82,36 +82,44 @@ void zapis(SDL_Surface* s, int x, int y, Uint32 v) {
 
 // Every bpp the window may have, every scale: inside the rectangle each window pixel is the picture's
 // pixel at (x / s, y / s); outside it nothing is touched.
+// A small rectangle, and a large one that 32 bits at 2x and 3x stream past the cache; its window rows
+// are 16-byte aligned for that, and the odd offsets make the first pixels go one at a time.
 TEST(Skala, PixelsAreCopiedNearestNeighbourOnlyInsideTheRectangle) {
-    for (int bpp : {16, 24, 32})
-        for (int s : {1, 2, 3, 4}) {
-            SDL_Surface* obraz = SDL_CreateRGBSurface(SDL_SWSURFACE, 64, 48, bpp, 0, 0, 0, 0);
-            SDL_Surface* okno = SDL_CreateRGBSurface(SDL_SWSURFACE, 64 * s + 9, 48 * s + 5, bpp, 0, 0, 0, 0);
-            ASSERT_TRUE(obraz && okno);
-            Uint32 maska = bpp == 32 ? 0xffffffffu : (1u << bpp) - 1;
-            for (int y = 0; y < 48; y++)
-                for (int x = 0; x < 64; x++)
-                    zapis(obraz, x, y, (Uint32)(x * 7919 + y * 104729 + 12345) & maska);
-            const Uint32 pozadie = 0x5a5a5a & maska;
-            for (int y = 0; y < okno->h; y++)
-                for (int x = 0; x < okno->w; x++)
-                    zapis(okno, x, y, pozadie);
-            SDL_Rect r = {5, 7, 21, 13};
-            const int ox = 4, oy = 3;
-            skalujPixely(obraz, r, okno, s, ox, oy);
-            int zle = 0;
-            for (int y = 0; y < okno->h; y++)
-                for (int x = 0; x < okno->w; x++) {
-                    int px = (x - ox) / s, py = (y - oy) / s;
-                    bool dnu =
-                        x >= ox && y >= oy && px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
-                    Uint32 cakane = dnu ? citaj(obraz, px, py) : pozadie;
-                    if (citaj(okno, x, y) != cakane) zle++;
-                }
-            EXPECT_EQ(zle, 0) << bpp << " bits, scale " << s;
-            SDL_FreeSurface(obraz);
-            SDL_FreeSurface(okno);
-        }
+    struct {
+        int w, h, navyse;
+        SDL_Rect r;
+        int ox, oy;
+    } pripady[] = {{64, 48, 9, {5, 7, 21, 13}, 4, 3}, {400, 200, 12, {3, 1, 390, 190}, 4, 3}};
+    for (auto& p : pripady)
+        for (int bpp : {16, 24, 32})
+            for (int s : {1, 2, 3, 4}) {
+                SDL_Surface* obraz = SDL_CreateRGBSurface(SDL_SWSURFACE, p.w, p.h, bpp, 0, 0, 0, 0);
+                SDL_Surface* okno =
+                    SDL_CreateRGBSurface(SDL_SWSURFACE, p.w * s + p.navyse, p.h * s + 5, bpp, 0, 0, 0, 0);
+                ASSERT_TRUE(obraz && okno);
+                Uint32 maska = bpp == 32 ? 0xffffffffu : (1u << bpp) - 1;
+                for (int y = 0; y < p.h; y++)
+                    for (int x = 0; x < p.w; x++)
+                        zapis(obraz, x, y, (Uint32)(x * 7919 + y * 104729 + 12345) & maska);
+                const Uint32 pozadie = 0x5a5a5a & maska;
+                for (int y = 0; y < okno->h; y++)
+                    for (int x = 0; x < okno->w; x++)
+                        zapis(okno, x, y, pozadie);
+                const SDL_Rect r = p.r;
+                skalujPixely(obraz, r, okno, s, p.ox, p.oy);
+                int zle = 0;
+                for (int y = 0; y < okno->h; y++)
+                    for (int x = 0; x < okno->w; x++) {
+                        int px = (x - p.ox) / s, py = (y - p.oy) / s;
+                        bool dnu = x >= p.ox && y >= p.oy && px >= r.x && px < r.x + r.w && py >= r.y &&
+                                   py < r.y + r.h;
+                        Uint32 cakane = dnu ? citaj(obraz, px, py) : pozadie;
+                        if (citaj(okno, x, y) != cakane) zle++;
+                    }
+                EXPECT_EQ(zle, 0) << p.w << "x" << p.h << ", " << bpp << " bits, scale " << s;
+                SDL_FreeSurface(obraz);
+                SDL_FreeSurface(okno);
+            }
 }
 
 TEST(Skala, RectanglesPastTheEdgesAreCutToThePictureAndTheWindow) {
@@ -184,6 +192,38 @@ TEST_F(SkalaRezim, ScaledWindowGetsTheScaledPictureAndTheMouseIsDividedBack) {
     screen = nove;
     EXPECT_EQ(citaj(screen, 300, 300), SDL_MapRGB(screen->format, 0, 255, 0));
     EXPECT_EQ(citaj(SDL_GetVideoSurface(), 601, 601), SDL_MapRGB(okno->format, 0, 255, 0));
+}
+
+// The window is never resizable, so a resize event reports what the window manager made of it (when it
+// restores the window after full screen, say). The game keeps its own window: a mode of the reported
+// size would show the picture in a corner, and under sdl12-compat's scaling, which counts the event in
+// its scaled pixels, it would grow the window on every return from full screen.
+TEST_F(SkalaRezim, ResizeEventKeepsTheGamesOwnWindowAndPicture) {
+    setenv("POMANCI_SCALE", "2", 1);
+    screen = skalaNastavRezim(nullptr, 32, SDL_SWSURFACE);
+    ASSERT_NE(screen, nullptr);
+    SDL_Rect bod = {300, 300, 1, 1};
+    SDL_FillRect(screen, &bod, SDL_MapRGB(screen->format, 0, 255, 0));
+    const int velkosti[][2] = {{1280, 960}, {960, 720}, {1280, 720}, {640, 480}, {1920, 1080}};
+    for (auto& v : velkosti) {
+        SDL_Surface* predtym = screen;
+        ASSERT_EQ(zmenVelkostOkna(v[0], v[1]), 1) << v[0] << "x" << v[1];
+        ASSERT_NE(screen, nullptr);
+        SDL_Surface* okno = SDL_GetVideoSurface();
+        EXPECT_EQ(screen->w, 640);
+        EXPECT_EQ(screen->h, 480);
+        EXPECT_EQ(citaj(screen, 300, 300), SDL_MapRGB(screen->format, 0, 255, 0)) << v[0];
+        if (jeSdl12Compat()) {
+            EXPECT_EQ(screen, predtym) << "sdl12-compat fits the picture itself";
+            continue;
+        }
+        EXPECT_EQ(okno->w, 1280) << v[0] << "x" << v[1];
+        EXPECT_EQ(okno->h, 960) << v[0] << "x" << v[1];
+        EXPECT_EQ(getSkala(), 2);
+        if (v[0] == 1280 && v[1] == 960) {
+            EXPECT_EQ(screen, predtym) << "the window already has its size";
+        }
+    }
 }
 
 TEST_F(SkalaRezim, OneTimesIsTheWindowSurfaceItselfAndABadScaleIsReported) {

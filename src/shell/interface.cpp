@@ -154,7 +154,8 @@ void zavriKniznice() {
 }
 
 int zmenVelkostOkna(int w, int h) {
-    screen = SDL_SetVideoMode(w, h, 0, g_win_flags);
+    // The game draws 640x480 at a whole scale, whatever size the window was given: not a mode of w x h.
+    screen = skalaZmenaOkna(screen, w, h, screen ? screen->format->BitsPerPixel : 0, g_win_flags);
     obrazovkaNanovo();
     if (!screen) {
         fprintf(stderr, "Nemozem zmenit rozlisene okna: %s\n", SDL_GetError());

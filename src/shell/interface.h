@@ -81,7 +81,8 @@ void setMiesto_v_hre(unsigned int n);
 // pushes nothing, will not repaint (sdl12-compat leaves that to the program).
 void obnovOkno();
 int toggleFullscreen();
-int zmenVelkostOkna(int w, int h); // a resized window: a new video mode; 0 (message printed) if none
+int zmenVelkostOkna(int w,
+                    int h); // a resized window: the game's own window again; 0 (message printed) if none
 // A menu's picture is out of date: its next frame is drawn. The shell itself marks a screen switch,
 // a new video mode, the message line and a mouse that moved, clicked or is held; a menu marks what
 // changes on its own (a blinking text cursor). Any thread may call it.

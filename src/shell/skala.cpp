@@ -1,10 +1,14 @@
 // Window scaling: one 640x480 picture, shown at a whole scale in the window or centred in full screen.
 #include "skala.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 static int g_skala = 1;                // scale of the present mode
 static int g_ox = 0, g_oy = 0;         // where the picture's top-left corner sits in the window
@@ -13,6 +17,7 @@ static SDL_Surface* g_obraz = nullptr; // that separate 640x480 picture (the gam
 static int g_desktopW = 0, g_desktopH = 0;
 static int g_oknoSkala = 0; // the window's scale, chosen once before the first mode
 static std::vector<SDL_Rect> g_vystup;
+enum { PRUD_OD = 65536 }; // picture pixels from which a rectangle is streamed past the cache
 
 int jeSdl12Compat() {
     // sdl12-compat reports itself as 1.2.50 and later; classic SDL ended at 1.2.15.
@@ -79,30 +84,15 @@ static bool orez(SDL_Rect* r, const SDL_Surface* zdroj, const SDL_Surface* ciel,
     return true;
 }
 
-// One source row into one destination row, each pixel s times.
+// One source row into one destination row, each pixel s times (any depth, any scale).
 static void riadok(const Uint8* __restrict z, Uint8* __restrict c, int w, int s, int bpp) {
     if (s == 1) {
         memcpy(c, z, (size_t)(w * bpp));
         return;
     }
-    if (bpp == 4 && s == 2) {
-        // Two equal pixels are one 64-bit store.
-        const Uint32* zz = (const Uint32*)z;
-        for (int i = 0; i < w; i++) {
-            Uint64 p = zz[i];
-            Uint64 dva = p | (p << 32);
-            memcpy(c + 8 * i, &dva, 8);
-        }
-        return;
-    }
     if (bpp == 4) {
         const Uint32* zz = (const Uint32*)z;
         Uint32* __restrict cc = (Uint32*)c;
-        if (s == 3) {
-            for (int i = 0; i < w; i++, cc += 3)
-                cc[0] = cc[1] = cc[2] = zz[i];
-            return;
-        }
         for (int i = 0; i < w; i++)
             for (int k = 0; k < s; k++)
                 *cc++ = zz[i];
@@ -113,20 +103,79 @@ static void riadok(const Uint8* __restrict z, Uint8* __restrict c, int w, int s,
             memcpy(c, z + i * bpp, (size_t)bpp);
 }
 
+#ifdef __SSE2__
+// Four source pixels, each S times: S vectors of four destination pixels.
+template <int S> static inline void rozloz(__m128i p, __m128i* v) {
+    if constexpr (S == 2) {
+        v[0] = _mm_unpacklo_epi32(p, p); // p0 p0 p1 p1
+        v[1] = _mm_unpackhi_epi32(p, p); // p2 p2 p3 p3
+    } else {
+        v[0] = _mm_shuffle_epi32(p, _MM_SHUFFLE(1, 0, 0, 0)); // p0 p0 p0 p1
+        v[1] = _mm_shuffle_epi32(p, _MM_SHUFFLE(2, 2, 1, 1)); // p1 p1 p2 p2
+        v[2] = _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 3, 2)); // p2 p3 p3 p3
+    }
+}
+#endif
+
+// 32 bits at 2x or 3x: each source pixel goes straight into all S rows (no second pass reading the
+// first row back), four at a time with SSE2. A large rectangle is streamed past the cache: the X server
+// reads those pixels next, and plain stores would first fetch each line of a window-sized buffer.
+// Small ones are not: the lines they rewrite every frame are still in the cache.
+template <int S>
+static void riadky32(const Uint32* __restrict z, Uint8* __restrict c, int cp, int w, bool prud) {
+    int i = 0;
+    auto jeden = [&](int i) {
+        for (int k = 0; k < S; k++)
+            for (int j = 0; j < S; j++)
+                memcpy(c + k * cp + 4 * (S * i + j), z + i, 4);
+    };
+#ifdef __SSE2__
+    __m128i v[S];
+    if (prud && cp % 16 == 0) {
+        while (i < w && ((uintptr_t)(c + 4 * S * i) & 15))
+            jeden(i++);
+        for (; i + 4 <= w; i += 4) {
+            rozloz<S>(_mm_loadu_si128((const __m128i*)(z + i)), v);
+            for (int k = 0; k < S; k++)
+                for (int j = 0; j < S; j++)
+                    _mm_stream_si128((__m128i*)(c + k * cp + 4 * S * i + 16 * j), v[j]);
+        }
+    }
+    for (; i + 4 <= w; i += 4) {
+        rozloz<S>(_mm_loadu_si128((const __m128i*)(z + i)), v);
+        for (int k = 0; k < S; k++)
+            for (int j = 0; j < S; j++)
+                _mm_storeu_si128((__m128i*)(c + k * cp + 4 * S * i + 16 * j), v[j]);
+    }
+#endif
+    for (; i < w; i++)
+        jeden(i);
+}
+
 void skalujPixely(SDL_Surface* zdroj, SDL_Rect r, SDL_Surface* ciel, int s, int ox, int oy) {
     if (!zdroj || !ciel || s < 1 || zdroj->format->BytesPerPixel != ciel->format->BytesPerPixel) return;
     if (!orez(&r, zdroj, ciel, s, ox, oy)) return;
-    int bpp = zdroj->format->BytesPerPixel;
+    int bpp = zdroj->format->BytesPerPixel, cp = ciel->pitch;
+    bool prud = r.w * r.h >= PRUD_OD;
     if (SDL_MUSTLOCK(zdroj)) SDL_LockSurface(zdroj);
     if (SDL_MUSTLOCK(ciel)) SDL_LockSurface(ciel);
     for (int y = r.y; y < r.y + r.h; y++) {
         const Uint8* z = (const Uint8*)zdroj->pixels + y * zdroj->pitch + r.x * bpp;
-        Uint8* prvy = (Uint8*)ciel->pixels + (y * s + oy) * ciel->pitch + (r.x * s + ox) * bpp;
-        riadok(z, prvy, r.w, s, bpp);
-        // The other s - 1 rows of this source row are the same bytes.
-        for (int k = 1; k < s; k++)
-            memcpy(prvy + k * ciel->pitch, prvy, (size_t)(r.w * s * bpp));
+        Uint8* c = (Uint8*)ciel->pixels + (y * s + oy) * cp + (r.x * s + ox) * bpp;
+        if (bpp == 4 && s == 2) {
+            riadky32<2>((const Uint32*)z, c, cp, r.w, prud);
+        } else if (bpp == 4 && s == 3) {
+            riadky32<3>((const Uint32*)z, c, cp, r.w, prud);
+        } else {
+            riadok(z, c, r.w, s, bpp);
+            // The other s - 1 rows of this source row are the same bytes.
+            for (int k = 1; k < s; k++)
+                memcpy(c + k * cp, c, (size_t)(r.w * s * bpp));
+        }
     }
+#ifdef __SSE2__
+    _mm_sfence(); // the streamed stores are visible before the update call hands the pixels over
+#endif
     if (SDL_MUSTLOCK(ciel)) SDL_UnlockSurface(ciel);
     if (SDL_MUSTLOCK(zdroj)) SDL_UnlockSurface(zdroj);
 }
@@ -213,6 +262,17 @@ SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags) {
         SDL_UpdateRect(g_okno, 0, 0, 0, 0);
     }
     return obraz;
+}
+
+SDL_Surface* skalaZmenaOkna(SDL_Surface* obraz, int w, int h, int bpp, int flags) {
+    // The window is not resizable: a resize event reports a size the window manager gave it, e.g. when
+    // it restores the window after full screen. sdl12-compat counts that size in its own scaled window
+    // pixels and fits the picture into whatever window it has, so a mode of the reported size would
+    // scale it once more (a 960x720 window would come back 1440x1080): nothing is set there.
+    if (jeSdl12Compat()) return obraz;
+    const SDL_Surface* okno = g_okno ? g_okno : obraz;
+    if (okno && okno->w == w && okno->h == h) return obraz;
+    return skalaNastavRezim(obraz, bpp, flags); // the picture stays 640x480 in the game's own window
 }
 
 void quitSkala() {

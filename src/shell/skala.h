@@ -11,6 +11,8 @@ enum { SKALA_W = 640, SKALA_H = 480, SKALA_MAX = 3 };
 // draws on: the window surface itself at 1x, a separate picture scaled into the window otherwise. What
 // `stary` (the previous picture, may be null) showed is kept. Null when no mode could be set.
 SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags);
+// After a resize event of w x h: the game's own window again (the same surface when nothing changes).
+SDL_Surface* skalaZmenaOkna(SDL_Surface* obraz, int w, int h, int bpp, int flags);
 void quitSkala();
 
 // --- every frame

@@ -2,11 +2,14 @@
 # On a 1920x1080 desktop the window shows the 640x480 picture at 2x: the same picture as at 1x, every
 # pixel doubled; clicks land where the picture shows the button; F1 centres the picture at 2x in a black
 # full screen and F1 again brings the 1280x960 window back. Under sdl12-compat the game never scales
-# by itself (the library does it on request), so the window stays 640x480 there.
+# by itself (the library does it on request), so the window stays 640x480 there; with
+# SDL12COMPAT_WINDOW_SCALING=1.5 and a window manager, F1 twice brings the 960x720 window back.
 . "$(dirname "$0")/lib.sh"
 
 XPID=""
-trap '[ -n "$XPID" ] && kill "$XPID" 2>/dev/null && wait "$XPID" 2>/dev/null; remove_work' EXIT
+WMPID=""
+stop() { [ -n "$1" ] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null; }
+trap 'stop "$WMPID"; stop "$XPID"; remove_work' EXIT
 for _ in $(seq 10); do
   n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
   [ -e "/tmp/.X$n-lock" ] && continue
@@ -21,6 +24,44 @@ done
 geometry() { xdotool getwindowgeometry "$WID" | awk '/Geometry/{print $2}'; }
 menu_differs() { local n; n=$(diff_pixels "$1" "$2" 640x480+0+0); [[ "$n" =~ ^[0-9]+$ ]] || fail "compare: $n"; echo "$n"; }
 
+# wait_geometry WxH: the window reaches that size within 5 s (the window manager answers on its own time).
+wait_geometry() {
+  for _ in $(seq 50); do [ "$(geometry)" = "$1" ] && return 0; sleep 0.1; done
+  fail "$2: the window is $(geometry), not $1"
+}
+
+# sdl12-compat scales the window by itself on request. Leaving full screen, the window manager restores
+# the window and reports its scaled size; the game must not take that for a video mode of its own.
+compat_scaling_round_trip() {
+  command -v openbox >/dev/null || fail "no openbox (scripts/setup.sh test installs it)"
+  # Its log and session files go to the work folder, not the user's home.
+  HOME=$WORK XDG_CACHE_HOME=$WORK/cache XDG_CONFIG_HOME=$WORK/config openbox >"$WORK/openbox.log" 2>&1 &
+  WMPID=$!
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window || fail "openbox did not start: $(tail -3 "$WORK/openbox.log")"
+  export SDL12COMPAT_WINDOW_SCALING=1.5
+  start_game -none
+  unset SDL12COMPAT_WINDOW_SCALING
+  wait_geometry 960x720 "at 1.5x"
+  for round in 1 2; do
+    hold_key F1
+    wait_geometry 1920x1080 "full screen $round"
+    hold_key F1
+    wait_geometry 960x720 "back from full screen $round"
+  done
+  sleep 0.5
+  [ "$(geometry)" = 960x720 ] || fail "the window grew to $(geometry) after coming back"
+  # The picture fills the window again: the 1x menu, scaled by 1.5, at its place.
+  /usr/bin/convert "$(shot compat)" -resize 640x480! "$WORK/compat-small.png"
+  local n
+  n=$(/usr/bin/compare -metric AE -fuzz 25% -extract 640x440+0+0 "$one" "$WORK/compat-small.png" null: 2>&1 | cut -d' ' -f1)
+  [[ "$n" =~ ^[0-9]+$ ]] && [ "$n" -lt 20000 ] || fail "the 960x720 window does not show the menu ($n pixels differ)"
+  kill -TERM "$GAME_PID"
+  wait_exit 10
+  stop "$WMPID"
+  WMPID=""
+}
+
 # The picture at 1x, pointer parked at (620, 20) of the picture.
 start_game --scale 1 -none
 [ "$(geometry)" = 640x480 ] || fail "--scale 1 gave a $(geometry) window"
@@ -33,7 +74,8 @@ start_game
 if grep -q 'libSDL-1\.2\.so\.1\.2\.[5-9]' "/proc/$GAME_PID/maps"; then
   [ "$(geometry)" = 640x480 ] || fail "sdl12-compat window is $(geometry): scaled twice"
   kill -TERM "$GAME_PID"; wait_exit 10
-  echo "PASS (sdl12-compat: 1x)"
+  compat_scaling_round_trip
+  echo "PASS (sdl12-compat: 1x, and its own 1.5x scaling survives F1 twice)"
   exit 0
 fi
 [ "$(geometry)" = 1280x960 ] || fail "a 1920x1080 desktop gave a $(geometry) window"
