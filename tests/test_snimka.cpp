@@ -12,29 +12,7 @@
 
 namespace {
 
-// Keys of the right and the left player: up, right, left, down, shoot, switch.
-const int klavesy[2][6] = {{273, 275, 276, 274, 305, 303}, {119, 100, 97, 115, 306, 113}};
-
-void nastavKlavesy() {
-    vytvorDomovskyAdresar();
-    testZapisSubor(
-        std::string(getDomovskyAdresar()) + "/keytable.conf",
-        "keycode SDLK_UP = 273\nkeycode SDLK_DOWN = 274\nkeycode SDLK_RIGHT = 275\n"
-        "keycode SDLK_LEFT = 276\nkeycode SDLK_RCTRL = 305\nkeycode SDLK_RSHIFT = 303\n"
-        "keycode SDLK_w = 119\nkeycode SDLK_d = 100\nkeycode SDLK_a = 97\nkeycode SDLK_s = 115\n"
-        "keycode SDLK_LCTRL = 306\nkeycode SDLK_q = 113\n"
-        "POM_RIGHT_MOVE_UP SDLK_UP\nPOM_RIGHT_MOVE_RIGHT SDLK_RIGHT\nPOM_RIGHT_MOVE_LEFT SDLK_LEFT\n"
-        "POM_RIGHT_MOVE_DOWN SDLK_DOWN\nPOM_RIGHT_SHOOT SDLK_RCTRL\nPOM_RIGHT_SWITCH_WEAPON SDLK_RSHIFT\n"
-        "POM_LEFT_MOVE_UP SDLK_w\nPOM_LEFT_MOVE_RIGHT SDLK_d\nPOM_LEFT_MOVE_LEFT SDLK_a\n"
-        "POM_LEFT_MOVE_DOWN SDLK_s\nPOM_LEFT_SHOOT SDLK_LCTRL\nPOM_LEFT_SWITCH_WEAPON SDLK_q\n");
-    initKeytable();
-}
-
 unsigned skript = 777;
-unsigned dalsie() {
-    skript = skript * 1103515245u + 12345u;
-    return (skript >> 16) & 0x7fff;
-}
 
 } // namespace
 
@@ -94,7 +72,7 @@ struct SnimkaTest : MatchTest {
     void hracKlavesy() {
         testPustiKlavesy();
         for (int h = 0; h < 2; h++) {
-            unsigned r = dalsie();
+            unsigned r = dalsie(&skript);
             if (r % 5 < 4) testKlaves(klavesy[h][r % 5], 1);
             if ((r >> 3) % 2 == 0) testKlaves(klavesy[h][4], 1);
             if ((r >> 5) % 7 == 0) testKlaves(klavesy[h][5], 1);
