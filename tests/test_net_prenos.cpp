@@ -8,6 +8,8 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 static int pocetVlakien() {
@@ -20,11 +22,12 @@ static int pocetVlakien() {
     return n;
 }
 
-// A plain socket with a tiny receive buffer that the test never reads: the stalled peer.
-static int pripojZaseknuty(int port) {
+// A plain socket with a tiny receive buffer that the test never reads: the stalled peer. With
+// maly false the system's buffer stays.
+static int pripojZaseknuty(int port, bool maly = true) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     int n = 4096;
-    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &n, sizeof n);
+    if (maly) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &n, sizeof n);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons((uint16_t)port);
@@ -217,4 +220,202 @@ TEST_F(PrenosTest, TypedSendersProduceTheSameBytes) {
                      "presunstrelu 42 -5 430 -7 0 4 40 0\n"
                      "prekresli -40 -54 110 138\n"
                      "chat Jano:_ahoj_svet\n");
+}
+
+// Plain client sockets that read only when the test says so; each knows its player from "init".
+struct Citatelia {
+    std::vector<int> fd;
+    std::vector<std::string> prislo;
+    std::vector<int> hrac;
+    std::vector<size_t> riadkov;   // lines so far
+    std::atomic<size_t> bajtov{0}; // read from all of them
+
+    // The first malych sockets get a tiny receive buffer; a peer that reads through one is slow.
+    bool pripoj(int port, int pocet, int malych) {
+        for (int i = 0; i < pocet; i++) {
+            fd.push_back(pripojZaseknuty(port, i < malych));
+            if (fd.back() < 0) return false;
+        }
+        prislo.assign(fd.size(), "");
+        hrac.assign(fd.size(), 0);
+        riadkov.assign(fd.size(), 0);
+        return true;
+    }
+    // Reads every socket but the skipped one until hotovo holds or ms have passed.
+    bool citaj(const std::function<bool()>& hotovo, int ms, int vynechaj = -1) {
+        for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)ms;) {
+            if (hotovo()) return true;
+            std::vector<pollfd> p;
+            for (size_t i = 0; i < fd.size(); i++)
+                p.push_back({(int)i == vynechaj ? -1 : fd[i], POLLIN, 0});
+            if (poll(p.data(), p.size(), 20) <= 0) continue;
+            for (size_t i = 0; i < fd.size(); i++) {
+                char buf[65536];
+                ssize_t n = p[i].revents ? recv(fd[i], buf, sizeof buf, MSG_DONTWAIT) : -1;
+                if (n <= 0) continue;
+                prislo[i].append(buf, (size_t)n);
+                bajtov += (size_t)n;
+                riadkov[i] += (size_t)std::count(buf, buf + n, '\n');
+            }
+        }
+        return hotovo();
+    }
+    // Reads the start sequence: every socket has its player's number.
+    bool citajInit() {
+        return citaj(
+            [this] {
+                for (size_t i = 0; i < fd.size(); i++) {
+                    size_t z = prislo[i].find("init ");
+                    if (z == std::string::npos || prislo[i].find('\n', z) == std::string::npos) return false;
+                    char meno[64];
+                    int kol, hracov;
+                    sscanf(prislo[i].c_str() + z, "init %63s %d %d %d", meno, &kol, &hracov, &hrac[i]);
+                }
+                return true;
+            },
+            5000);
+    }
+    // The lines of socket i that begin with zaciatok, in the order they came.
+    std::vector<std::string> riadky(size_t i, const std::string& zaciatok) const {
+        std::vector<std::string> r;
+        for (size_t z = 0, nl; (nl = prislo[i].find('\n', z)) != std::string::npos; z = nl + 1)
+            if (prislo[i].compare(z, zaciatok.size(), zaciatok) == 0)
+                r.push_back(prislo[i].substr(z, nl - z));
+        return r;
+    }
+    size_t pocet(size_t i, const std::string& zaciatok) const {
+        size_t n = 0;
+        for (size_t z = 0; (z = prislo[i].find(zaciatok, z)) != std::string::npos; z++)
+            n++;
+        return n;
+    }
+    ~Citatelia() {
+        for (int f : fd)
+            if (f >= 0) close(f);
+    }
+};
+
+static void posliCele(int fd, const std::string& data) {
+    for (size_t i = 0; i < data.size();) {
+        ssize_t n = send(fd, data.data() + i, std::min<size_t>(1000, data.size() - i), MSG_NOSIGNAL);
+        if (n <= 0) return;
+        i += (size_t)n;
+    }
+}
+
+// Ten clients: the lines of two of them sent at the same time reach every other one whole and in
+// each sender's order. Nobody reads until the server has taken the first part, so each
+// connection's system buffers fill (a send takes part of the data) and the rest waits in its
+// queue; the second part comes while the readers drain, so new lines meet queued ones.
+TEST_F(PrenosTest, RelayedLinesStayWholeAndInOrderWhenTheBuffersFillFirst) {
+    // Each reader is sent about 330 KB first, more than the system buffers of a connection hold,
+    // then 110 KB more: less than they and its queue hold together.
+    const int KLIENTOV = 10, RIADKOV = 2000, PRVYCH = 1500;
+    spustiServer(KLIENTOV);
+    Citatelia c;
+    ASSERT_TRUE(c.pripoj(port, KLIENTOV, 0));
+    ASSERT_TRUE(c.citajInit());
+    auto riadok = [](int od, int i) {
+        char b[64];
+        snprintf(b, sizeof b, "chat s%d:%05d ", od, i);
+        return b + std::string(96, (char)('a' + od));
+    };
+    auto cast = [&riadok](int od, int od_k, int po_k, int x) {
+        std::string b;
+        for (int k = od_k; k < po_k; k++)
+            b += riadok(od, k) + "\n";
+        return b + "pohyb " + std::to_string(od) + " " + std::to_string(x) + " " + std::to_string(od) +
+               " 6\n";
+    };
+    std::atomic<int> citaju{0};
+    std::vector<std::thread> t;
+    for (size_t i = 0; i < c.fd.size(); i++) {
+        int od = c.hrac[i];
+        if (od > 2) continue;
+        t.emplace_back([&c, &citaju, &cast, &riadok, i, od] {
+            posliCele(c.fd[i], cast(od, 0, PRVYCH, 5));
+            while (!citaju)
+                SDL_Delay(1);
+            // In pieces, each once the readers have taken some more, so that lines come while the
+            // writers still send what waited.
+            size_t zaciatok = c.bajtov;
+            for (int k = PRVYCH; k < RIADKOV; k += 25) {
+                while (c.bajtov < zaciatok + (size_t)(k - PRVYCH) * 2000 && citaju == 1)
+                    SDL_Delay(1);
+                std::string b;
+                for (int j = k; j < k + 25 && j < RIADKOV; j++)
+                    b += riadok(od, j) + "\n";
+                posliCele(c.fd[i], b);
+            }
+            posliCele(c.fd[i], cast(od, RIADKOV, RIADKOV, 6));
+        });
+    }
+    // The server has relayed a sender's lines before it applies them.
+    bool prvaCast =
+        cakaj([] { return hrac(1)->x == 5 && hrac(1)->y == 1 && hrac(2)->x == 5 && hrac(2)->y == 2; }, 10000);
+    citaju = 1;
+    EXPECT_TRUE(prvaCast);
+    bool vsetko = c.citaj(
+        [&c] {
+            for (size_t i = 0; i < c.fd.size(); i++)
+                for (int od = 1; od <= 2; od++)
+                    if (od != c.hrac[i] && (c.riadkov[i] < (size_t)RIADKOV ||
+                                            c.pocet(i, "pohyb " + std::to_string(od) + " 6 ") == 0))
+                        return false;
+            return true;
+        },
+        15000);
+    citaju = 2;
+    for (auto& x : t)
+        x.join();
+    ASSERT_TRUE(vsetko);
+    for (size_t i = 0; i < c.fd.size(); i++)
+        for (int od = 1; od <= 2; od++) {
+            if (od == c.hrac[i]) continue;
+            auto r = c.riadky(i, "chat s" + std::to_string(od) + ":");
+            ASSERT_EQ(r.size(), (size_t)RIADKOV) << "player " << c.hrac[i] << " from " << od;
+            for (int k = 0; k < RIADKOV; k++)
+                ASSERT_EQ(r[k], riadok(od, k)) << "player " << c.hrac[i] << " from " << od;
+        }
+}
+
+// With ten clients too, a peer that stops reading is dropped with one message, and the others get
+// every line.
+TEST_F(PrenosTest, AStalledReaderAmongTenIsDroppedAndTheOthersGetEverything) {
+    const int KLIENTOV = 10, RIADKOV = 3000;
+    spustiServer(KLIENTOV);
+    Citatelia c;
+    // The stalled one connects last: the slot a helper takes once several clients' lines are relayed.
+    ASSERT_TRUE(c.pripoj(port, KLIENTOV - 1, 0));
+    int f = pripojZaseknuty(port);
+    ASSERT_GE(f, 0);
+    c.fd.push_back(f);
+    c.prislo.emplace_back();
+    c.hrac.push_back(0);
+    c.riadkov.push_back(0);
+    ASSERT_TRUE(c.citajInit());
+    int posiela = -1, zaseknuty = KLIENTOV - 1;
+    for (size_t i = 0; i < c.fd.size(); i++)
+        if (c.hrac[i] == 1) posiela = (int)i;
+    ASSERT_GE(posiela, 0);
+    testing::internal::CaptureStderr();
+    std::thread t([&] { posliCele(c.fd[posiela], zaplava(RIADKOV)); });
+    bool vsetko = c.citaj(
+        [&] {
+            for (size_t i = 0; i < c.fd.size(); i++)
+                if ((int)i != posiela && (int)i != zaseknuty &&
+                    (c.riadkov[i] < (size_t)RIADKOV || c.pocet(i, "chat a:") < (size_t)RIADKOV))
+                    return false;
+            return true;
+        },
+        15000, zaseknuty);
+    t.join();
+    EXPECT_TRUE(vsetko);
+    EXPECT_TRUE(zatvoreny(c.fd[zaseknuty], 5000));
+    std::string err = testing::internal::GetCapturedStderr();
+    std::string sprava = "hrac " + std::to_string(c.hrac[zaseknuty]) + " neodobera spravy";
+    size_t prva = err.find(sprava);
+    ASSERT_NE(prva, std::string::npos) << err;
+    EXPECT_EQ(err.find(sprava, prva + 1), std::string::npos) << "one message";
+    EXPECT_EQ(getKoniecSiete(), 0);
 }
