@@ -7,6 +7,7 @@
 #include "match_fixture.h"
 #include "vec.h"
 
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -190,6 +191,22 @@ TEST_F(AnimaciaTest, DrawsTheCurrentFrame) {
         zoznamImageShow(&zoznamImage);
         EXPECT_EQ(testPixel(55, 65), farby[f]) << "frame " << f;
         EXPECT_TRUE(maPrekreslenie(40, 50, 30, 30));
+    }
+}
+
+// A frame whose place lies past the strip, even past what an int holds, draws nothing of it.
+TEST_F(AnimaciaTest, AFrameBeyondTheStripDrawsNothing) {
+    SDL_Surface* pas = SDL_CreateRGBSurface(SDL_SWSURFACE, 30, 10, 32, 0xff0000, 0xff00, 0xff, 0);
+    SDL_FillRect(pas, nullptr, 0xff0000);
+    SDL_FillRect(screen, nullptr, 0);
+    const struct { int w, snimka; } pripady[] = {{10, 3}, {20000, 7}, {1000000, 7}, {1000000, 999999}};
+    Animacia* a = pridajAnimacia(&zoznamAnimacia, 50, 60, 10, 10, pas, 1, 8, 9, 1, 1, 1, 0);
+    for (const auto& p : pripady) {
+        a->w = p.w;
+        a->snimka = p.snimka;
+        kresliAnimacia(&zoznamAnimacia);
+        zoznamImageShow(&zoznamImage);
+        EXPECT_EQ(testPixel(55, 65), 0u) << "width " << p.w << ", frame " << p.snimka;
     }
 }
 

@@ -71,7 +71,7 @@ int citajRiadokLevelu(const char* riadok, ZaznamLevelu* z) {
     if (!dalsieSlovo(&s, slovo, &dlhe)) return -1;
     for (int i = 0; i < treba; i++)
         if (!dalsieSlovo(&s, slovo, &dlhe) ||
-            textNaCislo(slovo, -2147483647L - 1, 2147483647L, &z->cisla[i]) != 1)
+            textNaCislo(slovo, -MAX_CISLO_LEVELU, MAX_CISLO_LEVELU, &z->cisla[i]) != 1)
             return -1;
     if (!dalsieSlovo(&s, z->meno, &dlhe)) return -1;
     // A longer word further on still makes the record bad, as a whole-line split would.

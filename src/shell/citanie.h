@@ -30,8 +30,13 @@ struct ZaznamLevelu {
     char meno[256]; // the last word, a file name without folder
 };
 
+// Every number of a level line lies within plus or minus this. The field is 640x430, so nothing
+// meaningful is near it, and the sums the match forms of a few of them (a place plus a size plus a
+// margin) always fit an int.
+const long MAX_CISLO_LEVELU = 1000000;
+
 // One level line read into z: its kind, or -1 when it names a keyword but is no valid record (too few
-// words, a word that is no int, a word longer than 255 characters).
+// words, a word that is no number within MAX_CISLO_LEVELU, a word longer than 255 characters).
 int citajRiadokLevelu(const char* riadok, ZaznamLevelu* z);
 const char* nazovDruhuLevelu(int druh); // "ADD", ...; "" for LEVEL_INY
 // A header line's value: the line from `odsadenie` on when it begins with kluc (case-sensitive), else
