@@ -80,6 +80,16 @@ void velkyLevel() {
     level.push_back(nullptr);
 }
 
+// SDL, the match's modules and the 20 000-wall level read, ready to start.
+void pripravVelkyZapas() {
+    pripravSdl();
+    initBulanec();
+    initPanel();
+    initHraSa();
+    zapojSiet(); // a match starts its chat as in the game
+    velkyLevel();
+}
+
 void zacniZapas() {
     srand(7);
     nacitajLevel(level.data());
@@ -88,12 +98,7 @@ void zacniZapas() {
 }
 
 void BM_MatchStart20000(benchmark::State& state) {
-    pripravSdl();
-    initBulanec();
-    initPanel();
-    initHraSa();
-    zapojSiet(); // a match starts its chat as in the game
-    velkyLevel();
+    pripravVelkyZapas();
     for (auto _ : state) {
         zacniZapas();
         state.PauseTiming();
@@ -106,12 +111,7 @@ void BM_MatchStart20000(benchmark::State& state) {
 }
 
 void BM_TickAndFrame20000(benchmark::State& state) {
-    pripravSdl();
-    initBulanec();
-    initPanel();
-    initHraSa();
-    zapojSiet(); // a match starts its chat as in the game
-    velkyLevel();
+    pripravVelkyZapas();
     setLimitKol(1000000);
     zacniZapas();
     for (auto _ : state) {

@@ -48,6 +48,25 @@ inline unsigned dalsie(unsigned* stav) {
     return (*stav >> 16) & 0x7fff;
 }
 
+// How many records a list holds.
+template <typename T> int dlzkaZoznamu(const T* z) {
+    int n = 0;
+    for (; z; z = z->next)
+        n++;
+    return n;
+}
+
+// Loads a level from these lines, as the loader gets them from a file; returns what it said on stderr.
+inline std::string nacitajLevelZRiadkov(std::vector<std::string>& riadky) {
+    std::vector<char*> pole;
+    for (std::string& r : riadky)
+        pole.push_back(&r[0]);
+    pole.push_back(nullptr);
+    testing::internal::CaptureStderr();
+    nacitajLevel(pole.data());
+    return testing::internal::GetCapturedStderr();
+}
+
 inline int pocetStriel() {
     int n = 0;
     for (Strela* s = zoznamStrel; s; s = s->next)

@@ -497,13 +497,7 @@ TEST_F(HraSaTest, FreePlaceOnAPackedFieldFindsTheHole) {
             if (!(x >= 320 && x < 380 && y >= 200 && y < 260))
                 riadky.push_back("ADD " + std::to_string(x) + " " + std::to_string(y) +
                                  " 10 10 0 0 10 10 1 x.png");
-    std::vector<char*> pole;
-    for (std::string& r : riadky)
-        pole.push_back(&r[0]);
-    pole.push_back(nullptr);
-    testing::internal::CaptureStderr();
-    nacitajLevel(pole.data());
-    testing::internal::GetCapturedStderr();
+    nacitajLevelZRiadkov(riadky);
     for (int seed : {1, 2, 3}) {
         srand(seed);
         int x = -5, y = -5;

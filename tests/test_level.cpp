@@ -12,10 +12,7 @@
 struct LevelTest : MatchTest {};
 
 static int pocetStien() {
-    int n = 0;
-    for (Prekazka* p = zoznamPrekazok; p; p = p->next)
-        n++;
-    return n;
+    return dlzkaZoznamu(zoznamPrekazok);
 }
 
 TEST_F(LevelTest, KeywordsAreMatchedByTheirBeginning) {
@@ -303,43 +300,14 @@ TEST_F(LevelTest, LimitsPerKindKeepTheFirstObjects) {
     } pripady[] = {
         {"ADD", "ADD 1 1 1 1 0 0 1 1 1 w.png", 5000, pocetStien},
         {"ANIMACIA", "ANIMACIA 1 1 1 1 1 1 1 1 1 1 0 a.png", 1000,
-         [] {
-             int n = 0;
-             for (Animacia* a = zoznamAnimacia; a; a = a->next)
-                 n++;
-             return n;
-         }},
-        {"ROBOT", "ROBOT 1 1 1 1 1 1 1 1 2 0 1000 r.png", 256,
-         [] {
-             int n = 0;
-             for (Robot* r = zoznamRobot; r; r = r->next)
-                 n++;
-             return n;
-         }},
-        {"TELEPORT", "TELEPORT 1 1 1 1 t.png", 128,
-         [] {
-             int n = 0;
-             for (Teleport* t = zoznamTeleport; t; t = t->next)
-                 n++;
-             return n;
-         }},
-        {"TRUBKA", "TRUBKA 1 1 1 1 2 1 1 t.png", 256,
-         [] {
-             int n = 0;
-             for (Trubka* t = zoznamTrubka; t; t = t->next)
-                 n++;
-             return n;
-         }},
+         [] { return dlzkaZoznamu(zoznamAnimacia); }},
+        {"ROBOT", "ROBOT 1 1 1 1 1 1 1 1 2 0 1000 r.png", 256, [] { return dlzkaZoznamu(zoznamRobot); }},
+        {"TELEPORT", "TELEPORT 1 1 1 1 t.png", 128, [] { return dlzkaZoznamu(zoznamTeleport); }},
+        {"TRUBKA", "TRUBKA 1 1 1 1 2 1 1 t.png", 256, [] { return dlzkaZoznamu(zoznamTrubka); }},
     };
     for (const Pripad& p : pripady) {
         std::vector<std::string> riadky(p.limit + 7, p.riadok);
-        std::vector<char*> pole;
-        for (std::string& r : riadky)
-            pole.push_back(&r[0]);
-        pole.push_back(nullptr);
-        testing::internal::CaptureStderr();
-        nacitajLevel(pole.data());
-        std::string err = testing::internal::GetCapturedStderr();
+        std::string err = nacitajLevelZRiadkov(riadky);
         EXPECT_EQ(p.pocet(), p.limit) << p.druh;
         std::string hlaska =
             ": viac ako " + std::to_string(p.limit) + " riadkov " + p.druh + ", dalsie preskakujem\n";
@@ -350,13 +318,7 @@ TEST_F(LevelTest, LimitsPerKindKeepTheFirstObjects) {
     // Lines past the 40 000th are not read.
     std::vector<std::string> riadky(40000, "poznamka");
     riadky.push_back("ADD 1 1 1 1 0 0 1 1 1 w.png");
-    std::vector<char*> pole;
-    for (std::string& r : riadky)
-        pole.push_back(&r[0]);
-    pole.push_back(nullptr);
-    testing::internal::CaptureStderr();
-    nacitajLevel(pole.data());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(": viac ako 40000 riadkov, zvysok preskakujem\n"),
+    EXPECT_NE(nacitajLevelZRiadkov(riadky).find(": viac ako 40000 riadkov, zvysok preskakujem\n"),
               std::string::npos);
     EXPECT_EQ(pocetStien(), 0);
 }
@@ -364,16 +326,10 @@ TEST_F(LevelTest, LimitsPerKindKeepTheFirstObjects) {
 // A quit (SIGTERM, the window closed) waiting in the queue stops a long load early.
 TEST_F(LevelTest, AQuitStopsLoading) {
     std::vector<std::string> riadky(3000, "ADD 1 1 1 1 0 0 1 1 1 w.png");
-    std::vector<char*> pole;
-    for (std::string& r : riadky)
-        pole.push_back(&r[0]);
-    pole.push_back(nullptr);
     SDL_Event e;
     e.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&e), 0);
-    testing::internal::CaptureStderr();
-    nacitajLevel(pole.data());
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string err = nacitajLevelZRiadkov(riadky);
     EXPECT_NE(err.find(": nacitanie prerusene, hra konci\n"), std::string::npos) << err.substr(0, 200);
     EXPECT_EQ(pocetStien(), 255);
     // the quit is still there for the main loop

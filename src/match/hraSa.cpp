@@ -622,23 +622,19 @@ int isVolnyPriestor(int x, int y, int w, int h) {
 }
 
 // Objects the free-space test compares a place with.
+template <typename T> static long dlzka(const T* z) {
+    long n = 0;
+    for (; z; z = z->next)
+        n++;
+    return n;
+}
+
 static long pocetPrekazok() {
     long n = 1;
     for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
         n++;
-    for (Prekazka* p = zoznamPrekazok; p; p = p->next)
-        n++;
-    for (Vec* v = zoznamVeci; v; v = v->next)
-        n++;
-    for (Animacia* a = zoznamAnimacia; a; a = a->next)
-        n++;
-    for (Robot* r = zoznamRobot; r; r = r->next)
-        n++;
-    for (Teleport* t = zoznamTeleport; t; t = t->next)
-        n++;
-    for (Trubka* t = zoznamTrubka; t; t = t->next)
-        n++;
-    return n;
+    return n + dlzka(zoznamPrekazok) + dlzka(zoznamVeci) + dlzka(zoznamAnimacia) + dlzka(zoznamRobot) +
+           dlzka(zoznamTeleport) + dlzka(zoznamTrubka);
 }
 
 void volnyPriestor(int* x, int* y, int w, int h) {
