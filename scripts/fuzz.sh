@@ -28,6 +28,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for t in "$root"/fuzz/fuzz_*.cpp; do targets+=("$(basename "${t%.cpp}")"); done
 fi
+if [ ${#targets[@]} -eq 0 ]; then echo "no fuzz targets found: failing" >&2; exit 1; fi
 fail=0
 for t in "${targets[@]}"; do
   corpus=$(mktemp -d "$tmp/pomanci-corpus-XXXXXX")
