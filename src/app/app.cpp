@@ -8,6 +8,7 @@
 #include "interface.h"
 #include "keytable.h"
 #include "kurzor.h"
+#include "skala.h"
 #include "zvuky.h"
 
 #include "bulanec.h"
@@ -108,6 +109,7 @@ int SDL_main(int argc, char** argv) {
     // Progress lines reach a log file or a pipe as they happen, not only at exit.
     setvbuf(stdout, nullptr, _IOLBF, 0);
     vytvorDomovskyAdresar();
+    skalaPredVideom();
     if (!init()) exit(1);
 
     initSuborLevelov();
