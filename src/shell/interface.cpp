@@ -106,7 +106,6 @@ int init() {
     zoznamPrekresli = nullptr;
     zoznamImage = nullptr;
     odstranSpravu();
-    srand((unsigned)time(nullptr));
 
     mutex_akcia = SDL_CreateMutex();
     mutex_prekresli = SDL_CreateMutex();
