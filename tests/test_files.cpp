@@ -63,7 +63,7 @@ TEST(LoadSubor, EmptyOrMissingFilesGiveTheirMessageAndNoArray) {
     } pripady[] = {
         {prazdny, "CHYBA: nemozem nacitat udahe zo suboru " + prazdny + "\n"},
         {chyba, "CHYBA: nemozem otvorit subor " + chyba + " pre citanie\n"},
-        {d, "CHYBA: nemozem nacitat udahe zo suboru " + d + "\n"}, // a directory reads nothing
+        {d, "CHYBA: subor " + d + " necitam: je to adresar, nie obycajny subor\n"},
     };
     for (const Pripad& p : pripady) {
         testing::internal::CaptureStderr();

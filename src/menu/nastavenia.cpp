@@ -8,6 +8,7 @@
 #include "kurzor.h"
 #include "nastaveniaHodnoty.h"
 #include "nastaveniaSiete.h"
+#include "subory.h"
 #include "tapeta.h"
 #include "widget_button.h"
 #include "widget_check.h"
@@ -208,9 +209,9 @@ static void citajSubor() {
     // An old file is rewritten once from the current values and read again; when the rewrite fails
     // reading ends and the values stay as they are.
     for (int pokus = 0;; pokus++) {
-        f = fopen(cesta, "r");
+        f = otvorNaCitanie(cesta, SUBOR_MALY);
         if (!f) {
-            fprintf(stderr, "subor %s sa neda otvorit pre citanie!\n", cesta);
+            if (errno == ENOENT) fprintf(stderr, "subor %s sa neda otvorit pre citanie!\n", cesta);
             return;
         }
         char riadok[256] = "", slovo1[256] = "", slovo2[256] = "";

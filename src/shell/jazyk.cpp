@@ -3,6 +3,7 @@
 #include "jazyk.h"
 
 #include "interface.h"
+#include "subory.h"
 #include "w32func.h"
 
 #include <cstdio>
@@ -133,11 +134,12 @@ int kodJazyk() {
 
     struct stat st;
     jazyk.kod[0] = 0;
-    if (stat(cesta, &st) != 0) {
+    FILE* f = nullptr;
+    if (lstat(cesta, &st) != 0) {
         printf("Language config file %s not found, creating new one...\n", cesta);
         snprintf(jazyk.kod, sizeof jazyk.kod, "%s", kodZProstredia());
         zapisKod(cesta, jazyk.kod);
-    } else if (FILE* f = fopen(cesta, "r")) {
+    } else if ((f = otvorNaCitanie(cesta, SUBOR_MALY))) {
         if (fscanf(f, "%2s", jazyk.kod) != 1) jazyk.kod[0] = 0;
         fclose(f);
         // An empty file (left by a full disk or a crash of an older game) or a code without its language
@@ -148,7 +150,8 @@ int kodJazyk() {
             zapisKod(cesta, jazyk.kod);
         }
     } else {
-        fprintf(stderr, "Can't load language config file %s, using en\n", cesta);
+        // A refused file was named with its reason already.
+        if (!jeOdmietnuty(cesta)) fprintf(stderr, "Can't load language config file %s, using en\n", cesta);
         snprintf(jazyk.kod, sizeof jazyk.kod, "%s", "en");
     }
     printf("Language: %s\n", jazyk.kod);
@@ -160,7 +163,7 @@ void initJazyk() {
     kodJazyk();
     snprintf(jazyk.subor, sizeof jazyk.subor, "%s%s.lang", "./lang/", jazyk.kod);
 
-    FILE* f = fopen(jazyk.subor, "r");
+    FILE* f = otvorNaCitanie(jazyk.subor, SUBOR_MALY);
     if (!f) {
         fprintf(stderr, "Language file \"%s\" not found!\n", jazyk.subor);
         exit(1);

@@ -1,14 +1,24 @@
-// The home folder, line arrays and whole-file copies.
+// The home folder, the safe opener, line arrays and whole-file copies.
 #include "subory.h"
 #include "w32func.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
+#include <vector>
 
 static char homeDirector[256] = "";
+
+// Paths refused this run; few, so a list. The level index may read from another thread than the writers.
+static std::mutex odmietnuteZamok;
+static std::vector<std::string> odmietnute;
 
 static int existuje(const char* path) {
     struct stat st;
@@ -51,29 +61,103 @@ const char* getDomovskyAdresar() {
     return homeDirector;
 }
 
-// Reads a whole file; null (message printed) when it cannot be opened or read in full.
-static char* citajCelySubor(const char* path, const char* mod, int* velkost) {
-    int size = p_GetFileSize(path);
-    FILE* f = path ? fopen(path, mod) : nullptr;
-    if (!f) {
-        fprintf(stderr, "CHYBA: nemozem otvorit subor %s pre citanie\n", path ? path : "(null)");
+static void odmietni(const char* cesta, const char* preco) {
+    fprintf(stderr, "CHYBA: subor %s necitam: %s\n", cesta, preco);
+    std::lock_guard<std::mutex> z(odmietnuteZamok);
+    for (const std::string& o : odmietnute)
+        if (o == cesta) return;
+    if (odmietnute.size() < 64) odmietnute.push_back(cesta);
+}
+
+int jeOdmietnuty(const char* cesta) {
+    if (!cesta) return 0;
+    std::lock_guard<std::mutex> z(odmietnuteZamok);
+    for (const std::string& o : odmietnute)
+        if (o == cesta) return 1;
+    return 0;
+}
+
+// Why a file of this kind and size is not read, or null when it may be.
+static const char* dovodOdmietnutia(const struct stat& st, long najviac, char* buf, size_t size) {
+    if (S_ISFIFO(st.st_mode)) return "je to rura (FIFO), nie obycajny subor";
+    if (S_ISDIR(st.st_mode)) return "je to adresar, nie obycajny subor";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "je to zariadenie, nie obycajny subor";
+    if (!S_ISREG(st.st_mode)) return "nie je obycajny subor";
+    if (st.st_size > najviac) {
+        snprintf(buf, size, "ma %lld bajtov, najviac smie mat %ld", (long long)st.st_size, najviac);
+        return buf;
+    }
+    return nullptr;
+}
+
+FILE* otvorNaCitanie(const char* cesta, long najviac) {
+    if (!cesta) {
+        errno = ENOENT;
         return nullptr;
     }
-    char* buf = size > 0 ? (char*)malloc((size_t)size) : nullptr;
-    size_t precital = buf ? fread(buf, 1, (size_t)size, f) : 0;
+    // Looked at before opening: opening a FIFO or a device may block or act on the device.
+    struct stat st;
+    char buf[96];
+    if (stat(cesta, &st) != 0) {
+        int e = errno;
+        if (e != ENOENT) fprintf(stderr, "CHYBA: nemozem otvorit subor %s pre citanie: %s\n", cesta, strerror(e));
+        errno = e;
+        return nullptr;
+    }
+    if (const char* preco = dovodOdmietnutia(st, najviac, buf, sizeof buf)) {
+        odmietni(cesta, preco);
+        errno = EINVAL;
+        return nullptr;
+    }
+    // O_NONBLOCK stays: a regular file ignores it, and what replaced the file since the look cannot block.
+    int fd = open(cesta, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        int e = errno;
+        fprintf(stderr, "CHYBA: nemozem otvorit subor %s pre citanie: %s\n", cesta, strerror(e));
+        errno = e;
+        return nullptr;
+    }
+    const char* preco = fstat(fd, &st) != 0 ? "neda sa zistit, co to je"
+                                            : dovodOdmietnutia(st, najviac, buf, sizeof buf);
+    FILE* f = preco ? nullptr : fdopen(fd, "r");
+    if (!f) {
+        close(fd);
+        if (preco) odmietni(cesta, preco);
+        errno = EINVAL;
+    }
+    return f;
+}
+
+// Reads a whole file of at most najviac bytes; null (message printed) when it cannot be opened, is
+// refused or cannot be read in full.
+static char* citajCelySubor(const char* path, long najviac, int* velkost) {
+    FILE* f = otvorNaCitanie(path, najviac);
+    if (!f) {
+        if (errno == ENOENT) fprintf(stderr, "CHYBA: nemozem otvorit subor %s pre citanie\n", path ? path : "(null)");
+        return nullptr;
+    }
+    // One byte more than allowed shows a file that grew since it was looked at.
+    char* buf = (char*)malloc((size_t)najviac + 1);
+    size_t precital = buf ? fread(buf, 1, (size_t)najviac + 1, f) : 0;
+    int chyba = ferror(f);
     fclose(f);
-    if (!buf || size <= 0 || precital != (size_t)size) {
+    if (precital > (size_t)najviac) {
+        free(buf);
+        odmietni(path, "narastol nad dovolenu velkost");
+        return nullptr;
+    }
+    if (!buf || chyba || precital == 0) {
         fprintf(stderr, "CHYBA: nemozem nacitat udahe zo suboru %s\n", path);
         free(buf);
         return nullptr;
     }
-    *velkost = size;
+    *velkost = (int)precital;
     return buf;
 }
 
-char** loadSubor(const char* path, int maxRiadkov) {
+char** loadSubor(const char* path, int maxRiadkov, long najviac) {
     int size = 0;
-    char* buf = citajCelySubor(path, "r", &size);
+    char* buf = citajCelySubor(path, najviac, &size);
     if (!buf) return nullptr;
 
     int pocet = 0;
@@ -115,7 +199,7 @@ void destroySubor(char** lines) {
 
 void prekopirujSubor(const char* source, const char* target) {
     int size = 0;
-    char* buf = citajCelySubor(source, "rb", &size);
+    char* buf = citajCelySubor(source, SUBOR_MALY, &size);
     if (!buf) return;
     zapisSubor(target, buf, (size_t)size, "CHYBA: nemozem otvorit subor %s pre zapis\n");
     free(buf);

@@ -1,5 +1,6 @@
 // File size, and atomic checked writes of the user's files.
 #include "w32func.h"
+#include "subory.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -28,6 +29,12 @@ static void hlasPlnyDisk(const char* cesta) {
 
 FILE* zacniZapis(const char* cesta, const char* chybaOtvorenia) {
     if (!cesta) return nullptr;
+    // What stands there was not the user's file as the game knows it (a FIFO, a link to a device, a
+    // file far too big): the user may still need it, so it stays as it is.
+    if (jeOdmietnuty(cesta)) {
+        fprintf(stderr, "CHYBA: subor %s nezapisem, lebo som ho odmietol citat\n", cesta);
+        return nullptr;
+    }
     char docasny[600];
     docasnyNazov(docasny, sizeof docasny, cesta);
     errno = 0;
