@@ -1,8 +1,10 @@
 // Line arrays, file sizes, whole-file copies and the home directory with its messages.
 #include "interface.h"
+#include "subory.h"
 #include "testenv.h"
 #include "w32func.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -71,6 +73,67 @@ TEST(LoadSubor, EmptyOrMissingFilesGiveTheirMessageAndNoArray) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), p.sprava);
     }
     destroySubor(nullptr);
+}
+
+// What may stand in the home folder in place of a file: the opener never blocks, names the file and
+// the reason, and the game never writes over what it refused.
+TEST(SafeOpen, RefusesWhatIsNoRegularFileOrTooBigAndNeverWritesOverIt) {
+    std::string d = testDomov();
+    struct Pripad {
+        const char* meno;
+        void (*vyrob)(const std::string& cesta);
+        long najviac;
+        const char* dovod; // null: opened
+    } pripady[] = {
+        {"rura", [](const std::string& c) { ASSERT_EQ(mkfifo(c.c_str(), 0600), 0); }, SUBOR_MALY,
+         "je to rura (FIFO), nie obycajny subor"},
+        {"nuly", [](const std::string& c) { ASSERT_EQ(symlink("/dev/zero", c.c_str()), 0); }, SUBOR_MALY,
+         "je to zariadenie, nie obycajny subor"},
+        {"adresar", [](const std::string& c) { ASSERT_EQ(mkdir(c.c_str(), 0700), 0); }, SUBOR_MALY,
+         "je to adresar, nie obycajny subor"},
+        {"obrovsky", [](const std::string& c) { ASSERT_EQ(truncate((testZapisSubor(c, ""), c).c_str(), 1L << 30), 0); },
+         SUBOR_MALY, "ma 1073741824 bajtov, najviac smie mat 65536"},
+        {"o_bajt_vacsi", [](const std::string& c) { testZapisSubor(c, std::string(65537, 'x')); }, SUBOR_MALY,
+         "ma 65537 bajtov, najviac smie mat 65536"},
+        {"akurat", [](const std::string& c) { testZapisSubor(c, std::string(65536, 'x')); }, SUBOR_MALY, nullptr},
+        {"level", [](const std::string& c) { testZapisSubor(c, std::string(65537, 'x')); }, SUBOR_LEVEL, nullptr},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.meno);
+        std::string cesta = d + "/" + p.meno;
+        p.vyrob(cesta);
+        struct stat pred;
+        ASSERT_EQ(lstat(cesta.c_str(), &pred), 0);
+        testing::internal::CaptureStderr();
+        FILE* f = otvorNaCitanie(cesta.c_str(), p.najviac);
+        std::string err = testing::internal::GetCapturedStderr();
+        if (!p.dovod) {
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(err, "");
+            EXPECT_EQ(jeOdmietnuty(cesta.c_str()), 0);
+            fclose(f);
+            continue;
+        }
+        EXPECT_EQ(f, nullptr);
+        EXPECT_EQ(err, "CHYBA: subor " + cesta + " necitam: " + p.dovod + "\n");
+        EXPECT_EQ(jeOdmietnuty(cesta.c_str()), 1);
+        EXPECT_EQ(loadSubor(cesta.c_str()), nullptr);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(zapisSubor(cesta.c_str(), "novy\n", 5, nullptr), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "CHYBA: subor " + cesta + " nezapisem, lebo som ho odmietol citat\n");
+        struct stat po;
+        ASSERT_EQ(lstat(cesta.c_str(), &po), 0);
+        EXPECT_EQ(po.st_mode, pred.st_mode);
+        EXPECT_EQ(po.st_size, pred.st_size);
+        EXPECT_EQ(po.st_ino, pred.st_ino);
+    }
+    // A missing file says nothing here: the caller knows what that means.
+    testing::internal::CaptureStderr();
+    errno = 0;
+    EXPECT_EQ(otvorNaCitanie((d + "/niet").c_str(), SUBOR_MALY), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(Files, FileSizeAndWholeFileCopy) {
