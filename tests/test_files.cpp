@@ -181,25 +181,53 @@ TEST(HomeDirectory, IsCreatedOnceUnderTheProfile) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
-TEST(HomeDirectory, FallsBackToTheConfigFolders) {
+// The XDG rules: a relative XDG_CONFIG_HOME is ignored, missing folders are made with mode 0700; a
+// long path is no fault.
+TEST(HomeDirectory, FallsBackToTheConfigFoldersAndMakesThemPrivate) {
     std::string d = testDomov();
+    std::string dlhy = d + "/" + std::string(200, 'a') + "/" + std::string(200, 'b');
+    struct Pripad {
+        const char *xdg, *home; // null: unset
+        std::string domov, hlasenie;
+    } pripady[] = {
+        {"xdg/nove/hlboko", nullptr, "", "XDG_CONFIG_HOME=xdg/nove/hlboko is not an absolute path: ignored\n"},
+        {nullptr, "h1", d + "/h1/.config/Pomanci", ""},
+        {"", "h2", d + "/h2/.config/Pomanci", ""},
+        {"relativny", "h3", d + "/h3/.config/Pomanci",
+         "XDG_CONFIG_HOME=relativny is not an absolute path: ignored\n"},
+        {"ABS/x/y", "h4", d + "/x/y/Pomanci", ""},
+        {"DLHY", nullptr, dlhy + "/Pomanci", ""},
+    };
     unsetenv("USERPROFILE");
-    setenv("XDG_CONFIG_HOME", (d + "/xdg").c_str(), 1);
-    testing::internal::CaptureStdout();
-    vytvorDomovskyAdresar();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Vytvarim adresar " + d + "/xdg/Pomanci\n");
-    EXPECT_TRUE(jeAdresar(d + "/xdg/Pomanci"));
-
-    unsetenv("XDG_CONFIG_HOME");
-    setenv("HOME", d.c_str(), 1);
-    testing::internal::CaptureStdout();
-    vytvorDomovskyAdresar();
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(getDomovskyAdresar(), d + "/.config/Pomanci");
-    EXPECT_TRUE(jeAdresar(d + "/.config/Pomanci"));
+    for (Pripad& p : pripady) {
+        std::string xdg = p.xdg ? p.xdg : "";
+        if (xdg == "ABS/x/y") xdg = d + "/x/y";
+        if (xdg == "DLHY") xdg = dlhy;
+        std::string home = p.home ? d + "/" + p.home : "";
+        SCOPED_TRACE(xdg + " " + home);
+        p.xdg ? setenv("XDG_CONFIG_HOME", xdg.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+        p.home ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+        if (p.domov.empty()) {
+            EXPECT_EXIT(vytvorDomovskyAdresar(), testing::ExitedWithCode(1), "^" + p.hlasenie + "Neni domovsky");
+            continue;
+        }
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        vytvorDomovskyAdresar();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), p.hlasenie);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Vytvarim adresar " + p.domov + "\n");
+        EXPECT_EQ(getDomovskyAdresar(), p.domov);
+        struct stat st;
+        ASSERT_EQ(stat(p.domov.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        std::string rodic = p.domov.substr(0, p.domov.rfind('/'));
+        ASSERT_EQ(stat(rodic.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << rodic;
+    }
 }
 
-TEST(HomeDirectoryDeathTest, NoHomeOrNoWayToMakeItEndsWithStatusOne) {
+TEST(HomeDirectoryDeathTest, NoHomeOrNoWayToMakeItEndsWithStatusOneNamingPathAndReason) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string d = testDomov();
     EXPECT_EXIT(
@@ -209,11 +237,36 @@ TEST(HomeDirectoryDeathTest, NoHomeOrNoWayToMakeItEndsWithStatusOne) {
             unsetenv("HOME");
             vytvorDomovskyAdresar();
         },
-        testing::ExitedWithCode(1), "^Neni domovsky adresar pro hru!\n$");
+        testing::ExitedWithCode(1),
+        "^Neni domovsky adresar pro hru! \\(USERPROFILE, XDG_CONFIG_HOME and HOME are not set\\)\n$");
 
     testZapisSubor(d + "/subor", "x");
-    setenv("USERPROFILE", (d + "/subor").c_str(), 1); // a file cannot hold the folder
-    EXPECT_EXIT(vytvorDomovskyAdresar(), testing::ExitedWithCode(1), "^Can't create home directory!\n$");
+    ASSERT_EQ(mkdir((d + "/p").c_str(), 0700), 0);
+    testZapisSubor(d + "/p/Pomanci", "x");
+    ASSERT_EQ(mkdir((d + "/ro").c_str(), 0500), 0);
+    struct Pripad {
+        std::string profil, sprava;
+    } pripady[] = {
+        // A file where a folder of the path should be.
+        {d + "/subor", "Vytvarim adresar /[^ ]*/subor/Pomanci\nCan't create home directory /[^ ]*/subor/Pomanci: "
+                       "Not a directory\n$"},
+        // A file named like the home folder: the game would run and save nothing.
+        {d + "/p", "Can't create home directory /[^ ]*/p/Pomanci: it exists and is not a directory\n"},
+        {d + "/" + std::string(1100, 'x'), "^Home directory path too long \\(1[0-9]+ characters, at most 1015\\)"},
+    };
+    for (const Pripad& p : pripady) {
+        setenv("USERPROFILE", p.profil.c_str(), 1);
+        EXPECT_EXIT(
+            {
+                dup2(2, 1); // the creation line and the error in one stream, in order
+                vytvorDomovskyAdresar();
+            },
+            testing::ExitedWithCode(1), p.sprava);
+    }
+    if (geteuid() != 0) { // root may write anywhere
+        setenv("USERPROFILE", (d + "/ro").c_str(), 1);
+        EXPECT_EXIT(vytvorDomovskyAdresar(), testing::ExitedWithCode(1), "Permission denied\n$");
+    }
 }
 
 namespace {

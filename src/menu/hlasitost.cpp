@@ -19,7 +19,7 @@ struct Hlasitost {
 
 static Hlasitost zvuky = {0, 0, KROKOV_HLASITOSTI};
 static Hlasitost hudba = {0, 0, KROKOV_HLASITOSTI};
-static char cesta[256] = "";
+static char cesta[DLZKA_CESTY] = "";
 
 static void pouziHlasitost() {
     setZvukyHlasitost(zvuky.krok, KROKOV_HLASITOSTI);

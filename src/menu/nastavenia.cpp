@@ -25,7 +25,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-static char cesta[256] = "";
+static char cesta[DLZKA_CESTY] = "";
 static SDL_Surface* g_ramcek = nullptr;
 static Button* cudlikOk = nullptr;
 // Indexed by item code; only the weapons 1..6 and the bonuses 8..13 have a box.

@@ -16,7 +16,7 @@
 
 Zaznam zoznamTabulka[11] = {};
 
-static char cesta[256] = "";
+static char cesta[DLZKA_CESTY] = "";
 static SDL_Surface* g_tapeta = nullptr;
 static Button* cudlikOk = nullptr;
 static int zvyraznenyRiadok = -1;

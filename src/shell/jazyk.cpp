@@ -129,7 +129,7 @@ static void zapisKod(const char* cesta, const char* kod) {
 }
 
 int kodJazyk() {
-    char cesta[512];
+    char cesta[DLZKA_CESTY];
     snprintf(cesta, sizeof cesta, "%s/language", getDomovskyAdresar());
 
     struct stat st;

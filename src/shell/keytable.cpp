@@ -30,7 +30,7 @@ static void vymazKlavesy() {
 }
 
 void initKeytable() {
-    char cesta[512];
+    char cesta[DLZKA_CESTY];
     snprintf(cesta, sizeof cesta, "%s/keytable.conf", getDomovskyAdresar());
 
     struct stat st;

@@ -14,47 +14,73 @@
 #include <unistd.h>
 #include <vector>
 
-static char homeDirector[256] = "";
+static char homeDirector[DLZKA_DOMOVA] = "";
 
 // Paths refused this run; few, so a list. The level index may read from another thread than the writers.
 static std::mutex odmietnuteZamok;
 static std::vector<std::string> odmietnute;
 
-static int existuje(const char* path) {
-    struct stat st;
-    return stat(path, &st) == 0;
+static void bezDomova(const char* preco, const char* cesta) {
+    fprintf(stderr, "Can't create home directory %s: %s\n", cesta, preco);
+    exit(1);
+}
+
+// The folder that holds the home folder: USERPROFILE, else XDG_CONFIG_HOME when it is absolute (a
+// relative one is ignored, as the XDG rules say), else ~/.config. 0 when no variable names one.
+static int zakladDomova(char* zaklad, size_t size) {
+    const char* profil = getenv("USERPROFILE");
+    const char* xdg = getenv("XDG_CONFIG_HOME");
+    const char* home = getenv("HOME");
+    if (xdg && *xdg && xdg[0] != '/' && !(profil && *profil)) {
+        fprintf(stderr, "XDG_CONFIG_HOME=%s is not an absolute path: ignored\n", xdg);
+        xdg = nullptr;
+    }
+    int n = -1;
+    if (profil && *profil)
+        n = snprintf(zaklad, size, "%s", profil);
+    else if (xdg && *xdg)
+        n = snprintf(zaklad, size, "%s", xdg);
+    else if (home && *home)
+        n = snprintf(zaklad, size, "%s/.config", home);
+    if (n > 0 && n < (int)size) return 1;
+    if (n < 0) {
+        fprintf(stderr,
+                "Neni domovsky adresar pro hru! (USERPROFILE, XDG_CONFIG_HOME and HOME are not set)\n");
+        exit(1);
+    }
+    fprintf(stderr, "Home directory path too long (%d characters, at most %d): %.60s...\n", n, (int)size - 1,
+            zaklad);
+    exit(1);
+}
+
+// mkdir -p with mode 0700 for every folder it makes; 0 with errno set when one cannot be made.
+static int vytvorCestu(char* cesta) {
+    for (char* c = cesta + 1;; c++) {
+        if (*c != '/' && *c) continue;
+        char bol = *c;
+        *c = 0;
+        struct stat st;
+        int ok = stat(cesta, &st) == 0 ? (S_ISDIR(st.st_mode) ? 1 : (errno = ENOTDIR, 0))
+                                       : mkdir(cesta, 0700) == 0 || errno == EEXIST;
+        *c = bol;
+        if (!ok) return 0;
+        if (!bol) return 1;
+    }
 }
 
 void vytvorDomovskyAdresar() {
-    const char* profil = getenv("USERPROFILE");
-    char zaklad[256] = "";
-    if (profil && *profil) {
-        snprintf(zaklad, sizeof zaklad, "%s", profil);
-    } else {
-        const char* xdg = getenv("XDG_CONFIG_HOME");
-        const char* home = getenv("HOME");
-        int n = -1;
-        if (xdg && *xdg)
-            n = snprintf(zaklad, sizeof zaklad, "%s", xdg);
-        else if (home && *home)
-            n = snprintf(zaklad, sizeof zaklad, "%s/.config", home);
-        // The configuration folder itself may not exist yet on a fresh account.
-        if (n > 0 && n < (int)sizeof zaklad && !existuje(zaklad)) mkdir(zaklad, 0700);
-        if (n <= 0 || n >= (int)sizeof zaklad) zaklad[0] = 0;
+    char zaklad[DLZKA_DOMOVA - 8]; // room for "/Pomanci"
+    if (!zakladDomova(zaklad, sizeof zaklad)) return;
+    snprintf(homeDirector, sizeof homeDirector, "%s/Pomanci", zaklad);
+    struct stat st;
+    if (stat(homeDirector, &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) bezDomova("it exists and is not a directory", homeDirector);
+        return;
     }
-    int n = zaklad[0] ? snprintf(homeDirector, sizeof homeDirector, "%s/%s", zaklad, "Pomanci") : -1;
-    if (n <= 0 || n >= (int)sizeof homeDirector) {
-        homeDirector[0] = 0;
-        fprintf(stderr, "Neni domovsky adresar pro hru!\n");
-        exit(1);
-    }
-    if (existuje(homeDirector)) return;
     printf("Vytvarim adresar %s\n", homeDirector);
     fflush(stdout);
-    if (mkdir(homeDirector, 0755) != 0) {
-        fprintf(stderr, "Can't create home directory!\n");
-        exit(1);
-    }
+    // The configuration folder itself may not exist yet on a fresh account.
+    if (!vytvorCestu(zaklad) || mkdir(homeDirector, 0700) != 0) bezDomova(strerror(errno), homeDirector);
 }
 
 const char* getDomovskyAdresar() {
@@ -100,7 +126,8 @@ FILE* otvorNaCitanie(const char* cesta, long najviac) {
     char buf[96];
     if (stat(cesta, &st) != 0) {
         int e = errno;
-        if (e != ENOENT) fprintf(stderr, "CHYBA: nemozem otvorit subor %s pre citanie: %s\n", cesta, strerror(e));
+        if (e != ENOENT)
+            fprintf(stderr, "CHYBA: nemozem otvorit subor %s pre citanie: %s\n", cesta, strerror(e));
         errno = e;
         return nullptr;
     }
@@ -117,8 +144,8 @@ FILE* otvorNaCitanie(const char* cesta, long najviac) {
         errno = e;
         return nullptr;
     }
-    const char* preco = fstat(fd, &st) != 0 ? "neda sa zistit, co to je"
-                                            : dovodOdmietnutia(st, najviac, buf, sizeof buf);
+    const char* preco =
+        fstat(fd, &st) != 0 ? "neda sa zistit, co to je" : dovodOdmietnutia(st, najviac, buf, sizeof buf);
     FILE* f = preco ? nullptr : fdopen(fd, "r");
     if (!f) {
         close(fd);
@@ -133,7 +160,8 @@ FILE* otvorNaCitanie(const char* cesta, long najviac) {
 static char* citajCelySubor(const char* path, long najviac, int* velkost) {
     FILE* f = otvorNaCitanie(path, najviac);
     if (!f) {
-        if (errno == ENOENT) fprintf(stderr, "CHYBA: nemozem otvorit subor %s pre citanie\n", path ? path : "(null)");
+        if (errno == ENOENT)
+            fprintf(stderr, "CHYBA: nemozem otvorit subor %s pre citanie\n", path ? path : "(null)");
         return nullptr;
     }
     // One byte more than allowed shows a file that grew since it was looked at.

@@ -6,9 +6,13 @@
 // Size bounds by kind of file: the user's small files and the language files; the level files.
 const long SUBOR_MALY = 64L * 1024;
 const long SUBOR_LEVEL = 4L * 1024 * 1024;
+// The longest home folder path the game takes, and a buffer that holds it with a file name.
+const int DLZKA_DOMOVA = 1024;
+const int DLZKA_CESTY = DLZKA_DOMOVA + 64;
 
 // --- home folder
-// Builds the home folder's path and makes sure the folder exists; ends the program when it cannot.
+// Builds the home folder's path and makes sure the folder exists (missing folders made with mode 0700);
+// ends the program with status 1 and one line naming the path and the reason when it cannot.
 void vytvorDomovskyAdresar();
 const char* getDomovskyAdresar();
 
