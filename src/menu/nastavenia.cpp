@@ -144,18 +144,17 @@ void odstranMriez(char* line) {
     if (m) *m = 0;
 }
 
-// One whole line of the file, cut at "#": a longer line keeps its first 255 characters and the rest
-// is skipped, so every read stays on its own line. 0 at the end of the file.
+// One whole line of the file, cut at "#": a longer line keeps its first velkost - 1 characters and
+// the rest is skipped, so every read stays on its own line; a NUL byte ends the line's text, not the
+// line. 0 at the end of the file.
 static int citajRiadok(FILE* f, char* riadok, int velkost) {
-    if (!fgets(riadok, velkost, f)) return 0;
-    size_t n = strlen(riadok);
-    if (n > 0 && riadok[n - 1] == '\n') {
-        riadok[n - 1] = 0;
-    } else {
-        int c;
-        while ((c = fgetc(f)) != EOF && c != '\n') {
-        }
+    int c = fgetc(f), n = 0, nula = 0;
+    if (c == EOF) return 0;
+    for (; c != EOF && c != '\n'; c = fgetc(f)) {
+        if (c == 0) nula = 1;
+        if (!nula && n < velkost - 1) riadok[n++] = (char)c;
     }
+    riadok[n] = 0;
     odstranMriez(riadok);
     return 1;
 }
