@@ -138,10 +138,16 @@ const char* getNazovLevelu(int i) {
     return hlavicka(i, kluc, strlen(kluc), "???");
 }
 
+// A preview named outside the data folder is shown as no preview.
+static const char* nahlad(int i, const char* kluc, size_t odsadenie, const char* predvolene) {
+    const char* meno = hlavicka(i, kluc, odsadenie, predvolene);
+    return jeMenoSuboru(meno) ? meno : predvolene;
+}
+
 const char* getScreenLevelu(int i) {
-    return hlavicka(i, "SCREEN", 7, "no_image.png");
+    return nahlad(i, "SCREEN", 7, "no_image.png");
 }
 
 const char* getScreenShadowLevelu(int i) {
-    return hlavicka(i, "SCREENSHADOW", 13, "no_image-shadow.png");
+    return nahlad(i, "SCREENSHADOW", 13, "no_image-shadow.png");
 }
