@@ -99,9 +99,9 @@ TEST(Citanie, ALevelNamesPlainFileNamesOnly) {
     struct Pripad {
         const char* meno;
         int dobre;
-    } pripady[] = {{"bg.png", 1},        {"..x.png", 1},   {".skryty.png", 1}, {"../../etc/passwd", 0},
-                   {"/dev/zero", 0},     {"..", 0},        {".", 0},           {"", 0},
-                   {"image/bg.png", 0},  {"a\\..\\b", 0}, {"bg.png/", 0}};
+    } pripady[] = {{"bg.png", 1},       {"..x.png", 1},  {".skryty.png", 1}, {"../../etc/passwd", 0},
+                   {"/dev/zero", 0},    {"..", 0},       {".", 0},           {"", 0},
+                   {"image/bg.png", 0}, {"a\\..\\b", 0}, {"bg.png/", 0}};
     for (const Pripad& p : pripady) {
         EXPECT_EQ(jeMenoSuboru(p.meno), p.dobre) << p.meno;
         ZaznamLevelu z;

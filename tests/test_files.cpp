@@ -91,12 +91,15 @@ TEST(SafeOpen, RefusesWhatIsNoRegularFileOrTooBigAndNeverWritesOverIt) {
          "je to zariadenie, nie obycajny subor"},
         {"adresar", [](const std::string& c) { ASSERT_EQ(mkdir(c.c_str(), 0700), 0); }, SUBOR_MALY,
          "je to adresar, nie obycajny subor"},
-        {"obrovsky", [](const std::string& c) { ASSERT_EQ(truncate((testZapisSubor(c, ""), c).c_str(), 1L << 30), 0); },
+        {"obrovsky",
+         [](const std::string& c) { ASSERT_EQ(truncate((testZapisSubor(c, ""), c).c_str(), 1L << 30), 0); },
          SUBOR_MALY, "ma 1073741824 bajtov, najviac smie mat 65536"},
         {"o_bajt_vacsi", [](const std::string& c) { testZapisSubor(c, std::string(65537, 'x')); }, SUBOR_MALY,
          "ma 65537 bajtov, najviac smie mat 65536"},
-        {"akurat", [](const std::string& c) { testZapisSubor(c, std::string(65536, 'x')); }, SUBOR_MALY, nullptr},
-        {"level", [](const std::string& c) { testZapisSubor(c, std::string(65537, 'x')); }, SUBOR_LEVEL, nullptr},
+        {"akurat", [](const std::string& c) { testZapisSubor(c, std::string(65536, 'x')); }, SUBOR_MALY,
+         nullptr},
+        {"level", [](const std::string& c) { testZapisSubor(c, std::string(65537, 'x')); }, SUBOR_LEVEL,
+         nullptr},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.meno);
@@ -190,7 +193,8 @@ TEST(HomeDirectory, FallsBackToTheConfigFoldersAndMakesThemPrivate) {
         const char *xdg, *home; // null: unset
         std::string domov, hlasenie;
     } pripady[] = {
-        {"xdg/nove/hlboko", nullptr, "", "XDG_CONFIG_HOME=xdg/nove/hlboko is not an absolute path: ignored\n"},
+        {"xdg/nove/hlboko", nullptr, "",
+         "XDG_CONFIG_HOME=xdg/nove/hlboko is not an absolute path: ignored\n"},
         {nullptr, "h1", d + "/h1/.config/Pomanci", ""},
         {"", "h2", d + "/h2/.config/Pomanci", ""},
         {"relativny", "h3", d + "/h3/.config/Pomanci",
@@ -208,7 +212,8 @@ TEST(HomeDirectory, FallsBackToTheConfigFoldersAndMakesThemPrivate) {
         p.xdg ? setenv("XDG_CONFIG_HOME", xdg.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
         p.home ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
         if (p.domov.empty()) {
-            EXPECT_EXIT(vytvorDomovskyAdresar(), testing::ExitedWithCode(1), "^" + p.hlasenie + "Neni domovsky");
+            EXPECT_EXIT(vytvorDomovskyAdresar(), testing::ExitedWithCode(1),
+                        "^" + p.hlasenie + "Neni domovsky");
             continue;
         }
         testing::internal::CaptureStdout();
@@ -248,11 +253,13 @@ TEST(HomeDirectoryDeathTest, NoHomeOrNoWayToMakeItEndsWithStatusOneNamingPathAnd
         std::string profil, sprava;
     } pripady[] = {
         // A file where a folder of the path should be.
-        {d + "/subor", "Vytvarim adresar /[^ ]*/subor/Pomanci\nCan't create home directory /[^ ]*/subor/Pomanci: "
-                       "Not a directory\n$"},
+        {d + "/subor",
+         "Vytvarim adresar /[^ ]*/subor/Pomanci\nCan't create home directory /[^ ]*/subor/Pomanci: "
+         "Not a directory\n$"},
         // A file named like the home folder: the game would run and save nothing.
         {d + "/p", "Can't create home directory /[^ ]*/p/Pomanci: it exists and is not a directory\n"},
-        {d + "/" + std::string(1100, 'x'), "^Home directory path too long \\(1[0-9]+ characters, at most 1015\\)"},
+        {d + "/" + std::string(1100, 'x'),
+         "^Home directory path too long \\(1[0-9]+ characters, at most 1015\\)"},
     };
     for (const Pripad& p : pripady) {
         setenv("USERPROFILE", p.profil.c_str(), 1);

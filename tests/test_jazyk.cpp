@@ -210,8 +210,8 @@ TEST(Jazyk, EveryMissingOrEmptyIdShowsEnglishAndTheCountIsSaidOnce) {
             std::string vlastny = id + 2 < (int)riadky.size() ? riadky[id + 2] : "";
             EXPECT_EQ(Text(id), vlastny.empty() ? anglicky[id + 1] : vlastny) << "id " << id;
         }
-        std::string veta = p.chyba ? "Language file ./lang/xx.lang lacks " + std::to_string(p.chyba) + " of " +
-                                         std::to_string(POCET_TEXTOV) +
+        std::string veta = p.chyba ? "Language file ./lang/xx.lang lacks " + std::to_string(p.chyba) +
+                                         " of " + std::to_string(POCET_TEXTOV) +
                                          " texts (missing or empty): shown in English\n"
                                    : "";
         EXPECT_EQ(err, veta);

@@ -142,17 +142,18 @@ TEST_F(LevelTest, NamesOutsideTheDataFolderAreSkipped) {
         std::string m = meno;
         testing::internal::CaptureStderr();
         std::string riadky[] = {"SETPLOCHA " + m,
-                                 "ADD 0 0 10 10 0 0 10 10 1 " + m,
-                                 "ANIMACIA 1 2 3 4 5 6 7 8 9 10 11 " + m,
-                                 "ROBOT 1 2 3 4 5 6 7 8 2 3 11 " + m,
-                                 "TELEPORT 1 2 3 4 " + m,
-                                 "TRUBKA 1 2 3 4 8 1 2 " + m,
-                                 "SETMUSIC " + m};
-        nacitaj({riadky[0].c_str(), riadky[1].c_str(), riadky[2].c_str(), riadky[3].c_str(), riadky[4].c_str(),
-                 riadky[5].c_str(), riadky[6].c_str()});
+                                "ADD 0 0 10 10 0 0 10 10 1 " + m,
+                                "ANIMACIA 1 2 3 4 5 6 7 8 9 10 11 " + m,
+                                "ROBOT 1 2 3 4 5 6 7 8 2 3 11 " + m,
+                                "TELEPORT 1 2 3 4 " + m,
+                                "TRUBKA 1 2 3 4 8 1 2 " + m,
+                                "SETMUSIC " + m};
+        nacitaj({riadky[0].c_str(), riadky[1].c_str(), riadky[2].c_str(), riadky[3].c_str(),
+                 riadky[4].c_str(), riadky[5].c_str(), riadky[6].c_str()});
         std::string err = testing::internal::GetCapturedStderr();
         for (int riadok = 1; riadok <= 7; riadok++) {
-            std::string hlaska = "riadok " + std::to_string(riadok) + ": " + m + " nie je subor v adresari dat";
+            std::string hlaska =
+                "riadok " + std::to_string(riadok) + ": " + m + " nie je subor v adresari dat";
             EXPECT_NE(err.find(hlaska), std::string::npos) << hlaska << "\n" << err;
         }
         EXPECT_EQ(pocetStien(), 0);

@@ -366,8 +366,8 @@ static void nacitajRiadky(char** lines) {
         int druh = citajRiadokLevelu(lines[i], &z);
         if (druh < 0) {
             if (z.meno[0] && !jeMenoSuboru(z.meno))
-                fprintf(stderr, "%s: riadok %d: %s nie je subor v adresari dat, preskakujem ho\n", oznacenieLevelu(),
-                        i + 1, z.meno);
+                fprintf(stderr, "%s: riadok %d: %s nie je subor v adresari dat, preskakujem ho\n",
+                        oznacenieLevelu(), i + 1, z.meno);
             else
                 fprintf(stderr, "%s: riadok %d je zly, preskakujem ho\n", oznacenieLevelu(), i + 1);
             continue;

@@ -49,8 +49,8 @@ static void doplnPredvolene(const char* cesta) {
         // Its names are looked up in its own key definitions, whatever the user's file defines.
         for (int a = 0; a < POCET_AKCII; a++)
             if (!maKlaves(a)) setKeytable(nazvyAkcii[a], a);
-        fprintf(stderr, "Tabulka klaves %s necha %d akcii bez klavesy: dostali predvolene klavesy z %s\n", cesta,
-                chyba, PREDVOLENA_TABULKA);
+        fprintf(stderr, "Tabulka klaves %s necha %d akcii bez klavesy: dostali predvolene klavesy z %s\n",
+                cesta, chyba, PREDVOLENA_TABULKA);
     }
     destroySubor(keyTableConfig);
     keyTableConfig = vlastna;
