@@ -104,7 +104,7 @@ void zapojProgram() {
 static void spustiVyvojarskyLevel() {
     const char* path = getenv("POMANCI_LEVEL");
     if (!path || !*path) return;
-    levelVyvojar = loadSubor(path);
+    levelVyvojar = loadSubor(path, -1, SUBOR_LEVEL);
     if (!levelVyvojar) return;
     setNazovLevelu(path);
     nacitajLevel(getZapas(), levelVyvojar);

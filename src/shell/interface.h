@@ -1,10 +1,11 @@
 // Application shell: start-up and shutdown, the event loop and its 25 ms tick, the screen switch,
-// picture loading, the home directory and line arrays.
+// picture loading.
 #pragma once
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
 
 #include "snimka.h" // the draw list and the screen push: most screens use both
+#include "subory.h" // most modules reach the home folder and line arrays through this header
 
 // Screen identifiers (values of miesto_v_hre).
 enum {
@@ -92,14 +93,6 @@ SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; 
 SDL_Surface* renderText(const char* text, SDL_Color farba); // blended; caller owns it; null on failure
 int rozmerTextu(const char* text, int* w, int* h);          // as TTF_SizeUTF8: 0 when measured
 void platneUtf8(char* text);                                // the same replacement in place
-
-// --- files and home directory
-void vytvorDomovskyAdresar();
-const char* getDomovskyAdresar();
-// Null-terminated array of lines, or null; maxRiadkov -1 keeps every line, else only the first ones.
-char** loadSubor(const char* path, int maxRiadkov = -1);
-void destroySubor(char** lines);
-void prekopirujSubor(const char* source, const char* target);
 
 // --- mouse: the one place the program reads the mouse, so tests can press its buttons
 Uint8 stavMysi(int* x, int* y);
