@@ -159,10 +159,10 @@ TEST_F(LevelTest, NamesOutsideTheDataFolderAreSkipped) {
             EXPECT_NE(err.find(hlaska), std::string::npos) << hlaska << "\n" << err;
         }
         EXPECT_EQ(pocetStien(), 0);
-        EXPECT_EQ(zoznamAnimacia, nullptr);
-        EXPECT_EQ(zoznamRobot, nullptr);
-        EXPECT_EQ(zoznamTeleport, nullptr);
-        EXPECT_EQ(zoznamTrubka, nullptr);
+        EXPECT_EQ(P()->zoznamAnimacia, nullptr);
+        EXPECT_EQ(P()->zoznamRobot, nullptr);
+        EXPECT_EQ(P()->zoznamTeleport, nullptr);
+        EXPECT_EQ(P()->zoznamTrubka, nullptr);
     }
 }
 
