@@ -161,6 +161,8 @@ static int aktualnyLimitKol() {
 
 void akciaHraSa(Zapas* zapas) {
     if (!zapas->pole.armadaBulancov) return; // no match runs (it has just ended)
+    // Whatever goes during the tick is only marked: every walk skips it, and one sweep frees it.
+    zacniTah(&zapas->pole);
     klavesnica(zapas);
     if (!zapas->pauza) {
         for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++) {
@@ -168,9 +170,6 @@ void akciaHraSa(Zapas* zapas) {
             akciaBulanec(zapas, zapas->pole.armadaBulancov[i]);
         }
         for (int krok = 0; krok < 2; krok++) {
-            // Projectiles removed in the step are only marked; every pass skips them and they are
-            // swept when the step ends.
-            zacniKrokStriel(&zapas->pole);
             akciaStrela(&zapas->pole);
             if (zapas->casovacKoniec == 0) {
                 for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
@@ -183,12 +182,12 @@ void akciaHraSa(Zapas* zapas) {
             koliziaStrelaStena(&zapas->pole);
             koliziaStrelaTeleport(&zapas->pole);
             koliziaStrelaVec(&zapas->pole);
-            skonciKrokStriel(&zapas->pole);
         }
         akciaAnimacia(&zapas->pole);
         akciaRobot(&zapas->pole);
         akciaVec(&zapas->pole);
     }
+    skonciTah(&zapas->pole);
     if (zapas->casPauza > 0) zapas->casPauza--;
     if (zapas->pauza && jeSiet() && siet) siet->akciaChat();
     if (zapas->kolo >= aktualnyLimitKol()) {
@@ -612,9 +611,9 @@ int isVolnyPriestor(Zapas* zapas, int x, int y, int w, int h) {
     for (Prekazka* p = zapas->pole.zoznamPrekazok; p; p = p->next)
         if (koliziaObdlznikov(x, y, w, h, p->x, p->y, p->w, p->h)) return 0;
     for (Vec* v = zapas->pole.zoznamVeci; v; v = v->next)
-        if (koliziaObdlznikov(x, y, w, h, v->x, v->y, v->w, v->h)) return 0;
+        if (!v->mimo && koliziaObdlznikov(x, y, w, h, v->x, v->y, v->w, v->h)) return 0;
     for (Animacia* a = zapas->pole.zoznamAnimacia; a; a = a->next)
-        if (koliziaObdlznikov(x, y, w, h, a->x, a->y, a->w, a->h)) return 0;
+        if (!a->mimo && koliziaObdlznikov(x, y, w, h, a->x, a->y, a->w, a->h)) return 0;
     for (Robot* r = zapas->pole.zoznamRobot; r; r = r->next)
         if (koliziaObdlznikov(x, y, w, h, r->x, r->y, r->w, r->h)) return 0;
     for (Teleport* t = zapas->pole.zoznamTeleport; t; t = t->next)
