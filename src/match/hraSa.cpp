@@ -36,8 +36,10 @@ static SDL_Surface* g_pauza = nullptr;
 
 static int limitKol = -1;           // -1: the settings or the network decide
 static char menoDalsieho[256] = ""; // name given for the next level load
-static bool pevneSemienko = false;
-static uint64_t semienkoZapasu = 0;
+static struct {
+    bool pevne;
+    uint64_t semienko;
+} semienkoZapasov = {false, 0}; // setSemienkoZapasu
 
 static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
 static const int KONIEC_ZAPASU = 200;
@@ -130,8 +132,7 @@ void setNazovLevelu(const char* nazov) {
 }
 
 void setSemienkoZapasu(bool pevne, uint64_t semienko) {
-    pevneSemienko = pevne;
-    semienkoZapasu = semienko;
+    semienkoZapasov = {pevne, semienko};
 }
 
 // "level NAME", or just "level" when the loader was not told the name.
@@ -386,7 +387,7 @@ void nacitajLevel(Zapas* zapas, char** lines) {
     zapas->casPauza = 0;
     zapas->casovacKoniec = 0;
     zapas->hlasilPlnePole = false;
-    zasejZapas(zapas, pevneSemienko ? semienkoZapasu : noveSemienko());
+    zasejZapas(zapas, semienkoZapasov.pevne ? semienkoZapasov.semienko : noveSemienko());
     snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", menoDalsieho);
     menoDalsieho[0] = 0; // a name belongs to one load only
     // A background left over from a level that was never ended must not leak or show through.
