@@ -113,6 +113,8 @@ void akciaAI(Zapas* zapas, Bulanec* player) {
     if (!player || player->mrtvy != 0) return;
     zabiPomanca(zapas, player, 0);
     Vec* v = zapas->pole.zoznamVeci;
+    while (v && v->mimo) // taken earlier in this tick
+        v = v->next;
     if (v && v->typ != ZBRAN_MINA)
         chodNa(zapas, player, v->x, v->y, v->w, v->h);
     else

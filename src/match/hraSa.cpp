@@ -36,8 +36,10 @@ static SDL_Surface* g_pauza = nullptr;
 
 static int limitKol = -1;           // -1: the settings or the network decide
 static char menoDalsieho[256] = ""; // name given for the next level load
-static bool pevneSemienko = false;
-static uint64_t semienkoZapasu = 0;
+static struct {
+    bool pevne;
+    uint64_t semienko;
+} semienkoZapasov = {false, 0}; // setSemienkoZapasu
 
 static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
 static const int KONIEC_ZAPASU = 200;
@@ -130,8 +132,7 @@ void setNazovLevelu(const char* nazov) {
 }
 
 void setSemienkoZapasu(bool pevne, uint64_t semienko) {
-    pevneSemienko = pevne;
-    semienkoZapasu = semienko;
+    semienkoZapasov = {pevne, semienko};
 }
 
 // "level NAME", or just "level" when the loader was not told the name.
@@ -161,6 +162,8 @@ static int aktualnyLimitKol() {
 
 void akciaHraSa(Zapas* zapas) {
     if (!zapas->pole.armadaBulancov) return; // no match runs (it has just ended)
+    // Whatever goes during the tick is only marked: every walk skips it, and one sweep frees it.
+    zacniTah(&zapas->pole);
     klavesnica(zapas);
     if (!zapas->pauza) {
         for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++) {
@@ -168,9 +171,6 @@ void akciaHraSa(Zapas* zapas) {
             akciaBulanec(zapas, zapas->pole.armadaBulancov[i]);
         }
         for (int krok = 0; krok < 2; krok++) {
-            // Projectiles removed in the step are only marked; every pass skips them and they are
-            // swept when the step ends.
-            zacniKrokStriel(&zapas->pole);
             akciaStrela(&zapas->pole);
             if (zapas->casovacKoniec == 0) {
                 for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
@@ -183,12 +183,12 @@ void akciaHraSa(Zapas* zapas) {
             koliziaStrelaStena(&zapas->pole);
             koliziaStrelaTeleport(&zapas->pole);
             koliziaStrelaVec(&zapas->pole);
-            skonciKrokStriel(&zapas->pole);
         }
         akciaAnimacia(&zapas->pole);
         akciaRobot(&zapas->pole);
         akciaVec(&zapas->pole);
     }
+    skonciTah(&zapas->pole);
     if (zapas->casPauza > 0) zapas->casPauza--;
     if (zapas->pauza && jeSiet() && siet) siet->akciaChat();
     if (zapas->kolo >= aktualnyLimitKol()) {
@@ -391,7 +391,7 @@ void nacitajLevel(Zapas* zapas, char** lines) {
     zapas->casPauza = 0;
     zapas->casovacKoniec = 0;
     zapas->hlasilPlnePole = false;
-    zasejZapas(zapas, pevneSemienko ? semienkoZapasu : noveSemienko());
+    zasejZapas(zapas, semienkoZapasov.pevne ? semienkoZapasov.semienko : noveSemienko());
     snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", menoDalsieho);
     menoDalsieho[0] = 0; // a name belongs to one load only
     // A background left over from a level that was never ended must not leak or show through.
@@ -616,9 +616,9 @@ int isVolnyPriestor(Zapas* zapas, int x, int y, int w, int h) {
     for (Prekazka* p = zapas->pole.zoznamPrekazok; p; p = p->next)
         if (koliziaObdlznikov(x, y, w, h, p->x, p->y, p->w, p->h)) return 0;
     for (Vec* v = zapas->pole.zoznamVeci; v; v = v->next)
-        if (koliziaObdlznikov(x, y, w, h, v->x, v->y, v->w, v->h)) return 0;
+        if (!v->mimo && koliziaObdlznikov(x, y, w, h, v->x, v->y, v->w, v->h)) return 0;
     for (Animacia* a = zapas->pole.zoznamAnimacia; a; a = a->next)
-        if (koliziaObdlznikov(x, y, w, h, a->x, a->y, a->w, a->h)) return 0;
+        if (!a->mimo && koliziaObdlznikov(x, y, w, h, a->x, a->y, a->w, a->h)) return 0;
     for (Robot* r = zapas->pole.zoznamRobot; r; r = r->next)
         if (koliziaObdlznikov(x, y, w, h, r->x, r->y, r->w, r->h)) return 0;
     for (Teleport* t = zapas->pole.zoznamTeleport; t; t = t->next)
