@@ -70,7 +70,10 @@ sigterm_ends() {
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$GAME_PID" 2>/dev/null && fail "$name: SIGTERM did not end the game within 1 s"
+  if kill -0 "$GAME_PID" 2>/dev/null; then
+    gdb -p "$GAME_PID" -batch -ex 'thread apply all bt' 2>/dev/null | grep -E '^#' | head -20
+    fail "$name: SIGTERM did not end the game within 1 s: $(cat "$WORK/stderr.txt")"
+  fi
   wait "$GAME_PID"
   local rc=$?
   GAME_PID=""
