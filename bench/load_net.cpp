@@ -394,10 +394,12 @@ static void chatZaplava(Stav& s, int i, int rate, int ms) {
         blok += riadok;
     int64_t start = teraz();
     long poslanych = 0;
+    size_t od = 0; // where the block goes on: a send may take part of a line
     while (teraz() - start < ms * 1000LL && !k.zatvoreny) {
         if (rate == 0) {
-            ssize_t n = send(k.fd, blok.data(), blok.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            ssize_t n = send(k.fd, blok.data() + od, blok.size() - od, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0 && errno != EAGAIN) break;
+            if (n > 0) od = (od + (size_t)n) % blok.size();
             if (n < 0) {
                 pollfd p{k.fd, POLLOUT, 0};
                 poll(&p, 1, 20);
@@ -520,15 +522,14 @@ static int utokPriCakani(Stav& s, const std::string& co, int n) {
         for (int i = 0; i < 100; i++)
             blok += "pohyb 1 100 100 6\n";
         int64_t start = teraz();
-        for (long poslanych = 0; fd >= 0 && teraz() - start < 3000000;) {
+        for (long poslanych = 0; fd >= 0 && teraz() - start < 3000000; usleep(1000)) {
             long mali = (long)((teraz() - start) / 10);
+            std::string b;
             for (; poslanych < mali; poslanych += 100)
-                if (send(fd, blok.data(), blok.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN) {
-                    poslanych = mali = -1;
-                    break;
-                }
-            if (mali < 0) break;
-            usleep(1000);
+                b += blok;
+            pollfd p{fd, POLLOUT, 0};
+            if (!b.empty() && (poll(&p, 1, 0) < 0 || (p.revents & (POLLERR | POLLHUP)))) break;
+            if (!b.empty()) posliVsetko(fd, b);
         }
         if (fd >= 0) close(fd);
     }
