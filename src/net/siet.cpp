@@ -476,7 +476,9 @@ static void prijimaj(Spojenie* s, Linka* l, Client* c, const char* chyba) {
         bool predInit = !c && !s->maInit;
         if (!cakaj(s, l->fd, POLLIN, predInit ? CAKANIE_INIT_MS : -1)) {
             if (s->zastav || koniec) break;
-            if (predInit && odisielZoSiete()) {
+            // The screen flag drops only after "init" has marked the match begun: looked at in this
+            // order, a begun match is never taken for a user who left.
+            if (predInit && odisielZoSiete() && !s->maInit) {
                 printf("pouzivatel odisiel z nastaveni siete, rusim pripojenie..\n");
                 break;
             }
