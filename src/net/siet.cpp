@@ -130,6 +130,7 @@ static int deskriptor(TCPsocket s, bool pocuva) {
     socklen_t n = sizeof a;
     int r = pocuva ? getsockname(fd, (sockaddr*)&a, &n) : getpeername(fd, (sockaddr*)&a, &n);
     IPaddress* ip = pocuva ? nullptr : SDLNet_TCP_GetPeerAddress(s);
+    if (r != 0 && errno == ENOTCONN) return -1; // gone before it was taken: the caller says so
     if (r != 0 || a.sin_family != AF_INET ||
         (ip && (ip->host != a.sin_addr.s_addr || ip->port != a.sin_port))) {
         fprintf(stderr, "nemozem najst deskriptor socketu\n");
@@ -579,12 +580,21 @@ static void zacniHru(const char*) {
 // Frees the slots of clients that left before the match started, so that the next one who comes
 // takes the place (a client that pressed "Dalej" again comes back on a new connection). Returns the
 // first free slot, or -1 when every slot holds a connected client; *pripojenych is their number.
+// A waiting client whose peer has closed or reset, even while its receive thread is still busy with
+// what came before: it can never play, and its slot is someone else's.
+static bool odisielPredZaciatkom(Client* c) {
+    pollfd p = {c->linka.fd, POLLRDHUP, 0};
+    if (c->linka.fd < 0 || poll(&p, 1, 0) <= 0 || !(p.revents & (POLLRDHUP | POLLHUP | POLLERR))) return false;
+    shutdown(c->linka.fd, SHUT_RDWR); // its receive thread ends at once
+    return true;
+}
+
 static int uvolniSloty(Spojenie* s, int* pripojenych) {
     int volny = -1;
     *pripojenych = 0;
     for (int i = 0; i < s->pocetClientov; i++) {
         Client* c = &s->myClient[i];
-        if (c->thread && c->hotovo) {
+        if (c->thread && (c->hotovo || odisielPredZaciatkom(c))) {
             SDL_WaitThread(c->thread, nullptr);
             c->thread = nullptr;
             uvolni(&c->linka);
@@ -610,6 +620,7 @@ static bool prijmiVsetkych(Spojenie* s, int* pripojenych) {
         c->chatHlaseny = false;
         if (!otvor(s, &c->linka, novy, volny + 1)) {
             // Gone before it was taken (a reset): the slot stays free for the next one.
+            printf("spojenie zaniklo skor, nez som ho prijal\n");
             SDLNet_TCP_Close(novy);
             continue;
         }
@@ -650,7 +661,6 @@ static int cakajNaClientov(Spojenie* s) {
         if (!prijmiVsetkych(s, &pripojenych)) break;
         if (pripojenych == ukazanych) cakaj(s, fd, POLLIN, CAKANIE_PRIJEM_MS);
     }
-    uvolniSloty(s, &pripojenych);
     return pripojenych;
 }
 
