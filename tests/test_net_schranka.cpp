@@ -58,6 +58,14 @@ TEST(Schranka, AnEndedGameLeavesNothingBehind) {
     ASSERT_TRUE(schrankaPridajRiadky(4, 2, "kolo 1\nkolo", 11, zapis));
     EXPECT_EQ(schrankaVyprazdni(), 1);
     EXPECT_EQ(aplikovane, std::vector<std::string>{"kolo 1"});
+    // A line that ends its game ("quit") drops the lines the same tick took after it.
+    aplikovane.clear();
+    ASSERT_TRUE(schrankaPridajRiadky(4, 1, "quit\nkolo 2\n", 12, [](const char* t) {
+        zapis(t);
+        schrankaOtvor(0);
+    }));
+    EXPECT_EQ(schrankaVyprazdni(), 1);
+    EXPECT_EQ(aplikovane, std::vector<std::string>{"quit"});
     schrankaOtvor(0);
 }
 
