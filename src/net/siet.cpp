@@ -903,8 +903,14 @@ int getSietovyZapasZacal() {
 }
 
 void taktSiete() {
+    bool cakaNaInit;
     {
-        Zamok z(mutex_akcia); // the screen switch holds it
+        std::lock_guard<std::mutex> lock(zamok);
+        cakaNaInit = aktualne && aktualne->stav == 2 && !aktualne->maInit;
+    }
+    // Only a client that waits for "init" asks which screen is up.
+    if (cakaNaInit) {
+        Zamok z(mutex_akcia);
         naObrazovkeSiete = miesto_v_hre == MIESTO_NASTAVENIA_SIETE;
     }
     schrankaVyprazdni();
