@@ -61,6 +61,8 @@ void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsign
 
 // --- akcia / kresli
 int akcia();
+// f runs at the start of every tick, before the screen's own (the network applies what came).
+void nastavPredTaktom(void (*f)());
 void kresli();
 void setMiesto_v_hre(unsigned int n);
 // The whole picture pushed again: a window that was uncovered may show what a still menu, which
