@@ -149,4 +149,20 @@ else
   [ "$(wc -l <"$T/err")" -eq 1 ] || fail "no data: more than one line"
   started && fail "no data: the game started"
 fi
+
+# A display that cannot be opened, or none: one line saying so, status 1, no escape codes on the
+# terminal (SDL's own fallback is a text console driver), nothing started.
+for disp in ":9999" "" "nosuchhost:0"; do
+  rm -rf "$T/home" && mkdir -p "$T/home"
+  (cd "$T/elsewhere" && env -u SDL_VIDEODRIVER DISPLAY="$disp" TERM=xterm USERPROFILE=$T/home \
+    timeout 20 "$GAME_DIR/pomanci" >"$T/out" 2>"$T/err" </dev/null)
+  RC=$?
+  [ "$RC" -eq 1 ] || fail "DISPLAY='$disp': status $RC"
+  if [ -n "$disp" ]; then want="cannot open the display $disp"; else want="DISPLAY is not set"; fi
+  grep -qF "$want" "$T/err" || fail "DISPLAY='$disp': $(cat "$T/err")"
+  [ "$(wc -l <"$T/err")" -eq 1 ] || fail "DISPLAY='$disp': more than one line: $(cat "$T/err")"
+  [ -s "$T/out" ] && fail "DISPLAY='$disp': $(wc -c <"$T/out") bytes on stdout"
+  grep -q $'\e' "$T/err" && fail "DISPLAY='$disp': escape codes on stderr"
+  started && fail "DISPLAY='$disp': the game started"
+done
 echo "PASS"
