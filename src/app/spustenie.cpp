@@ -178,6 +178,8 @@ int otvorDisplej() {
     if (skala && *skala && jeSdl12Compat())
         fprintf(stderr, "pomanci: --scale and POMANCI_SCALE do nothing under sdl12-compat; set "
                         "SDL12COMPAT_WINDOW_SCALING (e.g. 2) instead\n");
+    // The window's WM_CLASS, whatever the binary is called: the desktop entry's StartupWMClass names it.
+    setenv("SDL_VIDEO_X11_WMCLASS", "pomanci", 0);
     const char* ovladac = getenv("SDL_VIDEODRIVER");
     if (ovladac && *ovladac) return 1; // the user's own choice
     const char* displej = getenv("DISPLAY");
