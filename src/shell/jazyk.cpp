@@ -7,6 +7,7 @@
 #include "subory.h"
 #include "w32func.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -211,7 +212,9 @@ void initJazyk() {
 
     FILE* f = otvorNaCitanie(jazyk.subor, SUBOR_MALY);
     if (!f) {
-        fprintf(stderr, "Language file \"%s\" not found!\n", jazyk.subor);
+        // A file that is there but refused was named with its reason already.
+        fprintf(stderr, "Language file \"%s\" %s!\n", jazyk.subor,
+                errno == ENOENT ? "not found" : "cannot be read");
         exit(1);
     }
 
