@@ -135,6 +135,37 @@ TEST_F(LevelTest, LoadingResetsTheMatchAndEveryList) {
     EXPECT_EQ(pocetStien(), 1);
 }
 
+// Every kind of line that names a file: a name leading out of the data folder is skipped with its
+// line and name, and nothing is made of it.
+TEST_F(LevelTest, NamesOutsideTheDataFolderAreSkipped) {
+    const char* zle[] = {"../../etc/passwd", "/dev/zero", "..", "a/b.png"};
+    for (const char* meno : zle) {
+        SCOPED_TRACE(meno);
+        std::string m = meno;
+        testing::internal::CaptureStderr();
+        std::string riadky[] = {"SETPLOCHA " + m,
+                                "ADD 0 0 10 10 0 0 10 10 1 " + m,
+                                "ANIMACIA 1 2 3 4 5 6 7 8 9 10 11 " + m,
+                                "ROBOT 1 2 3 4 5 6 7 8 2 3 11 " + m,
+                                "TELEPORT 1 2 3 4 " + m,
+                                "TRUBKA 1 2 3 4 8 1 2 " + m,
+                                "SETMUSIC " + m};
+        nacitaj({riadky[0].c_str(), riadky[1].c_str(), riadky[2].c_str(), riadky[3].c_str(),
+                 riadky[4].c_str(), riadky[5].c_str(), riadky[6].c_str()});
+        std::string err = testing::internal::GetCapturedStderr();
+        for (int riadok = 1; riadok <= 7; riadok++) {
+            std::string hlaska =
+                "riadok " + std::to_string(riadok) + ": " + m + " nie je subor v adresari dat";
+            EXPECT_NE(err.find(hlaska), std::string::npos) << hlaska << "\n" << err;
+        }
+        EXPECT_EQ(pocetStien(), 0);
+        EXPECT_EQ(P()->zoznamAnimacia, nullptr);
+        EXPECT_EQ(P()->zoznamRobot, nullptr);
+        EXPECT_EQ(P()->zoznamTeleport, nullptr);
+        EXPECT_EQ(P()->zoznamTrubka, nullptr);
+    }
+}
+
 TEST_F(LevelTest, WithoutABackgroundTheFieldIsBlack) {
     nacitaj({"SETPLOCHA lvl-meadow-bg.png"});
     vytvorBulancov(Z(), 2, 0);

@@ -8,6 +8,7 @@
 #include "interface.h"
 #include "keytable.h"
 #include "kurzor.h"
+#include "skala.h"
 #include "zvuky.h"
 
 #include "bulanec.h"
@@ -103,7 +104,7 @@ void zapojProgram() {
 static void spustiVyvojarskyLevel() {
     const char* path = getenv("POMANCI_LEVEL");
     if (!path || !*path) return;
-    levelVyvojar = loadSubor(path);
+    levelVyvojar = loadSubor(path, -1, SUBOR_LEVEL);
     if (!levelVyvojar) return;
     setNazovLevelu(path);
     nacitajLevel(getZapas(), levelVyvojar);
@@ -113,10 +114,25 @@ static void spustiVyvojarskyLevel() {
     setMiesto_v_hre(MIESTO_HRA);
 }
 
+// A network mode on the command line is for this run: the saved one is written back at exit unless the
+// player chose another on the network screen.
+static int stavZoSuboru = -1, stavZRiadku = -1;
+
+static void nastavRezimZRiadku(const char* slovo) {
+    const char* const slova[3] = {"-none", "-server", "-client"};
+    for (int stav = 0; stav < 3; stav++)
+        if (strcmp(slovo, slova[stav]) == 0) {
+            stavZoSuboru = getNastaveniaSieteStav();
+            stavZRiadku = stav;
+            setNastaveniaSieteStav(stav);
+        }
+}
+
 int SDL_main(int argc, char** argv) {
     // Progress lines reach a log file or a pipe as they happen, not only at exit.
     setvbuf(stdout, nullptr, _IOLBF, 0);
     vytvorDomovskyAdresar();
+    skalaPredVideom();
     if (!init()) exit(1);
 
     initSuborLevelov();
@@ -143,14 +159,7 @@ int SDL_main(int argc, char** argv) {
     zapojProgram();
     setMiesto_v_hre(MIESTO_MENU);
 
-    if (argc > 1 && argv[1]) {
-        if (strcmp(argv[1], "-server") == 0)
-            setNastaveniaSieteStav(1);
-        else if (strcmp(argv[1], "-client") == 0)
-            setNastaveniaSieteStav(2);
-        else if (strcmp(argv[1], "-none") == 0)
-            setNastaveniaSieteStav(0);
-    }
+    if (argc > 1 && argv[1]) nastavRezimZRiadku(argv[1]);
 
     spustiVyvojarskyLevel();
 
@@ -164,6 +173,8 @@ void vsetkoZabal() {
     quitSiet();
 
     zavriShell();
+
+    if (stavZRiadku >= 0 && getNastaveniaSieteStav() == stavZRiadku) setNastaveniaSieteStav(stavZoSuboru);
 
     quitSuborLevel();
     quitKeytable();

@@ -364,7 +364,11 @@ static void nacitajRiadky(Zapas* zapas, char** lines) {
         ZaznamLevelu z;
         int druh = citajRiadokLevelu(lines[i], &z);
         if (druh < 0) {
-            fprintf(stderr, "%s: riadok %d je zly, preskakujem ho\n", oznacenieLevelu(zapas), i + 1);
+            if (z.meno[0] && !jeMenoSuboru(z.meno))
+                fprintf(stderr, "%s: riadok %d: %s nie je subor v adresari dat, preskakujem ho\n",
+                        oznacenieLevelu(zapas), i + 1, z.meno);
+            else
+                fprintf(stderr, "%s: riadok %d je zly, preskakujem ho\n", oznacenieLevelu(zapas), i + 1);
             continue;
         }
         if (druh == LEVEL_INY) continue;

@@ -2,6 +2,7 @@
 #include "citanie.h"
 #include "hudba.h"
 #include "interface.h"
+#include "subory.h"
 #include "w32func.h"
 #include "zvuky.h"
 
@@ -19,7 +20,7 @@ struct Hlasitost {
 
 static Hlasitost zvuky = {0, 0, KROKOV_HLASITOSTI};
 static Hlasitost hudba = {0, 0, KROKOV_HLASITOSTI};
-static char cesta[256] = "";
+static char cesta[DLZKA_CESTY] = "";
 
 static void pouziHlasitost() {
     setZvukyHlasitost(zvuky.krok, KROKOV_HLASITOSTI);
@@ -53,7 +54,7 @@ static int citajKrok(FILE* f) {
 }
 
 void nacitajHlasitost() {
-    FILE* f = fopen(cesta, "r");
+    FILE* f = otvorNaCitanie(cesta, SUBOR_MALY);
     if (!f) return;
     int z = citajKrok(f), h = citajKrok(f);
     fclose(f);
@@ -67,11 +68,11 @@ void nacitajHlasitost() {
 
 int ulozHlasitost() {
     if (!cesta[0]) return 0;
-    char text[128];
-    int n = snprintf(text, sizeof text, "%d # hlasitost zvukov 1..%d\n%d # hlasitost hudby 1..%d\n",
-                     zvuky.krok, KROKOV_HLASITOSTI, hudba.krok, KROKOV_HLASITOSTI);
-    if (n < 0 || n >= (int)sizeof text) return 0;
-    return zapisSubor(cesta, text, (size_t)n, "subor %s sa neda otvorit pre zapis!\n");
+    FILE* f = zacniZapis(cesta, "subor %s sa neda otvorit pre zapis!\n");
+    if (!f) return 0;
+    fprintf(f, "%d # hlasitost zvukov 1..%d\n", zvuky.krok, KROKOV_HLASITOSTI);
+    fprintf(f, "%d # hlasitost hudby 1..%d\n", hudba.krok, KROKOV_HLASITOSTI);
+    return dokonciZapis(f, cesta);
 }
 
 // The step under the pointer, or 0 when it is not over the bar.
