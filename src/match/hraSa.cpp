@@ -45,7 +45,6 @@ static char menoDalsieho[256] = ""; // name given for the next level load
 static char nazovLevelu[256] = "";  // the loaded level's name for messages, "" when not given
 static bool hlasilPlnePole = false; // the "no free place" message is printed once per level
 
-static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
 static const int KONIEC_ZAPASU = 200;
 static const long POKUSOV_NAHODNE = 100000;
 // Rectangle tests one free-place search may spend on each of its two phases. A usual level (tens of
@@ -259,9 +258,7 @@ void klavesnica() {
             if (armadaBulancov[1]) klavesyHraca(armadaBulancov[1], POM_LEFT_MOVE_UP);
         }
     }
-    int pocet = 0;
-    Uint8* klavesy = SDL_GetKeyState(&pocet);
-    if (casPauza == 0 && klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) {
+    if (casPauza == 0 && isStlacilKlaves(POM_PAUSE)) {
         zapniVypniPauzu();
         oznamPauzu(pauza);
     }

@@ -10,6 +10,7 @@
 #include "skala.h"
 #include "snimka.h"
 #include "w32func.h"
+#include "zobrazenie.h"
 
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_net.h>
@@ -82,6 +83,11 @@ int init() {
         return 0;
     }
 
+    Zobrazenie zvolene = {0, SKALA_NA_MIERU};
+    if (nacitajZobrazenie(&zvolene)) {
+        skalaZvolOkno(zvolene.skala);
+        if (zvolene.celaObrazovka) g_win_flags |= SDL_FULLSCREEN;
+    }
     screen = skalaNastavRezim(nullptr, 0, g_win_flags);
     if (!screen) {
         fprintf(stderr, "%s: %s\n", Text(6), SDL_GetError());
@@ -313,6 +319,17 @@ void obnovOkno() {
         pushniObdlzniky(&cela, 1);
         zapamatajZobrazene(nullptr, 0); // the display now shows the whole screen
     }
+}
+
+int nastavZobrazenie(int celaObrazovka, int skala) {
+    skalaZvolOkno(skala);
+    g_win_flags = celaObrazovka ? (g_win_flags | SDL_FULLSCREEN) : (g_win_flags & ~SDL_FULLSCREEN);
+    g_win_flags ^= SDL_FULLSCREEN; // toggleFullscreen flips it back and sets the mode
+    return toggleFullscreen();
+}
+
+int jeCelaObrazovka() {
+    return (g_win_flags & SDL_FULLSCREEN) != 0;
 }
 
 int toggleFullscreen() {
@@ -1061,4 +1078,18 @@ void testNastavMys(int zapnute, int x, int y, Uint8 tlacidla) {
     mysX = x;
     mysY = y;
     mysTlacidla = tlacidla;
+}
+
+int otvorFontJazyka() {
+    char cesta[512];
+    snprintf(cesta, sizeof cesta, "./fonts/%s", getJazykFont());
+    TTF_Font* f = TTF_OpenFont(cesta, getJazykFontSize());
+    if (!f) {
+        fprintf(stderr, "%s: %s\n", cesta, TTF_GetError());
+        return 0;
+    }
+    zabudniPisanyText();
+    if (g_font) TTF_CloseFont(g_font);
+    g_font = f;
+    return 1;
 }

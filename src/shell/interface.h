@@ -81,6 +81,13 @@ void setMiesto_v_hre(unsigned int n);
 // pushes nothing, will not repaint (sdl12-compat leaves that to the program).
 void obnovOkno();
 int toggleFullscreen();
+// Window or full screen and the window's scale (1..3, 0 the largest that fits), set at once; 0
+// (message printed) when no mode could be set.
+int nastavZobrazenie(int celaObrazovka, int skala);
+int jeCelaObrazovka();
+// After a change of language: the font the language file names, opened anew. 0 when it cannot be
+// opened (the old one stays).
+int otvorFontJazyka();
 int zmenVelkostOkna(int w,
                     int h); // a resized window: the game's own window again; 0 (message printed) if none
 // A menu's picture is out of date: its next frame is drawn. The shell itself marks a screen switch,
