@@ -14,7 +14,8 @@ enum {
     MIESTO_TABULKA = 6,
     MIESTO_AUTORY = 7,
     MIESTO_VYHODNOTENIE = 8,
-    MIESTO_KONIEC = 9
+    MIESTO_KONIEC = 9,
+    MIESTO_OVLADANIE = 10 // the Controls screen, reached from the settings
 };
 
 // One draw-list entry; the list is ordered by layer, then by bottom edge.

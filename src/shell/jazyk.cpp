@@ -55,7 +55,8 @@ static const char* const zaloznyText[POCET_TEXTOV - POCET_STARYCH_TEXTOV] = {
     "Display:<click for the next choice",
     "The SDL library scales<the window itself",
     "Keys and pads<of both players",
-    "Click a slot and press a key; a right click clears it."};
+    "Click a slot and press a key; a right click clears it.",
+    "The key table could not be saved."};
 
 static int statusJazyk = 0;
 static char strFont[256] = "";

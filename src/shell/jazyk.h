@@ -36,8 +36,9 @@
 #define TEXT_SKALUJE_KNIZNICA 89
 #define TEXT_OVLADANIE_POPIS 90
 #define TEXT_OVLADANIE_NAVOD 91
+#define TEXT_ZAPIS_ZLYHAL 92
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 92
+#define POCET_TEXTOV 93
 
 struct Jazyk {
     char kod[3];
