@@ -31,8 +31,6 @@ static int otazkaKod = -1, otazkaAkcia = -1; // the input asked about and the ac
 static int cakajPustenie = 0;                // a press that ended a capture is no click
 static Uint8 predoslaMys = 0;
 static int chybaZapisu = 0;
-static Button* cudlikPravy = nullptr;
-static Button* cudlikLavy = nullptr;
 static Button* cudlikPredvolene = nullptr;
 static Button* cudlikZrusit = nullptr;
 static Button* cudlikOk = nullptr;
@@ -43,8 +41,6 @@ static const SDL_Color biela = {255, 255, 255, 0};
 static const SDL_Color zlta = {255, 214, 92, 0};
 
 void initOvladanie() {
-    cudlikPravy = newButton(170, 114, Text(16));
-    cudlikLavy = newButton(345, 114, Text(17));
     cudlikPredvolene = newButton(60, 440, Text(TEXT_PREDVOLENE));
     cudlikZrusit = newButton(258, 440, Text(TEXT_ZRUSIT));
     cudlikOk = newButton(455, 440, Text(TEXT_OK));
@@ -54,8 +50,7 @@ void initOvladanie() {
 }
 
 void quitOvladanie() {
-    for (Button** b :
-         {&cudlikPravy, &cudlikLavy, &cudlikPredvolene, &cudlikZrusit, &cudlikOk, &cudlikPresunut, &cudlikObe}) {
+    for (Button** b : {&cudlikPredvolene, &cudlikZrusit, &cudlikOk, &cudlikPresunut, &cudlikObe}) {
         destroyButton(*b);
         *b = nullptr;
     }
@@ -195,7 +190,14 @@ static bool slotPodMysou(int mx, int my, int* riadok, int* slot) {
     return false;
 }
 
+// The two pages' tabs, wide enough for the longest player caption.
+static SDL_Rect zalozka(int h) {
+    return {(Sint16)(h ? 325 : 115), 112, 200, 32};
+}
+
 static void klikNaSlot(int mx, int my, Uint8 tlacidla, Uint8 nove) {
+    for (int h = 0; h < 2; h++)
+        if ((nove & SDL_BUTTON(1)) && vnutri(zalozka(h), mx, my)) hrac = h;
     int r, k;
     if (!slotPodMysou(mx, my, &r, &k)) return;
     int a = akciaRiadku(hrac, r);
@@ -220,21 +222,19 @@ static void ulozAOdid() {
 
 // Every button's click is taken each tick, so that one pressed while a capture ran counts for nothing.
 static void akciaTlacidiel(bool smie) {
-    Button* b[7] = {cudlikPravy, cudlikLavy, cudlikPredvolene, cudlikZrusit, cudlikOk, cudlikPresunut, cudlikObe};
-    int klik[7];
-    for (int i = 0; i < 7; i++)
+    Button* b[5] = {cudlikPredvolene, cudlikZrusit, cudlikOk, cudlikPresunut, cudlikObe};
+    int klik[5];
+    for (int i = 0; i < 5; i++)
         klik[i] = isKlik(b[i]);
     if (!smie) return;
     if (otazkaAkcia >= 0) {
-        if (klik[5]) odpovedz(1);
-        else if (klik[6]) odpovedz(0);
+        if (klik[3]) odpovedz(1);
+        else if (klik[4]) odpovedz(0);
         return;
     }
-    if (klik[0]) hrac = 0;
-    if (klik[1]) hrac = 1;
-    if (klik[2]) citajTabulkuKlaves("./data/keytable.conf", upravovana);
-    if (klik[3]) setMiesto_v_hre(MIESTO_NASTAVENIA);
-    else if (klik[4]) ulozAOdid();
+    if (klik[0]) citajTabulkuKlaves("./data/keytable.conf", upravovana);
+    if (klik[1]) setMiesto_v_hre(MIESTO_NASTAVENIA);
+    else if (klik[2]) ulozAOdid();
 }
 
 void akciaOvladanie() {
@@ -337,12 +337,17 @@ void kresliOvladanie() {
     if (tapeta) kresliPozadie(tapeta);
     int mx = 0, my = 0;
     stavMysi(&mx, &my);
-    // The page shown is framed.
-    Button* vybrany = hrac ? cudlikLavy : cudlikPravy;
-    SDL_Rect ram = {(Sint16)(vybrany->x - 3), (Sint16)(vybrany->y - 3), 131, 38};
-    SDL_FillRect(screen, &ram, SDL_MapRGB(screen->format, 255, 214, 92));
-    kresliButton(cudlikPravy);
-    kresliButton(cudlikLavy);
+    for (int h = 0; h < 2; h++) {
+        SDL_Rect z = zalozka(h);
+        bool nad = vnutri(z, mx, my);
+        SDL_FillRect(screen, &z, h == hrac || nad ? SDL_MapRGB(screen->format, 255, 214, 92)
+                                                  : SDL_MapRGB(screen->format, 80, 84, 110));
+        SDL_Rect v = {(Sint16)(z.x + 2), (Sint16)(z.y + 2), (Uint16)(z.w - 4), (Uint16)(z.h - 4)};
+        SDL_FillRect(screen, &v, h == hrac ? SDL_MapRGB(screen->format, 70, 60, 130)
+                                           : SDL_MapRGB(screen->format, 20, 18, 30));
+        int y = z.y + (z.h - (g_font ? TTF_FontHeight(g_font) : 0)) / 2;
+        kresliText(Text(h ? 17 : 16), z.x + z.w / 2, y, z.w - 8, h == hrac ? zlta : biela, true);
+    }
     for (int r = 0; r < RIADKOV; r++) {
         int a = akciaRiadku(hrac, r);
         int y = RIADOK_Y + r * RIADOK_V + (SLOT_H - (g_font ? TTF_FontHeight(g_font) : 0)) / 2;
