@@ -105,9 +105,15 @@ void vymazVstup(TabulkaKlaves t, int akcia, int slot) {
 
 void priradVstup(TabulkaKlaves t, int akcia, int slot, int kod, int presun) {
     if (akcia < 0 || akcia >= POCET_AKCII || slot < 0 || slot >= KLAVESY_NA_AKCIU || kod < 0) return;
-    for (int a = 0; a < POCET_AKCII; a++)
-        for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
-            if (t[a][k] == kod && (a == akcia || presun)) t[a][k] = -1;
+    if (presun)
+        for (int a = 0; a < POCET_AKCII; a++)
+            for (int k = 0; a != akcia && k < KLAVESY_NA_AKCIU; k++)
+                if (t[a][k] == kod) t[a][k] = -1;
+    // Within the action the input only changes place: what the slot held goes where it was.
+    int bol = -1;
+    for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
+        if (t[akcia][k] == kod) bol = k;
+    if (bol >= 0) t[akcia][bol] = t[akcia][slot];
     t[akcia][slot] = kod;
     for (int a = 0; a < POCET_AKCII; a++)
         zbal(t, a);
