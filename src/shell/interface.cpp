@@ -72,6 +72,14 @@ static Uint16 naUint16(int v) {
 
 // ---------------------------------------------------------------- start-up and shutdown
 
+// The display the player chose last time, before the first mode.
+static void pouziZvoleneZobrazenie() {
+    Zobrazenie zvolene = {0, SKALA_NA_MIERU};
+    if (!nacitajZobrazenie(&zvolene)) return;
+    skalaZvolOkno(zvolene.skala);
+    if (zvolene.celaObrazovka) g_win_flags |= SDL_FULLSCREEN;
+}
+
 // Returns 1 when everything opened; 0 after the first failure (the message is printed).
 int init() {
     initJazyk();
@@ -83,11 +91,7 @@ int init() {
         return 0;
     }
 
-    Zobrazenie zvolene = {0, SKALA_NA_MIERU};
-    if (nacitajZobrazenie(&zvolene)) {
-        skalaZvolOkno(zvolene.skala);
-        if (zvolene.celaObrazovka) g_win_flags |= SDL_FULLSCREEN;
-    }
+    pouziZvoleneZobrazenie();
     screen = skalaNastavRezim(nullptr, 0, g_win_flags);
     if (!screen) {
         fprintf(stderr, "%s: %s\n", Text(6), SDL_GetError());

@@ -127,18 +127,19 @@ int getKlaves(int code, int slot) {
 }
 
 int isStlacilKlaves(int code) {
-    if (!nacitane || code < 0 || code >= POCET_AKCII) return 0;
+    if (code < 0 || code >= POCET_AKCII) return 0;
     int pocet = 0;
     Uint8* klavesy = SDL_GetKeyState(&pocet);
     if (!klavesy) return 0;
+    // A table from before the pause could be bound has no line for it: the pause stays on P.
+    if (code == POM_PAUSE && (!nacitane || keytable[code][0] < 0)) return SDLK_p < pocet && klavesy[SDLK_p];
+    if (!nacitane) return 0;
     for (int k = 0; k < KLAVESY_NA_AKCIU; k++) {
         int kod = keytable[code][k];
         if (kod >= OVLADAC_ZAKLAD && isStlacenyOvladac(kod)) return 1;
         if (kod < 0 || kod > NAJVYSSI_KOD || kod >= pocet) continue;
         if (klavesy[kod]) return 1;
     }
-    // A table from before the pause could be bound has no line for it: the pause stays on P.
-    if (code == POM_PAUSE && keytable[code][0] < 0) return SDLK_p < pocet && klavesy[SDLK_p];
     return !maOvladac && predvolenyOvladac(code);
 }
 
