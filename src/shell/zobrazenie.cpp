@@ -29,12 +29,11 @@ int nacitajZobrazenie(Zobrazenie* z) {
     cesta(c, sizeof c);
     struct stat st;
     if (stat(c, &st) != 0) return 0; // never chosen: the defaults, without a word
-    char** riadky = loadSubor(c, 2);
-    if (!riadky) return 0;
+    char** riadky = st.st_size > 0 ? loadSubor(c, 2) : nullptr; // an empty one is only bad, not unreadable
     char a[64] = "", b[64] = "";
     int cela = -1, s = -1;
-    if (riadky[0] && slovo(riadky[0], a, sizeof a)) textNaCislo(a, 0, 1, &cela);
-    if (riadky[0] && riadky[1] && slovo(riadky[1], b, sizeof b)) {
+    if (riadky && riadky[0] && slovo(riadky[0], a, sizeof a)) textNaCislo(a, 0, 1, &cela);
+    if (riadky && riadky[0] && riadky[1] && slovo(riadky[1], b, sizeof b)) {
         if (strcmp(b, "fit") == 0)
             s = SKALA_NA_MIERU;
         else
