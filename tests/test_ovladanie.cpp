@@ -276,6 +276,7 @@ TEST_F(OvladanieTest, CaptureAndConflictRules) {
         {"moving the only key leaves the other empty", {}, {97}, POM_RIGHT_SHOOT, 0, 97, 1, POM_LEFT_SHOOT, {97}, {}},
         {"pad entries conflict as keys do", {PAD + 4}, {PAD + 2}, POM_LEFT_SHOOT, 0, PAD + 4, 1, POM_RIGHT_SHOOT, {}, {PAD + 4}},
         {"the full fifth slot", {1, 2, 3, 4, 5}, {}, POM_RIGHT_SHOOT, 4, 97, 0, -1, {1, 2, 3, 4, 97}, {}},
+        {"found in the other's fifth slot", {}, {1, 2, 3, 4, 97}, POM_RIGHT_SHOOT, 0, 97, 1, POM_LEFT_SHOOT, {97}, {1, 2, 3, 4}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);

@@ -5,6 +5,7 @@
 #include "nastavenia.h"
 #include "nastaveniaSiete.h"
 #include "skala.h"
+#include "tapeta.h"
 #include "testenv.h"
 #include "volby.h"
 #include "widget_button.h"
@@ -31,6 +32,7 @@ struct VolbyTest : SdlTest {
     }
     void spusti() {
         testing::internal::CaptureStdout();
+        initTapeta();
         initNastaveniaSiete();
         initNastavenia();
         zmenNastavenia();
@@ -42,6 +44,7 @@ struct VolbyTest : SdlTest {
         quitNastavenia();
         quitNastaveniaSiete();
         quitButton();
+        quitTapeta();
         testing::internal::GetCapturedStdout();
     }
 };
@@ -53,6 +56,24 @@ void tik() {
 
 void klik(int x, int y) {
     testKlik(x, y, tik);
+}
+
+// Nothing but the menu background is drawn inside x0..x1, y0..y1.
+bool jePozadie(int x0, int x1, int y0, int y1) {
+    SDL_Surface* t = getTapeta();
+    if (!t) return false;
+    SDL_LockSurface(t);
+    bool ok = true;
+    for (int y = y0; y < y1 && ok; y++)
+        for (int x = x0; x < x1 && ok; x++) {
+            Uint32 p = 0;
+            memcpy(&p, (Uint8*)t->pixels + y * t->pitch + x * t->format->BytesPerPixel, t->format->BytesPerPixel);
+            Uint8 r, g, b;
+            SDL_GetRGB(p, t->format, &r, &g, &b);
+            ok = testPixel(x, y) == (Uint32)((r << 16) | (g << 8) | b);
+        }
+    SDL_UnlockSurface(t);
+    return ok;
 }
 
 const int JAZYK_X = 337, JAZYK_Y = 213, ZOBRAZENIE_X = 337, ZOBRAZENIE_Y = 263;
@@ -177,7 +198,7 @@ TEST_F(VolbyTest, SwitchingTakesEffectAtOnceAndIsStored) {
     EXPECT_STREQ(getJazykStr(), "ru");
     EXPECT_EQ(getJazyk(), 5);
     EXPECT_STREQ(tlacidlo, "ОК") << "the same pointer, the new text";
-    EXPECT_EQ(obnovLabel(l), 1);
+    kresliLabel(l); // drawing a label takes its text anew
     EXPECT_STREQ(l->text, "Оружие");
     EXPECT_NE(l->w, w);
     EXPECT_EQ(obnovLabel(l), 0);
@@ -202,21 +223,26 @@ TEST_F(VolbyTest, LanguageButtonGoesThroughEveryLanguage) {
     const char* poradie[] = {"fr", "ru", "sk", "cz", "en"};
     const char* mena[] = {"Français", "Русский", "Slovenčina", "Čeština", "English"};
     for (int i = 0; i < 5; i++) {
-        Uint32 pred = 0;
-        for (int x = 65; x < 150; x++)
-            pred = pred * 31 + testPixel(x, 128);
+        auto nadpis = [] {
+            Uint32 h = 0;
+            for (int y = 116; y < 144; y++)
+                for (int x = 65; x < 200; x++)
+                    h = h * 31 + testPixel(x, y);
+            return h;
+        };
+        Uint32 pred = nadpis();
         klik(JAZYK_X, JAZYK_Y);
         EXPECT_EQ(testCitajSubor(jazyk), std::string(poradie[i]) + "\n");
         EXPECT_STREQ(getPopisJazyka(), mena[i]);
-        Uint32 po = 0;
-        for (int x = 65; x < 150; x++)
-            po = po * 31 + testPixel(x, 128);
+        Uint32 po = nadpis();
         EXPECT_NE(po, pred) << "the weapons heading is drawn anew in " << poradie[i];
-        // The right player's name field starts just after its label.
-        int w = 0, h = 0;
-        TTF_SizeUTF8(g_font, Text(16), &w, &h);
-        int x = 65 + w + 10;
-        EXPECT_NE(testPixel(x + 60, 348), testPixel(x - 4, 348)) << "a field begins at " << x;
+        // Between each label and its field only the background shows: no field covers its label.
+        for (int id : {12, 16, 17}) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(g_font, Text(id), &w, &h);
+            int y = id == 12 ? 295 : id == 16 ? 337 : 379;
+            EXPECT_TRUE(jePozadie(65 + w + 2, 65 + w + 8, y, y + h)) << poradie[i] << " id " << id;
+        }
     }
     koniec();
 }
