@@ -576,16 +576,16 @@ TEST_F(InterfaceTest, EscapeEndsALocalMatchButOnlyDisconnectsANetworkOne) {
     // Local: the match is freed, and a draw offers nobody to the table, so the main menu follows.
     static char riadok[] = "SETPLOCHA ./image/niet.png";
     char* level[] = {riadok, nullptr};
-    nacitajLevel(level);
-    vytvorBulancov(2, 0);
+    nacitajLevel(getZapas(), level);
+    vytvorBulancov(getZapas(), 2, 0);
     miesto_v_hre = MIESTO_HRA;
     EXPECT_EQ(spracujUdalost(&e), 1);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
-    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(getZapas()->pole.armadaBulancov, nullptr);
 
     // Network: the match stays until its own end handling notices the disconnection.
-    nacitajLevel(level);
-    vytvorBulancov(2, 0);
+    nacitajLevel(getZapas(), level);
+    vytvorBulancov(getZapas(), 2, 0);
     setNastaveniaSieteStav(1);
     miesto_v_hre = MIESTO_HRA;
     EXPECT_EQ(spracujUdalost(&e), 1);
@@ -593,11 +593,11 @@ TEST_F(InterfaceTest, EscapeEndsALocalMatchButOnlyDisconnectsANetworkOne) {
     testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("rozpajam siet..\n"), std::string::npos) << out;
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
-    EXPECT_NE(armadaBulancov, nullptr);
+    EXPECT_NE(getZapas()->pole.armadaBulancov, nullptr);
     setNastaveniaSieteStav(0);
-    uvolniZapas();
+    uvolniZapas(getZapas());
     quitBulanec();
-    quitHraSa();
+    quitHraSa(getZapas());
 }
 
 // The background copy gives the very pixels of a blit, for a picture in the screen's format, one in

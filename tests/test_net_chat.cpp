@@ -7,8 +7,8 @@
 struct ChatTest : NetTest {
     void SetUp() override {
         NetTest::SetUp();
-        nacitajLevel(level[0].riadkyLevelu); // clears the chat
-        vytvorBulancov(2, 0);
+        nacitajLevel(Z(), level[0].riadkyLevelu); // clears the chat
+        vytvorBulancov(Z(), 2, 0);
         snprintf(hrac(0)->meno, sizeof hrac(0)->meno, "Jano");
         testPustiKlavesy();
     }
@@ -74,7 +74,7 @@ TEST_F(ChatTest, TheTypedLineStopsWhereTheWireLineWouldBeTooLong) {
 
 // Return on the server sends the line to the clients, with "_" for blanks, and keeps it in the history.
 TEST_F(ChatTest, ReturnSendsTheLineWithUnderscores) {
-    odstranBulancov();
+    odstranBulancov(Z());
     spustiServer(1);
     Peer klient;
     ASSERT_TRUE(klient.pripoj(port));
@@ -150,21 +150,21 @@ TEST_F(ChatTest, LongLinesStayInsideTheBox) {
 TEST_F(ChatTest, ThePausedNetworkMatchTypesAndShowsTheChat) {
     setNastaveniaSieteStav(1);
     chatPridajRiadok("stary riadok");
-    nacitajLevel(level[0].riadkyLevelu);
-    vytvorBulancov(2, 0);
+    nacitajLevel(Z(), level[0].riadkyLevelu);
+    vytvorBulancov(Z(), 2, 0);
     EXPECT_EQ(riadok(0), "");
-    zapniVypniPauzu();
-    ASSERT_EQ(getPauza(), 1);
+    zapniVypniPauzu(Z());
+    ASSERT_EQ(getPauza(Z()), 1);
     testKlaves(SDLK_a, 1);
-    akciaHraSa();
+    akciaHraSa(Z());
     testKlaves(SDLK_a, 0);
     for (int i = 0; i < 5; i++)
-        akciaHraSa();
+        akciaHraSa(Z());
     EXPECT_STREQ(getChatPisanyRiadok(), "a");
 
     chatPridajRiadok("Jano: ahoj");
     SDL_FillRect(screen, nullptr, 0);
-    kresliHraSa();
+    kresliHraSa(Z());
     int biele = 0;
     for (int y = 110; y < 130; y++)
         for (int x = 195; x < 300; x++)
@@ -173,7 +173,7 @@ TEST_F(ChatTest, ThePausedNetworkMatchTypesAndShowsTheChat) {
 
     setNastaveniaSieteStav(0);
     testKlaves(SDLK_b, 1);
-    akciaHraSa();
+    akciaHraSa(Z());
     testKlaves(SDLK_b, 0);
     EXPECT_STREQ(getChatPisanyRiadok(), "a") << "a local pause types into the chat";
 }

@@ -164,7 +164,8 @@ TEST_F(OvladanieTest, WrittenTableLoadsBackToTheSameBindings) {
         tiho([] { initKeytable(); });
         for (int a = 0; a < POCET_AKCII; a++) {
             EXPECT_EQ(riadok(spat, a), riadok(t, a)) << nazovAkcie(a);
-            for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
+            // At start-up an action without a key takes the shipped keys instead.
+            for (int k = 0; t[a][0] >= 0 && k < KLAVESY_NA_AKCIU; k++)
                 EXPECT_EQ(getKlaves(a, k), t[a][k]) << nazovAkcie(a) << " slot " << k;
         }
     }
@@ -214,7 +215,7 @@ TEST_F(OvladanieTest, OldKeyTableLoadsUnchanged) {
     EXPECT_EQ(getKlaves(POM_RIGHT_MOVE_UP, 0), 273);
     EXPECT_EQ(getKlaves(POM_RIGHT_SHOOT, 0), 305);
     EXPECT_EQ(getKlaves(POM_LEFT_MOVE_UP, 0), 119);
-    EXPECT_EQ(getKlaves(POM_PAUSE, 0), -1);
+    EXPECT_EQ(getKlaves(POM_RIGHT_MOVE_UP, 1), -1) << "the file's own keys only, where it has some";
     EXPECT_EQ(isStlacilKlaves(POM_PAUSE), 0);
     testKlaves(SDLK_p, 1);
     EXPECT_EQ(isStlacilKlaves(POM_PAUSE), 1) << "no pause line: P pauses";
@@ -251,7 +252,7 @@ TEST_F(OvladanieTest, ReadingAnotherTableKeepsTheBindingsInEffect) {
     EXPECT_EQ(t[POM_RIGHT_SHOOT][0], 98);
     EXPECT_EQ(t[POM_LEFT_SHOOT][0], PAD + 1);
     EXPECT_EQ(getKlaves(POM_RIGHT_SHOOT, 0), 97);
-    EXPECT_EQ(getKlaves(POM_LEFT_SHOOT, 0), -1);
+    EXPECT_EQ(getKlaves(POM_LEFT_SHOOT, 0), SDLK_LCTRL) << "the shipped key, not the other file's pad";
     // This table has no pad entry: the pads keep their default binding.
     tlacidlo(0, 0, 1);
     miesto_v_hre = MIESTO_HRA;
@@ -372,13 +373,24 @@ TEST_F(OvladanieTest, ScreenBindsAsksAndWrites) {
     EXPECT_EQ(stavOvladania(nullptr, nullptr), POM_LEFT_SWITCH_WEAPON);
     klaves(SDLK_ESCAPE);
 
-    // Ok writes the file and the game plays with it at once.
+    // Ok refuses a table that leaves an action without a key (the game would hand it the shipped keys
+    // again) and shows that action's page.
     std::string pred = testCitajSubor(subor);
+    klik(320, 128); // the right player's page
+    klik(515, 456);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_OVLADANIE);
+    EXPECT_EQ(testCitajSubor(subor), pred);
+    klikSlot(0, 0); // on the left player's page again: move up
+    EXPECT_EQ(stavOvladania(nullptr, nullptr), POM_LEFT_MOVE_UP);
+    klaves(SDLK_i);
+
+    // Ok writes the file and the game plays with it at once.
     klik(515, 456);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA);
     EXPECT_NE(testCitajSubor(subor), pred);
     EXPECT_EQ(getKlaves(POM_RIGHT_MOVE_UP, 2), SDLK_w);
-    EXPECT_EQ(getKlaves(POM_LEFT_MOVE_UP, 0), -1);
+    EXPECT_EQ(getKlaves(POM_LEFT_MOVE_UP, 0), SDLK_i);
+    EXPECT_EQ(getKlaves(POM_LEFT_MOVE_UP, 1), -1);
     EXPECT_EQ(getKlaves(POM_LEFT_SHOOT, 1), SDLK_x);
     TabulkaKlaves zoSuboru;
     tiho([&] { citajTabulkuKlaves(subor.c_str(), zoSuboru); });

@@ -190,7 +190,7 @@ TEST_F(VolbyTest, LanguagesAreListedInTheirOwnNames) {
 TEST_F(VolbyTest, SwitchingTakesEffectAtOnceAndIsStored) {
     const char* tlacidlo = Text(TEXT_OK);
     Label* l = newLabel(65, 120, -2, Text(10));
-    Label* iny = newLabel(65, 150, -2, "Weapons");
+    Label* iny = newLabel(65, 150, -2, "Weapons:"); // no text of the table (equal literals may be one)
     EXPECT_STREQ(l->text, "Weapons");
     int w = l->w;
     ASSERT_EQ(zmenJazyk("ru"), 1);
@@ -203,7 +203,7 @@ TEST_F(VolbyTest, SwitchingTakesEffectAtOnceAndIsStored) {
     EXPECT_NE(l->w, w);
     EXPECT_EQ(obnovLabel(l), 0);
     EXPECT_EQ(obnovLabel(iny), 0) << "a label of another text stays";
-    EXPECT_STREQ(iny->text, "Weapons");
+    EXPECT_STREQ(iny->text, "Weapons:");
     EXPECT_STREQ(Text(TEXT_AKCIA_STRELBA), "Огонь");
     for (const char* zle : {"de", "e/", "../en", "", "enx"}) {
         EXPECT_EQ(zmenJazyk(zle), 0) << zle;

@@ -134,7 +134,8 @@ static std::string pracovnyAdresar() {
 
 int prejdiDoAdresaraDat() {
     std::string zaciatok = pracovnyAdresar();
-    for (const char* meno : {"POMANCI_DATA_DIR", "POMANCI_LEVEL", "USERPROFILE", "XDG_CONFIG_HOME"})
+    // A relative XDG_CONFIG_HOME is not made absolute: the XDG rules say to ignore it.
+    for (const char* meno : {"POMANCI_DATA_DIR", "POMANCI_LEVEL", "USERPROFILE"})
         zabsolutniPremennu(meno, zaciatok);
 
     const char* env = getenv("POMANCI_DATA_DIR");

@@ -1,5 +1,6 @@
 // Animated obstacles: an idle loop, a hit run started by a shot, then a frozen last frame or removal.
 #pragma once
+#include "pole.h"
 #include "snimky.h"
 
 #include <SDL/SDL.h>
@@ -13,21 +14,19 @@ struct Animacia : Snimky {
     Animacia* next;
 };
 
-extern Animacia* zoznamAnimacia;
-
 // --- init / quit
-void initAnimacia();
-void quitAnimacia(Animacia** list);
+void initAnimacia(Pole* pole);
+void quitAnimacia(Pole* pole);
 
 // --- akcia / kresli
-void akciaAnimacia(Animacia** list);
-void kresliAnimacia(Animacia** list);
+void akciaAnimacia(Pole* pole);
+void kresliAnimacia(Pole* pole);
 
 // --- pridaj: takes over the picture; on null the caller still owns it. koncovaSnimka 0 is read as 1.
-Animacia* pridajAnimacia(Animacia** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky,
+Animacia* pridajAnimacia(Pole* pole, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky,
                          int slucka, int koncovaSnimka, int vrstva, int priechodnaPred, int priechodnaPo,
                          int zanikne);
 
 // --- kolizia
-int koliziaBulanecAnimacia(Bulanec* player, int dx, int dy);
-int koliziaStrelaAnimacia();
+int koliziaBulanecAnimacia(Pole* pole, Bulanec* player, int dx, int dy);
+int koliziaStrelaAnimacia(Pole* pole);

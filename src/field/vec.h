@@ -1,5 +1,6 @@
 // Items and mines on the field, and the shared weapon, item and bonus codes.
 #pragma once
+#include "pole.h"
 #include <SDL/SDL.h>
 
 struct Bulanec;
@@ -38,24 +39,22 @@ struct Vec {
     Vec* next;
 };
 
-extern Vec* zoznamVeci;
-
 // --- init / quit
 // Item pictures by item code, loaded by the match screen; entry 0 stays empty.
 extern SDL_Surface* veciSurface[16];
 
-void initVec();
-void quitVec(Vec** list);
+void initVec(Pole* pole);
+void quitVec(Pole* pole);
 
 // --- akcia / kresli
-void akciaVec(Vec** list);
-void kresliVec(Vec** list);
+void akciaVec(Pole* pole);
+void kresliVec(Pole* pole);
 
 // --- pridaj
-Vec* pridajVec(Vec** list, int x, int y, int typ, Bulanec* autor); // null for a code outside 0..15
+Vec* pridajVec(Pole* pole, int x, int y, int typ, Bulanec* autor); // null for a code outside 0..15
 
 // --- kolizia
-void zobrazZbran(Vec** list, Bulanec* player); // contact pass of one player
+void zobrazZbran(Pole* pole, Bulanec* player); // contact pass of one player
 // What an explosion does to a living player it reaches (the match's death rule).
-void nastavSmrtVybuchom(void (*f)(Bulanec* obet, Bulanec* autor));
-int koliziaStrelaVec();
+void nastavSmrtVybuchom(void (*f)(Pole* pole, Bulanec* obet, Bulanec* autor));
+int koliziaStrelaVec(Pole* pole);

@@ -31,6 +31,7 @@ static int otazkaKod = -1, otazkaAkcia = -1; // the input asked about and the ac
 static int cakajPustenie = 0;                // a press that ended a capture is no click
 static Uint8 predoslaMys = 0;
 static int chybaZapisu = 0;
+static int bezKlavesy = -1; // the action Ok found without a key (the game would give it the shipped ones)
 static Button* cudlikPredvolene = nullptr;
 static Button* cudlikZrusit = nullptr;
 static Button* cudlikOk = nullptr;
@@ -67,6 +68,7 @@ void otvorOvladanie() {
     hrac = 0;
     nechajStav();
     chybaZapisu = 0;
+    bezKlavesy = -1;
     cakajPustenie = 1;
     setMiesto_v_hre(MIESTO_OVLADANIE);
 }
@@ -218,6 +220,13 @@ static void klikNaSlot(int mx, int my, Uint8 tlacidla, Uint8 nove) {
 }
 
 static void ulozAOdid() {
+    bezKlavesy = -1;
+    for (int a = POCET_AKCII - 1; a >= 0; a--)
+        if (upravovana[a][0] < 0) bezKlavesy = a;
+    if (bezKlavesy >= 0) {
+        if (bezKlavesy != POM_PAUSE) hrac = bezKlavesy >= POM_LEFT_MOVE_UP;
+        return;
+    }
     if (!zapisTabulkuKlaves(cestaKeytable(), upravovana)) {
         chybaZapisu = 1;
         return;
@@ -245,6 +254,7 @@ static void akciaTlacidiel(bool smie) {
 
 void akciaOvladanie() {
     akciaButton();
+    if (bezKlavesy >= 0 && upravovana[bezKlavesy][0] >= 0) bezKlavesy = -1;
     int mx = 0, my = 0;
     Uint8 tlacidla = stavMysi(&mx, &my);
     if (!tlacidla) cakajPustenie = 0;
@@ -319,22 +329,30 @@ static void kresliSlot(int riadok, int k, int mx, int my) {
     kresliText(popis, r.x + SLOT_W / 2, y, SLOT_W - 8, biela, true);
 }
 
+// "Left player: Shoot", "Pause (both)".
+static void menoAkcie(int a, char* out, size_t n) {
+    if (a == POM_PAUSE)
+        snprintf(out, n, "%s", Text(textAkcie(a)));
+    else
+        snprintf(out, n, "%s: %s", Text(a < POM_LEFT_MOVE_UP ? 16 : 17), Text(textAkcie(a)));
+}
+
 static void kresliRiadok() {
-    char text[512];
+    char text[512], akcia[600];
     if (otazkaAkcia >= 0) {
-        char vstup[64], akcia[300];
+        char vstup[64];
         popisVstupu(otazkaKod, vstup, sizeof vstup);
-        if (otazkaAkcia == POM_PAUSE)
-            snprintf(akcia, sizeof akcia, "%s", Text(textAkcie(otazkaAkcia)));
-        else
-            snprintf(akcia, sizeof akcia, "%s: %s", Text(otazkaAkcia < 6 ? 16 : 17), Text(textAkcie(otazkaAkcia)));
+        menoAkcie(otazkaAkcia, akcia, sizeof akcia);
         dosad(Text(TEXT_UZ_PRIRADENE), vstup, akcia, text, sizeof text);
+    } else if (bezKlavesy >= 0 && zachytAkcia < 0) {
+        menoAkcie(bezKlavesy, akcia, sizeof akcia);
+        dosad(Text(TEXT_AKCIA_BEZ_KLAVESY), akcia, "", text, sizeof text);
     } else if (zachytAkcia >= 0) {
         snprintf(text, sizeof text, "%s", Text(TEXT_STLAC_VSTUP));
     } else {
         snprintf(text, sizeof text, "%s", Text(chybaZapisu ? TEXT_ZAPIS_ZLYHAL : TEXT_OVLADANIE_NAVOD));
     }
-    kresliText(text, 320, 403, 630, zachytAkcia >= 0 ? zlta : biela, true);
+    kresliText(text, 320, 403, 630, zachytAkcia >= 0 || bezKlavesy >= 0 ? zlta : biela, true);
 }
 
 void kresliOvladanie() {
@@ -357,7 +375,8 @@ void kresliOvladanie() {
     for (int r = 0; r < RIADKOV; r++) {
         int a = akciaRiadku(hrac, r);
         int y = RIADOK_Y + r * RIADOK_V + (SLOT_H - (g_font ? TTF_FontHeight(g_font) : 0)) / 2;
-        kresliText(Text(textAkcie(a)), 12, y, SLOT_X - 18, a == zachytAkcia ? zlta : biela, false);
+        kresliText(Text(textAkcie(a)), 12, y, SLOT_X - 18, a == zachytAkcia || a == bezKlavesy ? zlta : biela,
+                   false);
         for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
             kresliSlot(r, k, mx, my);
     }
