@@ -183,7 +183,8 @@ TEST_F(OvladanieTest, WrittenFileNamesEveryKeyAndKeepsTheFormat) {
     std::string s = testCitajSubor(subor);
     EXPECT_NE(s.find("keycode SDLK_RCTRL = 305 # right ctrl\n"), std::string::npos) << s;
     EXPECT_NE(s.find("keycode SDLK_w = 119 # w\n"), std::string::npos) << s;
-    EXPECT_NE(s.find("# right ctrl, pad1 B2\nPOM_RIGHT_SHOOT SDLK_RCTRL JOY0_BUTTON2\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("# right ctrl, pad1 B2\nPOM_RIGHT_SHOOT SDLK_RCTRL JOY0_BUTTON2\n"), std::string::npos)
+        << s;
     size_t zac = 0;
     while (zac < s.size()) {
         size_t kon = s.find('\n', zac);
@@ -269,15 +270,60 @@ TEST_F(OvladanieTest, CaptureAndConflictRules) {
         std::vector<int> po0, po1;
     } pripady[] = {
         {"a free key into an empty slot", {305}, {306}, POM_RIGHT_SHOOT, 1, 97, 0, -1, {305, 97}, {306}},
-        {"a slot past the bound ones takes the first free one", {305}, {}, POM_RIGHT_SHOOT, 4, 97, 0, -1, {305, 97}, {}},
+        {"a slot past the bound ones takes the first free one",
+         {305},
+         {},
+         POM_RIGHT_SHOOT,
+         4,
+         97,
+         0,
+         -1,
+         {305, 97},
+         {}},
         {"a bound slot is replaced", {305, 256}, {}, POM_RIGHT_SHOOT, 0, 97, 0, -1, {97, 256}, {}},
         {"the action has it already", {305, 97}, {}, POM_RIGHT_SHOOT, 0, 97, 0, -2, {97, 305}, {}},
-        {"moved from the other player", {305}, {306, 97}, POM_RIGHT_SHOOT, 1, 97, 1, POM_LEFT_SHOOT, {305, 97}, {306}},
+        {"moved from the other player",
+         {305},
+         {306, 97},
+         POM_RIGHT_SHOOT,
+         1,
+         97,
+         1,
+         POM_LEFT_SHOOT,
+         {305, 97},
+         {306}},
         {"kept on both", {305}, {306, 97}, POM_RIGHT_SHOOT, 1, 97, 0, POM_LEFT_SHOOT, {305, 97}, {306, 97}},
-        {"moving the only key leaves the other empty", {}, {97}, POM_RIGHT_SHOOT, 0, 97, 1, POM_LEFT_SHOOT, {97}, {}},
-        {"pad entries conflict as keys do", {PAD + 4}, {PAD + 2}, POM_LEFT_SHOOT, 0, PAD + 4, 1, POM_RIGHT_SHOOT, {}, {PAD + 4}},
+        {"moving the only key leaves the other empty",
+         {},
+         {97},
+         POM_RIGHT_SHOOT,
+         0,
+         97,
+         1,
+         POM_LEFT_SHOOT,
+         {97},
+         {}},
+        {"pad entries conflict as keys do",
+         {PAD + 4},
+         {PAD + 2},
+         POM_LEFT_SHOOT,
+         0,
+         PAD + 4,
+         1,
+         POM_RIGHT_SHOOT,
+         {},
+         {PAD + 4}},
         {"the full fifth slot", {1, 2, 3, 4, 5}, {}, POM_RIGHT_SHOOT, 4, 97, 0, -1, {1, 2, 3, 4, 97}, {}},
-        {"found in the other's fifth slot", {}, {1, 2, 3, 4, 97}, POM_RIGHT_SHOOT, 0, 97, 1, POM_LEFT_SHOOT, {97}, {1, 2, 3, 4}},
+        {"found in the other's fifth slot",
+         {},
+         {1, 2, 3, 4, 97},
+         POM_RIGHT_SHOOT,
+         0,
+         97,
+         1,
+         POM_LEFT_SHOOT,
+         {97},
+         {1, 2, 3, 4}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -529,7 +575,8 @@ TEST_F(OvladanieTest, UsableWithAPadAlone) {
     EXPECT_EQ(getKlaves(POM_RIGHT_SHOOT, 3), PAD);
     EXPECT_EQ(getKlaves(POM_PAUSE, 1), PAD + 62);
     std::string s = testCitajSubor(subor);
-    EXPECT_NE(s.find("POM_RIGHT_SHOOT SDLK_RCTRL SDLK_KP0 SDLK_KP_ENTER JOY0_BUTTON0\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("POM_RIGHT_SHOOT SDLK_RCTRL SDLK_KP0 SDLK_KP_ENTER JOY0_BUTTON0\n"), std::string::npos)
+        << s;
     EXPECT_NE(s.find("POM_PAUSE SDLK_p JOY0_HAT0_DOWN\n"), std::string::npos) << s;
 }
 

@@ -67,7 +67,8 @@ bool jePozadie(int x0, int x1, int y0, int y1) {
     for (int y = y0; y < y1 && ok; y++)
         for (int x = x0; x < x1 && ok; x++) {
             Uint32 p = 0;
-            memcpy(&p, (Uint8*)t->pixels + y * t->pitch + x * t->format->BytesPerPixel, t->format->BytesPerPixel);
+            memcpy(&p, (Uint8*)t->pixels + y * t->pitch + x * t->format->BytesPerPixel,
+                   t->format->BytesPerPixel);
             Uint8 r, g, b;
             SDL_GetRGB(p, t->format, &r, &g, &b);
             ok = testPixel(x, y) == (Uint32)((r << 16) | (g << 8) | b);
@@ -115,8 +116,9 @@ TEST_F(VolbyTest, DisplayFileKeepsEveryChoice) {
     EXPECT_EQ(nacitajStderr(&r, &z), "") << "a missing file is no fault";
     EXPECT_EQ(r, 0);
     EXPECT_EQ(z.celaObrazovka, 1) << "and leaves the choice alone";
-    for (Zobrazenie volba : {Zobrazenie{0, 1}, Zobrazenie{0, 2}, Zobrazenie{0, 3}, Zobrazenie{0, SKALA_NA_MIERU},
-                             Zobrazenie{1, SKALA_NA_MIERU}, Zobrazenie{1, 2}}) {
+    for (Zobrazenie volba :
+         {Zobrazenie{0, 1}, Zobrazenie{0, 2}, Zobrazenie{0, 3}, Zobrazenie{0, SKALA_NA_MIERU},
+          Zobrazenie{1, SKALA_NA_MIERU}, Zobrazenie{1, 2}}) {
         ASSERT_EQ(ulozZobrazenie(&volba), 1);
         Zobrazenie spat = {7, 7};
         EXPECT_EQ(nacitajStderr(&r, &spat), "");
@@ -129,8 +131,8 @@ TEST_F(VolbyTest, DisplayFileKeepsEveryChoice) {
 }
 
 TEST_F(VolbyTest, BadDisplayFileGivesTheWindowThatFitsAndStaysAsItIs) {
-    for (const char* obsah : {"", "1\n", "2 # full\nfit\n", "0\n4\n", "0\n0\n", "x\n2\n", "0\nfitx\n", "1 2\n",
-                              "0\n-1\n", "0\n99999999999999999999\n"}) {
+    for (const char* obsah : {"", "1\n", "2 # full\nfit\n", "0\n4\n", "0\n0\n", "x\n2\n", "0\nfitx\n",
+                              "1 2\n", "0\n-1\n", "0\n99999999999999999999\n"}) {
         testZapisSubor(displej, obsah);
         Zobrazenie z = {1, 3};
         int r = 1;
@@ -168,8 +170,8 @@ TEST_F(VolbyTest, LanguagesAreListedInTheirOwnNames) {
     mkdir((d + "/lang").c_str(), 0755);
     testZapisSubor(d + "/lang/en.lang", "font DejaVuSans.ttf 16\n");
     testZapisSubor(d + "/lang/de.lang", "font DejaVuSans.ttf 16\n");
-    testZapisSubor(d + "/lang/ab.lang", std::string("font DejaVuSans.ttf 16\n") +
-                                            std::string(TEXT_NAZOV_JAZYKA, '\n') + "Abc\n");
+    testZapisSubor(d + "/lang/ab.lang",
+                   std::string("font DejaVuSans.ttf 16\n") + std::string(TEXT_NAZOV_JAZYKA, '\n') + "Abc\n");
     for (const char* zle : {"deu.lang", "d1.lang", "xx.txt", ".lang", "de.lang.bak"})
         testZapisSubor(d + "/lang/" + zle, "font DejaVuSans.ttf 16\n");
     char povodny[4096];
@@ -260,11 +262,16 @@ TEST_F(VolbyTest, DisplayButtonSetsAndStoresTheChoice) {
         int skala, cela;
         const char* subor;
     } kroky[] = {
-        {"Full screen", -1, 1, "1 # cela obrazovka (0 okno, 1 cela obrazovka)\nfit # skala okna: 1, 2, 3 alebo fit\n"},
-        {"Window 1\xC3\x97", 1, 0, "0 # cela obrazovka (0 okno, 1 cela obrazovka)\n1 # skala okna: 1, 2, 3 alebo fit\n"},
-        {"Window 2\xC3\x97", 2, 0, "0 # cela obrazovka (0 okno, 1 cela obrazovka)\n2 # skala okna: 1, 2, 3 alebo fit\n"},
-        {"Window 3\xC3\x97", 3, 0, "0 # cela obrazovka (0 okno, 1 cela obrazovka)\n3 # skala okna: 1, 2, 3 alebo fit\n"},
-        {"Window, fit", -1, 0, "0 # cela obrazovka (0 okno, 1 cela obrazovka)\nfit # skala okna: 1, 2, 3 alebo fit\n"},
+        {"Full screen", -1, 1,
+         "1 # cela obrazovka (0 okno, 1 cela obrazovka)\nfit # skala okna: 1, 2, 3 alebo fit\n"},
+        {"Window 1\xC3\x97", 1, 0,
+         "0 # cela obrazovka (0 okno, 1 cela obrazovka)\n1 # skala okna: 1, 2, 3 alebo fit\n"},
+        {"Window 2\xC3\x97", 2, 0,
+         "0 # cela obrazovka (0 okno, 1 cela obrazovka)\n2 # skala okna: 1, 2, 3 alebo fit\n"},
+        {"Window 3\xC3\x97", 3, 0,
+         "0 # cela obrazovka (0 okno, 1 cela obrazovka)\n3 # skala okna: 1, 2, 3 alebo fit\n"},
+        {"Window, fit", -1, 0,
+         "0 # cela obrazovka (0 okno, 1 cela obrazovka)\nfit # skala okna: 1, 2, 3 alebo fit\n"},
     };
     EXPECT_STREQ(getPopisZobrazenia(), "Window, fit");
     for (const Krok& k : kroky) {

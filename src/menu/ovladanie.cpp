@@ -243,13 +243,17 @@ static void akciaTlacidiel(bool smie) {
         klik[i] = isKlik(b[i]);
     if (!smie) return;
     if (otazkaAkcia >= 0) {
-        if (klik[3]) odpovedz(1);
-        else if (klik[4]) odpovedz(0);
+        if (klik[3])
+            odpovedz(1);
+        else if (klik[4])
+            odpovedz(0);
         return;
     }
     if (klik[0]) citajTabulkuKlaves("./data/keytable.conf", upravovana);
-    if (klik[1]) setMiesto_v_hre(MIESTO_NASTAVENIA);
-    else if (klik[2]) ulozAOdid();
+    if (klik[1])
+        setMiesto_v_hre(MIESTO_NASTAVENIA);
+    else if (klik[2])
+        ulozAOdid();
 }
 
 void akciaOvladanie() {
@@ -304,7 +308,7 @@ static void dosad(const char* format, const char* a, const char* b, char* out, s
 }
 
 static int textAkcie(int akcia) {
-    static const int texty[6] = {TEXT_AKCIA_HORE,  TEXT_AKCIA_VPRAVO,  TEXT_AKCIA_VLAVO,
+    static const int texty[6] = {TEXT_AKCIA_HORE, TEXT_AKCIA_VPRAVO,  TEXT_AKCIA_VLAVO,
                                  TEXT_AKCIA_DOLE, TEXT_AKCIA_STRELBA, TEXT_AKCIA_ZBRAN};
     return akcia == POM_PAUSE ? TEXT_AKCIA_PAUZA : texty[akcia % 6];
 }
@@ -314,12 +318,12 @@ static void kresliSlot(int riadok, int k, int mx, int my) {
     int a = akciaRiadku(hrac, riadok);
     bool zachytava = a == zachytAkcia && k == zachytSlot;
     bool nad = vnutri(r, mx, my) && zachytAkcia < 0;
-    Uint32 okraj = zachytava || nad ? SDL_MapRGB(screen->format, 255, 214, 92)
-                                    : SDL_MapRGB(screen->format, 80, 84, 110);
+    Uint32 okraj =
+        zachytava || nad ? SDL_MapRGB(screen->format, 255, 214, 92) : SDL_MapRGB(screen->format, 80, 84, 110);
     SDL_FillRect(screen, &r, okraj);
     SDL_Rect vnutro = {(Sint16)(r.x + 2), (Sint16)(r.y + 2), (Uint16)(r.w - 4), (Uint16)(r.h - 4)};
-    SDL_FillRect(screen, &vnutro, zachytava ? SDL_MapRGB(screen->format, 90, 70, 20)
-                                            : SDL_MapRGB(screen->format, 20, 18, 30));
+    SDL_FillRect(screen, &vnutro,
+                 zachytava ? SDL_MapRGB(screen->format, 90, 70, 20) : SDL_MapRGB(screen->format, 20, 18, 30));
     char popis[64] = "";
     if (zachytava && otazkaAkcia < 0)
         snprintf(popis, sizeof popis, "...");
@@ -364,11 +368,13 @@ void kresliOvladanie() {
     for (int h = 0; h < 2; h++) {
         SDL_Rect z = zalozka(h);
         bool nad = vnutri(z, mx, my);
-        SDL_FillRect(screen, &z, h == hrac || nad ? SDL_MapRGB(screen->format, 255, 214, 92)
-                                                  : SDL_MapRGB(screen->format, 80, 84, 110));
+        SDL_FillRect(screen, &z,
+                     h == hrac || nad ? SDL_MapRGB(screen->format, 255, 214, 92)
+                                      : SDL_MapRGB(screen->format, 80, 84, 110));
         SDL_Rect v = {(Sint16)(z.x + 2), (Sint16)(z.y + 2), (Uint16)(z.w - 4), (Uint16)(z.h - 4)};
-        SDL_FillRect(screen, &v, h == hrac ? SDL_MapRGB(screen->format, 70, 60, 130)
-                                           : SDL_MapRGB(screen->format, 20, 18, 30));
+        SDL_FillRect(screen, &v,
+                     h == hrac ? SDL_MapRGB(screen->format, 70, 60, 130)
+                               : SDL_MapRGB(screen->format, 20, 18, 30));
         int y = z.y + (z.h - (g_font ? TTF_FontHeight(g_font) : 0)) / 2;
         kresliText(Text(h ? 17 : 16), z.x + z.w / 2, y, z.w - 8, h == hrac ? zlta : biela, true);
     }

@@ -28,7 +28,7 @@ int nacitajZobrazenie(Zobrazenie* z) {
     char c[512];
     cesta(c, sizeof c);
     struct stat st;
-    if (stat(c, &st) != 0) return 0; // never chosen: the defaults, without a word
+    if (stat(c, &st) != 0) return 0;                            // never chosen: the defaults, without a word
     char** riadky = st.st_size > 0 ? loadSubor(c, 2) : nullptr; // an empty one is only bad, not unreadable
     char a[64] = "", b[64] = "";
     int cela = -1, s = -1;
@@ -57,7 +57,8 @@ int ulozZobrazenie(const Zobrazenie* z) {
         snprintf(s, sizeof s, "fit");
     else
         snprintf(s, sizeof s, "%d", z->skala);
-    snprintf(obsah, sizeof obsah, "%d # cela obrazovka (0 okno, 1 cela obrazovka)\n%s # skala okna: 1, 2, 3 alebo fit\n",
+    snprintf(obsah, sizeof obsah,
+             "%d # cela obrazovka (0 okno, 1 cela obrazovka)\n%s # skala okna: 1, 2, 3 alebo fit\n",
              z->celaObrazovka ? 1 : 0, s);
     return zapisSubor(c, obsah, strlen(obsah), "subor %s sa neda otvorit pre zapis!\n");
 }
