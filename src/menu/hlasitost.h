@@ -5,8 +5,8 @@
 #define KROKOV_HLASITOSTI 8
 
 // --- init / quit
-void initHlasitost(int zvukyX, int hudbaX, int y); // bars at these corners; reads the file and applies it
-void quitHlasitost();                              // writes the file
+void initHlasitost(int zvukyX, int hudbaX, int y);  // bars at these corners; reads the file and applies it
+void quitHlasitost();                               // writes the file
 void posunHlasitost(int zvukyX, int hudbaX, int y); // the bars moved (the texts beside them changed)
 
 // --- file

@@ -289,8 +289,7 @@ const char* Text(int n) {
 
 int idTextu(const char* p) {
     for (int i = 0; p && i < POCET_TEXTOV; i++)
-        if (p == jazyk.texty[i] || p == zaloznyText[i])
-            return i;
+        if (p == jazyk.texty[i] || p == zaloznyText[i]) return i;
     return -1;
 }
 
@@ -357,8 +356,9 @@ int zoznamJazykov(VolbaJazyka* out, int max) {
         nazovJazyka(v.kod, v.nazov, sizeof v.nazov);
         // Kept in order as they come: ours first, the others by code.
         int i = pocet++;
-        while (i > 0 && (poradieKodu(out[i - 1].kod) > poradieKodu(v.kod) ||
-                         (poradieKodu(out[i - 1].kod) == poradieKodu(v.kod) && strcmp(out[i - 1].kod, v.kod) > 0))) {
+        while (i > 0 &&
+               (poradieKodu(out[i - 1].kod) > poradieKodu(v.kod) ||
+                (poradieKodu(out[i - 1].kod) == poradieKodu(v.kod) && strcmp(out[i - 1].kod, v.kod) > 0))) {
             out[i] = out[i - 1];
             i--;
         }

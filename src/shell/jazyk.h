@@ -52,9 +52,9 @@ void initJazyk();
 int kodJazyk();
 
 // --- get
-const char* Text(int n); // "" for ids outside 0..POCET_TEXTOV-1
+const char* Text(int n);    // "" for ids outside 0..POCET_TEXTOV-1
 int idTextu(const char* p); // the id whose Text(id) is p (a caption that follows the language), or -1
-int getJazyk();          // 1 sk, 2 cz, 3 en, 4 fr, 5 ru, 0 other
+int getJazyk();             // 1 sk, 2 cz, 3 en, 4 fr, 5 ru, 0 other
 const char* getJazykStr();
 const char* getJazykFont();
 int getJazykFontSize();

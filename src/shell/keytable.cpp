@@ -218,21 +218,21 @@ struct MenoKlavesy {
     const char* meno;
 };
 static const MenoKlavesy menaKlaves[] = {
-    {8, "BACKSPACE"},   {9, "TAB"},          {12, "CLEAR"},        {13, "RETURN"},      {19, "PAUSE"},
-    {27, "ESCAPE"},     {32, "SPACE"},       {33, "EXCLAIM"},      {34, "QUOTEDBL"},    {35, "HASH"},
-    {36, "DOLLAR"},     {38, "AMPERSAND"},   {39, "QUOTE"},        {40, "LEFTPAREN"},   {41, "RIGHTPAREN"},
-    {42, "ASTERISK"},   {43, "PLUS"},        {44, "COMMA"},        {45, "MINUS"},       {46, "PERIOD"},
-    {47, "SLASH"},      {58, "COLON"},       {59, "SEMICOLON"},    {60, "LESS"},        {61, "EQUALS"},
-    {62, "GREATER"},    {63, "QUESTION"},    {64, "AT"},           {91, "LEFTBRACKET"}, {92, "BACKSLASH"},
-    {93, "RIGHTBRACKET"}, {94, "CARET"},     {95, "UNDERSCORE"},   {96, "BACKQUOTE"},   {127, "DELETE"},
-    {266, "KP_PERIOD"}, {267, "KP_DIVIDE"},  {268, "KP_MULTIPLY"}, {269, "KP_MINUS"},   {270, "KP_PLUS"},
-    {271, "KP_ENTER"},  {272, "KP_EQUALS"},  {273, "UP"},          {274, "DOWN"},       {275, "RIGHT"},
-    {276, "LEFT"},      {277, "INSERT"},     {278, "HOME"},        {279, "END"},        {280, "PAGEUP"},
-    {281, "PAGEDOWN"},  {300, "NUMLOCK"},    {301, "CAPSLOCK"},    {302, "SCROLLOCK"},  {303, "RSHIFT"},
-    {304, "LSHIFT"},    {305, "RCTRL"},      {306, "LCTRL"},       {307, "RALT"},       {308, "LALT"},
-    {309, "RMETA"},     {310, "LMETA"},      {311, "LSUPER"},      {312, "RSUPER"},     {313, "MODE"},
-    {314, "COMPOSE"},   {315, "HELP"},       {316, "PRINT"},       {317, "SYSREQ"},     {318, "BREAK"},
-    {319, "MENU"},      {320, "POWER"},      {321, "EURO"},        {322, "UNDO"}};
+    {8, "BACKSPACE"},     {9, "TAB"},         {12, "CLEAR"},        {13, "RETURN"},      {19, "PAUSE"},
+    {27, "ESCAPE"},       {32, "SPACE"},      {33, "EXCLAIM"},      {34, "QUOTEDBL"},    {35, "HASH"},
+    {36, "DOLLAR"},       {38, "AMPERSAND"},  {39, "QUOTE"},        {40, "LEFTPAREN"},   {41, "RIGHTPAREN"},
+    {42, "ASTERISK"},     {43, "PLUS"},       {44, "COMMA"},        {45, "MINUS"},       {46, "PERIOD"},
+    {47, "SLASH"},        {58, "COLON"},      {59, "SEMICOLON"},    {60, "LESS"},        {61, "EQUALS"},
+    {62, "GREATER"},      {63, "QUESTION"},   {64, "AT"},           {91, "LEFTBRACKET"}, {92, "BACKSLASH"},
+    {93, "RIGHTBRACKET"}, {94, "CARET"},      {95, "UNDERSCORE"},   {96, "BACKQUOTE"},   {127, "DELETE"},
+    {266, "KP_PERIOD"},   {267, "KP_DIVIDE"}, {268, "KP_MULTIPLY"}, {269, "KP_MINUS"},   {270, "KP_PLUS"},
+    {271, "KP_ENTER"},    {272, "KP_EQUALS"}, {273, "UP"},          {274, "DOWN"},       {275, "RIGHT"},
+    {276, "LEFT"},        {277, "INSERT"},    {278, "HOME"},        {279, "END"},        {280, "PAGEUP"},
+    {281, "PAGEDOWN"},    {300, "NUMLOCK"},   {301, "CAPSLOCK"},    {302, "SCROLLOCK"},  {303, "RSHIFT"},
+    {304, "LSHIFT"},      {305, "RCTRL"},     {306, "LCTRL"},       {307, "RALT"},       {308, "LALT"},
+    {309, "RMETA"},       {310, "LMETA"},     {311, "LSUPER"},      {312, "RSUPER"},     {313, "MODE"},
+    {314, "COMPOSE"},     {315, "HELP"},      {316, "PRINT"},       {317, "SYSREQ"},     {318, "BREAK"},
+    {319, "MENU"},        {320, "POWER"},     {321, "EURO"},        {322, "UNDO"}};
 
 bool menoVstupu(int kod, char* buf, int n) {
     if (!buf || n <= 0) return false;

@@ -33,8 +33,8 @@ int getKlaves(int code, int slot); // key code bound in one of the action's five
 #define KLAVESY_NA_AKCIU 5
 #define NAJVYSSI_KOD 322
 typedef int TabulkaKlaves[POCET_AKCII][KLAVESY_NA_AKCIU];
-const char* nazovAkcie(int code);          // "POM_RIGHT_MOVE_UP", ...; "" outside the table
-void getTabulkaKlaves(TabulkaKlaves t);    // the bindings in effect
+const char* nazovAkcie(int code);       // "POM_RIGHT_MOVE_UP", ...; "" outside the table
+void getTabulkaKlaves(TabulkaKlaves t); // the bindings in effect
 // Reads a key table file into t the way the game reads its own, without touching the bindings in
 // effect; 0 when the file could not be read (t then holds -1 everywhere).
 int citajTabulkuKlaves(const char* cesta, TabulkaKlaves t);
