@@ -11,7 +11,8 @@ enum {
     MIESTO_TABULKA = 6,
     MIESTO_AUTORY = 7,
     MIESTO_VYHODNOTENIE = 8,
-    MIESTO_KONIEC = 9
+    MIESTO_KONIEC = 9,
+    MIESTO_OVLADANIE = 10 // the Controls screen, reached from the settings
 };
 
 extern unsigned int miesto_v_hre;
