@@ -304,10 +304,29 @@ static bool rozdielyVsade = true;
 static int zmenyOznamene = 0; // 1: a recorded frame said where it drew, 2: that it drew everything
 static const size_t MAX_ROZDIELOV = 512;
 static bool retazOznameni = false;
+// A frame that changed everywhere is pushed whole without a comparison; the display then shows the
+// screen itself, and the copy is taken only when a later frame needs it (most busy frames follow one
+// another, each pushed whole): before a recorded frame draws by parts, or by the next push.
+static bool kopiaZaostava = false;
+static void zapamatajZobrazene(const SDL_Rect* r, int n);
 
 static void rozdielyNezname() {
     rozdielyVsade = true;
     mozneRozdiely.clear();
+}
+
+void oznamCeluZmenu() {
+    Zamok z(mutex_prekresli);
+    zmenyOznamene = 3;
+    g_pocetOznameni++;
+    rozdielyNezname();
+}
+
+void dorovnajKopiu() {
+    Zamok z(mutex_prekresli);
+    if (!kopiaZaostava) return;
+    kopiaZaostava = false;
+    zapamatajZobrazene(nullptr, 0);
 }
 
 void oznamZmeny(const SDL_Rect* r, int n, bool vsetko) {
@@ -393,6 +412,7 @@ static void odoberPorovnane(const std::vector<SDL_Rect>& porovnane) {
 void obrazovkaNanovo() {
     Zamok z(mutex_prekresli);
     zobrazenePre = nullptr; // a new mode shows nothing of what was pushed before
+    kopiaZaostava = false;
     rozdielyNezname();
     prekresliCeluSnimku();
     oznacZmenu();
@@ -450,6 +470,14 @@ static void prevezmiObdlzniky(Prekreslenie** zoznam) {
     *zoznam = nullptr;
 }
 
+// The whole screen pushed as queued (the last column and row never are) without a comparison.
+static void pushniCelu(bool kopiaHned) {
+    obdlzniky.assign(1, {0, 0, 639, 479});
+    pushniObdlzniky(obdlzniky.data(), 1);
+    if (kopiaHned) zapamatajZobrazene(nullptr, 0);
+    kopiaZaostava = !kopiaHned;
+}
+
 void akciaPrekresli(Prekreslenie** zoznam) {
     if (!zoznam) return;
     Zamok z(mutex_prekresli);
@@ -464,7 +492,11 @@ void akciaPrekresli(Prekreslenie** zoznam) {
     int oznamene = zmenyOznamene;
     zmenyOznamene = 0;
     retazOznameni = oznamene != 0 || (retazOznameni && !g_kresliloBezOznamenia);
+    bool bezOznamenia = g_kresliloBezOznamenia;
     g_kresliloBezOznamenia = false;
+    if (oznamene == 3 && !bezOznamenia) return pushniCelu(false);
+    // Drawn over a screen whose copy was not taken: what the display showed is gone, so all of it goes.
+    if (kopiaZaostava) return pushniCelu(true);
     if (!retazOznameni) rozdielyNezname();
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
     bool porovnane = zobrazenePre == screen && !zobrazene.empty();
@@ -491,6 +523,7 @@ void pushniCeluObrazovku() {
     SDL_Rect cela = {0, 0, 640, 480};
     pushniObdlzniky(&cela, 1);
     zapamatajZobrazene(nullptr, 0);
+    kopiaZaostava = false;
 }
 
 void quitPrekresli() {
@@ -709,8 +742,10 @@ void dokonciSnimku(SDL_Surface* pozadie) {
     if (!zaznamuj) return;
     zaznamuj = false;
     zmenene.clear();
-    bool vsetko = celu.exchange(false) || vzdyCelu || screen != minulaObrazovka || pozadie != minulePozadie;
-    if (!vsetko) najdiZmeny();
+    // The test's whole frames are told apart from frames that changed everywhere: only those are pushed
+    // whole without a comparison, so that both push the same.
+    bool zmena = celu.exchange(false) || screen != minulaObrazovka || pozadie != minulePozadie;
+    if (!zmena) najdiZmeny();
     // A picture that only changed its frame leaves and takes the same rectangle.
     std::sort(zmenene.begin(), zmenene.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
         return a.y != b.y ? a.y < b.y : a.x != b.x ? a.x < b.x : a.w != b.w ? a.w < b.w : a.h < b.h;
@@ -720,7 +755,9 @@ void dokonciSnimku(SDL_Surface* pozadie) {
                                   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
                               }),
                   zmenene.end());
-    vsetko = vsetko || zmenene.size() > VELA_OBDLZNIKOV || plocha(zmenene) > VELA_PLOCHY;
+    zmena = zmena || zmenene.size() > VELA_OBDLZNIKOV || plocha(zmenene) > VELA_PLOCHY;
+    bool vsetko = zmena || vzdyCelu;
+    if (!zmena) dorovnajKopiu(); // the push compares with what the display shows: keep it before drawing
     if (referencia) {
         SDL_Surface* s = screen;
         screen = referencia;
@@ -736,7 +773,10 @@ void dokonciSnimku(SDL_Surface* pozadie) {
             kresliV(pozadie, r);
         SDL_SetClipRect(screen, &stary);
     }
-    oznamZmeny(zmenene.data(), (int)zmenene.size(), vsetko);
+    if (zmena)
+        oznamCeluZmenu();
+    else
+        oznamZmeny(zmenene.data(), (int)zmenene.size(), vsetko);
     pocetZmenenych = vsetko ? -1 : (int)zmenene.size();
     minulaObrazovka = screen;
     minulePozadie = pozadie;

@@ -41,6 +41,10 @@ void kresliPozadieV(SDL_Surface* obr, const SDL_Rect& r); // the same inside r o
 // A recorded match frame changed the screen only inside these rectangles (everywhere when vsetko):
 // the next push compares only there.
 void oznamZmeny(const SDL_Rect* r, int n, bool vsetko);
+// A recorded frame changed everywhere: the next push sends the whole screen without comparing.
+void oznamCeluZmenu();
+// Before a recorded frame draws by parts: the display copy is brought up to what the display shows.
+void dorovnajKopiu();
 // A screen's frame drew without saying where: the push compares everything (the shell's frame loop).
 int pocetOznameni();
 void kresliloBezOznamenia();
