@@ -393,3 +393,47 @@ TEST_F(SnimkaDisplej, EveryPushLeavesTheDisplayShowingTheScreen) {
     mriezka(0, -1, 0, y);
     EXPECT_EQ(rozdiel(), "") << "a recorded frame again";
 }
+
+// The plain copy of an opaque picture lands exactly where SDL's blit puts it, clipped the same way.
+TEST_F(SnimkaRucne, AnOpaquePictureIsCopiedAsSdlBlitsIt) {
+    SDL_Surface* obr = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    SDL_Surface* maly = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, screen->format->Rmask,
+                                             screen->format->Gmask, screen->format->Bmask, 0);
+    ASSERT_NE(maly, nullptr);
+    for (int y = 0; y < 30; y++)
+        for (int x = 0; x < 40; x++)
+            ((Uint32*)((Uint8*)maly->pixels + y * maly->pitch))[x] = SDL_MapRGB(maly->format, x * 6, y * 8, 99);
+    struct {
+        const char* co;
+        SDL_Rect zdroj;
+        int x, y;
+        SDL_Rect orez; // the screen's clip rectangle
+    } pripady[] = {
+        {"inside", {0, 0, 40, 30}, 100, 100, {0, 0, 640, 480}},
+        {"part of it", {5, 7, 20, 11}, 100, 100, {0, 0, 640, 480}},
+        {"off the left and top", {0, 0, 40, 30}, -13, -9, {0, 0, 640, 480}},
+        {"off the right and bottom", {0, 0, 40, 30}, 620, 465, {0, 0, 640, 480}},
+        {"source beyond the picture", {30, 20, 40, 30}, 50, 50, {0, 0, 640, 480}},
+        {"negative source", {-6, -4, 40, 30}, 50, 50, {0, 0, 640, 480}},
+        {"clipped on every side", {0, 0, 40, 30}, 195, 295, {200, 300, 30, 20}},
+        {"outside the clip", {0, 0, 40, 30}, 10, 10, {200, 300, 30, 20}},
+    };
+    for (auto& p : pripady) {
+        SDL_SetClipRect(screen, nullptr);
+        SDL_BlitSurface(pozadie, nullptr, screen, nullptr);
+        SDL_BlitSurface(pozadie, nullptr, obr, nullptr);
+        SDL_SetClipRect(screen, &p.orez);
+        SDL_SetClipRect(obr, &p.orez);
+        kopirujObrazok(maly, p.zdroj, p.x, p.y);
+        SDL_Rect z = p.zdroj, c = {(Sint16)p.x, (Sint16)p.y, 0, 0};
+        SDL_BlitSurface(maly, &z, obr, &c);
+        bool rovnako = true;
+        for (int y = 0; y < 480 && rovnako; y++)
+            rovnako = memcmp((Uint8*)screen->pixels + y * screen->pitch, (Uint8*)obr->pixels + y * obr->pitch,
+                             640 * 4) == 0;
+        EXPECT_TRUE(rovnako) << p.co;
+    }
+    SDL_SetClipRect(screen, nullptr);
+    SDL_FreeSurface(maly);
+    SDL_FreeSurface(obr);
+}

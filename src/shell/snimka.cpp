@@ -146,21 +146,26 @@ void quitImage() {
 
 // ---------------------------------------------------------------- background copy
 
+// An opaque picture in the screen's own pixels: a blit of it is a plain copy of its rows.
+static bool plnyObrazok(const SDL_Surface* obr) {
+    const SDL_PixelFormat *a = obr->format, *b = screen->format;
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
+           !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) && !SDL_MUSTLOCK(obr) &&
+           !SDL_MUSTLOCK(screen);
+}
+
 void kresliPozadie(SDL_Surface* obr) {
     if (!obr || !screen) return;
-    const SDL_PixelFormat *a = obr->format, *b = screen->format;
-    bool rovnako = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-                   a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
-                   !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL));
+    bool rovnako = plnyObrazok(obr);
     SDL_Rect k = screen->clip_rect;
-    if (!rovnako || k.x != 0 || k.y != 0 || k.w != screen->w || k.h != screen->h || SDL_MUSTLOCK(obr) ||
-        SDL_MUSTLOCK(screen)) {
+    if (!rovnako || k.x != 0 || k.y != 0 || k.w != screen->w || k.h != screen->h) {
         SDL_BlitSurface(obr, nullptr, screen, nullptr);
         return;
     }
     // Same pixels, row by row: SDL's own copy of such a surface is a loop four times slower.
     int w = obr->w < screen->w ? obr->w : screen->w, h = obr->h < screen->h ? obr->h : screen->h;
-    size_t riadok = (size_t)w * a->BytesPerPixel;
+    size_t riadok = (size_t)w * obr->format->BytesPerPixel;
     for (int y = 0; y < h; y++)
         memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch,
                (const Uint8*)obr->pixels + (size_t)y * obr->pitch, riadok);
@@ -169,21 +174,44 @@ void kresliPozadie(SDL_Surface* obr) {
 // The rectangle r of an opaque picture at (0, 0), as kresliPozadie gives it there.
 void kresliPozadieV(SDL_Surface* obr, const SDL_Rect& r) {
     if (!obr || !screen) return;
-    const SDL_PixelFormat *a = obr->format, *b = screen->format;
-    bool rovnako = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-                   a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
-                   !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL));
+    bool rovnako = plnyObrazok(obr);
     int x1 = std::min({r.x + r.w, obr->w, screen->w}), y1 = std::min({r.y + r.h, obr->h, screen->h});
-    if (!rovnako || SDL_MUSTLOCK(obr) || SDL_MUSTLOCK(screen) || r.x < 0 || r.y < 0) {
+    if (!rovnako || r.x < 0 || r.y < 0) {
         SDL_Rect zdroj = r, ciel = r;
         SDL_BlitSurface(obr, &zdroj, screen, &ciel);
         return;
     }
     if (x1 <= r.x) return;
-    size_t riadok = (size_t)(x1 - r.x) * a->BytesPerPixel;
+    size_t riadok = (size_t)(x1 - r.x) * obr->format->BytesPerPixel;
     for (int y = r.y; y < y1; y++)
-        memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch + (size_t)r.x * a->BytesPerPixel,
-               (const Uint8*)obr->pixels + (size_t)y * obr->pitch + (size_t)r.x * a->BytesPerPixel, riadok);
+        memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch + (size_t)r.x * obr->format->BytesPerPixel,
+               (const Uint8*)obr->pixels + (size_t)y * obr->pitch + (size_t)r.x * obr->format->BytesPerPixel,
+               riadok);
+}
+
+void kopirujObrazok(SDL_Surface* obr, SDL_Rect zdroj, int x, int y) {
+    if (!obr || !screen) return;
+    if (!plnyObrazok(obr)) {
+        SDL_Rect ciel = {naSint16(x), naSint16(y), 0, 0};
+        SDL_BlitSurface(obr, &zdroj, screen, &ciel);
+        return;
+    }
+    // Clipped as SDL clips a blit: to the picture, then to the screen's clip rectangle.
+    int sx = zdroj.x, sy = zdroj.y, w = zdroj.w, h = zdroj.h;
+    if (sx < 0) w += sx, x -= sx, sx = 0;
+    if (sy < 0) h += sy, y -= sy, sy = 0;
+    w = std::min(w, obr->w - sx);
+    h = std::min(h, obr->h - sy);
+    const SDL_Rect& k = screen->clip_rect;
+    if (x < k.x) w -= k.x - x, sx += k.x - x, x = k.x;
+    if (y < k.y) h -= k.y - y, sy += k.y - y, y = k.y;
+    w = std::min(w, k.x + k.w - x);
+    h = std::min(h, k.y + k.h - y);
+    if (w <= 0 || h <= 0) return;
+    int bpp = obr->format->BytesPerPixel;
+    for (int r = 0; r < h; r++)
+        memcpy((Uint8*)screen->pixels + (size_t)(y + r) * screen->pitch + (size_t)x * bpp,
+               (const Uint8*)obr->pixels + (size_t)(sy + r) * obr->pitch + (size_t)sx * bpp, (size_t)w * bpp);
 }
 
 // ---------------------------------------------------------------- update rectangles
@@ -633,8 +661,7 @@ void najdiZmeny() {
 }
 
 void blitni(const Kreslenie& k) {
-    SDL_Rect zdroj = k.zdroj, ciel = {(Sint16)k.x, (Sint16)k.y, 0, 0};
-    SDL_BlitSurface(k.obr, &zdroj, screen, &ciel);
+    kopirujObrazok(k.obr, k.zdroj, k.x, k.y);
 }
 
 void pozadieV(SDL_Surface* pozadie, const SDL_Rect& r) {
