@@ -437,3 +437,25 @@ TEST_F(SnimkaRucne, AnOpaquePictureIsCopiedAsSdlBlitsIt) {
     SDL_FreeSurface(maly);
     SDL_FreeSurface(obr);
 }
+
+// A whole frame copies the background only where no opaque picture lies; pictures drawn from right to
+// left leave the gaps between them to be copied too.
+TEST_F(SnimkaRucne, AWholeFrameKeepsTheBackgroundBetweenOpaquePictures) {
+    SDL_Surface* plny = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, screen->format->Rmask,
+                                             screen->format->Gmask, screen->format->Bmask, 0);
+    ASSERT_NE(plny, nullptr);
+    SDL_FillRect(plny, nullptr, SDL_MapRGB(plny->format, 20, 200, 90));
+    testCeleSnimky(1);
+    for (int k = 0; k < 3; k++) {
+        zacniSnimku();
+        pridajImage(&zoznamImage, a, k == 1 ? 200 : 500, 105, 30, 30, 0, 0, 30, 30, 1, 0); // comes and goes
+        zoznamImageShow(&zoznamImage);
+        kresliObrazok(plny, nullptr, 300, 100, 0);
+        kresliObrazok(plny, nullptr, 100, 100, 0);
+        kresliObrazok(plny, nullptr, -20, 300, 0); // off the left edge
+        dokonciSnimku(pozadie);
+        EXPECT_TRUE(rovnake()) << "frame " << k;
+    }
+    testCeleSnimky(0);
+    SDL_FreeSurface(plny);
+}

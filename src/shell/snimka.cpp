@@ -189,6 +189,23 @@ void kresliPozadieV(SDL_Surface* obr, const SDL_Rect& r) {
                riadok);
 }
 
+// Where a plain copy of zdroj to (x, y) lands, clipped as SDL clips a blit: to the picture, then to the
+// screen's clip rectangle. False when nothing is left.
+static bool orezKopie(const SDL_Surface* obr, SDL_Rect zdroj, int* x, int* y, SDL_Rect* z) {
+    int sx = zdroj.x, sy = zdroj.y, w = zdroj.w, h = zdroj.h;
+    if (sx < 0) w += sx, *x -= sx, sx = 0;
+    if (sy < 0) h += sy, *y -= sy, sy = 0;
+    w = std::min(w, obr->w - sx);
+    h = std::min(h, obr->h - sy);
+    const SDL_Rect& k = screen->clip_rect;
+    if (*x < k.x) w -= k.x - *x, sx += k.x - *x, *x = k.x;
+    if (*y < k.y) h -= k.y - *y, sy += k.y - *y, *y = k.y;
+    w = std::min(w, k.x + k.w - *x);
+    h = std::min(h, k.y + k.h - *y);
+    *z = {(Sint16)sx, (Sint16)sy, (Uint16)std::max(w, 0), (Uint16)std::max(h, 0)};
+    return w > 0 && h > 0;
+}
+
 void kopirujObrazok(SDL_Surface* obr, SDL_Rect zdroj, int x, int y) {
     if (!obr || !screen) return;
     if (!plnyObrazok(obr)) {
@@ -196,22 +213,13 @@ void kopirujObrazok(SDL_Surface* obr, SDL_Rect zdroj, int x, int y) {
         SDL_BlitSurface(obr, &zdroj, screen, &ciel);
         return;
     }
-    // Clipped as SDL clips a blit: to the picture, then to the screen's clip rectangle.
-    int sx = zdroj.x, sy = zdroj.y, w = zdroj.w, h = zdroj.h;
-    if (sx < 0) w += sx, x -= sx, sx = 0;
-    if (sy < 0) h += sy, y -= sy, sy = 0;
-    w = std::min(w, obr->w - sx);
-    h = std::min(h, obr->h - sy);
-    const SDL_Rect& k = screen->clip_rect;
-    if (x < k.x) w -= k.x - x, sx += k.x - x, x = k.x;
-    if (y < k.y) h -= k.y - y, sy += k.y - y, y = k.y;
-    w = std::min(w, k.x + k.w - x);
-    h = std::min(h, k.y + k.h - y);
-    if (w <= 0 || h <= 0) return;
+    SDL_Rect z;
+    if (!orezKopie(obr, zdroj, &x, &y, &z)) return;
     int bpp = obr->format->BytesPerPixel;
-    for (int r = 0; r < h; r++)
+    for (int r = 0; r < z.h; r++)
         memcpy((Uint8*)screen->pixels + (size_t)(y + r) * screen->pitch + (size_t)x * bpp,
-               (const Uint8*)obr->pixels + (size_t)(sy + r) * obr->pitch + (size_t)sx * bpp, (size_t)w * bpp);
+               (const Uint8*)obr->pixels + (size_t)(z.y + r) * obr->pitch + (size_t)z.x * bpp,
+               (size_t)z.w * bpp);
 }
 
 // ---------------------------------------------------------------- update rectangles
@@ -706,13 +714,60 @@ void kresliV(SDL_Surface* pozadie, const SDL_Rect& r) {
         if (pretina(naObrazovke(zaznam[i]), r)) blitni(zaznam[i]);
 }
 
+// The background of a whole frame, except under the opaque pictures drawn over it: those pixels are
+// theirs whatever lies below. Row by row, the columns that no such picture covers.
+std::vector<std::pair<int, int>> pokryte[480];
+
+void pozadieOkremPlnych(SDL_Surface* obr) {
+    SDL_Rect k = screen->clip_rect;
+    if (!plnyObrazok(obr) || screen->h > 480 || k.x != 0 || k.y != 0 || k.w != screen->w || k.h != screen->h)
+        return kresliPozadie(obr);
+    int w = std::min(obr->w, screen->w), h = std::min(obr->h, screen->h), bpp = obr->format->BytesPerPixel;
+    for (int y = 0; y < h; y++)
+        pokryte[y].clear();
+    for (const Kreslenie& d : zaznam) {
+        int x = d.x, y = d.y;
+        SDL_Rect z;
+        if (!plnyObrazok(d.obr) || !orezKopie(d.obr, d.zdroj, &x, &y, &z)) continue;
+        for (int r = y; r < std::min(y + (int)z.h, h); r++)
+            pokryte[r].push_back({x, x + z.w});
+    }
+    for (int y = 0; y < h; y++) {
+        auto& v = pokryte[y];
+        if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
+        Uint8* ciel = (Uint8*)screen->pixels + (size_t)y * screen->pitch;
+        const Uint8* zdroj = (const Uint8*)obr->pixels + (size_t)y * obr->pitch;
+        int od = 0;
+        for (size_t i = 0; i <= v.size(); i++) {
+            int po = i < v.size() ? std::min(v[i].first, w) : w;
+            if (po > od) memcpy(ciel + (size_t)od * bpp, zdroj + (size_t)od * bpp, (size_t)(po - od) * bpp);
+            if (i < v.size()) od = std::max(od, v[i].second);
+        }
+    }
+}
+
 void kresliCelu(SDL_Surface* pozadie) {
     if (pozadie)
-        kresliPozadie(pozadie);
+        pozadieOkremPlnych(pozadie);
     else
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     for (const Kreslenie& k : zaznam)
         blitni(k);
+}
+
+// The check's whole redraw, by SDL's own blits over the whole background.
+void kresliReferenciu(SDL_Surface* pozadie) {
+    SDL_Surface* s = screen;
+    screen = referencia;
+    if (pozadie)
+        kresliPozadie(pozadie);
+    else
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    for (const Kreslenie& k : zaznam) {
+        SDL_Rect zdroj = k.zdroj, ciel = {(Sint16)k.x, (Sint16)k.y, 0, 0};
+        SDL_BlitSurface(k.obr, &zdroj, screen, &ciel);
+    }
+    screen = s;
 }
 
 long plocha(const std::vector<SDL_Rect>& v) {
@@ -785,12 +840,7 @@ void dokonciSnimku(SDL_Surface* pozadie) {
     zmena = zmena || zmenene.size() > VELA_OBDLZNIKOV || plocha(zmenene) > VELA_PLOCHY;
     bool vsetko = zmena || vzdyCelu;
     if (!zmena) dorovnajKopiu(); // the push compares with what the display shows: keep it before drawing
-    if (referencia) {
-        SDL_Surface* s = screen;
-        screen = referencia;
-        kresliCelu(pozadie);
-        screen = s;
-    }
+    if (referencia) kresliReferenciu(pozadie);
     if (vsetko) {
         kresliCelu(pozadie);
     } else if (!zmenene.empty()) {
