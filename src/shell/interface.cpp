@@ -1,5 +1,5 @@
 // The application shell: start-up, the event loop with its 25 ms tick, the screen switch, the message
-// line, shutdown; picture loading; the home directory and line arrays.
+// line, shutdown; picture loading.
 #include "interface.h"
 #include "ovladac.h"
 
@@ -41,7 +41,6 @@ SDL_mutex* mutex_prekresli = nullptr;
 static int g_win_flags = SDL_HWSURFACE | SDL_ANYFORMAT | SDL_DOUBLEBUF;
 static char sprava[256] = "";
 static SDL_Color farba_pisma = {255, 255, 255, 0};
-static char homeDirector[256] = "";
 
 // The rendered message, kept until the text changes: rendering non-Latin-1 text costs every call.
 static SDL_Surface* g_sprava = nullptr;
@@ -106,7 +105,6 @@ int init() {
     zoznamPrekresli = nullptr;
     zoznamImage = nullptr;
     odstranSpravu();
-    srand((unsigned)time(nullptr));
 
     mutex_akcia = SDL_CreateMutex();
     mutex_prekresli = SDL_CreateMutex();
@@ -217,7 +215,14 @@ static const Obrazovka* aktualnaObrazovka() {
     return miesto_v_hre < (unsigned)pocetObrazoviek ? &obrazovky[miesto_v_hre] : nullptr;
 }
 
+static void (*predTaktom)() = nullptr;
+
+void nastavPredTaktom(void (*f)()) {
+    predTaktom = f;
+}
+
 int akcia() {
+    if (predTaktom) predTaktom();
     {
         Zamok z(mutex_akcia);
         const Obrazovka* o = aktualnaObrazovka();
@@ -373,147 +378,7 @@ SDL_Surface* loadImage(const char* path, int alpha) {
     return prevedeny;
 }
 
-// ---------------------------------------------------------------- home directory and files
-
-static int existuje(const char* path) {
-    struct stat st;
-    return stat(path, &st) == 0;
-}
-
-void vytvorDomovskyAdresar() {
-    const char* profil = getenv("USERPROFILE");
-    char zaklad[256] = "";
-    if (profil && *profil) {
-        snprintf(zaklad, sizeof zaklad, "%s", profil);
-    } else {
-        const char* xdg = getenv("XDG_CONFIG_HOME");
-        const char* home = getenv("HOME");
-        int n = -1;
-        if (xdg && *xdg)
-            n = snprintf(zaklad, sizeof zaklad, "%s", xdg);
-        else if (home && *home)
-            n = snprintf(zaklad, sizeof zaklad, "%s/.config", home);
-        // The configuration folder itself may not exist yet on a fresh account.
-        if (n > 0 && n < (int)sizeof zaklad && !existuje(zaklad)) mkdir(zaklad, 0700);
-        if (n <= 0 || n >= (int)sizeof zaklad) zaklad[0] = 0;
-    }
-    int n = zaklad[0] ? snprintf(homeDirector, sizeof homeDirector, "%s/%s", zaklad, "Pomanci") : -1;
-    if (n <= 0 || n >= (int)sizeof homeDirector) {
-        homeDirector[0] = 0;
-        fprintf(stderr, "Neni domovsky adresar pro hru!\n");
-        exit(1);
-    }
-    if (existuje(homeDirector)) return;
-    printf("Vytvarim adresar %s\n", homeDirector);
-    fflush(stdout);
-    if (mkdir(homeDirector, 0755) != 0) {
-        fprintf(stderr, "Can't create home directory!\n");
-        exit(1);
-    }
-}
-
-const char* getDomovskyAdresar() {
-    return homeDirector;
-}
-
-// Reads a whole file; null (message printed) when it cannot be opened or read in full.
-static char* citajCelySubor(const char* path, const char* mod, int* velkost) {
-    int size = p_GetFileSize(path);
-    FILE* f = path ? fopen(path, mod) : nullptr;
-    if (!f) {
-        fprintf(stderr, "CHYBA: nemozem otvorit subor %s pre citanie\n", path ? path : "(null)");
-        return nullptr;
-    }
-    char* buf = size > 0 ? (char*)malloc((size_t)size) : nullptr;
-    size_t precital = buf ? fread(buf, 1, (size_t)size, f) : 0;
-    fclose(f);
-    if (!buf || size <= 0 || precital != (size_t)size) {
-        fprintf(stderr, "CHYBA: nemozem nacitat udahe zo suboru %s\n", path);
-        free(buf);
-        return nullptr;
-    }
-    *velkost = size;
-    return buf;
-}
-
-char** loadSubor(const char* path, int maxRiadkov) {
-    int size = 0;
-    char* buf = citajCelySubor(path, "r", &size);
-    if (!buf) return nullptr;
-
-    int pocet = 0;
-    for (int i = 0; i < size; i++)
-        if (buf[i] == '\n') pocet++;
-    // A last line without its newline is still a line.
-    if (buf[size - 1] != '\n') pocet++;
-    if (maxRiadkov >= 0 && pocet > maxRiadkov) pocet = maxRiadkov;
-
-    char** lines = (char**)calloc((size_t)pocet + 1, sizeof(char*));
-    if (!lines) {
-        free(buf);
-        return nullptr;
-    }
-    int riadok = 0, zaciatok = 0;
-    for (int i = 0; i <= size && riadok < pocet; i++) {
-        if (i < size && buf[i] != '\n') continue;
-        if (i == size && zaciatok == size) break;
-        int dlzka = i - zaciatok;
-        if (dlzka > 0 && buf[zaciatok + dlzka - 1] == '\r') dlzka--;
-        char* s = (char*)malloc((size_t)dlzka + 1);
-        if (!s) break;
-        memcpy(s, buf + zaciatok, (size_t)dlzka);
-        s[dlzka] = 0;
-        lines[riadok++] = s;
-        zaciatok = i + 1;
-    }
-    lines[riadok] = nullptr;
-    free(buf);
-    return lines;
-}
-
-void destroySubor(char** lines) {
-    if (!lines) return;
-    for (char** l = lines; *l; l++)
-        free(*l);
-    free(lines);
-}
-
-void prekopirujSubor(const char* source, const char* target) {
-    int size = 0;
-    char* buf = citajCelySubor(source, "rb", &size);
-    if (!buf) return;
-    zapisSubor(target, buf, (size_t)size, "CHYBA: nemozem otvorit subor %s pre zapis\n");
-    free(buf);
-}
-
 // ---------------------------------------------------------------- text
-
-// Length of the whole UTF-8 letter at s (1 to 4), or 0 when s does not begin one. Stops at the first
-// byte that is not a continuation, so it never reads past the text's terminating zero.
-static int dlzkaPismena(const unsigned char* s) {
-    unsigned char c = s[0];
-    int n = c < 0x80                 ? 1
-            : c >= 0xC2 && c <= 0xDF ? 2
-            : c >= 0xE0 && c <= 0xEF ? 3
-            : c >= 0xF0 && c <= 0xF4 ? 4
-                                     : 0;
-    for (int i = 1; i < n; i++)
-        if ((s[i] & 0xC0) != 0x80) return 0;
-    return n;
-}
-
-void platneUtf8(char* text) {
-    if (!text) return;
-    unsigned char* s = (unsigned char*)text;
-    while (*s) {
-        int n = dlzkaPismena(s);
-        if (n == 0) {
-            *s++ = '?';
-        } else {
-            s += n;
-        }
-    }
-}
 
 // SDL_ttf writes outside the picture it renders into when a glyph's ink reaches left of the text's
 // start from a later position (U+0488 after one letter: 17 px left of a 9 px pen), which corrupts
@@ -523,7 +388,7 @@ static void bezPresahuVlavo(char* text) {
     unsigned char* s = (unsigned char*)text;
     int x = 0;
     for (bool prvy = true; *s; prvy = false) {
-        int n = dlzkaPismena(s);
+        int n = dlzkaUtf8Znaku((const char*)s);
         Uint32 ch = n == 1 ? s[0] : n == 2 ? (s[0] & 0x1Fu) << 6 | (s[1] & 0x3F) : 0;
         if (n == 3) ch = (s[0] & 0x0Fu) << 12 | (s[1] & 0x3Fu) << 6 | (s[2] & 0x3F);
         int minx = 0, maxx = 0, miny = 0, maxy = 0, krok = 0;
