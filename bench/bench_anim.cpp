@@ -1,11 +1,13 @@
 // The field of 240 animations that change frame every tick (20 x 12 bushes, as bench/load/anim240.sh
 // writes it): one running tick, its frame and its push, beside one memcpy of the whole picture and one
-// full-screen update in the same process; the tick also at the game's own pace. On the dummy video driver, or with POMANCI_BENCH_X11=1 in a
-// real X11 window (DISPLAY). Run from the game folder (or set POMANCI_GAME_DIR).
+// full-screen update in the same process; the tick also at the game's own pace. On the dummy video driver, or
+// with POMANCI_BENCH_X11=1 in a real X11 window (DISPLAY). Run from the game folder (or set
+// POMANCI_GAME_DIR).
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
 #include "panel.h"
+#include "zapas.h"
 #include "snimka.h"
 
 #include <benchmark/benchmark.h>
@@ -43,16 +45,16 @@ void pripravPole() {
         level.push_back(&r[0]);
     level.push_back(nullptr);
     setLimitKol(1000000);
-    nacitajLevel(level.data());
-    vytvorBulancov(2, 0);
+    nacitajLevel(getZapas(), level.data());
+    vytvorBulancov(getZapas(), 2, 0);
     setMiesto_v_hre(MIESTO_HRA);
 }
 
 void BM_Anim240TickFramePush(benchmark::State& state) {
     pripravPole();
     for (auto _ : state) {
-        akciaHraSa();
-        kresliHraSa();
+        akciaHraSa(getZapas());
+        kresliHraSa(getZapas());
         akciaPrekresli(&zoznamPrekresli);
         benchmark::ClobberMemory();
     }
@@ -68,13 +70,17 @@ void BM_Anim240Paced(benchmark::State& state) {
         state.PauseTiming();
         usleep(24000);
         state.ResumeTiming();
-        akciaHraSa();
-        kresliHraSa();
+        akciaHraSa(getZapas());
+        kresliHraSa(getZapas());
         akciaPrekresli(&zoznamPrekresli);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Anim240Paced)->Unit(benchmark::kMicrosecond)->Iterations(80)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Anim240Paced)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(80)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void BM_FullScreenUpdate(benchmark::State& state) {
     pripravPole();

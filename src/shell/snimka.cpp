@@ -255,8 +255,14 @@ void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
 // ---------------------------------------------------------------- the screen push
 
 // What the display shows, as far as this module pushed it: a frame pushes only pixels that differ.
-static std::vector<Uint8> zobrazene;
-static SDL_Surface* zobrazenePre = nullptr;    // the screen surface the copy belongs to
+// A frame that changed everywhere is pushed whole without a comparison; the display then shows the
+// screen itself, and the copy is taken only when a later frame needs it (most busy frames follow one
+// another, each pushed whole): before a recorded frame draws by parts, or by the next push.
+static struct {
+    std::vector<Uint8> kopia;
+    SDL_Surface* pre = nullptr; // the screen surface the copy belongs to
+    bool zaostava = false;      // the display shows the screen as pushed last; the copy does not
+} displej;
 static std::vector<SDL_Rect> obdlzniky;        // the frame's rectangles, reused from frame to frame
 static std::vector<SDL_Rect> povodneObdlzniky; // the same before they were shrunk
 static int pocetPushov = 0;
@@ -308,12 +314,12 @@ static bool rovnakyPixel(const Uint8* a, const Uint8* b, int bpp) {
 // Shrinks r to the pixels that differ from what the display shows, and takes the changed rows into
 // that copy while they are at hand (they are pushed right after); false when nothing differs.
 static bool zuzNaZmeny(SDL_Rect* r) {
-    if (zobrazenePre != screen || zobrazene.empty()) return true;
+    if (displej.pre != screen || displej.kopia.empty()) return true;
     int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
     int x0 = r->x + r->w, x1 = r->x - 1, y0 = -1, y1 = -1;
     for (int y = r->y; y < r->y + r->h; y++) {
         const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
-        const Uint8* stare = zobrazene.data() + (size_t)y * pitch; // unchanged outside x0..x1 when taken
+        const Uint8* stare = displej.kopia.data() + (size_t)y * pitch; // unchanged outside x0..x1 when taken
         if (memcmp(nove + r->x * bpp, stare + r->x * bpp, (size_t)r->w * bpp) == 0) continue;
         if (y0 < 0) y0 = y;
         y1 = y;
@@ -325,7 +331,7 @@ static bool zuzNaZmeny(SDL_Rect* r) {
             b--;
         if (a < x0) x0 = a;
         if (b > x1) x1 = b;
-        memcpy(zobrazene.data() + (size_t)y * pitch + r->x * bpp, nove + r->x * bpp, (size_t)r->w * bpp);
+        memcpy(displej.kopia.data() + (size_t)y * pitch + r->x * bpp, nove + r->x * bpp, (size_t)r->w * bpp);
     }
     if (y0 < 0) return false;
     *r = {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0 + 1), (Uint16)(y1 - y0 + 1)};
@@ -340,10 +346,6 @@ static bool rozdielyVsade = true;
 static int zmenyOznamene = 0; // 1: a recorded frame said where it drew, 2: that it drew everything
 static const size_t MAX_ROZDIELOV = 512;
 static bool retazOznameni = false;
-// A frame that changed everywhere is pushed whole without a comparison; the display then shows the
-// screen itself, and the copy is taken only when a later frame needs it (most busy frames follow one
-// another, each pushed whole): before a recorded frame draws by parts, or by the next push.
-static bool kopiaZaostava = false;
 static void zapamatajZobrazene(const SDL_Rect* r, int n);
 
 static void rozdielyNezname() {
@@ -360,8 +362,8 @@ void oznamCeluZmenu() {
 
 void dorovnajKopiu() {
     Zamok z(mutex_prekresli);
-    if (!kopiaZaostava) return;
-    kopiaZaostava = false;
+    if (!displej.zaostava) return;
+    displej.zaostava = false;
     zapamatajZobrazene(nullptr, 0);
 }
 
@@ -387,7 +389,7 @@ static bool zuzNaZmenyV(SDL_Rect* r) {
         int ay = std::max(r->y, m.y), by = std::min(r->y + r->h, m.y + m.h);
         for (int y = ay; bx > ax && y < by; y++) {
             const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
-            Uint8* stare = zobrazene.data() + (size_t)y * pitch;
+            Uint8* stare = displej.kopia.data() + (size_t)y * pitch;
             if (memcmp(nove + ax * bpp, stare + ax * bpp, (size_t)(bx - ax) * bpp) == 0) continue;
             int a = ax, b = bx - 1;
             while (a < x0 && a < bx && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
@@ -409,14 +411,14 @@ static bool zuzNaZmenyV(SDL_Rect* r) {
 // After a whole comparison: the bands of 16 rows where the screen still differs from the copy.
 static void najdiRozdiely() {
     rozdielyNezname();
-    if (zobrazenePre != screen || zobrazene.size() != (size_t)screen->pitch * screen->h) return;
+    if (displej.pre != screen || displej.kopia.size() != (size_t)screen->pitch * screen->h) return;
     int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
     int w = std::min(screen->w, 639), h = std::min(screen->h, 479);
     for (int pas = 0; pas < h; pas += 16) {
         int x0 = w, x1 = -1;
         for (int y = pas; y < std::min(pas + 16, h); y++) {
             const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
-            const Uint8* stare = zobrazene.data() + (size_t)y * pitch;
+            const Uint8* stare = displej.kopia.data() + (size_t)y * pitch;
             if (memcmp(nove, stare, (size_t)w * bpp) == 0) continue;
             int a = 0, b = w - 1;
             while (a < x0 && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
@@ -447,8 +449,8 @@ static void odoberPorovnane(const std::vector<SDL_Rect>& porovnane) {
 
 void obrazovkaNanovo() {
     Zamok z(mutex_prekresli);
-    zobrazenePre = nullptr; // a new mode shows nothing of what was pushed before
-    kopiaZaostava = false;
+    displej.pre = nullptr; // a new mode shows nothing of what was pushed before
+    displej.zaostava = false;
     rozdielyNezname();
     prekresliCeluSnimku();
     oznacZmenu();
@@ -458,14 +460,14 @@ void obrazovkaNanovo() {
 static void zapamatajZobrazene(const SDL_Rect* r, int n) {
     if (!screen || !screen->pixels) return;
     size_t velkost = (size_t)screen->pitch * screen->h;
-    if (zobrazenePre != screen || zobrazene.size() != velkost) {
-        zobrazene.assign(velkost, 0);
-        zobrazenePre = screen;
+    if (displej.pre != screen || displej.kopia.size() != velkost) {
+        displej.kopia.assign(velkost, 0);
+        displej.pre = screen;
         r = nullptr;
     }
     const Uint8* p = (const Uint8*)screen->pixels;
     if (!r) {
-        memcpy(zobrazene.data(), p, velkost);
+        memcpy(displej.kopia.data(), p, velkost);
         mozneRozdiely.clear();
         rozdielyVsade = false;
         return;
@@ -474,7 +476,7 @@ static void zapamatajZobrazene(const SDL_Rect* r, int n) {
     for (int i = 0; i < n; i++)
         for (int y = r[i].y; y < r[i].y + r[i].h; y++) {
             size_t o = (size_t)y * screen->pitch + (size_t)r[i].x * bpp;
-            memcpy(zobrazene.data() + o, p + o, (size_t)r[i].w * bpp);
+            memcpy(displej.kopia.data() + o, p + o, (size_t)r[i].w * bpp);
         }
 }
 
@@ -511,7 +513,7 @@ static void pushniCelu(bool kopiaHned) {
     obdlzniky.assign(1, {0, 0, 639, 479});
     pushniObdlzniky(obdlzniky.data(), 1);
     if (kopiaHned) zapamatajZobrazene(nullptr, 0);
-    kopiaZaostava = !kopiaHned;
+    displej.zaostava = !kopiaHned;
 }
 
 void akciaPrekresli(Prekreslenie** zoznam) {
@@ -532,10 +534,10 @@ void akciaPrekresli(Prekreslenie** zoznam) {
     g_kresliloBezOznamenia = false;
     if (oznamene == 3 && !bezOznamenia) return pushniCelu(false);
     // Drawn over a screen whose copy was not taken: what the display showed is gone, so all of it goes.
-    if (kopiaZaostava) return pushniCelu(true);
+    if (displej.zaostava) return pushniCelu(true);
     if (!retazOznameni) rozdielyNezname();
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
-    bool porovnane = zobrazenePre == screen && !zobrazene.empty();
+    bool porovnane = displej.pre == screen && !displej.kopia.empty();
     bool lenMozne = porovnane && !rozdielyVsade;
     povodneObdlzniky = obdlzniky;
     size_t k = 0;
@@ -559,7 +561,7 @@ void pushniCeluObrazovku() {
     SDL_Rect cela = {0, 0, 640, 480};
     pushniObdlzniky(&cela, 1);
     zapamatajZobrazene(nullptr, 0);
-    kopiaZaostava = false;
+    displej.zaostava = false;
 }
 
 void quitPrekresli() {
@@ -716,9 +718,8 @@ void kresliV(SDL_Surface* pozadie, const SDL_Rect& r) {
 
 // The background of a whole frame, except under the opaque pictures drawn over it: those pixels are
 // theirs whatever lies below. Row by row, the columns that no such picture covers.
-std::vector<std::pair<int, int>> pokryte[480];
-
 void pozadieOkremPlnych(SDL_Surface* obr) {
+    static std::vector<std::pair<int, int>> pokryte[480];
     SDL_Rect k = screen->clip_rect;
     if (!plnyObrazok(obr) || screen->h > 480 || k.x != 0 || k.y != 0 || k.w != screen->w || k.h != screen->h)
         return kresliPozadie(obr);
