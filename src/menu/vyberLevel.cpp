@@ -5,6 +5,7 @@
 #include "kurzor.h"
 #include "nastaveniaHodnoty.h"
 #include "nastaveniaSiete.h"
+#include "objavovanie.h"
 #include "siet.h"
 #include "suborLevel.h"
 #include "tapeta.h"
@@ -188,6 +189,7 @@ static void spustiHru() {
         vytvorBulancov(klienti + 1, 0);
         snprintf(nastaveniaHodnoty.levelServera, sizeof nastaveniaHodnoty.levelServera, "%s",
                  level[vyber - 1].menoSuboru);
+        setOdpovedacTitul(getNazovLevelu(vyber - 1));
         initServer();
         setMiesto_v_hre(MIESTO_HRA);
     }

@@ -8,6 +8,7 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
+#include "objavovanie.h"
 #include "vec.h"
 
 #include <SDL/SDL_thread.h>
@@ -366,6 +367,7 @@ static void ukonci(Spojenie* s) {
     std::lock_guard<std::mutex> lock(zamok);
     if (!aktualne || (s && s != aktualne)) return;
     Spojenie* a = aktualne;
+    zastavOdpovedac(a);
     a->zastav = 1;
     {
         std::lock_guard<std::mutex> l(a->mPrijate);
@@ -607,6 +609,7 @@ static int cakajNaClientov(Spojenie* s) {
             }
             odomkniHru();
             ukazanych = pripojenych;
+            setOdpovedacHracov(s, pripojenych);
         }
         if (!prijmiVsetkych(s, &pripojenych)) break;
         if (pripojenych == ukazanych) cakaj(s, fd, POLLIN, CAKANIE_PRIJEM_MS);
@@ -741,6 +744,7 @@ void initServer() {
     // game locks, and no thread of this game runs yet.
     for (int i = 1; i <= n; i++)
         ukazHraca(i, 0);
+    spustiOdpovedac(s, s->port, n, s->menoLevelu);
     std::lock_guard<std::mutex> lock(zamok);
     aktualne = s;
     s->aplikator = SDL_CreateThread(aplikuj, s);
