@@ -9,6 +9,7 @@
 #include "widget_check.h"
 #include "widget_label.h"
 #include "widget_textfield.h"
+#include "zoznamHier.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -96,6 +97,7 @@ void kresliNastaveniaSiete() {
         kresliTextfield(pisClient);
         kresliLabel(napisNasPort);
         kresliTextfield(pisPort);
+        kresliZoznamHier();
     }
     if (getStatus(cudlikServer)) {
         kresliLabel(napisNasServer);
@@ -144,6 +146,7 @@ void akciaNastaveniaSiete() {
         zapniLen(cudlikServer);
     }
     zapisHodnoty();
+    akciaZoznamHier(getStatus(cudlikClient));
 }
 
 void zmenNastaveniaSiete() {}

@@ -31,7 +31,13 @@ static const char* const zaloznyText[POCET_TEXTOV - POCET_STARYCH_TEXTOV] = {
     "Score",
     "Results",
     "A server takes 0 to %d clients.",
-    "Connection to the server failed."};
+    "Connection to the server failed.",
+    "Find games",
+    "Searching...",
+    "No games found. Perhaps:",
+    "no server on this network,",
+    "a firewall blocks UDP on the port,",
+    "the server is on another port."};
 
 static int statusJazyk = 0;
 static char strFont[256] = "";

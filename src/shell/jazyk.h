@@ -13,8 +13,14 @@
 #define TEXT_VYSLEDKY 66
 #define TEXT_POCET_KLIENTOV 67 // a format with one %d: the client limit
 #define TEXT_SPOJENIE_ZLYHALO 68
+#define TEXT_NAJDI_HRY 69
+#define TEXT_HLADAM_HRY 70
+#define TEXT_ZIADNA_HRA 71
+#define TEXT_DOVOD_ZIADNY_SERVER 72
+#define TEXT_DOVOD_FIREWALL 73
+#define TEXT_DOVOD_INY_PORT 74
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 69
+#define POCET_TEXTOV 75
 
 struct Jazyk {
     char kod[3];
