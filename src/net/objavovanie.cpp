@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <ifaddrs.h>
@@ -403,6 +404,20 @@ struct Hladanie {
 
 static Hladanie hladanie;
 
+// POMANCI_LAN_INTERFACES, a comma-separated list of interface names, keeps the search to those.
+static bool rozhranieDovolene(const char* meno) {
+    const char* zoznam = getenv("POMANCI_LAN_INTERFACES");
+    if (!zoznam || !zoznam[0]) return true;
+    size_t n = strlen(meno);
+    for (const char* p = zoznam; *p;) {
+        const char* ciarka = strchr(p, ',');
+        size_t d = ciarka ? (size_t)(ciarka - p) : strlen(p);
+        if (d == n && strncmp(p, meno, n) == 0) return true;
+        p += d + (ciarka ? 1 : 0);
+    }
+    return false;
+}
+
 std::vector<std::string> cieleHladania() {
     if (!hladanie.testCiele.empty()) return hladanie.testCiele;
     std::vector<std::string> ciele;
@@ -410,6 +425,7 @@ std::vector<std::string> cieleHladania() {
     if (getifaddrs(&zoznam) != 0) return ciele;
     for (ifaddrs* i = zoznam; i; i = i->ifa_next) {
         if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP)) continue;
+        if (!i->ifa_name || !rozhranieDovolene(i->ifa_name)) continue;
         in_addr_t adresa = ((sockaddr_in*)i->ifa_addr)->sin_addr.s_addr;
         in_addr_t maska = i->ifa_netmask ? ((sockaddr_in*)i->ifa_netmask)->sin_addr.s_addr : 0;
         in_addr b{};
