@@ -58,12 +58,22 @@ static Uint64 teraz_us() {
 // ---------------------------------------------------------------------------------------------
 // the datagrams
 
-// Copies a text field: control characters become '?', and a text too long is cut at a whole letter.
+// Copies a text field: control characters become '?', and a text too long is cut at a whole letter;
+// a letter already cut short at the end is dropped.
 static void kopirujPole(char* ciel, const char* text, size_t dlzka) {
     size_t n = std::min(dlzka, (size_t)MAX_POLE);
-    if (n < dlzka)
-        while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80)
-            n--;
+    size_t j = n;
+    while (j > 0 && ((unsigned char)text[j - 1] & 0xC0) == 0x80)
+        j--;
+    if (j > 0) {
+        unsigned char c = (unsigned char)text[j - 1];
+        size_t treba = c < 0x80             ? 1
+                       : (c & 0xE0) == 0xC0 ? 2
+                       : (c & 0xF0) == 0xE0 ? 3
+                       : (c & 0xF8) == 0xF0 ? 4
+                                            : 1;
+        if (n - (j - 1) < treba) n = j - 1;
+    }
     for (size_t i = 0; i < n; i++) {
         unsigned char c = (unsigned char)text[i];
         ciel[i] = c < 0x20 || c == 0x7f ? '?' : (char)c;
@@ -266,7 +276,9 @@ static void odpovedz(Odpovedac* o, const char* data, int n, const sockaddr_in& o
         std::lock_guard<std::mutex> lock(o->m);
         p = o->ponuka;
     }
+    // A match begins only with every slot taken.
     p.zacal = getSietovyZapasZacal();
+    if (p.zacal) p.hraci = p.miesta;
     char odpoved[MAX_DATAGRAM + 1];
     int dlzka = zostavOdpoved(odpoved, sizeof odpoved, nonce, p);
     if (dlzka > 0 && sendto(o->fd, odpoved, (size_t)dlzka, MSG_DONTWAIT | MSG_NOSIGNAL, (const sockaddr*)&od,
