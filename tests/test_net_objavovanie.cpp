@@ -489,6 +489,32 @@ TEST_F(HladanieTest, OnlyWellFormedAnswersToItsOwnRoundsAreListed) {
     EXPECT_EQ(getNajdeneHry()[0].ponuka.id, 4u);
 }
 
+// The round trip is the answer's own, from the query to its arrival: neither the wait for the next
+// tick that reads it nor anything else the game does meanwhile counts.
+TEST_F(HladanieTest, TheRoundTripIsMeasuredFromTheQueryToTheAnswersArrival) {
+    testNastavCiele({"127.0.0.1"});
+    Udp falosny("127.0.0.1", port);
+    ASSERT_GE(falosny.fd, 0);
+    auto t0 = std::chrono::steady_clock::now();
+    akciaHladania("127.0.0.1", port);
+    std::string q;
+    sockaddr_in od{};
+    ASSERT_TRUE(falosny.citaj(&q, 3000, &od));
+    unsigned nonce = 0;
+    ASSERT_TRUE(citajOtazku(q.data(), (int)q.size(), &nonce));
+    SDL_Delay(100);
+    Ponuka p = priklad();
+    p.port = port;
+    char b[MAX_DATAGRAM + 1];
+    falosny.posli(std::string(b, (size_t)zostavOdpoved(b, sizeof b, nonce, p)), ntohs(od.sin_port));
+    auto t1 = std::chrono::steady_clock::now();
+    SDL_Delay(300); // the game is busy elsewhere before its next tick
+    ASSERT_TRUE(tikajKym([&] { return najdi(port) != nullptr; }));
+    int najviac = (int)std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count() + 1;
+    EXPECT_GE(najdi(port)->rttMs, 100);
+    EXPECT_LE(najdi(port)->rttMs, najviac);
+}
+
 // Rounds go out every 2 s, to the typed port; a game that stops answering leaves the list after two
 // rounds without an answer, not at the first one missed.
 TEST_F(HladanieTest, RoundsRepeatAndASilentGameIsForgotten) {

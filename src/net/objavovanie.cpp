@@ -49,10 +49,21 @@ static const int MAX_NAJDENYCH = 32;
 // "Searching" is shown this long after the first round before "nothing found".
 static const Uint32 HLADAM_MS = 1000;
 
+static Uint64 us(const timespec& t) {
+    return (Uint64)t.tv_sec * 1000000u + (Uint64)t.tv_nsec / 1000u;
+}
+
 static Uint64 teraz_us() {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
-    return (Uint64)t.tv_sec * 1000000u + (Uint64)t.tv_nsec / 1000u;
+    return us(t);
+}
+
+// The clock of the sockets' receive time stamps.
+static Uint64 realnyCas_us() {
+    timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    return us(t);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -465,6 +476,7 @@ static bool otvorHladanie(Hladanie* h) {
     h->fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     int ano = 1;
     if (h->fd >= 0 && setsockopt(h->fd, SOL_SOCKET, SO_BROADCAST, &ano, sizeof ano) == 0) {
+        if (setsockopt(h->fd, SOL_SOCKET, SO_TIMESTAMPNS, &ano, sizeof ano) != 0) perror("objavovanie");
         h->zaciatok = h->dalsiCas = SDL_GetTicks();
         h->hladam = true;
         return true;
@@ -487,7 +499,7 @@ static void posliKolo(Hladanie* h, const char* adresa, int port) {
     Kolo* k = &h->kola[h->dalsieKolo];
     h->dalsieKolo = (h->dalsieKolo + 1) % (ZABUDNI_KOL + 1);
     k->nonce = nahodneId();
-    k->cas = teraz_us();
+    k->cas = realnyCas_us(); // the clock of the sockets' time stamps
     char otazka[64];
     int n = zostavOtazku(otazka, sizeof otazka, k->nonce);
     for (const std::string& ciel : ciele)
@@ -505,8 +517,8 @@ static bool zapisOdpoved(Hladanie* h, const Ponuka& p, unsigned nonce, const soc
     const Kolo* k = nullptr;
     for (const Kolo& kolo : h->kola)
         if (kolo.cas && kolo.nonce == nonce) k = &kolo;
-    if (!k) return false; // not an answer to us, or too late
-    int rtt = (int)((t - k->cas + 500) / 1000);
+    if (!k) return false;                                        // not an answer to us, or too late
+    int rtt = t > k->cas ? (int)((t - k->cas + 500) / 1000) : 0; // the clock may have been set back
     auto e = std::find_if(h->najdene.begin(), h->najdene.end(),
                           [&](const NajdenaHra& n) { return n.ponuka.id == p.id; });
     if (e == h->najdene.end()) {
@@ -525,18 +537,41 @@ static bool zapisOdpoved(Hladanie* h, const Ponuka& p, unsigned nonce, const soc
     return true;
 }
 
+// One datagram and the time the system received it (the socket's time stamp): answers wait for the
+// next tick, which must not count in the round trip.
+static ssize_t citajSCasom(int fd, char* buf, size_t velkost, sockaddr_in* od, Uint64* prisiel) {
+    iovec v = {buf, velkost};
+    char riadiace[CMSG_SPACE(sizeof(timespec))];
+    msghdr m{};
+    m.msg_name = od;
+    m.msg_namelen = sizeof *od;
+    m.msg_iov = &v;
+    m.msg_iovlen = 1;
+    m.msg_control = riadiace;
+    m.msg_controllen = sizeof riadiace;
+    ssize_t n = recvmsg(fd, &m, MSG_DONTWAIT | MSG_TRUNC);
+    *prisiel = realnyCas_us();
+    for (cmsghdr* c = CMSG_FIRSTHDR(&m); n >= 0 && c; c = CMSG_NXTHDR(&m, c))
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec t;
+            memcpy(&t, CMSG_DATA(c), sizeof t);
+            *prisiel = us(t);
+        }
+    return n;
+}
+
 static bool prijmiOdpovede(Hladanie* h) {
     bool zmena = false;
     for (int i = 0; i < DAVKA_CITANIA; i++) {
         char buf[MAX_DATAGRAM + 1];
         sockaddr_in od{};
-        socklen_t dl = sizeof od;
-        ssize_t n = recvfrom(h->fd, buf, sizeof buf, MSG_DONTWAIT | MSG_TRUNC, (sockaddr*)&od, &dl);
+        Uint64 prisiel = 0;
+        ssize_t n = citajSCasom(h->fd, buf, sizeof buf, &od, &prisiel);
         if (n < 0) break;
         unsigned nonce;
         Ponuka p;
         if (n <= MAX_DATAGRAM && od.sin_family == AF_INET && citajOdpoved(buf, (int)n, &nonce, &p))
-            zmena |= zapisOdpoved(h, p, nonce, od, teraz_us());
+            zmena |= zapisOdpoved(h, p, nonce, od, prisiel);
     }
     return zmena;
 }
