@@ -224,22 +224,22 @@ TEST(Datagramy, AnswersTheClientTakesAndTheOnesItDrops) {
     }
 }
 
-// A server's texts reach the wire cleaned: control characters as '?', a long name cut at a letter.
-TEST(Datagramy, LongOrOddTextsAreCutAtAWholeLetterAndCleaned) {
+// A server's texts reach the wire cleaned: control characters and a broken letter as '?'.
+TEST(Datagramy, OddTextsAreCleaned) {
     Ponuka p = priklad();
     std::string e;
     for (int i = 0; i < 31; i++)
-        e += "\xc3\xa9";                                             // 62 bytes of é
+        e += "\xc3\xa9"; // 62 bytes of é
     snprintf(p.meno, sizeof p.meno, "%s", (e + "\xc3\xa9").c_str()); // the record keeps 63 bytes
-    snprintf(p.nazov, sizeof p.nazov, "a\nb\rc\x01");
+    snprintf(p.nazov, sizeof p.nazov, "a\nb\rc\x01\xff");
     char b[MAX_DATAGRAM + 1];
     int n = zostavOdpoved(b, sizeof b, 7, p);
     ASSERT_GT(n, 0);
     unsigned nonce = 0;
     Ponuka q{};
     ASSERT_TRUE(citajOdpoved(b, n, &nonce, &q)) << b;
-    EXPECT_EQ(std::string(q.meno), e);
-    EXPECT_EQ(std::string(q.nazov), "a?b?c?");
+    EXPECT_EQ(std::string(q.meno), e + "?");
+    EXPECT_EQ(std::string(q.nazov), "a?b?c??");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -370,6 +370,17 @@ TEST_F(OdpovedacTest, OnlyItsOwnerChangesOrStopsTheResponder) {
     EXPECT_EQ(p.hraci, 2);
     zastavOdpovedac(this);
     EXPECT_TRUE(portVolny(port));
+}
+
+// A level file name longer than an answer's field is cut before the letter that does not fit.
+TEST_F(OdpovedacTest, LongTextsAreCutAtAWholeLetter) {
+    std::string e;
+    for (int i = 0; i < 40; i++)
+        e += "\xc3\xa9";
+    spustiOdpovedac(this, port, 1, e.c_str());
+    Ponuka p{};
+    ASSERT_TRUE(opytaj(u, port, &p));
+    EXPECT_EQ(std::string(p.subor), e.substr(0, 62));
 }
 
 // Someone else holds the UDP port: the server says so once and hosts its match all the same.

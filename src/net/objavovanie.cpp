@@ -3,6 +3,7 @@
 // a game lock. The client's search runs on the main thread's tick with a non-blocking socket.
 #include "objavovanie.h"
 #include "bulanec.h"
+#include "interface.h"
 #include "siet.h"
 
 #include <algorithm>
@@ -69,26 +70,23 @@ static Uint64 realnyCas_us() {
 // ---------------------------------------------------------------------------------------------
 // the datagrams
 
-// Copies a text field: control characters become '?', and a text too long is cut at a whole letter;
-// a letter already cut short at the end is dropped.
+// Copies a text field: control characters and bytes that begin no whole UTF-8 letter become '?', and
+// a text too long is cut before the letter that does not fit.
 static void kopirujPole(char* ciel, const char* text, size_t dlzka) {
-    size_t n = std::min(dlzka, (size_t)MAX_POLE);
-    size_t j = n;
-    while (j > 0 && ((unsigned char)text[j - 1] & 0xC0) == 0x80)
-        j--;
-    if (j > 0) {
-        unsigned char c = (unsigned char)text[j - 1];
-        size_t treba = c < 0x80             ? 1
-                       : (c & 0xE0) == 0xC0 ? 2
-                       : (c & 0xF0) == 0xE0 ? 3
-                       : (c & 0xF8) == 0xF0 ? 4
-                                            : 1;
-        if (n - (j - 1) < treba) n = j - 1;
-    }
+    char t[256];
+    size_t n = std::min(dlzka, sizeof t - 1);
     for (size_t i = 0; i < n; i++) {
         unsigned char c = (unsigned char)text[i];
-        ciel[i] = c < 0x20 || c == 0x7f ? '?' : (char)c;
+        t[i] = c < 0x20 || c == 0x7f ? '?' : (char)c;
     }
+    t[n] = 0;
+    platneUtf8(t);
+    if (n > (size_t)MAX_POLE) {
+        n = MAX_POLE;
+        while (n > 0 && ((unsigned char)t[n] & 0xC0) == 0x80)
+            n--;
+    }
+    memcpy(ciel, t, n);
     ciel[n] = 0;
 }
 
