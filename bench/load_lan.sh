@@ -13,6 +13,7 @@ port=$((20000 + $$ % 12000))
 work=$(mktemp -d)
 xvfb=(); game=""; client=""
 cleanup() {
+  set +e # every step runs, whatever the one before it says
   for p in $game $client; do kill -9 "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
   for p in "${xvfb[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
   rm -rf "$work"
@@ -60,7 +61,7 @@ click "$display" "$wid" 402 446 # Start
 for _ in $(seq 50); do grep -q "sedim na sietovom porte" "$work/out.txt" && break; sleep 0.1; done
 grep -q "sedim na sietovom porte" "$work/out.txt" || { echo "the server did not start" >&2; exit 1; }
 
-"$build/bench/load_lan" "$port" "$game" "$work/ticks"
+[ -n "${LOAD_LAN_ONLY_LIST:-}" ] || "$build/bench/load_lan" "$port" "$game" "$work/ticks"
 
 # The client's list: from the click on Play to the first screenshot that shows the server in it.
 conf "$work/cli" 2
@@ -78,7 +79,7 @@ count() { # count FILE GEOMETRY COLOUR
 }
 shown=""
 for _ in $(seq 100); do
-  import -window "$cwid" "$work/list.png" 2>/dev/null || continue
+  DISPLAY=$d2 import -window "$cwid" "$work/list.png" 2>/dev/null || continue
   t=$(date +%s%N)
   if [ "$(count "$work/list.png" 310x24+30+276 255,255,255)" -gt 20 ] &&
      [ "$(count "$work/list.png" 310x24+30+300 128,128,128)" -eq 0 ]; then
@@ -86,4 +87,4 @@ for _ in $(seq 100); do
   fi
 done
 if [ -n "$shown" ]; then echo "list: the server shown at most $shown ms after the click that opened the screen"
-else echo "list: the server never showed"; fi
+else echo "list: the server never showed"; cp "$work/list.png" "${TMPDIR:-/tmp}/load_lan_list.png" 2>/dev/null; tail -5 "$work/cout.txt"; fi
