@@ -604,6 +604,14 @@ TEST_F(ZoznamTest, AClickTakesAddressAndPortADoubleClickJoinsAnOpenGameOnly) {
     setSietovyPortServera(1);
     testKlik(100, riadokY(1), tik);
     EXPECT_EQ(getSietovyPortServera(), 1);
+    // Two clicks more than 16 ticks (400 ms) apart are two single clicks.
+    testKlik(100, riadokY(0), tik);
+    for (int i = 0; i < 16; i++)
+        tik();
+    testKlik(100, riadokY(0), tik);
+    EXPECT_FALSE(tcp.prijmi(pripojeny, 300));
+    for (int i = 0; i < 16; i++)
+        tik();
     testKlik(100, riadokY(0), tik);
     testKlik(100, riadokY(0), tik);
     EXPECT_TRUE(tcp.prijmi(pripojeny));
