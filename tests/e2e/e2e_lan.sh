@@ -132,13 +132,14 @@ row_pixels() {
   echo "$n"
 }
 # wait_row I NAME ROW COLOUR [EMPTY-ROW]: waits up to 8 s until row ROW of game I's list shows text
-# of COLOUR (and row EMPTY-ROW nothing grey), then prints the screenshot's path.
+# of COLOUR (and row EMPTY-ROW nothing grey); SHOT is then the screenshot. Not called in $(...): its
+# failure must end the test.
 wait_row() {
-  local f
+  local f=$WORK/$2.png
   for _ in $(seq 40); do
-    f=$(snap "$1" "$2")
+    snap "$1" "$2" >/dev/null
     if [ "$(row_pixels "$f" "$3" "$4")" -gt 20 ] && { [ -z "${5:-}" ] || [ "$(row_pixels "$f" "$5" "$GREY")" -eq 0 ]; }; then
-      echo "$f"
+      SHOT=$f
       return 0
     fi
     sleep 0.2
@@ -149,7 +150,7 @@ wait_row() {
 # A client opens its list while no server runs: the list says so and gives the reasons.
 start 1 "$NS_CLI" Kl1 2
 click 1 320 191                     # Play: the network screen, in client state
-empty=$(wait_row 1 empty 0 "$WHITE")
+wait_row 1 empty 0 "$WHITE"; empty=$SHOT
 for r in 1 2 3; do [ "$(row_pixels "$empty" "$r" "$GREY")" -gt 20 ] || fail "reason $r missing ($empty)"; done
 
 # The server starts its match on the other machine and waits for its client.
@@ -159,7 +160,7 @@ click 0 507 421   # Dalej
 click 0 402 446   # Start
 wait_line 0 "sedim na sietovom porte.." 5
 # The next round of the client's search finds it: white, it can be joined.
-found=$(wait_row 1 found 0 "$WHITE" 1)
+wait_row 1 found 0 "$WHITE" 1
 
 double_click 1 100 $((FIRST_ROW_Y + 12))
 wait_line 1 "som pripojeny.." 5
@@ -169,7 +170,7 @@ wait_line 1 "ja  som : 1" 5
 # A second client sees the game begun and full: grey, and a double click does not join it.
 start 2 "$NS_CLI" Kl2 2
 click 2 320 191
-grey=$(wait_row 2 grey 0 "$GREY")
+wait_row 2 grey 0 "$GREY"; grey=$SHOT
 [ "$(row_pixels "$grey" 0 "$WHITE")" -eq 0 ] || fail "the begun game is not grey ($grey)"
 double_click 2 100 $((FIRST_ROW_Y + 12))
 sleep 1
