@@ -258,7 +258,7 @@ TEST_F(OdpovedacTest, ServerAnswersWhileItWaitsAndWhileItPlays) {
     spustiServer(2);
     Ponuka p{};
     ASSERT_TRUE(opytaj(u, port, &p));
-    EXPECT_EQ(std::string(p.meno), std::string(armadaBulancov[0]->meno));
+    EXPECT_EQ(std::string(p.meno), std::string(P()->armadaBulancov[0]->meno));
     EXPECT_EQ(std::string(p.subor), "level_net");
     EXPECT_EQ(std::string(p.nazov), "Net arena");
     EXPECT_FALSE(std::string(p.verzia).empty());

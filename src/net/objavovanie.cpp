@@ -5,6 +5,7 @@
 #include "bulanec.h"
 #include "interface.h"
 #include "siet.h"
+#include "zapas.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -352,7 +353,7 @@ void spustiOdpovedac(const void* majitel, int port, int miesta, const char* subo
     Ponuka p{};
     p.id = nahodneId();
     kopirujPole(p.verzia, POMANCI_VERSION, strlen(POMANCI_VERSION));
-    Bulanec* server = getbulanec(0);
+    Bulanec* server = getbulanec(&getZapas()->pole, 0);
     const char* meno = server ? server->meno : "";
     kopirujPole(p.meno, meno, strnlen(meno, sizeof server->meno));
     kopirujPole(p.subor, subor ? subor : "", subor ? strnlen(subor, 256) : 0);
