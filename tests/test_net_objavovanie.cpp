@@ -229,7 +229,7 @@ TEST(Datagramy, OddTextsAreCleaned) {
     Ponuka p = priklad();
     std::string e;
     for (int i = 0; i < 31; i++)
-        e += "\xc3\xa9"; // 62 bytes of é
+        e += "\xc3\xa9";                                             // 62 bytes of é
     snprintf(p.meno, sizeof p.meno, "%s", (e + "\xc3\xa9").c_str()); // the record keeps 63 bytes
     snprintf(p.nazov, sizeof p.nazov, "a\nb\rc\x01\xff");
     char b[MAX_DATAGRAM + 1];
@@ -245,16 +245,36 @@ TEST(Datagramy, OddTextsAreCleaned) {
 // ---------------------------------------------------------------------------------------------
 // the server's responder
 
+// The search and the list the tests tick (a function pointer is their tick, so it is reached here).
+ZoznamHier* zoznam = nullptr;
+
 struct OdpovedacTest : NetTest {
     Udp u;
+    Odpovedac* o = nullptr; // the test's own responder, without a hosted game
+    ZoznamHier z;
+    void SetUp() override {
+        NetTest::SetUp();
+        zoznam = &z;
+    }
     void TearDown() override {
-        zastavOdpovedac(this);
+        zastavHladanie(&z.hladanie);
+        zrusOdpovedac(o);
+        zoznam = nullptr;
         NetTest::TearDown();
+    }
+    int pocet(bool odpovede) const {
+        int a = 0, b = 0;
+        getOdpovedacPocty(o, &a, &b);
+        return odpovede ? a : b;
     }
 };
 
+void titul(const char* t) {
+    snprintf(nastaveniaHodnoty.titulServera, sizeof nastaveniaHodnoty.titulServera, "%s", t);
+}
+
 TEST_F(OdpovedacTest, ServerAnswersWhileItWaitsAndWhileItPlays) {
-    setOdpovedacTitul("Net arena");
+    titul("Net arena");
     spustiServer(2);
     Ponuka p{};
     ASSERT_TRUE(opytaj(u, port, &p));
@@ -280,7 +300,7 @@ TEST_F(OdpovedacTest, ServerAnswersWhileItWaitsAndWhileItPlays) {
 }
 
 TEST_F(OdpovedacTest, MalformedOversizedAndStrayDatagramsGetNoAnswer) {
-    spustiOdpovedac(this, port, 1, "level_net");
+    o = spustiOdpovedac(port, 1, "level_net");
     const std::string zle[] = {
         "pomanci-hladaj 1 0000000b",                                          // no end of line
         "pomanci-hladaj 1 0000000C\n",                                        // upper case
@@ -302,32 +322,23 @@ TEST_F(OdpovedacTest, MalformedOversizedAndStrayDatagramsGetNoAnswer) {
     Ponuka p{};
     ASSERT_TRUE(citajOdpoved(d.data(), (int)d.size(), &nonce, &p)) << d;
     EXPECT_EQ(nonce, 0xabcdef01u);
-    int odpovede = 0, zahodene = 0;
-    getOdpovedacPocty(&odpovede, &zahodene);
-    EXPECT_EQ(odpovede, 1);
-    EXPECT_EQ(zahodene, (int)(sizeof zle / sizeof zle[0]));
+    EXPECT_EQ(pocet(true), 1);
+    EXPECT_EQ(pocet(false), (int)(sizeof zle / sizeof zle[0]));
 }
 
 // One address is answered a burst and then a few a second; a flood from many addresses is capped as a
 // whole. Bounds follow the time the flood really took, so a slow machine only loosens them.
 TEST_F(OdpovedacTest, OneAddressAndAFloodFromManyAreRateLimited) {
-    spustiOdpovedac(this, port, 1, "level_net");
+    o = spustiOdpovedac(port, 1, "level_net");
     auto zaciatok = std::chrono::steady_clock::now();
     auto sekundy = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
     };
-    auto spracovane = [](int n) {
-        return NetTest::cakaj([n] {
-            int a = 0, b = 0;
-            getOdpovedacPocty(&a, &b);
-            return a + b >= n;
-        });
-    };
+    auto spracovane = [&](int n) { return NetTest::cakaj([&] { return pocet(true) + pocet(false) >= n; }); };
     for (unsigned i = 0; i < 40; i++)
         u.posli(otazka(i), port);
     ASSERT_TRUE(spracovane(40));
-    int odpovede = 0;
-    getOdpovedacPocty(&odpovede, nullptr);
+    int odpovede = pocet(true);
     EXPECT_GE(odpovede, 8);
     EXPECT_LE(odpovede, 8 + (int)(4 * sekundy()) + 1);
     int received = 0;
@@ -348,28 +359,25 @@ TEST_F(OdpovedacTest, OneAddressAndAFloodFromManyAreRateLimited) {
             d->posli(otazka(1000u + (unsigned)k), port);
         ASSERT_TRUE(spracovane(40 + 100 * (k + 1)));
     }
-    int spolu = 0;
-    getOdpovedacPocty(&spolu, nullptr);
+    int spolu = pocet(true);
     EXPECT_GE(spolu - odpovede, 40);
     EXPECT_LE(spolu - odpovede, 64 + (int)(100 * sekundy()) + 1);
 }
 
-TEST_F(OdpovedacTest, OnlyItsOwnerChangesOrStopsTheResponder) {
-    int jiny = 0;
-    spustiOdpovedac(&jiny, port, 2, "stary");
-    spustiOdpovedac(this, port, 1, "level_net"); // the newer game takes the port over
-    setOdpovedacHracov(&jiny, 1);
-    zastavOdpovedac(&jiny);
+TEST_F(OdpovedacTest, TheCountFollowsTheClientsAndAStoppedResponderFreesThePort) {
+    o = spustiOdpovedac(port, 2, "level_net");
+    ASSERT_NE(o, nullptr);
     Ponuka p{};
     ASSERT_TRUE(opytaj(u, port, &p));
-    EXPECT_EQ(std::string(p.subor), "level_net");
     EXPECT_EQ(p.hraci, 1);
-    EXPECT_EQ(p.miesta, 2);
-    setOdpovedacHracov(this, 1);
+    EXPECT_EQ(p.miesta, 3);
+    setOdpovedacHracov(o, 2);
     ASSERT_TRUE(opytaj(u, port, &p, 2));
-    EXPECT_EQ(p.hraci, 2);
-    zastavOdpovedac(this);
+    EXPECT_EQ(p.hraci, 3);
+    zastavOdpovedac(o);
     EXPECT_TRUE(portVolny(port));
+    setOdpovedacHracov(o, 1); // a late count from the ended game's thread changes nothing
+    zastavOdpovedac(o);
 }
 
 // A level file name longer than an answer's field is cut before the letter that does not fit.
@@ -377,7 +385,7 @@ TEST_F(OdpovedacTest, LongTextsAreCutAtAWholeLetter) {
     std::string e;
     for (int i = 0; i < 40; i++)
         e += "\xc3\xa9";
-    spustiOdpovedac(this, port, 1, e.c_str());
+    o = spustiOdpovedac(port, 1, e.c_str());
     Ponuka p{};
     ASSERT_TRUE(opytaj(u, port, &p));
     EXPECT_EQ(std::string(p.subor), e.substr(0, 62));
@@ -401,17 +409,13 @@ TEST_F(OdpovedacTest, ABusyUdpPortLeavesTheMatchUnannounced) {
 // ---------------------------------------------------------------------------------------------
 // the client's search
 
-struct HladanieTest : NetTest {
-    void TearDown() override {
-        zastavHladanie();
-        testNastavCiele({});
-        zastavOdpovedac(this);
-        NetTest::TearDown();
-    }
-    // Ticks the search until the game with this TCP port is listed (or is gone, when pritomna is 0).
+struct HladanieTest : OdpovedacTest {
+    static Hladanie* h() { return &zoznam->hladanie; }
+    static const std::vector<NajdenaHra>& najdene() { return zoznam->hladanie.najdene; }
+    // The game with this TCP port in the list, or null.
     static const NajdenaHra* najdi(int port) {
-        for (const NajdenaHra& h : getNajdeneHry())
-            if (h.ponuka.port == port) return &h;
+        for (const NajdenaHra& n : najdene())
+            if (n.ponuka.port == port) return &n;
         return nullptr;
     }
     // Ticks until the condition holds; the tick is the search's own unless the test names another.
@@ -420,7 +424,7 @@ struct HladanieTest : NetTest {
             if (tik)
                 tik();
             else
-                akciaHladania(getIPAdresaServera(), getSietovyPortServera());
+                akciaHladania(h(), getIPAdresaServera(), getSietovyPortServera());
             if (ok()) return true;
         }
         return false;
@@ -429,49 +433,45 @@ struct HladanieTest : NetTest {
 
 TEST_F(HladanieTest, TheLoopbackInterfaceIsSearchedByItsBroadcastAddress) {
     setenv("POMANCI_LAN_INTERFACES", "lo", 1);
-    EXPECT_EQ(cieleHladania(), std::vector<std::string>{"127.255.255.255"});
+    EXPECT_EQ(cieleHladania(h()), std::vector<std::string>{"127.255.255.255"});
     setenv("POMANCI_LAN_INTERFACES", "no-such-interface,other", 1);
-    EXPECT_TRUE(cieleHladania().empty());
+    EXPECT_TRUE(cieleHladania(h()).empty());
     setenv("POMANCI_LAN_INTERFACES", "x,lo", 1);
-    EXPECT_EQ(cieleHladania(), std::vector<std::string>{"127.255.255.255"});
+    EXPECT_EQ(cieleHladania(h()), std::vector<std::string>{"127.255.255.255"});
     setenv("POMANCI_LAN_INTERFACES", "lo", 1);
 }
 
 // The broadcast and the typed address both reach the server: it is listed once, with what it said.
 TEST_F(HladanieTest, AServerHeardTwiceIsListedOnceWithItsAnswer) {
     setenv("POMANCI_LAN_INTERFACES", "lo", 1);
-    setOdpovedacTitul("Net arena");
-    spustiOdpovedac(this, port, 3, "level_net");
-    setOdpovedacHracov(this, 1);
-    EXPECT_TRUE(hladanieZacina() == 0); // nothing searched yet
+    titul("Net arena");
+    o = spustiOdpovedac(port, 3, "level_net");
+    setOdpovedacHracov(o, 1);
+    EXPECT_EQ(hladanieZacina(h()), 0); // nothing searched yet
     ASSERT_TRUE(tikajKym([&] { return najdi(port) != nullptr; }));
-    EXPECT_TRUE(NetTest::cakaj([] {
-        int a = 0;
-        getOdpovedacPocty(&a, nullptr);
-        return a >= 2;
-    }));
+    EXPECT_TRUE(NetTest::cakaj([&] { return pocet(true) >= 2; }));
     tikajKym([] { return false; }, 100);
     int kolko = 0;
-    for (const NajdenaHra& h : getNajdeneHry())
-        kolko += h.ponuka.port == port;
+    for (const NajdenaHra& n : najdene())
+        kolko += n.ponuka.port == port;
     EXPECT_EQ(kolko, 1);
-    const NajdenaHra* h = najdi(port);
-    ASSERT_NE(h, nullptr);
-    EXPECT_STREQ(h->adresa, "127.0.0.1");
-    EXPECT_EQ(std::string(h->ponuka.nazov), "Net arena");
-    EXPECT_EQ(h->ponuka.hraci, 2);
-    EXPECT_EQ(h->ponuka.miesta, 4);
-    EXPECT_GE(h->rttMs, 0);
-    EXPECT_LT(h->rttMs, 3000);
+    const NajdenaHra* n = najdi(port);
+    ASSERT_NE(n, nullptr);
+    EXPECT_STREQ(n->adresa, "127.0.0.1");
+    EXPECT_EQ(std::string(n->ponuka.nazov), "Net arena");
+    EXPECT_EQ(n->ponuka.hraci, 2);
+    EXPECT_EQ(n->ponuka.miesta, 4);
+    EXPECT_GE(n->rttMs, 0);
+    EXPECT_LT(n->rttMs, 3000);
 }
 
 // A stand-in server answers the query with a reply to another round, a malformed and an oversized
 // answer, then a good one: only the good one is listed.
 TEST_F(HladanieTest, OnlyWellFormedAnswersToItsOwnRoundsAreListed) {
-    testNastavCiele({"127.0.0.1"});
+    h()->testCiele = {"127.0.0.1"};
     Udp falosny("127.0.0.1", port);
     ASSERT_GE(falosny.fd, 0);
-    akciaHladania("127.0.0.1", port);
+    akciaHladania(h(), "127.0.0.1", port);
     std::string q;
     sockaddr_in od{};
     ASSERT_TRUE(falosny.citaj(&q, 3000, &od));
@@ -495,19 +495,19 @@ TEST_F(HladanieTest, OnlyWellFormedAnswersToItsOwnRoundsAreListed) {
     for (const std::string& d : zle)
         falosny.posli(d, ntohs(od.sin_port), ip);
     falosny.posli(odpoved(nonce, 4), ntohs(od.sin_port), ip);
-    ASSERT_TRUE(tikajKym([&] { return !getNajdeneHry().empty(); }));
-    ASSERT_EQ(getNajdeneHry().size(), 1u);
-    EXPECT_EQ(getNajdeneHry()[0].ponuka.id, 4u);
+    ASSERT_TRUE(tikajKym([&] { return !najdene().empty(); }));
+    ASSERT_EQ(najdene().size(), 1u);
+    EXPECT_EQ(najdene()[0].ponuka.id, 4u);
 }
 
 // The round trip is the answer's own, from the query to its arrival: neither the wait for the next
 // tick that reads it nor anything else the game does meanwhile counts.
 TEST_F(HladanieTest, TheRoundTripIsMeasuredFromTheQueryToTheAnswersArrival) {
-    testNastavCiele({"127.0.0.1"});
+    h()->testCiele = {"127.0.0.1"};
     Udp falosny("127.0.0.1", port);
     ASSERT_GE(falosny.fd, 0);
     auto t0 = std::chrono::steady_clock::now();
-    akciaHladania("127.0.0.1", port);
+    akciaHladania(h(), "127.0.0.1", port);
     std::string q;
     sockaddr_in od{};
     ASSERT_TRUE(falosny.citaj(&q, 3000, &od));
@@ -529,7 +529,7 @@ TEST_F(HladanieTest, TheRoundTripIsMeasuredFromTheQueryToTheAnswersArrival) {
 // Rounds go out every 2 s, to the typed port; a game that stops answering leaves the list after two
 // rounds without an answer, not at the first one missed.
 TEST_F(HladanieTest, RoundsRepeatAndASilentGameIsForgotten) {
-    testNastavCiele({"127.0.0.1"});
+    h()->testCiele = {"127.0.0.1"};
     {
         Udp falosny("127.0.0.1", port);
         ASSERT_GE(falosny.fd, 0);
@@ -539,9 +539,9 @@ TEST_F(HladanieTest, RoundsRepeatAndASilentGameIsForgotten) {
         ASSERT_TRUE(tikajKym([&] { return falosny.citaj(&q, 0); }));
         EXPECT_GE(SDL_GetTicks() - pred, 2000u);
     }
-    spustiOdpovedac(this, port, 1, "level_net");
+    o = spustiOdpovedac(port, 1, "level_net");
     ASSERT_TRUE(tikajKym([&] { return najdi(port) != nullptr; }));
-    zastavOdpovedac(this);
+    zastavOdpovedac(o);
     Uint32 videna = najdi(port)->videna;
     ASSERT_TRUE(tikajKym([&] { return najdi(port) == nullptr; }, 10000));
     EXPECT_GT(SDL_GetTicks() - videna, 5000u);
@@ -554,20 +554,20 @@ struct ZoznamTest : HladanieTest {
     FalosnyServer tcp;
     void SetUp() override {
         HladanieTest::SetUp();
-        testNastavCiele({"127.0.0.1"});
+        h()->testCiele = {"127.0.0.1"};
         setNastaveniaSieteStav(2);
         ASSERT_TRUE(tcp.pocuvaj(port));
-        spustiOdpovedac(this, port, 1, "level_net");
+        o = spustiOdpovedac(port, 1, "level_net");
     }
     static void tik() {
-        akciaZoznamHier(1);
+        akciaZoznamHier(zoznam, 1);
         SDL_Delay(1);
     }
     static int riadokY(int r) { return ZOZNAM_Y + ZOZNAM_RIADOK * (r + 1) + ZOZNAM_RIADOK / 2; }
     // Pixels of a colour in a row of the list as drawn now.
     static int pixely(int riadok, Uint32 farba) {
         SDL_FillRect(screen, nullptr, 0);
-        kresliZoznamHier();
+        kresliZoznamHier(zoznam);
         int n = 0;
         for (int y = riadokY(riadok) - 10; y < riadokY(riadok) + 10; y++)
             for (int x = ZOZNAM_X; x < ZOZNAM_X + ZOZNAM_W; x++)
@@ -585,9 +585,9 @@ struct ZoznamTest : HladanieTest {
 };
 
 TEST_F(ZoznamTest, AClickTakesAddressAndPortADoubleClickJoinsAnOpenGameOnly) {
-    setOdpovedacHracov(this, 1); // full: 2 of 2
+    setOdpovedacHracov(o, 1); // full: 2 of 2
     ASSERT_TRUE(cakajNaHraca(2));
-    ASSERT_EQ(getNajdeneHry().size(), 1u);
+    ASSERT_EQ(najdene().size(), 1u);
     // The user had typed something else; the typed address keeps the queries on the loopback.
     setIPAdresaServera("127.0.0.2");
     setSietovyPortServera(1);
@@ -598,7 +598,7 @@ TEST_F(ZoznamTest, AClickTakesAddressAndPortADoubleClickJoinsAnOpenGameOnly) {
     Peer pripojeny;
     EXPECT_FALSE(tcp.prijmi(pripojeny, 300));
 
-    setOdpovedacHracov(this, 0);
+    setOdpovedacHracov(o, 0);
     ASSERT_TRUE(cakajNaHraca(1));
     // A click below the last game is no click on a game.
     setSietovyPortServera(1);
@@ -622,24 +622,24 @@ TEST_F(ZoznamTest, AFullOrBegunGameIsGreyAnEmptyListSaysWhy) {
     ASSERT_TRUE(cakajNaHraca(1));
     EXPECT_GT(pixely(0, biela), 20);
     EXPECT_EQ(pixely(0, seda), 0);
-    setOdpovedacHracov(this, 1);
+    setOdpovedacHracov(o, 1);
     ASSERT_TRUE(cakajNaHraca(2));
     EXPECT_EQ(pixely(0, biela), 0);
     EXPECT_GT(pixely(0, seda), 20);
 
     // Nothing answers: first "searching" on one row, then the reasons on four.
-    zastavOdpovedac(this);
-    zastavHladanie();
+    zastavOdpovedac(o);
+    zastavHladanie(h());
     tik();
-    EXPECT_TRUE(hladanieZacina());
+    EXPECT_TRUE(hladanieZacina(h()));
     EXPECT_GT(pixely(0, seda), 20);
     EXPECT_EQ(pixely(1, seda) + pixely(1, biela), 0);
-    ASSERT_TRUE(tikajKym([] { return !hladanieZacina(); }, 5000, tik));
+    ASSERT_TRUE(tikajKym([] { return !hladanieZacina(h()); }, 5000, tik));
     EXPECT_GT(pixely(0, biela), 20);
     for (int r = 1; r < 4; r++)
         EXPECT_GT(pixely(r, seda), 20) << "row " << r;
     // Leaving the client state stops the search.
-    akciaZoznamHier(0);
-    EXPECT_TRUE(getNajdeneHry().empty());
-    EXPECT_FALSE(hladanieZacina());
+    akciaZoznamHier(zoznam, 0);
+    EXPECT_TRUE(najdene().empty());
+    EXPECT_FALSE(hladanieZacina(h()));
 }

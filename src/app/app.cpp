@@ -16,7 +16,6 @@
 #include "panel.h"
 
 #include "nastaveniaSiete.h"
-#include "objavovanie.h"
 #include "protokol.h"
 #include "siet.h"
 
@@ -64,7 +63,7 @@ static const Obrazovka obrazovky[] = {
 
 static void pripravObrazovku(unsigned int n) {
     if (n == MIESTO_AUTORY) nastavTitulky();
-    if (n != MIESTO_NASTAVENIA_SIETE) zastavHladanie(); // the search runs only on its screen
+    if (n != MIESTO_NASTAVENIA_SIETE) zastavHladanieHier(); // the search runs only on its screen
 }
 
 // A network match ends on the results; a local one offers the winner to the high-score table.

@@ -5,7 +5,6 @@
 #include "kurzor.h"
 #include "nastaveniaHodnoty.h"
 #include "nastaveniaSiete.h"
-#include "objavovanie.h"
 #include "siet.h"
 #include "suborLevel.h"
 #include "tapeta.h"
@@ -189,7 +188,8 @@ static void spustiHru() {
         vytvorBulancov(getZapas(), klienti + 1, 0);
         snprintf(nastaveniaHodnoty.levelServera, sizeof nastaveniaHodnoty.levelServera, "%s",
                  level[vyber - 1].menoSuboru);
-        setOdpovedacTitul(getNazovLevelu(vyber - 1));
+        snprintf(nastaveniaHodnoty.titulServera, sizeof nastaveniaHodnoty.titulServera, "%s",
+                 getNazovLevelu(vyber - 1));
         initServer();
         setMiesto_v_hre(MIESTO_HRA);
     }

@@ -31,6 +31,7 @@ static Label* napisNasPort = nullptr;
 static Label* napisNasClient = nullptr;
 static Button* cudlikSpet = nullptr;
 static Button* cudlikDalej = nullptr;
+static ZoznamHier zoznamHier;
 
 // The values others read follow the text fields after every change.
 static void zapisHodnoty() {
@@ -97,7 +98,7 @@ void kresliNastaveniaSiete() {
         kresliTextfield(pisClient);
         kresliLabel(napisNasPort);
         kresliTextfield(pisPort);
-        kresliZoznamHier();
+        kresliZoznamHier(&zoznamHier);
     }
     if (getStatus(cudlikServer)) {
         kresliLabel(napisNasServer);
@@ -146,10 +147,14 @@ void akciaNastaveniaSiete() {
         zapniLen(cudlikServer);
     }
     zapisHodnoty();
-    akciaZoznamHier(getStatus(cudlikClient));
+    akciaZoznamHier(&zoznamHier, getStatus(cudlikClient));
 }
 
 void zmenNastaveniaSiete() {}
+
+void zastavHladanieHier() {
+    akciaZoznamHier(&zoznamHier, 0);
+}
 
 void setNastaveniaSieteStav(int n) {
     nastaveniaHodnoty.stavSiete = n;

@@ -4,6 +4,7 @@
 #include "objavovanie.h"
 #include "bulanec.h"
 #include "interface.h"
+#include "nastaveniaHodnoty.h"
 #include "siet.h"
 #include "zapas.h"
 
@@ -223,9 +224,9 @@ struct Zdroj {
 };
 
 struct Odpovedac {
-    std::mutex m; // guards majitel and ponuka
-    const void* majitel = nullptr;
+    std::mutex m; // guards ponuka
     Ponuka ponuka{};
+    std::atomic<int> odpovede{0}, zahodene{0};
     int fd = -1;
     int budik[2] = {-1, -1};
     std::thread vlakno;
@@ -235,14 +236,6 @@ struct Odpovedac {
     double spolu = SPOLU_DAVKA;
     Uint64 spoluCas = 0;
 };
-
-static Odpovedac odpovedac;
-// A title set before the server starts (the level screen knows it, the transport does not).
-static std::mutex zamokTitulu;
-static char titul[MAX_POLE + 1] = "";
-static std::atomic<int> pocetOdpovedi{0}, pocetZahodenych{0};
-// Starting and stopping come from the main thread and from network threads alike.
-static std::mutex zamokZivota;
 
 // Takes one token from a bucket refilled at za_s per second up to davka.
 static bool zoberToken(double* tokeny, Uint64* cas, Uint64 t, double davka, double za_s) {
@@ -278,7 +271,7 @@ static void odpovedz(Odpovedac* o, const char* data, int n, const sockaddr_in& o
     unsigned nonce;
     if (n > MAX_DATAGRAM || !citajOtazku(data, n, &nonce) ||
         !smieOdpovedat(o, od.sin_addr.s_addr, teraz_us())) {
-        pocetZahodenych++;
+        o->zahodene++;
         return;
     }
     Ponuka p;
@@ -293,7 +286,7 @@ static void odpovedz(Odpovedac* o, const char* data, int n, const sockaddr_in& o
     int dlzka = zostavOdpoved(odpoved, sizeof odpoved, nonce, p);
     if (dlzka > 0 && sendto(o->fd, odpoved, (size_t)dlzka, MSG_DONTWAIT | MSG_NOSIGNAL, (const sockaddr*)&od,
                             sizeof od) == dlzka)
-        pocetOdpovedi++;
+        o->odpovede++;
 }
 
 static void behOdpovedaca(Odpovedac* o) {
@@ -313,13 +306,6 @@ static void behOdpovedaca(Odpovedac* o) {
             odpovedz(o, buf, (int)std::min<ssize_t>(n, MAX_DATAGRAM + 1), od);
         }
     }
-}
-
-static unsigned nahodneId() {
-    static std::mutex m;
-    static std::mt19937 nahoda(std::random_device{}());
-    std::lock_guard<std::mutex> lock(m);
-    return (unsigned)nahoda();
 }
 
 static int otvorOdpovedac(int port) {
@@ -346,85 +332,53 @@ static void zastavVlakno(Odpovedac* o) {
     }
 }
 
-void spustiOdpovedac(const void* majitel, int port, int miesta, const char* subor) {
-    std::lock_guard<std::mutex> zivot(zamokZivota);
-    Odpovedac* o = &odpovedac;
-    zastavVlakno(o);
-    Ponuka p{};
-    p.id = nahodneId();
+Odpovedac* spustiOdpovedac(int port, int miesta, const char* subor) {
+    if (port < 1 || port > 65535) return nullptr;
+    Odpovedac* o = new Odpovedac();
+    Ponuka& p = o->ponuka;
+    p.id = std::random_device{}();
     kopirujPole(p.verzia, POMANCI_VERSION, strlen(POMANCI_VERSION));
     Bulanec* server = getbulanec(&getZapas()->pole, 0);
     const char* meno = server ? server->meno : "";
     kopirujPole(p.meno, meno, strnlen(meno, sizeof server->meno));
     kopirujPole(p.subor, subor ? subor : "", subor ? strnlen(subor, 256) : 0);
-    {
-        std::lock_guard<std::mutex> lock(zamokTitulu);
-        kopirujPole(p.nazov, titul, strlen(titul));
-    }
+    const char* nazov = getTitulServera();
+    kopirujPole(p.nazov, nazov, strnlen(nazov, 256));
     p.hraci = 1;
     p.miesta = miesta + 1;
     p.port = port;
-    {
-        std::lock_guard<std::mutex> lock(o->m);
-        o->majitel = majitel;
-        o->ponuka = p;
-    }
-    pocetOdpovedi = pocetZahodenych = 0;
-    o->pocetZdrojov = 0;
-    o->spolu = SPOLU_DAVKA;
-    if (port < 1 || port > 65535 || (o->fd = otvorOdpovedac(port)) < 0) return;
-    if (pipe2(o->budik, O_CLOEXEC | O_NONBLOCK) != 0) {
-        perror("objavovanie");
-        return zastavVlakno(o);
+    if ((o->fd = otvorOdpovedac(port)) < 0 || pipe2(o->budik, O_CLOEXEC | O_NONBLOCK) != 0) {
+        if (o->fd >= 0) perror("objavovanie");
+        zrusOdpovedac(o);
+        return nullptr;
     }
     o->vlakno = std::thread(behOdpovedaca, o);
+    return o;
 }
 
-void zastavOdpovedac(const void* majitel) {
-    std::lock_guard<std::mutex> zivot(zamokZivota);
-    {
-        std::lock_guard<std::mutex> lock(odpovedac.m);
-        if (odpovedac.majitel != majitel) return;
-        odpovedac.majitel = nullptr;
-    }
-    zastavVlakno(&odpovedac);
+void zastavOdpovedac(Odpovedac* o) {
+    if (o) zastavVlakno(o);
 }
 
-void setOdpovedacHracov(const void* majitel, int hraci) {
-    std::lock_guard<std::mutex> lock(odpovedac.m);
-    if (odpovedac.majitel == majitel && majitel) odpovedac.ponuka.hraci = 1 + hraci;
+void zrusOdpovedac(Odpovedac* o) {
+    if (!o) return;
+    zastavVlakno(o);
+    delete o;
 }
 
-void setOdpovedacTitul(const char* nazov) {
-    std::lock_guard<std::mutex> lock(zamokTitulu);
-    kopirujPole(titul, nazov ? nazov : "", nazov ? strnlen(nazov, 256) : 0);
+void setOdpovedacHracov(Odpovedac* o, int hraci) {
+    if (!o) return;
+    std::lock_guard<std::mutex> lock(o->m);
+    o->ponuka.hraci = 1 + hraci;
 }
 
-void getOdpovedacPocty(int* odpovede, int* zahodene) {
-    if (odpovede) *odpovede = pocetOdpovedi;
-    if (zahodene) *zahodene = pocetZahodenych;
+void getOdpovedacPocty(const Odpovedac* o, int* odpovede, int* zahodene) {
+    if (odpovede) *odpovede = o ? o->odpovede.load() : 0;
+    if (zahodene) *zahodene = o ? o->zahodene.load() : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // the client's search
-
-// One round of queries: its nonce and when it went out.
-struct Kolo {
-    unsigned nonce;
-    Uint64 cas;
-};
-
-struct Hladanie {
-    int fd = -1;
-    std::vector<NajdenaHra> najdene;
-    Kolo kola[ZABUDNI_KOL + 1] = {};
-    int dalsieKolo = 0;
-    Uint32 zaciatok = 0, dalsiCas = 0;
-    bool hladam = false; // what the list last showed when empty: "searching"
-    std::vector<std::string> testCiele;
-};
-
-static Hladanie hladanie;
 
 // POMANCI_LAN_INTERFACES, a comma-separated list of interface names, keeps the search to those.
 static bool rozhranieDovolene(const char* meno) {
@@ -440,8 +394,8 @@ static bool rozhranieDovolene(const char* meno) {
     return false;
 }
 
-std::vector<std::string> cieleHladania() {
-    if (!hladanie.testCiele.empty()) return hladanie.testCiele;
+std::vector<std::string> cieleHladania(const Hladanie* h) {
+    if (h && !h->testCiele.empty()) return h->testCiele;
     std::vector<std::string> ciele;
     ifaddrs* zoznam = nullptr;
     if (getifaddrs(&zoznam) != 0) return ciele;
@@ -467,16 +421,13 @@ std::vector<std::string> cieleHladania() {
     return ciele;
 }
 
-void testNastavCiele(const std::vector<std::string>& ciele) {
-    hladanie.testCiele = ciele;
-}
-
 static bool otvorHladanie(Hladanie* h) {
     h->fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     int ano = 1;
     if (h->fd >= 0 && setsockopt(h->fd, SOL_SOCKET, SO_BROADCAST, &ano, sizeof ano) == 0) {
         if (setsockopt(h->fd, SOL_SOCKET, SO_TIMESTAMPNS, &ano, sizeof ano) != 0) perror("objavovanie");
         h->zaciatok = h->dalsiCas = SDL_GetTicks();
+        if (!h->nahoda) h->nahoda = std::random_device{}() | 1u;
         h->hladam = true;
         return true;
     }
@@ -487,7 +438,7 @@ static bool otvorHladanie(Hladanie* h) {
 }
 
 static void posliKolo(Hladanie* h, const char* adresa, int port) {
-    std::vector<std::string> ciele = cieleHladania();
+    std::vector<std::string> ciele = cieleHladania(h);
     in_addr priama{};
     // The typed address is asked directly: a server on another network answers a unicast query.
     if (adresa && inet_pton(AF_INET, adresa, &priama) == 1 &&
@@ -496,8 +447,12 @@ static void posliKolo(Hladanie* h, const char* adresa, int port) {
     std::vector<int> porty = {PREDVOLENY_PORT};
     if (port >= 1 && port <= 65535 && port != PREDVOLENY_PORT) porty.push_back(port);
     Kolo* k = &h->kola[h->dalsieKolo];
-    h->dalsieKolo = (h->dalsieKolo + 1) % (ZABUDNI_KOL + 1);
-    k->nonce = nahodneId();
+    h->dalsieKolo = (h->dalsieKolo + 1) % (int)(sizeof h->kola / sizeof h->kola[0]);
+    // xorshift: the nonces need only differ from one round to the next
+    h->nahoda ^= h->nahoda << 13;
+    h->nahoda ^= h->nahoda >> 17;
+    h->nahoda ^= h->nahoda << 5;
+    k->nonce = h->nahoda;
     k->cas = realnyCas_us(); // the clock of the sockets' time stamps
     char otazka[64];
     int n = zostavOtazku(otazka, sizeof otazka, k->nonce);
@@ -575,8 +530,7 @@ static bool prijmiOdpovede(Hladanie* h) {
     return zmena;
 }
 
-int akciaHladania(const char* adresa, int port) {
-    Hladanie* h = &hladanie;
+int akciaHladania(Hladanie* h, const char* adresa, int port) {
     if (h->fd < 0 && !otvorHladanie(h)) return 0;
     Uint32 t = SDL_GetTicks();
     bool zmena = false;
@@ -599,8 +553,7 @@ int akciaHladania(const char* adresa, int port) {
     return (prijmiOdpovede(h) || zmena) ? 1 : 0;
 }
 
-void zastavHladanie() {
-    Hladanie* h = &hladanie;
+void zastavHladanie(Hladanie* h) {
     if (h->fd >= 0) close(h->fd);
     h->fd = -1;
     h->najdene.clear();
@@ -608,10 +561,6 @@ void zastavHladanie() {
         k = {};
 }
 
-const std::vector<NajdenaHra>& getNajdeneHry() {
-    return hladanie.najdene;
-}
-
-int hladanieZacina() {
-    return hladanie.fd >= 0 && hladanie.hladam;
+int hladanieZacina(const Hladanie* h) {
+    return h->fd >= 0 && h->hladam;
 }

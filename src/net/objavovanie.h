@@ -33,14 +33,16 @@ bool citajOtazku(const char* data, int dlzka, unsigned* nonce);
 int zostavOdpoved(char* buf, int velkost, unsigned nonce, const Ponuka& p);
 bool citajOdpoved(const char* data, int dlzka, unsigned* nonce, Ponuka* p);
 
-// --- the server's responder: a thread of its own on the UDP game port. majitel is whoever started
-// it; a late call of an earlier owner changes nothing.
-void spustiOdpovedac(const void* majitel, int port, int miesta, const char* subor);
-void zastavOdpovedac(const void* majitel);
-void setOdpovedacHracov(const void* majitel, int hraci); // clients connected, the server not counted
-void setOdpovedacTitul(const char* nazov);               // title of the level about to be hosted
-// Answers sent and datagrams dropped (malformed, oversized, over the rate) since the responder started.
-void getOdpovedacPocty(int* odpovede, int* zahodene);
+// --- the server's responder: a thread of its own on the UDP game port, from the start of a hosted game
+// to its end. The server's name and the level's title are the game's (player 0, getTitulServera).
+struct Odpovedac;
+// Null (and one line said) when the port cannot be taken: the game is hosted unannounced.
+Odpovedac* spustiOdpovedac(int port, int miesta, const char* subor);
+void zastavOdpovedac(Odpovedac* o);               // stops answering and frees the port; the record stays
+void zrusOdpovedac(Odpovedac* o);                 // stops and frees; once no other thread uses o
+void setOdpovedacHracov(Odpovedac* o, int hraci); // clients connected, the server not counted
+// Answers sent and datagrams dropped (malformed, oversized, over the rate).
+void getOdpovedacPocty(const Odpovedac* o, int* odpovede, int* zahodene);
 
 // --- the client's search, driven by the main thread's tick
 struct NajdenaHra {
@@ -49,16 +51,29 @@ struct NajdenaHra {
     int rttMs;       // round trip of the last answer
     Uint32 videna;   // SDL ticks of the last answer
 };
+// One round of queries: its nonce and when it went out.
+struct Kolo {
+    unsigned nonce;
+    Uint64 cas;
+};
+struct Hladanie {
+    int fd = -1;
+    std::vector<NajdenaHra> najdene; // in the order first heard
+    Kolo kola[3] = {};               // the last rounds: an answer to an older one is too late
+    int dalsieKolo = 0;
+    Uint32 zaciatok = 0, dalsiCas = 0;
+    bool hladam = false; // what the list shows while empty: "searching"
+    unsigned nahoda = 0;
+    std::vector<std::string> testCiele; // set by a test: these addresses instead of the interfaces
+};
 // Sends a round of queries when one is due (every 2 s) and takes every answer waiting; adresa is the
 // typed server address (queried directly as well when it is a dotted address), port the typed port.
 // Returns 1 when the list changed.
-int akciaHladania(const char* adresa, int port);
-void zastavHladanie(); // closes the socket and forgets the list
-const std::vector<NajdenaHra>& getNajdeneHry();
+int akciaHladania(Hladanie* h, const char* adresa, int port);
+void zastavHladanie(Hladanie* h); // closes the socket and forgets the list
 // 1 while the first round is younger than the time an answer may take: "searching" rather than
 // "nothing found".
-int hladanieZacina();
+int hladanieZacina(const Hladanie* h);
 // Where queries go besides the typed address: the broadcast address of every IPv4 interface that is
-// up. A test may name its own targets instead (empty = the interfaces again).
-std::vector<std::string> cieleHladania();
-void testNastavCiele(const std::vector<std::string>& ciele);
+// up, or h's test addresses.
+std::vector<std::string> cieleHladania(const Hladanie* h);

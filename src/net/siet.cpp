@@ -93,6 +93,7 @@ struct Spojenie {
     SDL_Thread* aplikator;
     std::atomic<int> hotovoAplikator;
     char menoLevelu[256]; // server: the level named in "init"
+    Odpovedac* odpovedac; // server: answers who looks for games on the network
     char adresa[256];     // client: server address as the user typed it
     Uint16 port;
 };
@@ -327,6 +328,7 @@ static void znicSpojenie(Spojenie* s) {
         delete[] s->myClient;
     }
     uvolni(&s->server);
+    zrusOdpovedac(s->odpovedac);
     if (s->listener) SDLNet_TCP_Close(s->listener);
     for (int fd : s->budik)
         if (fd >= 0) close(fd);
@@ -367,7 +369,7 @@ static void ukonci(Spojenie* s) {
     std::lock_guard<std::mutex> lock(zamok);
     if (!aktualne || (s && s != aktualne)) return;
     Spojenie* a = aktualne;
-    zastavOdpovedac(a);
+    zastavOdpovedac(a->odpovedac);
     a->zastav = 1;
     {
         std::lock_guard<std::mutex> l(a->mPrijate);
@@ -609,7 +611,7 @@ static int cakajNaClientov(Spojenie* s) {
             }
             odomkniHru();
             ukazanych = pripojenych;
-            setOdpovedacHracov(s, pripojenych);
+            setOdpovedacHracov(s->odpovedac, pripojenych);
         }
         if (!prijmiVsetkych(s, &pripojenych)) break;
         if (pripojenych == ukazanych) cakaj(s, fd, POLLIN, CAKANIE_PRIJEM_MS);
@@ -744,7 +746,7 @@ void initServer() {
     // game locks, and no thread of this game runs yet.
     for (int i = 1; i <= n; i++)
         ukazHraca(i, 0);
-    spustiOdpovedac(s, s->port, n, s->menoLevelu);
+    s->odpovedac = spustiOdpovedac(s->port, n, s->menoLevelu);
     std::lock_guard<std::mutex> lock(zamok);
     aktualne = s;
     s->aplikator = SDL_CreateThread(aplikuj, s);

@@ -15,54 +15,50 @@ static const SDL_Color biela = {255, 255, 255, 0};
 static const SDL_Color seda = {128, 128, 128, 0};
 static const SDL_Color nadpis = {255, 214, 92, 0};
 
-static unsigned vybrana = 0; // id of the chosen game; 0 none
-static int bolStlaceny = 0;
-static int taktovOdKliku = DVOJKLIK_TAKTOV;
-static int posledneKliknuty = -1;
-
 static bool daSaPripojit(const Ponuka& p) {
     return !p.zacal && p.hraci < p.miesta;
 }
 
 // The row under the point, or -1.
-static int riadokNa(int x, int y) {
+static int riadokNa(const ZoznamHier* z, int x, int y) {
     int prvy = ZOZNAM_Y + ZOZNAM_RIADOK;
     if (x < ZOZNAM_X || x >= ZOZNAM_X + ZOZNAM_W || y < prvy) return -1;
     int r = (y - prvy) / ZOZNAM_RIADOK;
-    int pocet = (int)getNajdeneHry().size();
+    int pocet = (int)z->hladanie.najdene.size();
     return r < ZOZNAM_RIADKOV && r < pocet ? r : -1;
 }
 
-static void klik(int r) {
-    const NajdenaHra& h = getNajdeneHry()[(size_t)r];
-    bool dvojklik = r == posledneKliknuty && taktovOdKliku < DVOJKLIK_TAKTOV && h.ponuka.id == vybrana;
-    vybrana = h.ponuka.id;
+static void klik(ZoznamHier* z, int r) {
+    const NajdenaHra& h = z->hladanie.najdene[(size_t)r];
+    bool dvojklik =
+        r == z->posledneKliknuty && z->taktovOdKliku < DVOJKLIK_TAKTOV && h.ponuka.id == z->vybrana;
+    z->vybrana = h.ponuka.id;
     setIPAdresaServera(h.adresa);
     setSietovyPortServera(h.ponuka.port);
-    posledneKliknuty = r;
-    taktovOdKliku = 0;
+    z->posledneKliknuty = r;
+    z->taktovOdKliku = 0;
     oznacZmenu();
     if (dvojklik && daSaPripojit(h.ponuka)) {
-        posledneKliknuty = -1;
+        z->posledneKliknuty = -1;
         initClient();
     }
 }
 
-void akciaZoznamHier(int ukazany) {
+void akciaZoznamHier(ZoznamHier* z, int ukazany) {
     if (!ukazany) {
-        zastavHladanie();
-        vybrana = 0;
+        zastavHladanie(&z->hladanie);
+        z->vybrana = 0;
         return;
     }
-    if (akciaHladania(getIPAdresaServera(), getSietovyPortServera())) oznacZmenu();
-    if (taktovOdKliku < DVOJKLIK_TAKTOV) taktovOdKliku++;
+    if (akciaHladania(&z->hladanie, getIPAdresaServera(), getSietovyPortServera())) oznacZmenu();
+    if (z->taktovOdKliku < DVOJKLIK_TAKTOV) z->taktovOdKliku++;
     int x = 0, y = 0;
     int stlaceny = (stavMysi(&x, &y) & SDL_BUTTON(1)) != 0;
-    if (stlaceny && !bolStlaceny) {
-        int r = riadokNa(x, y);
-        if (r >= 0) klik(r);
+    if (stlaceny && !z->bolStlaceny) {
+        int r = riadokNa(z, x, y);
+        if (r >= 0) klik(z, r);
     }
-    bolStlaceny = stlaceny;
+    z->bolStlaceny = stlaceny;
 }
 
 // One text at (x, y), cut at sirka pixels; doprava: its right edge at x.
@@ -76,7 +72,7 @@ static void text(const char* t, int x, int y, int sirka, int doprava, SDL_Color 
     SDL_FreeSurface(s);
 }
 
-static void kresliHru(const NajdenaHra& h, int y) {
+static void kresliHru(const NajdenaHra& h, int y, unsigned vybrana) {
     const Ponuka& p = h.ponuka;
     if (p.id == vybrana) {
         SDL_Rect r = {(Sint16)(ZOZNAM_X + 1), (Sint16)y, (Uint16)(ZOZNAM_W - 2), (Uint16)ZOZNAM_RIADOK};
@@ -93,7 +89,7 @@ static void kresliHru(const NajdenaHra& h, int y) {
     text(vlavo, ZOZNAM_X + 6, y + 1, pravy - w - 10 - ZOZNAM_X - 6, 0, f);
 }
 
-void kresliZoznamHier() {
+void kresliZoznamHier(const ZoznamHier* z) {
     if (!screen) return;
     int vyska = ZOZNAM_RIADOK * (ZOZNAM_RIADKOV + 1) + 2;
     SDL_Rect ram = {(Sint16)ZOZNAM_X, (Sint16)(ZOZNAM_Y - 2), (Uint16)ZOZNAM_W, (Uint16)vyska};
@@ -102,12 +98,12 @@ void kresliZoznamHier() {
     SDL_FillRect(screen, &vnutro, SDL_MapRGB(screen->format, 16, 20, 40));
     int sirka = ZOZNAM_W - 12;
     text(Text(TEXT_NAJDI_HRY), ZOZNAM_X + 6, ZOZNAM_Y, sirka, 0, nadpis);
-    const std::vector<NajdenaHra>& hry = getNajdeneHry();
+    const std::vector<NajdenaHra>& hry = z->hladanie.najdene;
     int y = ZOZNAM_Y + ZOZNAM_RIADOK;
     for (size_t i = 0; i < hry.size() && i < (size_t)ZOZNAM_RIADKOV; i++, y += ZOZNAM_RIADOK)
-        kresliHru(hry[i], y);
+        kresliHru(hry[i], y, z->vybrana);
     if (!hry.empty()) return;
-    if (hladanieZacina()) return text(Text(TEXT_HLADAM_HRY), ZOZNAM_X + 6, y, sirka, 0, seda);
+    if (hladanieZacina(&z->hladanie)) return text(Text(TEXT_HLADAM_HRY), ZOZNAM_X + 6, y, sirka, 0, seda);
     for (int id : {TEXT_ZIADNA_HRA, TEXT_DOVOD_ZIADNY_SERVER, TEXT_DOVOD_FIREWALL, TEXT_DOVOD_INY_PORT}) {
         text(Text(id), ZOZNAM_X + 6, y, sirka, 0, id == TEXT_ZIADNA_HRA ? biela : seda);
         y += ZOZNAM_RIADOK;
