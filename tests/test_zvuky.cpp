@@ -2,6 +2,7 @@
 // (short WAV files under the game's names: the mixer looks at the content, not the name).
 #include "hudba.h"
 #include "interface.h"
+#include "nahoda.h"
 #include "testenv.h"
 #include "zvuky.h"
 
@@ -140,11 +141,11 @@ TEST_F(ZvukyTest, ReloadSoundIsChosenByOneRandomNumber) {
     ASSERT_EQ(unlink("./sound/gun2.ogg"), 0);
     spusti();
     Mix_Volume(-1, 0);
-    srand(7);
+    zasejMimoZapasu(7);
     int neparne = 0;
     for (int i = 0; i < 12; i++)
-        neparne += rand() % 2;
-    srand(7);
+        neparne += nahodneMimoZapasu(2);
+    zasejMimoZapasu(7);
     int chyby = 0;
     for (int i = 0; i < 12; i++) {
         chyby += konci(zahraj(ZVUK_NABYJA_SA), nenacitany); // the first miss also names the file

@@ -8,6 +8,7 @@
 #include "interface.h"
 #include "keytable.h"
 #include "kurzor.h"
+#include "skala.h"
 #include "zvuky.h"
 
 #include "bulanec.h"
@@ -38,12 +39,20 @@ static char** levelVyvojar = nullptr;
 
 // ---------------------------------------------------------------- the screens
 
+// The match screen plays the program's one match.
+static void akciaZapasu() {
+    akciaHraSa(getZapas());
+}
+static void kresliZapas() {
+    kresliHraSa(getZapas());
+}
+
 // The menus are drawn only when something changed; the match repaints what changed itself, and the
 // credits move every tick.
 static const Obrazovka obrazovky[] = {
     {nullptr, nullptr, 0},                            // 0: none yet
     {akciaMainMenu, kresliMainMenu, 1},               // MIESTO_MENU
-    {akciaHraSa, kresliHraSa, 0},                     // MIESTO_HRA
+    {akciaZapasu, kresliZapas, 0},                    // MIESTO_HRA
     {akciaVyberLevel, kresliVyberLevel, 1},           // MIESTO_VYBER_LEVEL
     {akciaNastavenia, kresliNastavenia, 1},           // MIESTO_NASTAVENIA
     {akciaNastaveniaSiete, kresliNastaveniaSiete, 1}, // MIESTO_NASTAVENIA_SIETE
@@ -63,16 +72,17 @@ static void poZapase(int ako) {
         return;
     }
     if (ako == 1) {
-        noveVyhodnotenie(getPocetBulancov());
-        for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-            pridajVyhodnotenie(armadaBulancov[i]->meno, armadaBulancov[i]->score);
+        noveVyhodnotenie(getPocetBulancov(&getZapas()->pole));
+        for (int i = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[i]; i++)
+            pridajVyhodnotenie(getZapas()->pole.armadaBulancov[i]->meno,
+                               getZapas()->pole.armadaBulancov[i]->score);
         setMiesto_v_hre(MIESTO_VYHODNOTENIE);
         return;
     }
     nacitajTabulku();
     int vstupil = 0;
-    Bulanec* a = armadaBulancov ? armadaBulancov[0] : nullptr;
-    Bulanec* b = a ? armadaBulancov[1] : nullptr;
+    Bulanec* a = getZapas()->pole.armadaBulancov ? getZapas()->pole.armadaBulancov[0] : nullptr;
+    Bulanec* b = a ? getZapas()->pole.armadaBulancov[1] : nullptr;
     if (a && b) {
         if (a->score > b->score)
             vstupil = vlozDoTabulky(a->meno, a->score);
@@ -97,10 +107,10 @@ static void spustiVyvojarskyLevel() {
     levelVyvojar = loadSubor(path, -1, SUBOR_LEVEL);
     if (!levelVyvojar) return;
     setNazovLevelu(path);
-    nacitajLevel(levelVyvojar);
-    vytvorBulancov(2, 0);
-    pridajZbran();
-    zapniVypniPauzu();
+    nacitajLevel(getZapas(), levelVyvojar);
+    vytvorBulancov(getZapas(), 2, 0);
+    pridajZbran(getZapas());
+    zapniVypniPauzu(getZapas());
     setMiesto_v_hre(MIESTO_HRA);
 }
 
@@ -122,6 +132,7 @@ int SDL_main(int argc, char** argv) {
     // Progress lines reach a log file or a pipe as they happen, not only at exit.
     setvbuf(stdout, nullptr, _IOLBF, 0);
     vytvorDomovskyAdresar();
+    skalaPredVideom();
     if (!init()) exit(1);
 
     initSuborLevelov();
@@ -173,7 +184,7 @@ void vsetkoZabal() {
     quitKurzor();
     quitMainMenu();
     quitVyberLevel();
-    quitHraSa();
+    quitHraSa(getZapas());
     quitNastavenia();
     quitNastaveniaSiete();
     quitTabulka();
@@ -198,7 +209,7 @@ static void stlacenyEscape() {
         if (getNastaveniaSieteStav() != 0) rozpojSiet(1);
         if (getNastaveniaSieteStav() == 0) {
             Zamok z(mutex_akcia);
-            quitLevel();
+            quitLevel(getZapas());
         }
     }
     if (miesto_v_hre == MIESTO_VYBER_LEVEL) setMiesto_v_hre(MIESTO_MENU);

@@ -2,6 +2,8 @@
 // fifth of the start-up), each played once on any free mixing channel.
 #include "zvuky.h"
 
+#include "nahoda.h"
+
 #include "hudba.h"
 
 #include <SDL/SDL.h>
@@ -100,7 +102,7 @@ void prehrajZvuk(int id) {
     if (!zapnuta || !otvorene) return; // no device: silence was said once at start-up
     Mix_Chunk* c = nullptr;
     if (id == ZVUK_NABYJA_SA)
-        c = zvuk((rand() % 2) ? ZVUK_NABYJA_SA_2 : ZVUK_NABYJA_SA);
+        c = zvuk(nahodneMimoZapasu(2) ? ZVUK_NABYJA_SA_2 : ZVUK_NABYJA_SA);
     else if (id >= ZVUK_SMRT && id <= ZVUK_MINA_AKTIVOVANA)
         c = zvuk(id);
     if (!c) {
