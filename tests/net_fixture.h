@@ -10,10 +10,12 @@
 #include "suborLevel.h"
 
 #include <SDL/SDL_net.h>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -134,6 +136,23 @@ struct FalosnyServer {
 struct NetTest : MatchTest {
     int port = 0;
     std::string hra;
+    // The game's main loop as the network sees it: the start of each tick applies what came.
+    std::atomic<bool> taktuje{false};
+    std::thread takt;
+
+    void spustiTakt() {
+        taktuje = true;
+        takt = std::thread([this] {
+            while (taktuje) {
+                taktSiete();
+                SDL_Delay(2);
+            }
+        });
+    }
+    void zastavTakt() {
+        taktuje = false;
+        if (takt.joinable()) takt.join();
+    }
 
     void SetUp() override {
         hra = testKopiaHry();
@@ -150,8 +169,10 @@ struct NetTest : MatchTest {
         port = testPort();
         setSietovyPortServera(port);
         setIPAdresaServera("127.0.0.1");
+        spustiTakt();
     }
     void TearDown() override {
+        zastavTakt();
         quitSiet();
         quitNastaveniaSiete();
         quitSuborLevel();

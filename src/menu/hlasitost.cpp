@@ -35,6 +35,12 @@ void initHlasitost(int zvukyX, int hudbaX, int y) {
     pouziHlasitost();
 }
 
+void posunHlasitost(int zvukyX, int hudbaX, int y) {
+    zvuky.x = zvukyX;
+    hudba.x = hudbaX;
+    zvuky.y = hudba.y = y;
+}
+
 void quitHlasitost() {
     ulozHlasitost();
 }

@@ -30,7 +30,14 @@ static const Obrazovka* aktualnaObrazovka() {
     return miesto_v_hre < (unsigned)pocetObrazoviek ? &obrazovky[miesto_v_hre] : nullptr;
 }
 
+static void (*predTaktom)() = nullptr;
+
+void nastavPredTaktom(void (*f)()) {
+    predTaktom = f;
+}
+
 int akcia() {
+    if (predTaktom) predTaktom();
     {
         Zamok z(mutex_akcia);
         const Obrazovka* o = aktualnaObrazovka();

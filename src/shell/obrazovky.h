@@ -11,7 +11,8 @@ enum {
     MIESTO_TABULKA = 6,
     MIESTO_AUTORY = 7,
     MIESTO_VYHODNOTENIE = 8,
-    MIESTO_KONIEC = 9
+    MIESTO_KONIEC = 9,
+    MIESTO_OVLADANIE = 10 // the Controls screen, reached from the settings
 };
 
 extern unsigned int miesto_v_hre;
@@ -29,6 +30,8 @@ void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsign
 
 // --- akcia / kresli
 int akcia();
+// f runs at the start of every tick, before the screen's own (the network applies what came).
+void nastavPredTaktom(void (*f)());
 void kresli();
 void setMiesto_v_hre(unsigned int n);
 // A menu's picture is out of date: its next frame is drawn. The shell itself marks a screen switch,

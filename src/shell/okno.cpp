@@ -10,6 +10,7 @@
 #include "sprava.h"
 #include "text.h"
 #include "zamky.h"
+#include "zobrazenie.h"
 
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_net.h>
@@ -20,6 +21,14 @@
 SDL_Surface* screen = nullptr;
 
 static int g_win_flags = SDL_HWSURFACE | SDL_ANYFORMAT | SDL_DOUBLEBUF;
+
+// The display the player chose last time, before the first mode.
+static void pouziZvoleneZobrazenie() {
+    Zobrazenie zvolene = {0, SKALA_NA_MIERU};
+    if (!nacitajZobrazenie(&zvolene)) return;
+    skalaZvolOkno(zvolene.skala);
+    if (zvolene.celaObrazovka) g_win_flags |= SDL_FULLSCREEN;
+}
 
 // Returns 1 when everything opened; 0 after the first failure (the message is printed).
 int init() {
@@ -32,6 +41,7 @@ int init() {
         return 0;
     }
 
+    pouziZvoleneZobrazenie();
     screen = skalaNastavRezim(nullptr, 0, g_win_flags);
     if (!screen) {
         fprintf(stderr, "%s: %s\n", Text(6), SDL_GetError());
@@ -115,6 +125,17 @@ void obnovOkno() {
     }
 }
 
+int nastavZobrazenie(int celaObrazovka, int skala) {
+    skalaZvolOkno(skala);
+    g_win_flags = celaObrazovka ? (g_win_flags | SDL_FULLSCREEN) : (g_win_flags & ~SDL_FULLSCREEN);
+    g_win_flags ^= SDL_FULLSCREEN; // toggleFullscreen flips it back and sets the mode
+    return toggleFullscreen();
+}
+
+int jeCelaObrazovka() {
+    return (g_win_flags & SDL_FULLSCREEN) != 0;
+}
+
 int toggleFullscreen() {
     g_win_flags ^= SDL_FULLSCREEN;
     // The mode is set anew, not toggled: full screen centres the picture at the desktop's scale, and
@@ -147,4 +168,18 @@ SDL_Surface* loadImage(const char* path, int alpha) {
     // Sprites are mostly transparent: run-length encoding skips those pixels when blitting.
     if (alpha) SDL_SetAlpha(prevedeny, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
     return prevedeny;
+}
+
+int otvorFontJazyka() {
+    char cesta[512];
+    snprintf(cesta, sizeof cesta, "./fonts/%s", getJazykFont());
+    TTF_Font* f = TTF_OpenFont(cesta, getJazykFontSize());
+    if (!f) {
+        fprintf(stderr, "%s: %s\n", cesta, TTF_GetError());
+        return 0;
+    }
+    zabudniPisanyText();
+    if (g_font) TTF_CloseFont(g_font);
+    g_font = f;
+    return 1;
 }

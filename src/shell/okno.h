@@ -15,6 +15,13 @@ void zavriKniznice();                // the libraries, after every module has re
 // pushes nothing, will not repaint (sdl12-compat leaves that to the program).
 void obnovOkno();
 int toggleFullscreen();
+// Window or full screen and the window's scale (1..3, 0 the largest that fits), set at once; 0
+// (message printed) when no mode could be set.
+int nastavZobrazenie(int celaObrazovka, int skala);
+int jeCelaObrazovka();
+// After a change of language: the font the language file names, opened anew. 0 when it cannot be
+// opened (the old one stays).
+int otvorFontJazyka();
 int zmenVelkostOkna(int w,
                     int h); // a resized window: the game's own window again; 0 (message printed) if none
 
