@@ -98,8 +98,19 @@ settings_fr2=$(shot settings-fr2)
 [ "$(diff_pixels "$settings_fr" "$settings_fr2" 600x440+10+10)" -lt 50 ] || fail "the next start is not in French"
 
 # Display: on this 1024x768 screen the window that fits is 640x480; the next choice is full screen,
-# then the window at 1x and at 2x, each set at once and kept for the next start.
+# then the window at 1x and at 2x, each set at once and kept for the next start. Under sdl12-compat
+# the library scales: the choice is window or full screen only.
 [ "$(geometry)" = 640x480 ] || fail "the window is $(geometry)"
+if grep -q 'libSDL-1\.2\.so\.1\.2\.[5-9]' "/proc/$GAME_PID/maps"; then
+  click_at 337 263
+  wait_for "display.conf does not say full screen" file_has display.conf "1 # cela obrazovka (0 okno, 1 cela obrazovka)"
+  quit_game
+  start_game
+  quit_game
+  grep -qx "1 # cela obrazovka (0 okno, 1 cela obrazovka)" "$USERPROFILE/Pomanci/display.conf" || fail "display.conf changed"
+  echo "PASS (sdl12-compat: window or full screen)"
+  exit 0
+fi
 click_at 337 263
 wait_for "full screen was not set ($(geometry))" window_is 1024x768
 wait_for "display.conf does not say full screen" file_has display.conf "1 # cela obrazovka (0 okno, 1 cela obrazovka)"
