@@ -5,7 +5,9 @@
 #include "w32func.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -27,7 +29,23 @@ bool jeAdresar(const std::string& p) {
     return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// What the interposed fsync saw: the file it synced and what the target held at that moment.
+int fsyncov = 0;
+std::string synchronizovany, cielPriSynchronizacii, sledovanyCiel;
+
 } // namespace
+
+// Every fsync of the test program passes here on its way to the C library's.
+extern "C" int fsync(int fd) {
+    static auto skutocny = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    fsyncov++;
+    char odkaz[64], cesta[PATH_MAX] = "";
+    snprintf(odkaz, sizeof odkaz, "/proc/self/fd/%d", fd);
+    ssize_t n = readlink(odkaz, cesta, sizeof cesta - 1);
+    synchronizovany.assign(cesta, n > 0 ? (size_t)n : 0);
+    if (!sledovanyCiel.empty()) cielPriSynchronizacii = testCitajSubor(sledovanyCiel);
+    return skutocny ? skutocny(fd) : 0;
+}
 
 TEST(LoadSubor, CutsLinesKeepsALastUnterminatedLineAndDropsCarriageReturns) {
     std::string d = testDomov();
@@ -329,4 +347,33 @@ TEST(AtomicWrite, ReplacesWholeOrKeepsTheOldFile) {
     // ... and the next write goes through over the left-over temporary file.
     EXPECT_EQ(zapisSubor(ciel.c_str(), "posledny\n", 9, nullptr), 1);
     EXPECT_EQ(testCitajSubor(ciel), "posledny\n");
+}
+
+// The data reaches the disk before the new file takes the old one's name: the temporary file is synced
+// while the target still holds the old content. A write that fails after the temporary file was made
+// (the name is taken by a folder) leaves no NAME.tmp behind.
+TEST(AtomicWrite, SyncsBeforeTheRenameAndLeavesNoTemporaryFileAfterAFailure) {
+    std::string d = testDomov();
+    std::string ciel = d + "/subor";
+    testZapisSubor(ciel, "stary\n");
+    char skutocna[PATH_MAX];
+    ASSERT_NE(realpath(d.c_str(), skutocna), nullptr);
+    fsyncov = 0;
+    sledovanyCiel = ciel;
+    EXPECT_EQ(zapisSubor(ciel.c_str(), "novy\n", 5, nullptr), 1);
+    sledovanyCiel.clear();
+    EXPECT_EQ(fsyncov, 1);
+    EXPECT_EQ(synchronizovany, std::string(skutocna) + "/subor.tmp");
+    EXPECT_EQ(cielPriSynchronizacii, "stary\n");
+    EXPECT_EQ(testCitajSubor(ciel), "novy\n");
+
+    std::string priecinok = d + "/priecinok";
+    ASSERT_EQ(mkdir(priecinok.c_str(), 0700), 0);
+    testZapisSubor(priecinok + "/vnutri", "x");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(zapisSubor(priecinok.c_str(), "y", 1, nullptr), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "CHYBA: nemozem zapisat udaje do suboru " + priecinok + "\n");
+    EXPECT_EQ(p_GetFileSize((priecinok + ".tmp").c_str()), -1) << "the temporary file was left behind";
+    EXPECT_EQ(testCitajSubor(priecinok + "/vnutri"), "x");
 }

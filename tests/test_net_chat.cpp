@@ -38,6 +38,11 @@ TEST_F(ChatTest, TheEleventhLinePushesTheFirstOut) {
         chatPridajRiadok(("riadok " + std::to_string(i)).c_str());
     EXPECT_EQ(riadok(0), "riadok 2");
     EXPECT_EQ(riadok(9), "riadok 11");
+    // Every line moves up by one, each time: after 25 the last ten in order.
+    for (int i = 12; i <= 25; i++)
+        chatPridajRiadok(("riadok " + std::to_string(i)).c_str());
+    for (int i = 0; i < 10; i++)
+        EXPECT_EQ(riadok(i), "riadok " + std::to_string(16 + i)) << i;
     initChat();
     EXPECT_EQ(riadok(0), "");
 }

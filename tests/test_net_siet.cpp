@@ -149,6 +149,30 @@ TEST_F(ServerTest, OverlongLineIsDroppedWholeAndTheNextOneStillWorks) {
     EXPECT_TRUE(cakaj([] { return P()->armadaBulancov[1]->x == 50; }));
 }
 
+// The limit is 254 characters before the newline: such a line is relayed and applied whole, one more
+// character and it is dropped.
+TEST_F(ServerTest, ALineOfExactly254CharactersPassesAndOneMoreDoesNot) {
+    spustiServer(2);
+    pripojVsetkych(2);
+    std::string plny = "chat Jano:" + std::string(254 - 10, 'a'),
+                dlhy = "chat Jano:" + std::string(255 - 10, 'b');
+    ASSERT_EQ(plny.size(), 254u);
+    testing::internal::CaptureStderr();
+    klient[0].posli(plny + "\n" + dlhy + "\npohyb 1 50 60 4\n");
+    auto r = klient[1].citaj(2);
+    EXPECT_TRUE(cakaj([] { return P()->armadaBulancov[1]->x == 50; }));
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], plny);
+    EXPECT_EQ(r[1], "pohyb 1 50 60 4");
+    char riadok[256];
+    getChatRiadok(0, riadok, sizeof riadok);
+    EXPECT_EQ(std::string(riadok), "Jano:" + std::string(254 - 10, 'a'));
+    getChatRiadok(1, riadok, sizeof riadok);
+    EXPECT_STREQ(riadok, "");
+    EXPECT_NE(err.find("prilis dlhy riadok"), std::string::npos) << err;
+}
+
 TEST_F(ServerTest, InitFromAClientIsNeitherAppliedNorForwarded) {
     spustiServer(2);
     pripojVsetkych(2);

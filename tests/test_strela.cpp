@@ -477,7 +477,7 @@ TEST_F(StrelaTest, PassesSurviveABounceCarryingProjectilesOut) {
             zasejZapas(Z(), seed);
             koliziaStrelaStena(P());
         }
-        odstranStrelyMimoAreny(P());
+        zametPole(P());
         EXPECT_TRUE(zoznamVPoriadku());
         ASSERT_EQ(pocetStriel(), 1) << pass;
         EXPECT_EQ(P()->zoznamStrel, zostane);
@@ -530,7 +530,7 @@ TEST_F(StrelaTest, BallCarriedOutByABounceTakesNoFurtherPart) {
             koliziaStrelaStena(P());
         else
             koliziaStrelaBombBall(P());
-        odstranStrelyMimoAreny(P());
+        zametPole(P());
         SCOPED_TRACE(pass);
         EXPECT_FALSE(jeStrelaVZozname(P(), b));
         ASSERT_TRUE(jeStrelaVZozname(P(), a));
@@ -550,7 +550,7 @@ TEST_F(StrelaTest, ProjectileCarriedOutDoesNotReachTheNextObstacle) {
     Strela* gulka = strela(0, 3, 305, -7, 0, 4);
     Strela* ball = strela(5, 310, 10, 0, -10, 8);
     koliziaStrelaAnimacia(P());
-    odstranStrelyMimoAreny(P());
+    zametPole(P());
     EXPECT_EQ(ball->smer, 2);
     EXPECT_FALSE(jeStrelaVZozname(P(), gulka));
     EXPECT_LT(druha->snimka, druha->slucka);

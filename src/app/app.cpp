@@ -117,6 +117,20 @@ static void spustiVyvojarskyLevel() {
     setMiesto_v_hre(MIESTO_HRA);
 }
 
+// A network mode on the command line is for this run: the saved one is written back at exit unless the
+// player chose another on the network screen.
+static int stavZoSuboru = -1, stavZRiadku = -1;
+
+static void nastavRezimZRiadku(const char* slovo) {
+    const char* const slova[3] = {"-none", "-server", "-client"};
+    for (int stav = 0; stav < 3; stav++)
+        if (strcmp(slovo, slova[stav]) == 0) {
+            stavZoSuboru = getNastaveniaSieteStav();
+            stavZRiadku = stav;
+            setNastaveniaSieteStav(stav);
+        }
+}
+
 int SDL_main(int argc, char** argv) {
     // Progress lines reach a log file or a pipe as they happen, not only at exit.
     setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -149,14 +163,7 @@ int SDL_main(int argc, char** argv) {
     zapojProgram();
     setMiesto_v_hre(MIESTO_MENU);
 
-    if (argc > 1 && argv[1]) {
-        if (strcmp(argv[1], "-server") == 0)
-            setNastaveniaSieteStav(1);
-        else if (strcmp(argv[1], "-client") == 0)
-            setNastaveniaSieteStav(2);
-        else if (strcmp(argv[1], "-none") == 0)
-            setNastaveniaSieteStav(0);
-    }
+    if (argc > 1 && argv[1]) nastavRezimZRiadku(argv[1]);
 
     spustiVyvojarskyLevel();
 
@@ -170,6 +177,8 @@ void vsetkoZabal() {
     quitSiet();
 
     zavriShell();
+
+    if (stavZRiadku >= 0 && getNastaveniaSieteStav() == stavZRiadku) setNastaveniaSieteStav(stavZoSuboru);
 
     quitSuborLevel();
     quitKeytable();

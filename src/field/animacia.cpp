@@ -66,12 +66,24 @@ void akciaAnimacia(Pole* pole) {
     Animacia* a = pole->zoznamAnimacia;
     while (a) {
         Animacia* next = a->next;
+        if (a->mimo) {
+            prev = a;
+            a = next;
+            continue;
+        }
         // The end frame is looked at only when the frame changes, so that the first frame of a hit run
         // (set by a shot) is shown for its full time.
         if (dalsiaSnimka(a)) {
             if (a->snimka == a->koncovaSnimka) {
                 if (a->zanikne == 1) {
                     pridajPrekresli(&zoznamPrekresli, a->x - 10, a->y - 10, a->w + 20, a->h + 20);
+                    if (odkladaZametanie(pole)) {
+                        a->mimo = 1;
+                        pole->pocetOznacenych++;
+                        prev = a;
+                        a = next;
+                        continue;
+                    }
                     if (prev)
                         prev->next = next;
                     else
@@ -91,13 +103,27 @@ void akciaAnimacia(Pole* pole) {
 void kresliAnimacia(Pole* pole) {
     if (!pole) return;
     for (Animacia* a = pole->zoznamAnimacia; a; a = a->next)
-        kresliSnimku(a);
+        if (!a->mimo) kresliSnimku(a);
+}
+
+void zametAnimacie(Pole* pole) {
+    Animacia** pp = &pole->zoznamAnimacia;
+    while (*pp) {
+        Animacia* a = *pp;
+        if (a->mimo) {
+            *pp = a->next;
+            znicAnimacia(a);
+        } else {
+            pp = &a->next;
+        }
+    }
 }
 
 int koliziaBulanecAnimacia(Pole* pole, Bulanec* player, int dx, int dy) {
     if (!player || player->bonus == BONUS_DUCH) return 0;
     int bx = player->x - 15 + dx, by = player->y - 15 + dy;
     for (Animacia* a = pole->zoznamAnimacia; a; a = a->next) {
+        if (a->mimo) continue;
         bool pevna = a->snimka < a->slucka ? a->priechodnaPred == 0 : a->priechodnaPo == 0;
         if (pevna && koliziaObdlznikov(bx, by, 30, 30, a->x, a->y, a->w, a->h)) return 1;
     }
@@ -107,7 +133,7 @@ int koliziaBulanecAnimacia(Pole* pole, Bulanec* player, int dx, int dy) {
 // A shot that reaches the animation starts its hit run; true when it was a bomb-ball that bounced.
 static bool zasahAnimacie(Pole* pole, Strela* s, void* prekazka) {
     Animacia* a = static_cast<Animacia*>(prekazka);
-    if (s->duch != 0 || s->cakanie != 0) return false;
+    if (a->mimo || s->duch != 0 || s->cakanie != 0) return false;
     if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, a->x, a->y, a->w, a->h)) return false;
     if (a->snimka < a->slucka) {
         a->snimka = a->slucka;

@@ -11,6 +11,7 @@ struct Animacia : Snimky {
     int priechodnaPred;
     int priechodnaPo;
     int zanikne;
+    int mimo; // 1: its run ended and it goes, waiting for the field's sweep
     Animacia* next;
 };
 
@@ -30,3 +31,5 @@ Animacia* pridajAnimacia(Pole* pole, int x, int y, int w, int h, SDL_Surface* ob
 // --- kolizia
 int koliziaBulanecAnimacia(Pole* pole, Bulanec* player, int dx, int dy);
 int koliziaStrelaAnimacia(Pole* pole);
+// The field's sweep (zametPole) of the animations: unlinks and frees the marked ones.
+void zametAnimacie(Pole* pole);

@@ -30,10 +30,19 @@ struct Pole {
 
     // Removal: an object that goes inside the tick (or a walk) is only marked; walks skip marked
     // objects, and one sweep at the end of the tick (or of the walk, outside a tick) frees them all.
-    int vKroku = 0;          // between zacniKrokStriel and skonciKrokStriel
+    int vTahu = 0;           // between zacniTah and skonciTah
     int vPriechode = 0;      // walks of the projectile list running now
     int pocetOznacenych = 0; // marks waiting for the sweep, every kind together
     int krokStriel = 1;      // counts movement steps: a bounce's extra step queues no rectangle again
 
     Nahoda nahoda{}; // the match's random numbers, seeded when the match starts
 };
+
+// The tick: what goes between the two calls is marked, and skonciTah sweeps it once.
+void zacniTah(Pole* pole);
+void skonciTah(Pole* pole);
+// Whether a removal now only marks (inside the tick or a walk of the projectiles).
+bool odkladaZametanie(const Pole* pole);
+// The sweep: unlinks and frees every marked projectile, item and animation. Walls, robots, teleports
+// and pipes stay for the whole match.
+void zametPole(Pole* pole);

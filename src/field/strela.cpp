@@ -23,9 +23,9 @@ static SDL_Surface* g_bombball = nullptr;
 // moment, or a projectile already gone here, make ids disagree by the protocol's nature. The first
 // miss is reported, the rest counted and reported once when the match ends.
 // Removal is one regime: a projectile that leaves the game is only marked (`mimo`), every pass skips
-// the marked ones, and one sweep unlinks them: at the end of the match's movement step, or, when no step
-// runs (a network message, a single pass), at the end of the walk that marked them. So a walk of the
-// list always holds valid pointers.
+// the marked ones, and one sweep unlinks them: the field's at the end of the tick (zametPole), or, when no
+// tick runs (a network message, a single pass), at the end of the walk that marked them. So a walk of
+// the list always holds valid pointers.
 enum Mimo {
     V_HRE = 0,
     VYLETELA = 1,   // a bounce's extra step carried it out of the arena
@@ -67,7 +67,7 @@ void initStrela(Pole* pole) {
     uvolniObrazky();
     uvolniZoznam(pole);
     destroyBulanec(pole->anonymous);
-    pole->pocetOznacenych = pole->vKroku = pole->vPriechode = 0;
+    pole->pocetOznacenych = pole->vTahu = pole->vPriechode = 0;
     // Through the match cache: a fuzzer starting thousands of matches decodes them once.
     g_strela = obrazokZapasu("./image/strela.png", 1);
     g_lasserX = obrazokZapasu("./image/lasserX.png", 1);
@@ -88,7 +88,7 @@ void quitStrela(Pole* pole) {
     pole->anonymous = nullptr;
     uvolniObrazky();
     uvolniZoznam(pole);
-    pole->pocetOznacenych = pole->vKroku = pole->vPriechode = 0;
+    pole->pocetOznacenych = pole->vTahu = pole->vPriechode = 0;
 }
 
 static int r(Pole* pole, int n) {
@@ -305,40 +305,25 @@ static bool oznacena(Strela* s) {
     return s->mimo != V_HRE;
 }
 
-void odstranStrelyMimoAreny(Pole* pole) {
-    if (pole->pocetOznacenych == 0) return;
+void zametStrely(Pole* pole) {
     odstranStrelyAk(pole, oznacena);
-    pole->pocetOznacenych = 0;
 }
 
-// The sweep of a walk that ends outside the match's movement step.
-static void zametMimoKroku(Pole* pole) {
-    if (!pole->vKroku && pole->vPriechode == 0) odstranStrelyMimoAreny(pole);
-}
-
-void zacniKrokStriel(Pole* pole) {
-    pole->vKroku = 1;
-}
-
-void skonciKrokStriel(Pole* pole) {
-    pole->vKroku = 0;
-    odstranStrelyMimoAreny(pole);
+// The sweep of a walk that ends outside the tick.
+static void zametMimoTahu(Pole* pole) {
+    if (!odkladaZametanie(pole)) zametPole(pole);
 }
 
 void akciaStrela(Pole* pole) {
-    odstranStrelyMimoAreny(pole);
     if (++pole->krokStriel <= 0) pole->krokStriel = 1;
     for (Strela* s = pole->zoznamStrel; s; s = s->next)
-        if (krok(pole, s)) oznac(pole, s, VYLETELA);
-    if (pole->pocetOznacenych > 0 && !pole->vKroku && pole->vPriechode == 0) {
-        odstranStrelyAk(pole, oznacena);
-        pole->pocetOznacenych = 0;
-    }
+        if (s->mimo == V_HRE && krok(pole, s)) oznac(pole, s, VYLETELA);
+    zametMimoTahu(pole);
 }
 
 void kresliStrela(Pole* pole) {
     for (Strela* s = pole->zoznamStrel; s; s = s->next) {
-        if (s->cakanie != 0) continue;
+        if (s->cakanie != 0 || s->mimo != V_HRE) continue;
         SDL_Surface* obr = g_strela;
         int zdrojX = 0;
         if (s->typ == ZBRAN_LASSER) {
@@ -412,7 +397,7 @@ int koliziaStrelaBombBall(Pole* pole) {
         for (Strela* s = pole->zoznamStrel; s; s = s->next)
             if (s->mimo == ZRAZENA) s->mimo = ODSTRANENA;
     pole->vPriechode--;
-    zametMimoKroku(pole);
+    zametMimoTahu(pole);
     return 0;
 }
 
@@ -456,14 +441,14 @@ int presunStrelu(Pole* pole, Strela* s, int smerVstupu, int smerVystupu, int X, 
 
 Strela* getStrela(Pole* pole, int id) {
     for (Strela* s = pole->zoznamStrel; s; s = s->next)
-        if (s->id == id) return s;
+        if (s->id == id && s->mimo == V_HRE) return s;
     if (pole->nenajdenych++ == 0) fprintf(stderr, "Strela s id %d nenajdena!\n", id);
     return nullptr;
 }
 
 void odstranStrelu(Pole* pole, int id) {
     for (Strela* s = pole->zoznamStrel; s; s = s->next) {
-        if (s->id != id) continue;
+        if (s->id != id || s->mimo != V_HRE) continue;
         zmazStrelu(pole, s);
         return;
     }
@@ -478,13 +463,13 @@ bool jeStrelaVZozname(Pole* pole, const Strela* strela) {
 // Projectiles are allocated here with calloc and freed by the sweep.
 void zmazStrelu(Pole* pole, Strela* strela) {
     if (!strela) return;
-    if (pole->vKroku || pole->vPriechode) {
-        oznac(pole, strela, ODSTRANENA); // it comes from the walk that runs, so it is listed
+    if (odkladaZametanie(pole)) {
+        oznac(pole, strela, ODSTRANENA); // it comes from a walk of the tick, so it is listed
         return;
     }
     if (!jeStrelaVZozname(pole, strela)) return;
     oznac(pole, strela, ODSTRANENA);
-    odstranStrelyMimoAreny(pole);
+    zametPole(pole);
 }
 
 bool narazStrely(Pole* pole, Strela* strela) {
@@ -502,5 +487,5 @@ void prejdiStrely(Pole* pole, bool (*zasah)(Pole*, Strela*, void*), void* prekaz
     for (Strela* s = pole->zoznamStrel; s; s = s->next)
         if (s->mimo == V_HRE) zasah(pole, s, prekazka);
     pole->vPriechode--;
-    zametMimoKroku(pole);
+    zametMimoTahu(pole);
 }

@@ -27,10 +27,6 @@ void quitStrela(Pole* pole);
 
 // --- akcia / kresli
 void akciaStrela(Pole* pole); // one movement step
-// Around the match's movement step (akciaStrela and every collision pass): removals inside it are only
-// marked, the passes skip marked projectiles, and the end sweeps them once.
-void zacniKrokStriel(Pole* pole);
-void skonciKrokStriel(Pole* pole);
 void kresliStrela(Pole* pole);
 
 // --- pridaj
@@ -50,14 +46,15 @@ Strela* getStrela(Pole* pole, int id);
 void odstranStrelu(Pole* pole, int id);
 bool jeStrelaVZozname(Pole* pole,
                       const Strela* strela); // still listed, e.g. after a bounce may have dropped it
-void zmazStrelu(Pole* pole,
-                Strela* strela); // marks it; outside a step or pass also swept; one not listed is left alone
+// Marks it; outside the tick or a pass also swept; one not listed is left alone.
+void zmazStrelu(Pole* pole, Strela* strela);
 // A projectile that hit something solid: a bomb-ball bounces (true), any other one is removed (false).
 bool narazStrely(Pole* pole, Strela* strela);
 // Offers every projectile that is not marked to `zasah` for one obstacle's pass. A projectile removed
 // during the pass (zmazStrelu, narazStrely) or carried out of the arena by a bounce is only marked, so
-// the pass walks the list itself; the sweep comes at the end of the step (or of the pass, outside one).
+// the pass walks the list itself; the sweep comes at the end of the tick (or of the pass, outside one).
 void prejdiStrely(Pole* pole, bool (*zasah)(Pole* pole, Strela* strela, void* prekazka), void* prekazka);
-// The sweep: unlinks and frees every marked projectile (carried out of the arena by a bounce, hit or
-// removed). Marked ones take no further part before it (no bounce, no opening, no hit).
-void odstranStrelyMimoAreny(Pole* pole);
+// The field's sweep (zametPole) of the projectiles: unlinks and frees every marked one (carried out of
+// the arena by a bounce, hit or removed). Marked ones take no further part before it (no bounce, no
+// opening, no hit, no lookup by id).
+void zametStrely(Pole* pole);

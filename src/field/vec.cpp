@@ -57,14 +57,34 @@ Vec* pridajVec(Pole* pole, int x, int y, int typ, Bulanec* autor) {
     return v;
 }
 
-// Takes item v (after prev, or the head) out of the list and repaints where it stood.
-static void zmazVec(Pole* pole, Vec* prev, Vec* v) {
+// Takes item v (after prev, or the head) out of the game and repaints where it stood: inside the tick
+// only marked for the sweep (false), otherwise unlinked and freed at once (true).
+static bool zmazVec(Pole* pole, Vec* prev, Vec* v) {
     pridajPrekresli(&zoznamPrekresli, v->x - 10, v->y - 10, v->w + 10, v->h + 10);
+    if (odkladaZametanie(pole)) {
+        v->mimo = 1;
+        pole->pocetOznacenych++;
+        return false;
+    }
     if (prev)
         prev->next = v->next;
     else
         pole->zoznamVeci = v->next;
     free(v);
+    return true;
+}
+
+void zametVeci(Pole* pole) {
+    Vec** pp = &pole->zoznamVeci;
+    while (*pp) {
+        Vec* v = *pp;
+        if (v->mimo) {
+            *pp = v->next;
+            free(v);
+        } else {
+            pp = &v->next;
+        }
+    }
 }
 
 static bool jeVybuch(int typ) {
@@ -90,7 +110,7 @@ void zobrazZbran(Pole* pole, Bulanec* p) {
     Vec* v = pole->zoznamVeci;
     while (v) {
         Vec* next = v->next;
-        if (!koliziaObdlznikov(v->x, v->y, v->w, v->h, p->x - 15, p->y - 15, 30, 30)) {
+        if (v->mimo || !koliziaObdlznikov(v->x, v->y, v->w, v->h, p->x - 15, p->y - 15, 30, 30)) {
             prev = v;
             v = next;
             continue;
@@ -117,18 +137,14 @@ void zobrazZbran(Pole* pole, Bulanec* p) {
             prehrajZvuk(ZVUK_BONUS);
             vzata = true;
         }
-        if (vzata) {
-            zmazVec(pole, prev, v);
-        } else {
-            prev = v;
-        }
+        if (!vzata || !zmazVec(pole, prev, v)) prev = v;
         v = next;
     }
 }
 
 int koliziaStrelaVec(Pole* pole) {
     for (Vec* v = pole->zoznamVeci; v; v = v->next) {
-        if (v->typ != ZBRAN_MINA) continue;
+        if (v->typ != ZBRAN_MINA || v->mimo) continue;
         for (Strela* s = pole->zoznamStrel; s && v->odpocet == 0; s = s->next) {
             if (s->mimo != 0 || s->duch || !koliziaObdlznikov(v->x, v->y, v->w, v->h, s->x, s->y, s->w, s->h))
                 continue;
@@ -147,6 +163,11 @@ void akciaVec(Pole* pole) {
     Vec* v = pole->zoznamVeci;
     while (v) {
         Vec* next = v->next;
+        if (v->mimo) {
+            prev = v;
+            v = next;
+            continue;
+        }
         v->snimka++;
         if (v->zivot > 0) v->zivot--;
         if (v->snimka == 3 * v->pocetSnimok) {
@@ -165,17 +186,14 @@ void akciaVec(Pole* pole) {
             v->zivot = -1;
             prehrajZvuk(ZVUK_MINA);
         }
-        if (v->zivot == 0) {
-            zmazVec(pole, prev, v);
-        } else {
-            prev = v;
-        }
+        if (v->zivot != 0 || !zmazVec(pole, prev, v)) prev = v;
         v = next;
     }
 }
 
 void kresliVec(Pole* pole) {
     for (Vec* v = pole->zoznamVeci; v; v = v->next) {
+        if (v->mimo) continue;
         int vrstva = jeVybuch(v->typ) ? 2 : 1;
         pridajImage(&zoznamImage, v->obrazok, v->x, v->y, v->w, v->h, (v->snimka / 3) * v->w, 0, v->w, v->h,
                     vrstva, 1);

@@ -36,6 +36,7 @@ struct Vec {
     int odpocet;    // mine fuse: 0 untouched, then 1, 2, ... explodes at 10
     int vybuchTyp;  // 14 or 15 for a set-off mine
     Bulanec* autor; // who laid the mine, or null
+    int mimo;       // 1: gone (taken, burnt out), waiting for the field's sweep
     Vec* next;
 };
 
@@ -58,3 +59,5 @@ void zobrazZbran(Pole* pole, Bulanec* player); // contact pass of one player
 // What an explosion does to a living player it reaches (the match's death rule).
 void nastavSmrtVybuchom(void (*f)(Pole* pole, Bulanec* obet, Bulanec* autor));
 int koliziaStrelaVec(Pole* pole);
+// The field's sweep (zametPole) of the items: unlinks and frees the marked ones.
+void zametVeci(Pole* pole);

@@ -36,8 +36,10 @@ static SDL_Surface* g_pauza = nullptr;
 
 static int limitKol = -1;           // -1: the settings or the network decide
 static char menoDalsieho[256] = ""; // name given for the next level load
-static bool pevneSemienko = false;
-static uint64_t semienkoZapasu = 0;
+static struct {
+    bool pevne;
+    uint64_t semienko;
+} semienkoZapasov = {false, 0}; // setSemienkoZapasu
 
 static const int KONIEC_ZAPASU = 200;
 static const long POKUSOV_NAHODNE = 100000;
@@ -129,8 +131,7 @@ void setNazovLevelu(const char* nazov) {
 }
 
 void setSemienkoZapasu(bool pevne, uint64_t semienko) {
-    pevneSemienko = pevne;
-    semienkoZapasu = semienko;
+    semienkoZapasov = {pevne, semienko};
 }
 
 // "level NAME", or just "level" when the loader was not told the name.
@@ -160,6 +161,8 @@ static int aktualnyLimitKol() {
 
 void akciaHraSa(Zapas* zapas) {
     if (!zapas->pole.armadaBulancov) return; // no match runs (it has just ended)
+    // Whatever goes during the tick is only marked: every walk skips it, and one sweep frees it.
+    zacniTah(&zapas->pole);
     klavesnica(zapas);
     if (!zapas->pauza) {
         for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++) {
@@ -167,9 +170,6 @@ void akciaHraSa(Zapas* zapas) {
             akciaBulanec(zapas, zapas->pole.armadaBulancov[i]);
         }
         for (int krok = 0; krok < 2; krok++) {
-            // Projectiles removed in the step are only marked; every pass skips them and they are
-            // swept when the step ends.
-            zacniKrokStriel(&zapas->pole);
             akciaStrela(&zapas->pole);
             if (zapas->casovacKoniec == 0) {
                 for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
@@ -182,12 +182,12 @@ void akciaHraSa(Zapas* zapas) {
             koliziaStrelaStena(&zapas->pole);
             koliziaStrelaTeleport(&zapas->pole);
             koliziaStrelaVec(&zapas->pole);
-            skonciKrokStriel(&zapas->pole);
         }
         akciaAnimacia(&zapas->pole);
         akciaRobot(&zapas->pole);
         akciaVec(&zapas->pole);
     }
+    skonciTah(&zapas->pole);
     if (zapas->casPauza > 0) zapas->casPauza--;
     if (zapas->pauza && jeSiet() && siet) siet->akciaChat();
     if (zapas->kolo >= aktualnyLimitKol()) {
@@ -388,7 +388,7 @@ void nacitajLevel(Zapas* zapas, char** lines) {
     zapas->casPauza = 0;
     zapas->casovacKoniec = 0;
     zapas->hlasilPlnePole = false;
-    zasejZapas(zapas, pevneSemienko ? semienkoZapasu : noveSemienko());
+    zasejZapas(zapas, semienkoZapasov.pevne ? semienkoZapasov.semienko : noveSemienko());
     snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", menoDalsieho);
     menoDalsieho[0] = 0; // a name belongs to one load only
     // A background left over from a level that was never ended must not leak or show through.
@@ -416,19 +416,17 @@ void vytvorBulancov(Zapas* zapas, int pocet, int id) {
     zapas->pole.armadaBulancov = (Bulanec**)calloc((size_t)pocet + 1, sizeof(Bulanec*));
     if (!zapas->pole.armadaBulancov) return;
     for (int i = 0; i < pocet; i++) {
-        Bulanec* b = newBulanec(0, 0, i);
+        // Not placed yet (-1): the free-place search ignores the ones after him.
+        Bulanec* b = stav != 2 ? newBulanec(-1, -1, i) : newBulanec(0, 0, i);
         if (!b) break;
         zapas->pole.armadaBulancov[i] = b;
-        if (stav != 2) {
-            b->x = -1; // not yet placed: the free-space test ignores him
-            b->y = -1;
-            int x = 0, y = 0;
-            volnyPriestor(zapas, &x, &y, 30, 30);
-            b->x = x + 15;
-            b->y = y + 15;
-        }
     }
-    if (stav == 0 && getNastaveniaAI() && zapas->pole.armadaBulancov[0] && zapas->pole.armadaBulancov[1]) {
+    bool sPocitacom =
+        stav == 0 && getNastaveniaAI() && zapas->pole.armadaBulancov[0] && zapas->pole.armadaBulancov[1];
+    // A client's players stand where the server's lines put them; the computer opponent finds his own.
+    for (int i = 0; stav != 2 && zapas->pole.armadaBulancov[i]; i++)
+        if (!(sPocitacom && i == 1)) polozNaVolneMiesto(zapas, zapas->pole.armadaBulancov[i]);
+    if (sPocitacom) {
         zapas->pole.armadaBulancov[1]->ai = 1;
         initAI(zapas);
     }
@@ -600,6 +598,15 @@ void pridajZbran(Zapas* zapas) {
     pridajVec(&zapas->pole, x, y, kod, nullptr);
 }
 
+void polozNaVolneMiesto(Zapas* zapas, Bulanec* p) {
+    p->x = -1; // not placed: the free-space test ignores him
+    p->y = -1;
+    int x = 0, y = 0;
+    volnyPriestor(zapas, &x, &y, 30, 30);
+    p->x = x + 15;
+    p->y = y + 15;
+}
+
 int isVolnyPriestor(Zapas* zapas, int x, int y, int w, int h) {
     x -= 10;
     y -= 10;
@@ -613,9 +620,9 @@ int isVolnyPriestor(Zapas* zapas, int x, int y, int w, int h) {
     for (Prekazka* p = zapas->pole.zoznamPrekazok; p; p = p->next)
         if (koliziaObdlznikov(x, y, w, h, p->x, p->y, p->w, p->h)) return 0;
     for (Vec* v = zapas->pole.zoznamVeci; v; v = v->next)
-        if (koliziaObdlznikov(x, y, w, h, v->x, v->y, v->w, v->h)) return 0;
+        if (!v->mimo && koliziaObdlznikov(x, y, w, h, v->x, v->y, v->w, v->h)) return 0;
     for (Animacia* a = zapas->pole.zoznamAnimacia; a; a = a->next)
-        if (koliziaObdlznikov(x, y, w, h, a->x, a->y, a->w, a->h)) return 0;
+        if (!a->mimo && koliziaObdlznikov(x, y, w, h, a->x, a->y, a->w, a->h)) return 0;
     for (Robot* r = zapas->pole.zoznamRobot; r; r = r->next)
         if (koliziaObdlznikov(x, y, w, h, r->x, r->y, r->w, r->h)) return 0;
     for (Teleport* t = zapas->pole.zoznamTeleport; t; t = t->next)

@@ -1,11 +1,13 @@
 // The language string table: the code chosen in the home directory, the language file's font and its
 // numbered texts.
 #include "jazyk.h"
+#include "utf8.h"
 
 #include "interface.h"
 #include "subory.h"
 #include "w32func.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,21 +125,6 @@ static int statusJazyk = 0;
 static char strFont[256] = "";
 static int fontSize = 0;
 
-// Cutting a long line may split a UTF-8 character; drop its incomplete lead so the text stays valid.
-static void orezUtf8(char* s, int dlzka) {
-    int i = dlzka - 1;
-    while (i >= 0 && ((unsigned char)s[i] & 0xC0) == 0x80)
-        i--;
-    if (i < 0) return;
-    unsigned char c = (unsigned char)s[i];
-    int potrebne = c < 0x80             ? 1
-                   : (c & 0xE0) == 0xC0 ? 2
-                   : (c & 0xF0) == 0xE0 ? 3
-                   : (c & 0xF8) == 0xF0 ? 4
-                                        : 1;
-    if (dlzka - i < potrebne) s[i] = 0;
-}
-
 // One physical line into riadok (at most DLZKA_TEXTU bytes, without its line end); 0 at end of file.
 static int citajRiadok(FILE* f, char* riadok) {
     int dlzka = 0, c, orezany = 0;
@@ -153,7 +140,7 @@ static int citajRiadok(FILE* f, char* riadok) {
     }
     riadok[dlzka] = 0;
     if (dlzka > 0 && riadok[dlzka - 1] == '\r' && !orezany) riadok[--dlzka] = 0;
-    if (orezany) orezUtf8(riadok, dlzka);
+    if (orezany) orezUtf8(riadok); // a cut may split a letter: the text stays valid
     return 1;
 }
 
@@ -250,7 +237,9 @@ void initJazyk() {
 
     FILE* f = otvorNaCitanie(jazyk.subor, SUBOR_MALY);
     if (!f) {
-        fprintf(stderr, "Language file \"%s\" not found!\n", jazyk.subor);
+        // A file that is there but refused was named with its reason already.
+        fprintf(stderr, "Language file \"%s\" %s!\n", jazyk.subor,
+                errno == ENOENT ? "not found" : "cannot be read");
         exit(1);
     }
 
@@ -322,7 +311,7 @@ static void nazovJazyka(const char* kod, char* nazov, size_t n) {
     snprintf(nazov, n, "%s", kod);
     char subor[64];
     snprintf(subor, sizeof subor, "./lang/%s.lang", kod);
-    FILE* f = fopen(subor, "r");
+    FILE* f = otvorNaCitanie(subor, SUBOR_MALY);
     if (!f) return;
     char riadok[DLZKA_TEXTU + 2];
     // The font line comes first, then the texts in id order.
@@ -331,7 +320,7 @@ static void nazovJazyka(const char* kod, char* nazov, size_t n) {
             size_t d = strlen(riadok) < n - 1 ? strlen(riadok) : n - 1;
             memcpy(nazov, riadok, d);
             nazov[d] = 0;
-            if (d < strlen(riadok)) orezUtf8(nazov, (int)d);
+            if (d < strlen(riadok)) orezUtf8(nazov);
         }
     fclose(f);
 }
@@ -372,7 +361,7 @@ int zmenJazyk(const char* kod) {
     if (!kod || strlen(kod) > 2 || !jePouzitelnyKod(kod)) return 0;
     char subor[64];
     snprintf(subor, sizeof subor, "./lang/%s.lang", kod);
-    FILE* f = fopen(subor, "r");
+    FILE* f = otvorNaCitanie(subor, SUBOR_MALY);
     if (!f) return 0;
     fclose(f);
     char cesta[512];

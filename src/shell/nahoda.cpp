@@ -30,15 +30,12 @@ int nahodne(Nahoda* n, int pocet) {
     return doRozsahu(dalsie(n), pocet);
 }
 
-static std::atomic<uint64_t> pocitadloSemien{0};
+// SplitMix64 is a counter through a mixer, so the shared generator is one atomic counter.
+static std::atomic<uint64_t> stavMimoZapasu{(uint64_t)time(nullptr)};
 
 uint64_t noveSemienko() {
-    Nahoda n{(uint64_t)time(nullptr) ^ (pocitadloSemien.fetch_add(1) << 40)};
-    return dalsie(&n);
+    return zamiesaj((uint64_t)time(nullptr) ^ zamiesaj(stavMimoZapasu.fetch_add(KROK) + KROK));
 }
-
-// SplitMix64 is a counter through a mixer, so the shared generator is one atomic counter.
-static std::atomic<uint64_t> stavMimoZapasu{noveSemienko()};
 
 int nahodneMimoZapasu(int pocet) {
     if (pocet < 1) return 0;

@@ -87,12 +87,13 @@ const char* getDomovskyAdresar() {
     return homeDirector;
 }
 
+// Said once per file, however often the game looks at it again.
 static void odmietni(const char* cesta, const char* preco) {
-    fprintf(stderr, "CHYBA: subor %s necitam: %s\n", cesta, preco);
     std::lock_guard<std::mutex> z(odmietnuteZamok);
     for (const std::string& o : odmietnute)
         if (o == cesta) return;
-    if (odmietnute.size() < 64) odmietnute.push_back(cesta);
+    fprintf(stderr, "CHYBA: subor %s necitam: %s\n", cesta, preco);
+    if (odmietnute.size() < 256) odmietnute.push_back(cesta);
 }
 
 int jeOdmietnuty(const char* cesta) {
