@@ -151,6 +151,31 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
                                  "Results",
                                  "A server takes 0 to %d clients.",
                                  "Connection to the server failed.",
+                                 "Controls",
+                                 "Defaults",
+                                 "Cancel",
+                                 "Move",
+                                 "Keep both",
+                                 "Press a key, or a pad button, stick or hat. Esc cancels.",
+                                 "%s is already bound to %s.",
+                                 "Move up",
+                                 "Move down",
+                                 "Move left",
+                                 "Move right",
+                                 "Shoot",
+                                 "Switch weapon",
+                                 "Pause (both)",
+                                 "English",
+                                 "Language of the game:<click for the next one",
+                                 "Window",
+                                 "Window, fit",
+                                 "Full screen",
+                                 "Display:<click for the next choice",
+                                 "The SDL library scales<the window itself",
+                                 "Keys and pads<of both players",
+                                 "Click a slot and press a key; a right click clears it.",
+                                 "The key table could not be saved.",
+                                 "Every action needs a key: %s has none.",
                                  "Find games",
                                  "Searching...",
                                  "No games found. Perhaps:",
@@ -185,7 +210,8 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
         nacitaj();
         EXPECT_STREQ(Text(POCET_STARYCH_TEXTOV - 1), "t58") << p.co;
         for (int i = 0; i < n; i++)
-            EXPECT_EQ(Text(POCET_STARYCH_TEXTOV + i), p.cakane[i])
+            // Rows past those a case lists are missing from its file: they fall back as well.
+            EXPECT_EQ(Text(POCET_STARYCH_TEXTOV + i), i < (int)p.cakane.size() ? p.cakane[i] : stare[i])
                 << p.co << " id " << POCET_STARYCH_TEXTOV + i;
         EXPECT_STREQ(Text(POCET_TEXTOV), "") << p.co;
     }

@@ -1,4 +1,5 @@
 #include "hlasitost.h"
+#include "citanie.h"
 #include "hudba.h"
 #include "interface.h"
 #include "subory.h"
@@ -34,6 +35,12 @@ void initHlasitost(int zvukyX, int hudbaX, int y) {
     pouziHlasitost();
 }
 
+void posunHlasitost(int zvukyX, int hudbaX, int y) {
+    zvuky.x = zvukyX;
+    hudba.x = hudbaX;
+    zvuky.y = hudba.y = y;
+}
+
 void quitHlasitost() {
     ulozHlasitost();
 }
@@ -44,12 +51,12 @@ static int citajKrok(FILE* f) {
     if (!fgets(riadok, sizeof riadok, f)) return 0;
     char* mriezka = strchr(riadok, '#');
     if (mriezka) *mriezka = 0;
-    char* koniec = nullptr;
-    long n = strtol(riadok, &koniec, 10);
-    while (koniec && (*koniec == ' ' || *koniec == '\t' || *koniec == '\r' || *koniec == '\n'))
+    int n = 0;
+    const char* koniec = nullptr;
+    if (textNaCislo(riadok, 1, KROKOV_HLASITOSTI, &n, &koniec) != 1) return 0;
+    while (*koniec == ' ' || *koniec == '\t' || *koniec == '\r' || *koniec == '\n')
         koniec++;
-    if (koniec == riadok || (koniec && *koniec) || n < 1 || n > KROKOV_HLASITOSTI) return 0;
-    return (int)n;
+    return *koniec ? 0 : n;
 }
 
 void nacitajHlasitost() {
