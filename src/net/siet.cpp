@@ -8,8 +8,8 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
-#include "objavovanie.h"
 #include "schranka.h"
+#include "objavovanie.h"
 #include "vec.h"
 
 #include <SDL/SDL_thread.h>
