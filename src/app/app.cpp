@@ -22,6 +22,7 @@
 #include "autory.h"
 #include "mainMenu.h"
 #include "nastavenia.h"
+#include "ovladanie.h"
 #include "suborLevel.h"
 #include "tabulka.h"
 #include "vyberLevel.h"
@@ -59,10 +60,13 @@ static const Obrazovka obrazovky[] = {
     {akciaTabulka, kresliTabulka, 1},                 // MIESTO_TABULKA
     {akciaAutory, kresliAutory, 0},                   // MIESTO_AUTORY
     {akciaVyhodnotenie, kresliVyhodnotenie, 1},       // MIESTO_VYHODNOTENIE
+    {nullptr, nullptr, 0},                            // MIESTO_KONIEC: the program ends
+    {akciaOvladanie, kresliOvladanie, 1},             // MIESTO_OVLADANIE
 };
 
 static void pripravObrazovku(unsigned int n) {
     if (n == MIESTO_AUTORY) nastavTitulky();
+    if (n != MIESTO_NASTAVENIA_SIETE) zastavHladanieHier(); // the search runs only on its screen
 }
 
 // A network match ends on the results; a local one offers the winner to the high-score table.
@@ -149,6 +153,7 @@ int SDL_main(int argc, char** argv) {
     initTabulka();
     initAutory();
     initVyhodnotenie();
+    initOvladanie();
     initButton();
     initCheck();
     initTextfield();
@@ -190,6 +195,7 @@ void vsetkoZabal() {
     quitTabulka();
     quitAutory();
     quitVyhodnotenie();
+    quitOvladanie();
     quitButton();
     quitCheck();
     quitTextfield();
@@ -221,6 +227,7 @@ int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
     oznacZmenu(); // a key or a pad may change what a menu shows
     spracujJoystick(e);
+    udalostOvladanie(e);
     switch (e->type) {
     case SDL_QUIT:
         setMiesto_v_hre(MIESTO_KONIEC);

@@ -41,7 +41,6 @@ static struct {
     uint64_t semienko;
 } semienkoZapasov = {false, 0}; // setSemienkoZapasu
 
-static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
 static const int KONIEC_ZAPASU = 200;
 static const long POKUSOV_NAHODNE = 100000;
 // Rectangle tests one free-place search may spend on each of its two phases. A usual level (tens of
@@ -259,9 +258,7 @@ void klavesnica(Zapas* zapas) {
                 klavesyHraca(zapas, zapas->pole.armadaBulancov[1], POM_LEFT_MOVE_UP);
         }
     }
-    int pocet = 0;
-    Uint8* klavesy = SDL_GetKeyState(&pocet);
-    if (zapas->casPauza == 0 && klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) {
+    if (zapas->casPauza == 0 && isStlacilKlaves(POM_PAUSE)) {
         zapniVypniPauzu(zapas);
         oznamPauzu(zapas->pauza);
     }
