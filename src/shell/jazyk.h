@@ -38,8 +38,14 @@
 #define TEXT_OVLADANIE_NAVOD 91
 #define TEXT_ZAPIS_ZLYHAL 92
 #define TEXT_AKCIA_BEZ_KLAVESY 93 // one %s: the action
+#define TEXT_NAJDI_HRY 94
+#define TEXT_HLADAM_HRY 95
+#define TEXT_ZIADNA_HRA 96
+#define TEXT_DOVOD_ZIADNY_SERVER 97
+#define TEXT_DOVOD_FIREWALL 98
+#define TEXT_DOVOD_INY_PORT 99
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 94
+#define POCET_TEXTOV 100
 
 struct Jazyk {
     char kod[3];

@@ -17,6 +17,8 @@ LEVEL=$DATA/data/level01-meadow.level
 export POMANCI_DATA_DIR=$DATA
 
 H=$USERPROFILE/Pomanci
+# A language file of a header and 19 texts lacks the rest of the string table.
+chybaju=$(( $(sed -n 's/^#define POCET_TEXTOV \([0-9]*\).*/\1/p' "${POMANCI_SOURCE_DIR:?source folder}/src/shell/jazyk.h") - 19 ))
 # Each case: name | what is made (a shell snippet; $H is the home folder) | the file that must stay
 # as it is ("" none) | a text stderr must hold | the level the game starts in.
 cases=(
