@@ -147,7 +147,10 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
                                  "Score",
                                  "Results",
                                  "A server takes 0 to %d clients.",
-                                 "Connection to the server failed."};
+                                 "Connection to the server failed.",
+                                 "%s left",
+                                 "Connection to the server was lost.",
+                                 "Connected, waiting for %d more players"};
     const int n = (int)(sizeof stare / sizeof stare[0]);
     ASSERT_EQ(n, POCET_TEXTOV - POCET_STARYCH_TEXTOV);
     std::string hlavicka = "font F.ttf 12\n";

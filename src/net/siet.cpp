@@ -506,6 +506,11 @@ static void prijimaj(Spojenie* s, Linka* l, Client* c, const char* chyba) {
     l->cv.notify_all();
 }
 
+// A client went in the middle of the match (main thread).
+static void klientOdisiel(const char* id) {
+    hracOdisiel(atoi(id));
+}
+
 // Receive thread of one client on the server.
 static int runServer(void* arg) {
     Client* c = (Client*)arg;
@@ -516,6 +521,11 @@ static int runServer(void* arg) {
     // A client that went takes nothing more: its writer stops at once instead of waiting for it. At
     // the end of the game the writer still delivers what is queued ("quit").
     if (!s->zastav) shutdown(c->linka.fd, SHUT_RDWR);
+    if (!s->zastav && zapasZacal) {
+        char id[16];
+        snprintf(id, sizeof id, "%d", c->index + 1);
+        schrankaPridaj(s->cislo, klientOdisiel, id);
+    }
     zatvorFrontu(&c->linka);
     c->hotovo = 1;
     return 0;
@@ -703,6 +713,13 @@ static void koniecPokusu(Spojenie* s, const char* zlyhanie) {
     schrankaPridaj(s->cislo, bezSpravy, "");
 }
 
+// The server went without a "quit" in the middle of the match: the user sees it, the scores stay, and
+// the results follow.
+static void serverStratil(const char*) {
+    printf("spojenie so serverom sa stratilo\n");
+    ukazNaChvilu(Text(TEXT_SERVER_STRATENY), true);
+}
+
 // The client's thread: connects, then receives until the game ends.
 static int runClient(void* arg) {
     Spojenie* s = (Spojenie*)arg;
@@ -731,7 +748,11 @@ static int runClient(void* arg) {
         zatvorFrontu(&s->server);
         // Cancelled, or closed by the server before "init" (a full server refuses so): the connecting
         // message must not stay behind, and a refusal is shown.
-        if (!s->maInit) koniecPokusu(s, odisielZoSiete() ? nullptr : zlyhanie);
+        if (!s->maInit)
+            koniecPokusu(s, odisielZoSiete() ? nullptr : zlyhanie);
+        else if (!s->zastav && !koniec)
+            schrankaPridaj(s->cislo, serverStratil, ""); // a "quit" before it has ended the game
+
     } else {
         SDLNet_TCP_Close(socket);
     }
@@ -902,7 +923,26 @@ int getSietovyZapasZacal() {
     return zapasZacal;
 }
 
+// A message shown for a while (main thread): ticks left, and whether the game ends with it.
+static const int CHVILA_TIKOV = 3 * 40;
+static int chvilaTikov = 0;
+static bool poChviliKoniec = false;
+
+void ukazNaChvilu(const char* text, bool potomKoniec) {
+    zobrazSpravu(text);
+    chvilaTikov = CHVILA_TIKOV;
+    poChviliKoniec = poChviliKoniec || potomKoniec;
+}
+
+static void chvilaUplynula() {
+    if (chvilaTikov == 0 || --chvilaTikov > 0) return;
+    odstranSpravu();
+    if (poChviliKoniec) rozpojSiet(0);
+    poChviliKoniec = false;
+}
+
 void taktSiete() {
+    chvilaUplynula();
     bool cakaNaInit;
     {
         std::lock_guard<std::mutex> lock(zamok);

@@ -13,8 +13,11 @@
 #define TEXT_VYSLEDKY 66
 #define TEXT_POCET_KLIENTOV 67 // a format with one %d: the client limit
 #define TEXT_SPOJENIE_ZLYHALO 68
+#define TEXT_HRAC_ODISIEL 69     // "%s" stands for the player's name (replaced, never a printf format)
+#define TEXT_SERVER_STRATENY 70
+#define TEXT_CAKA_NA_HRACOV 71   // "%d" stands for the number of players still missing (replaced)
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 69
+#define POCET_TEXTOV 72
 
 struct Jazyk {
     char kod[3];
