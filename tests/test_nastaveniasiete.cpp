@@ -202,3 +202,34 @@ TEST_F(Siet, NextAsAClientConnectsAndStays) {
     quitSiet();
     SDLNet_Quit();
 }
+
+// What the connection says covers neither a caption nor a field of this screen, and the next screen's
+// message stands in its usual place again.
+TEST_F(Siet, TheConnectionMessageCoversNoField) {
+    setNastaveniaSieteStav(2);
+    odstranSpravu();
+    kresliNastaveniaSiete();
+    kresliSpravu();
+    auto bez = oblast(0, 0, 640, 400);
+    for (int text : {35, TEXT_SPOJENIE_ZLYHALO, TEXT_CAKA_NA_HRACOV}) {
+        SCOPED_TRACE(Text(text));
+        zobrazSpravu(Text(text));
+        kresliNastaveniaSiete();
+        kresliSpravu();
+        auto s = oblast(0, 0, 640, 400);
+        int zmenene = 0, nadPortom = 0;
+        for (int y = 0; y < 400; y++)
+            for (int x = 0; x < 640; x++)
+                if (s[y * 640 + x] != bez[y * 640 + x]) {
+                    zmenene++;
+                    if (y < yPortu() + 40) nadPortom++;
+                }
+        EXPECT_GT(zmenene, 500) << "no message drawn";
+        EXPECT_EQ(nadPortom, 0) << "the message reaches the port field or above";
+    }
+    // Another screen's frame: the plate is back around y 240.
+    SDL_FillRect(screen, nullptr, 0);
+    kresliSpravu();
+    EXPECT_NE(testPixel(320, 236), 0u);
+    odstranSpravu();
+}

@@ -153,3 +153,45 @@ TEST_F(OdchodKlient, TheServersWordRemovesTheOtherClientOnly) {
     });
     EXPECT_EQ(getKoniecSiete(), 0);
 }
+
+// A waiting client learns how many players the server still waits for, and says so on its screen;
+// the last client's arrival starts the match without one more count.
+TEST_F(NetTest, AWaitingClientIsToldHowManyAreMissing) {
+    spustiServer(3);
+    Peer k[3];
+    for (Peer& p : k)
+        p.bezPoctu = false;
+    ASSERT_TRUE(k[0].pripoj(port));
+    EXPECT_EQ(k[0].citaj(1), std::vector<std::string>{"xp caka 2"});
+    ASSERT_TRUE(k[1].pripoj(port));
+    EXPECT_EQ(k[0].citaj(1), std::vector<std::string>{"xp caka 1"});
+    EXPECT_EQ(k[1].citaj(1), std::vector<std::string>{"xp caka 1"});
+    ASSERT_TRUE(k[2].pripoj(port));
+    for (Peer& p : k) {
+        auto r = p.citaj(1);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_TRUE(zacina(r[0], "init level_net ")) << r[0];
+    }
+}
+
+TEST_F(NetTest, TheClientShowsTheCountUntilInit) {
+    anglicky();
+    FalosnyServer server;
+    Peer spojenie;
+    ASSERT_TRUE(server.pocuvaj(port));
+    setNastaveniaSieteStav(2);
+    miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    testing::internal::CaptureStdout();
+    initClient();
+    ASSERT_TRUE(server.prijmi(spojenie));
+    spojenie.posli("xp caka 3\n");
+    // The client answers nothing to it; its next line is the name after "init".
+    spojenie.posli("init level_net 7 3 1\n");
+    ASSERT_EQ(spojenie.citaj(1).size(), 1u);
+    ASSERT_TRUE(cakaj([] { return miesto_v_hre == MIESTO_HRA; }));
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    size_t caka = out.find("Message: Connected, waiting for 3 more players\n");
+    EXPECT_NE(caka, std::string::npos) << out;
+    EXPECT_LT(out.find("Message: Connecting to the server..."), caka) << out;
+}

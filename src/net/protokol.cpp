@@ -537,6 +537,19 @@ static bool prijmiOdisiel(Kontext& k, const char* line, const Polia& p) {
     return true;
 }
 
+// The server's count of the players it still waits for, while this client waits on its screen.
+static bool prijmiCaka(Kontext& k, const char* line, const Polia& p) {
+    int n;
+    if (k.stav == 1 || k.kontrola) return false;
+    if (!cislo(p, 1, 0, MAX_HRACOV, &n)) return zlaSprava(line);
+    if (miesto_v_hre != MIESTO_NASTAVENIA_SIETE) return true;
+    char cislo[16], text[300];
+    snprintf(cislo, sizeof cislo, "%d", n);
+    vlozDoTextu(text, sizeof text, Text(TEXT_CAKA_NA_HRACOV), cislo);
+    zobrazSpravu(text);
+    return true;
+}
+
 // Each keyword is compared as a prefix of its own length; none is a prefix of another.
 static const struct {
     const char* slovo;
@@ -559,6 +572,7 @@ static const struct {
     {"quit", prijmiQuit},
     {"error", prijmiError},
     {"xp odisiel ", prijmiOdisiel},
+    {"xp caka ", prijmiCaka},
 };
 
 // A line of no keyword is ignored, and not forwarded.

@@ -28,8 +28,8 @@ struct Polozka {
 
 static std::mutex zamok;
 static std::deque<Polozka>& fronta = *new std::deque<Polozka>(); // outlives threads at exit
-static size_t naLinke[POCET_LINIEK];                              // bytes waiting per connection
-static std::atomic<int> otvorena{0};                              // the game whose items count
+static size_t naLinke[POCET_LINIEK];                             // bytes waiting per connection
+static std::atomic<int> otvorena{0};                             // the game whose items count
 
 void schrankaOtvor(int hra) {
     std::lock_guard<std::mutex> lock(zamok);

@@ -666,6 +666,10 @@ static int cakajNaClientov(Spojenie* s) {
             for (int i = 0; i < s->pocetClientov; i++)
                 sprava.push_back(s->myClient[i].thread ? '1' : '0');
             schrankaPridaj(s->cislo, ukazCakanie, sprava.c_str());
+            // The clients who wait learn how many are still missing.
+            char caka[32];
+            int n = snprintf(caka, sizeof caka, "xp caka %d\n", s->pocetClientov - pripojenych);
+            posliOstatnym(s, caka, (size_t)n, nullptr);
             ukazanych = pripojenych;
         }
         if (!prijmiVsetkych(s, &pripojenych)) break;

@@ -92,6 +92,9 @@ void oznacZmenu();
 void zobrazSpravu(const char* text);
 void odstranSpravu();
 void kresliSpravu();
+// This frame's message stands with its text at y (a screen whose fields lie where it would); every
+// frame begins with the usual place.
+void spravaNaRiadku(int y);
 
 // --- the tick: deadlines 25 ms apart on a monotonic clock, in microseconds
 enum { TAKT_US = 25000, TAKT_DOBIEHANIE = 4 }; // a tick; late ticks made up at most after a stall
