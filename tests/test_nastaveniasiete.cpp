@@ -4,6 +4,7 @@
 #include "jazyk.h"
 #include "mainMenu.h"
 #include "nastaveniaSiete.h"
+#include "pisanie.h"
 #include "siet.h"
 #include "widget_button.h"
 #include "widget_check.h"
@@ -48,6 +49,7 @@ struct Siet : SdlTest {
 void tik() {
     akciaNastaveniaSiete();
     kresliNastaveniaSiete();
+    pisanieZahod();
 }
 
 void klik(int x, int y) {
@@ -124,22 +126,18 @@ TEST_F(Siet, EachStateShowsItsOwnFields) {
 TEST_F(Siet, TypingGoesOnlyToTheShownFields) {
     // None: the port field is not there to type into.
     klik(400, yPortu() + 16);
-    testKlaves(SDLK_1, 1);
-    for (int i = 0; i < 6; i++)
-        tik();
-    testKlaves(SDLK_1, 0);
+    testStlac(SDLK_1, '1');
+    tik();
     EXPECT_EQ(getSietovyPortServera(), 2200);
     // Server: number of clients and port.
     setNastaveniaSieteStav(1);
     klik(400, yPortu() + 16);
-    testKlaves(SDLK_BACKSPACE, 1);
+    testStlac(SDLK_BACKSPACE, 8);
     tik();
-    testKlaves(SDLK_BACKSPACE, 0);
     EXPECT_EQ(getSietovyPortServera(), 220);
     klik(400, yPola() + 16);
-    testKlaves(SDLK_3, 1);
+    testStlac(SDLK_3, '3');
     tik();
-    testKlaves(SDLK_3, 0);
     EXPECT_EQ(getPocetHracovKtoriSaPripoja(), 13);
     EXPECT_STREQ(getIPAdresaServera(), "127.0.0.1");
     // Client: the server address.
@@ -147,9 +145,8 @@ TEST_F(Siet, TypingGoesOnlyToTheShownFields) {
     for (int i = 0; i < 6; i++)
         tik();
     klik(400, yPola() + 16);
-    testKlaves(SDLK_KP2, 1);
+    testStlac(SDLK_KP2, 0);
     tik();
-    testKlaves(SDLK_KP2, 0);
     EXPECT_STREQ(getIPAdresaServera(), "127.0.0.12");
     EXPECT_EQ(getPocetHracovKtoriSaPripoja(), 13);
 }

@@ -261,7 +261,8 @@ void klavesnica() {
     }
     int pocet = 0;
     Uint8* klavesy = SDL_GetKeyState(&pocet);
-    if (casPauza == 0 && klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) {
+    bool pise = siet && siet->chatPise && siet->chatPise();
+    if (casPauza == 0 && !pise && klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) {
         zapniVypniPauzu();
         oznamPauzu(pauza);
     }

@@ -4,6 +4,7 @@
 #include "hraSa.h"
 #include "interface.h"
 #include "obrazky.h"
+#include "pisanie.h"
 #include "riadokTextu.h"
 #include "snimka.h"
 #include "siet.h"
@@ -19,7 +20,8 @@ static const int MAX_SPRAVA = 254;
 
 static char riadky[POCET_RIADKOV][256];
 static char riadok[256];
-static int mozePisat = 0;
+static int kurzor = 0;       // in the typed line
+static int maKlavesnicu = 0; // the typed line takes every key (Enter or a click gave it)
 static int blik = 0;
 static SDL_Surface* g_chat = nullptr;
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
@@ -53,7 +55,8 @@ void initChat() {
         memset(riadky, 0, sizeof riadky);
     }
     riadok[0] = 0;
-    mozePisat = 0;
+    kurzor = 0;
+    maKlavesnicu = 0;
     blik = 0;
     zmazObrazy();
     if (g_chat) SDL_FreeSurface(g_chat);
@@ -79,15 +82,6 @@ void chatPridajRiadok(const char* line) {
     kopiruj(riadky[POCET_RIADKOV - 1], sizeof riadky[0], line);
 }
 
-static void pripis(char c, int limit) {
-    size_t n = strlen(riadok);
-    if ((int)n < limit && n + 1 < sizeof riadok) {
-        riadok[n] = c;
-        riadok[n + 1] = 0;
-    }
-    mozePisat = 5;
-}
-
 static void odosliRiadok() {
     Bulanec* ja = getbulanec(getPomKtorehoOvladam());
     char text[520]; // a name of 255 and a typed line of 255 characters; oznam refuses what is too long
@@ -96,43 +90,40 @@ static void odosliRiadok() {
     for (char* c = text; *c; c++)
         if (*c == ' ') *c = '_';
     oznamChat(text);
-    mozePisat = 5;
     riadok[0] = 0;
+    kurzor = 0;
 }
 
+// Where the typed line lies: a click there gives it the keyboard, a click elsewhere takes it back.
+static const SDL_Rect RIADOK_PISANIA = {185, 320, 270, 40};
+
 void akciaChat() {
-    int pocet = 0;
-    Uint8* keys = SDL_GetKeyState(&pocet);
-    if (!keys || pocet <= SDLK_KP_ENTER) return;
-    if (mozePisat > 0) mozePisat--;
-    if (mozePisat != 0) return;
-    if (keys[SDLK_BACKSPACE]) {
-        mozePisat = 5;
-        size_t n = strlen(riadok);
-        if (n > 0) riadok[n - 1] = 0;
-        return;
-    }
+    int mx = 0, my = 0;
+    if (stavMysi(&mx, &my) & SDL_BUTTON(1))
+        maKlavesnicu = mx >= RIADOK_PISANIA.x && mx < RIADOK_PISANIA.x + RIADOK_PISANIA.w &&
+                       my >= RIADOK_PISANIA.y && my < RIADOK_PISANIA.y + RIADOK_PISANIA.h;
     // Room left on the wire line for the typed text.
     Bulanec* ja = getbulanec(getPomKtorehoOvladam());
     int limit = MAX_SPRAVA - (int)strlen("chat : \n") - (int)(ja ? strlen(ja->meno) : 0);
-    if (keys[SDLK_SPACE]) {
-        pripis(' ', limit);
-        return;
+    for (int i = 0; i < pisaniePocet(); i++) {
+        Klaves k = pisanieKlaves(i);
+        if (!maKlavesnicu) {
+            maKlavesnicu = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
+            continue;
+        }
+        if (k.sym == SDLK_ESCAPE)
+            maKlavesnicu = 0;
+        else if (upravRiadok(riadok, sizeof riadok, limit, &kurzor, k) && riadok[0])
+            odosliRiadok();
     }
-    if (keys[SDLK_RETURN] || keys[SDLK_KP_ENTER]) {
-        odosliRiadok();
-        return;
-    }
-    bool shift = keys[SDLK_LSHIFT] || keys[SDLK_RSHIFT];
-    for (int k = SDLK_a; k <= SDLK_z; k++) {
-        // P is the pause key: it ends the pause and the chat, it is never typed.
-        if (k == SDLK_p || !keys[k]) continue;
-        pripis(shift ? (char)(k - 'a' + 'A') : (char)k, limit);
-    }
-    for (int k = SDLK_0; k <= SDLK_9; k++)
-        if (keys[k]) pripis((char)k, limit);
-    for (int k = SDLK_KP0; k <= SDLK_KP9; k++)
-        if (keys[k]) pripis((char)('0' + k - SDLK_KP0), limit);
+}
+
+int chatMaKlavesnicu() {
+    return maKlavesnicu && getPauza();
+}
+
+void chatPustiKlavesnicu() {
+    maKlavesnicu = 0;
 }
 
 // From the text's left edge at x 195 to the box's inner rim.
@@ -143,7 +134,8 @@ void kresliChat() {
     if (g_chat) {
         kresliObrazok(g_chat, nullptr, 185, 100, 0);
     }
-    if (g_font) kresliPisanyText(riadok, blik < 5, 195, 330, SIRKA_RIADKU, farba_pisma);
+    if (g_font)
+        kresliPisanyRiadok(riadok, kurzor, maKlavesnicu && blik < 5, 195, 330, SIRKA_RIADKU, farba_pisma);
     blik = (blik + 1) % 10;
     {
         std::lock_guard<std::mutex> lock(zamokRiadkov);

@@ -121,7 +121,7 @@ static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliS
                                    posliOdstranStrelu, posliPresunStrelu, posliPrekresli};
 static const SietZapasu sietZapasu = {getPocetkolVSietach, getKoniecSiete, getSietovyZapasZacal,
                                       rozpojSiet,          initChat,       quitChat,
-                                      akciaChat,           kresliChat};
+                                      akciaChat,           kresliChat,          chatMaKlavesnicu};
 
 void zapojSiet() {
     nastavOznamy(&oznamySiete);

@@ -2,6 +2,7 @@
 // line, shutdown; the draw list, the update rectangles, picture loading; the home directory and
 // line arrays.
 #include "interface.h"
+#include "pisanie.h"
 #include "ovladac.h"
 
 #include "hudba.h"
@@ -118,7 +119,9 @@ int init() {
 
     SDL_WM_SetCaption("Pomanci", nullptr);
     SDL_ShowCursor(SDL_DISABLE);
-    SDL_EnableKeyRepeat(1, 1);
+    // Text lines repeat a held key as people expect; the match reads the key state and needs none.
+    SDL_EnableKeyRepeat(PISANIE_OPAKOVANIE_PO_MS, PISANIE_OPAKOVANIE_MS);
+    SDL_EnableUNICODE(1);
 
     zoznamPrekresli = nullptr;
     zoznamImage = nullptr;
@@ -247,6 +250,7 @@ int akcia() {
         const Obrazovka* o = aktualnaObrazovka();
         if (o && o->akcia) o->akcia();
     }
+    pisanieZahod();
     kresli();
     return 0;
 }
