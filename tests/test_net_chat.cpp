@@ -4,6 +4,7 @@
 #include "app.h"
 #include "pisanie.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -254,4 +255,56 @@ TEST_F(ChatTest, EscapeWhileTypingKeepsTheMatch) {
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
     EXPECT_EQ(getKoniecSiete(), 0);
     EXPECT_EQ(getPauza(), 1);
+}
+
+// White pixels of history row i of the box.
+static int bieleVRade(int i) {
+    int biele = 0;
+    for (int y = 110 + 20 * i; y < 130 + 20 * i; y++)
+        for (int x = 195; x < 445; x++)
+            if (testPixel(x, y) == 0xFFFFFF) biele++;
+    return biele;
+}
+
+// A long line wraps over as many rows as it needs, at its blanks or inside a word wider than a row;
+// with more rows than the box holds, the newest stay.
+TEST_F(ChatTest, LongLinesWrapOverTheRows) {
+    struct Pripad {
+        const char* co;
+        std::string riadok;
+        int radov; // rows with text
+    } pripady[] = {
+        {"a short line", "Jano: ahoj", 1},
+        {"words", "Jano: " + [] {
+             std::string s;
+             for (int i = 0; i < 12; i++)
+                 s += "slovo" + std::to_string(i) + " ";
+             return s;
+         }(), 3},
+        {"one word wider than a row", "Jano:" + std::string(60, 'W'), 4},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        initChat();
+        chatPridajRiadok(p.riadok.c_str());
+        SDL_FillRect(screen, nullptr, 0);
+        kresliChat();
+        int radov = 0;
+        for (int i = 0; i < 10; i++)
+            radov += bieleVRade(i) > 10;
+        EXPECT_GE(radov, p.radov > 1 ? 2 : 1);
+        EXPECT_LE(radov, p.radov + 1);
+        EXPECT_EQ(bieleVRade(radov), 0) << "rows with text follow each other";
+        std::vector<Uint32> vpravo = oblast(446, 100, 194, 280);
+        EXPECT_TRUE(std::all_of(vpravo.begin(), vpravo.end(), [](Uint32 c) { return c != 0xFFFFFF; }))
+            << "text right of the box";
+    }
+    // Ten long lines: the box shows the newest rows, the last of the last line at its bottom row.
+    initChat();
+    for (int i = 0; i < 10; i++)
+        chatPridajRiadok(("Jano: " + std::string(40, 'W') + " " + std::to_string(i)).c_str());
+    SDL_FillRect(screen, nullptr, 0);
+    kresliChat();
+    for (int i = 0; i < 10; i++)
+        EXPECT_GT(bieleVRade(i), 10) << "row " << i;
 }

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <vector>
 
 static const int POCET_RIADKOV = 10;
 // "chat " + name + ": " + typed text + "\n" must fit one line on the wire (254 characters).
@@ -129,6 +131,55 @@ void chatPustiKlavesnicu() {
 // From the text's left edge at x 195 to the box's inner rim.
 #define SIRKA_RIADKU 250
 
+// The history as the box's rows: each line wrapped at its last blank that fits (inside a word when
+// the word alone is wider than a row), the newest rows kept when they are more than the box holds.
+static std::vector<std::string> zalomHistoriu(const char (&historia)[POCET_RIADKOV][256]) {
+    std::vector<std::string> rady;
+    for (const auto& line : historia) {
+        std::string zvysok = line;
+        while (!zvysok.empty()) {
+            size_t n = zvysok.size();
+            int w = 0, h = 0;
+            // The longest piece that fits, cut only between UTF-8 characters.
+            while (n > 1 && (rozmerTextu(zvysok.substr(0, n).c_str(), &w, &h) != 0 || w > SIRKA_RIADKU)) {
+                n--;
+                while (n > 1 && ((unsigned char)zvysok[n] & 0xC0) == 0x80)
+                    n--;
+            }
+            size_t medzera = n < zvysok.size() ? zvysok.rfind(' ', n) : std::string::npos;
+            if (medzera != std::string::npos && medzera > 0) n = medzera;
+            rady.push_back(zvysok.substr(0, n));
+            zvysok.erase(0, n);
+            if (!zvysok.empty() && zvysok[0] == ' ') zvysok.erase(0, 1);
+        }
+    }
+    if (rady.size() > (size_t)POCET_RIADKOV) rady.erase(rady.begin(), rady.end() - POCET_RIADKOV);
+    return rady;
+}
+
+// The rows to draw, wrapped anew only when the history has changed.
+static void obnovRady() {
+    static char videna[POCET_RIADKOV][256];
+    static std::vector<std::string> rady;
+    {
+        std::lock_guard<std::mutex> lock(zamokRiadkov);
+        if (memcmp(videna, riadky, sizeof riadky) != 0 || rady.empty()) {
+            memcpy(videna, riadky, sizeof riadky);
+            rady.clear();
+        }
+    }
+    if (rady.empty() && g_font) rady = zalomHistoriu(videna);
+    for (int i = 0; i < POCET_RIADKOV; i++) {
+        const char* text = i < (int)rady.size() ? rady[i].c_str() : "";
+        if (strcmp(textObrazu[i], text) == 0) continue;
+        if (obrazRiadku[i]) SDL_FreeSurface(obrazRiadku[i]);
+        obrazRiadku[i] = nullptr;
+        kopiruj(textObrazu[i], sizeof textObrazu[i], text);
+        if (g_font && text[0]) obrazRiadku[i] = renderText(text, farba_pisma);
+        verziaRiadku[i] = novaVerzia();
+    }
+}
+
 void kresliChat() {
     if (!screen) return;
     if (g_chat) {
@@ -137,21 +188,10 @@ void kresliChat() {
     if (g_font)
         kresliPisanyRiadok(riadok, kurzor, maKlavesnicu && blik < 5, 195, 330, SIRKA_RIADKU, farba_pisma);
     blik = (blik + 1) % 10;
-    {
-        std::lock_guard<std::mutex> lock(zamokRiadkov);
-        for (int i = 0; i < POCET_RIADKOV; i++) {
-            if (strcmp(textObrazu[i], riadky[i]) != 0) {
-                if (obrazRiadku[i]) SDL_FreeSurface(obrazRiadku[i]);
-                obrazRiadku[i] = nullptr;
-                kopiruj(textObrazu[i], sizeof textObrazu[i], riadky[i]);
-                if (g_font && riadky[i][0]) obrazRiadku[i] = renderText(riadky[i], farba_pisma);
-                verziaRiadku[i] = novaVerzia();
-            }
-        }
-    }
+    obnovRady();
     for (int i = 0; i < POCET_RIADKOV; i++) {
         if (!obrazRiadku[i]) continue;
-        // A long line is cut at the box's inner edge rather than drawn over the field.
+        // A row measured to fit may still render a pixel wider: it never reaches over the field.
         SDL_Rect zdroj = {0, 0, (Uint16)(obrazRiadku[i]->w < SIRKA_RIADKU ? obrazRiadku[i]->w : SIRKA_RIADKU),
                           (Uint16)obrazRiadku[i]->h};
         kresliObrazok(obrazRiadku[i], &zdroj, 195, 110 + 20 * i, verziaRiadku[i]);
