@@ -11,8 +11,8 @@
 struct ChatTest : NetTest {
     void SetUp() override {
         NetTest::SetUp();
-        nacitajLevel(level[0].riadkyLevelu); // clears the chat
-        vytvorBulancov(2, 0);
+        nacitajLevel(Z(), level[0].riadkyLevelu); // clears the chat
+        vytvorBulancov(Z(), 2, 0);
         snprintf(hrac(0)->meno, sizeof hrac(0)->meno, "Jano");
         testPustiKlavesy();
     }
@@ -51,12 +51,17 @@ TEST_F(ChatTest, TheEleventhLinePushesTheFirstOut) {
         chatPridajRiadok(("riadok " + std::to_string(i)).c_str());
     EXPECT_EQ(riadok(0), "riadok 2");
     EXPECT_EQ(riadok(9), "riadok 11");
+    // Every line moves up by one, each time: after 25 the last ten in order.
+    for (int i = 12; i <= 25; i++)
+        chatPridajRiadok(("riadok " + std::to_string(i)).c_str());
+    for (int i = 0; i < 10; i++)
+        EXPECT_EQ(riadok(i), "riadok " + std::to_string(16 + i)) << i;
     initChat();
     EXPECT_EQ(riadok(0), "");
 }
 
 TEST_F(ChatTest, KeysTypeInTheOrderTheyCameWithTheCharactersSdlGives) {
-    zapniVypniPauzu(); // the chat runs in a paused match
+    zapniVypniPauzu(Z()); // the chat runs in a paused match
     enter();
     tik({{SDLK_b, 'b'}, {SDLK_a, 'a'}, {SDLK_c, 'C'}, {SDLK_1, '!'}, {SDLK_KP7, 0}, {SDLK_COMMA, ','}});
     EXPECT_STREQ(getChatPisanyRiadok(), "baC!7,");
@@ -77,7 +82,7 @@ TEST_F(ChatTest, KeysTypeInTheOrderTheyCameWithTheCharactersSdlGives) {
 }
 
 TEST_F(ChatTest, TheTypedLineStopsWhereTheWireLineWouldBeTooLong) {
-    zapniVypniPauzu();
+    zapniVypniPauzu(Z());
     enter();
     for (int i = 0; i < 300; i++)
         napis("a");
@@ -108,24 +113,24 @@ TEST_F(ChatTest, TheChatLineTakesTheKeyboardOnlyWhenGivenIt) {
         {"a click elsewhere takes it", {}, 2, false, "po", 1, 0},
         {"P resumes the match", {}, 0, true, "po", 0, 0},
     };
-    nacitajLevel(level[0].riadkyLevelu);
-    vytvorBulancov(2, 0);
-    zapniVypniPauzu();
-    ASSERT_EQ(getPauza(), 1);
+    nacitajLevel(Z(), level[0].riadkyLevelu);
+    vytvorBulancov(Z(), 2, 0);
+    zapniVypniPauzu(Z());
+    ASSERT_EQ(getPauza(Z()), 1);
     for (const Krok& k : kroky) {
         SCOPED_TRACE(k.co);
         for (auto e : k.klavesy)
             testStlac(e.first, e.second);
         if (k.klik) testNastavMys(1, k.klik == 1 ? 300 : 600, k.klik == 1 ? 335 : 20, SDL_BUTTON(1));
         testKlaves(SDLK_p, k.drziP);
-        akciaHraSa();
+        akciaHraSa(Z());
         pisanieZahod();
         testKlaves(SDLK_p, 0);
         testNastavMys(1, 0, 0, 0);
         for (int i = 0; i < 10; i++)
-            akciaHraSa(); // the pause key's own delay
+            akciaHraSa(Z()); // the pause key's own delay
         EXPECT_STREQ(getChatPisanyRiadok(), k.riadok);
-        EXPECT_EQ(getPauza(), k.pauza);
+        EXPECT_EQ(getPauza(Z()), k.pauza);
         EXPECT_EQ(chatMaKlavesnicu(), k.klavesnica);
     }
     testNastavMys(0, 0, 0, 0);
@@ -133,7 +138,7 @@ TEST_F(ChatTest, TheChatLineTakesTheKeyboardOnlyWhenGivenIt) {
 
 // Return on the server sends the line to the clients, with "_" for blanks, and keeps it in the history.
 TEST_F(ChatTest, ReturnSendsTheLineWithUnderscores) {
-    odstranBulancov();
+    odstranBulancov(Z());
     spustiServer(1);
     Peer klient;
     ASSERT_TRUE(klient.pripoj(port));
@@ -141,7 +146,7 @@ TEST_F(ChatTest, ReturnSendsTheLineWithUnderscores) {
     zamknute([] { snprintf(hrac(0)->meno, sizeof hrac(0)->meno, "Jano"); });
     const int slovo[] = {SDLK_a, SDLK_h, SDLK_o, SDLK_j, SDLK_SPACE, SDLK_s, SDLK_v, SDLK_e, SDLK_t};
     zamknute([&] {
-        if (!getPauza()) zapniVypniPauzu(); // the start sequence pauses the match
+        if (!getPauza(Z())) zapniVypniPauzu(Z()); // the start sequence pauses the match
         for (int k : slovo)
             stlac({k});
         tik({{SDLK_RETURN, 13}});
@@ -187,7 +192,7 @@ TEST_F(ChatTest, LongLinesStayInsideTheBox) {
     EXPECT_EQ(oblast(446, 100, 194, 280), prazdny) << "the history line runs out of the box";
 
     // Type a long line; each frame shows its newest letter near the right edge.
-    zapniVypniPauzu();
+    zapniVypniPauzu(Z());
     for (int i = 0; i < 60; i++)
         stlac({SDLK_w});
     std::vector<Uint32> predtym;
@@ -211,20 +216,20 @@ TEST_F(ChatTest, LongLinesStayInsideTheBox) {
 TEST_F(ChatTest, ThePausedNetworkMatchTypesAndShowsTheChat) {
     setNastaveniaSieteStav(1);
     chatPridajRiadok("stary riadok");
-    nacitajLevel(level[0].riadkyLevelu);
-    vytvorBulancov(2, 0);
+    nacitajLevel(Z(), level[0].riadkyLevelu);
+    vytvorBulancov(Z(), 2, 0);
     EXPECT_EQ(riadok(0), "");
-    zapniVypniPauzu();
-    ASSERT_EQ(getPauza(), 1);
+    zapniVypniPauzu(Z());
+    ASSERT_EQ(getPauza(Z()), 1);
     testStlac(SDLK_RETURN, 13);
     testStlac(SDLK_a, 'a');
-    akciaHraSa();
+    akciaHraSa(Z());
     pisanieZahod();
     EXPECT_STREQ(getChatPisanyRiadok(), "a");
 
     chatPridajRiadok("Jano: ahoj");
     SDL_FillRect(screen, nullptr, 0);
-    kresliHraSa();
+    kresliHraSa(Z());
     int biele = 0;
     for (int y = 110; y < 130; y++)
         for (int x = 195; x < 300; x++)
@@ -233,7 +238,7 @@ TEST_F(ChatTest, ThePausedNetworkMatchTypesAndShowsTheChat) {
 
     setNastaveniaSieteStav(0);
     testStlac(SDLK_b, 'b');
-    akciaHraSa();
+    akciaHraSa(Z());
     pisanieZahod();
     EXPECT_STREQ(getChatPisanyRiadok(), "a") << "a local pause types into the chat";
 }
@@ -242,7 +247,7 @@ TEST_F(ChatTest, ThePausedNetworkMatchTypesAndShowsTheChat) {
 TEST_F(ChatTest, EscapeWhileTypingKeepsTheMatch) {
     setNastaveniaSieteStav(1);
     miesto_v_hre = MIESTO_HRA;
-    zapniVypniPauzu();
+    zapniVypniPauzu(Z());
     enter();
     ASSERT_EQ(chatMaKlavesnicu(), 1);
     SDL_Event e{};
@@ -254,7 +259,7 @@ TEST_F(ChatTest, EscapeWhileTypingKeepsTheMatch) {
     EXPECT_EQ(chatMaKlavesnicu(), 0);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
     EXPECT_EQ(getKoniecSiete(), 0);
-    EXPECT_EQ(getPauza(), 1);
+    EXPECT_EQ(getPauza(Z()), 1);
 }
 
 // White pixels of history row i of the box.

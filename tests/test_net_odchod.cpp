@@ -84,7 +84,7 @@ TEST_F(OdchodServer, AClientThatGoesLeavesTheFieldAndEveryoneIsTold) {
         });
         EXPECT_EQ(getKoniecSiete(), 0);
         klient[1].posli("kolo 9\n");
-        EXPECT_TRUE(cakaj([] { return getKolo() == 9; }));
+        EXPECT_TRUE(cakaj([] { return getKolo(Z()) == 9; }));
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(OdchodServer, AClientThatGoesLeavesTheFieldAndEveryoneIsTold) {
 TEST_F(OdchodServer, AClientCannotRemoveAnother) {
     klient[0].posli("xp odisiel 2\nkolo 3\n");
     EXPECT_EQ(klient[1].citaj(1), std::vector<std::string>{"kolo 3"});
-    EXPECT_TRUE(cakaj([] { return getKolo() == 3; }));
+    EXPECT_TRUE(cakaj([] { return getKolo(Z()) == 3; }));
     zamknute([] { EXPECT_NE(hrac(2)->smer, 0); });
 }
 
@@ -110,7 +110,7 @@ struct OdchodKlient : NetTest {
         spojenie.posli("init level_net 7 3 1\nmeno 0 Srv\nmeno 2 Fero\npauza 1\npohyb 0 100 100 6\n"
                        "pohyb 1 200 100 4\npohyb 2 300 300 8\nscore 0 6\n");
         ASSERT_EQ(spojenie.citaj(1).size(), 1u);
-        ASSERT_TRUE(cakaj([] { return getPocetBulancov() == 3 && hrac(0)->score == 6; }));
+        ASSERT_TRUE(cakaj([] { return getPocetBulancov(P()) == 3 && hrac(0)->score == 6; }));
     }
 };
 

@@ -113,7 +113,7 @@ TEST_F(SchrankaSiet, AClientFasterThanTheMatchIsDroppedAndTheOthersPlayOn) {
     citac.join();
     spustiTakt();
     klient[1].posli("kolo 7\n");
-    EXPECT_TRUE(cakaj([] { return getKolo() == 7; }));
+    EXPECT_TRUE(cakaj([] { return getKolo(getZapas()) == 7; }));
     std::string err = testing::internal::GetCapturedStderr();
     size_t prva = err.find("hrac 1 posiela rychlejsie");
     ASSERT_NE(prva, std::string::npos) << err;
@@ -135,7 +135,7 @@ TEST_F(SchrankaSiet, AClientsChatIsHeldToTenLinesASecond) {
     for (int i = 0; i < 10; i++)
         EXPECT_EQ(r[i], "chat L1:riadok_" + std::to_string(i));
     EXPECT_EQ(r[10], "kolo 5") << "other lines are not held";
-    EXPECT_TRUE(cakaj([] { return getKolo() == 5; }));
+    EXPECT_TRUE(cakaj([] { return getKolo(getZapas()) == 5; }));
     char posledny[256];
     zamknute([&] { getChatRiadok(9, posledny, sizeof posledny); });
     EXPECT_STREQ(posledny, "L1:riadok 9");

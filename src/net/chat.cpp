@@ -21,9 +21,12 @@ static const int POCET_RIADKOV = 10;
 static const int MAX_SPRAVA = 254;
 
 static char riadky[POCET_RIADKOV][256];
-static char riadok[256];
-static int kurzor = 0;       // in the typed line
-static int maKlavesnicu = 0; // the typed line takes every key (Enter or a click gave it)
+// The line being typed.
+static struct {
+    char text[256];
+    int kurzor;       // where the next character goes
+    int maKlavesnicu; // it takes every key (Enter or a click gave it)
+} pisany;
 static int blik = 0;
 static SDL_Surface* g_chat = nullptr;
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
@@ -56,9 +59,9 @@ void initChat() {
         std::lock_guard<std::mutex> lock(zamokRiadkov);
         memset(riadky, 0, sizeof riadky);
     }
-    riadok[0] = 0;
-    kurzor = 0;
-    maKlavesnicu = 0;
+    pisany.text[0] = 0;
+    pisany.kurzor = 0;
+    pisany.maKlavesnicu = 0;
     blik = 0;
     zmazObrazy();
     if (g_chat) SDL_FreeSurface(g_chat);
@@ -85,15 +88,15 @@ void chatPridajRiadok(const char* line) {
 }
 
 static void odosliRiadok() {
-    Bulanec* ja = getbulanec(getPomKtorehoOvladam());
+    Bulanec* ja = getbulanec(&getZapas()->pole, getPomKtorehoOvladam(getZapas()));
     char text[520]; // a name of 255 and a typed line of 255 characters; oznam refuses what is too long
-    snprintf(text, sizeof text, "%s: %s", ja ? ja->meno : "", riadok);
+    snprintf(text, sizeof text, "%s: %s", ja ? ja->meno : "", pisany.text);
     chatPridajRiadok(text);
     for (char* c = text; *c; c++)
         if (*c == ' ') *c = '_';
     oznamChat(text);
-    riadok[0] = 0;
-    kurzor = 0;
+    pisany.text[0] = 0;
+    pisany.kurzor = 0;
 }
 
 // Where the typed line lies: a click there gives it the keyboard, a click elsewhere takes it back.
@@ -102,30 +105,30 @@ static const SDL_Rect RIADOK_PISANIA = {185, 320, 270, 40};
 void akciaChat() {
     int mx = 0, my = 0;
     if (stavMysi(&mx, &my) & SDL_BUTTON(1))
-        maKlavesnicu = mx >= RIADOK_PISANIA.x && mx < RIADOK_PISANIA.x + RIADOK_PISANIA.w &&
-                       my >= RIADOK_PISANIA.y && my < RIADOK_PISANIA.y + RIADOK_PISANIA.h;
+        pisany.maKlavesnicu = mx >= RIADOK_PISANIA.x && mx < RIADOK_PISANIA.x + RIADOK_PISANIA.w &&
+                              my >= RIADOK_PISANIA.y && my < RIADOK_PISANIA.y + RIADOK_PISANIA.h;
     // Room left on the wire line for the typed text.
-    Bulanec* ja = getbulanec(getPomKtorehoOvladam());
+    Bulanec* ja = getbulanec(&getZapas()->pole, getPomKtorehoOvladam(getZapas()));
     int limit = MAX_SPRAVA - (int)strlen("chat : \n") - (int)(ja ? strlen(ja->meno) : 0);
     for (int i = 0; i < pisaniePocet(); i++) {
         Klaves k = pisanieKlaves(i);
-        if (!maKlavesnicu) {
-            maKlavesnicu = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
+        if (!pisany.maKlavesnicu) {
+            pisany.maKlavesnicu = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
             continue;
         }
         if (k.sym == SDLK_ESCAPE)
-            maKlavesnicu = 0;
-        else if (upravRiadok(riadok, sizeof riadok, limit, &kurzor, k) && riadok[0])
+            pisany.maKlavesnicu = 0;
+        else if (upravRiadok(pisany.text, sizeof pisany.text, limit, &pisany.kurzor, k) && pisany.text[0])
             odosliRiadok();
     }
 }
 
 int chatMaKlavesnicu() {
-    return maKlavesnicu && getPauza();
+    return pisany.maKlavesnicu && getPauza(getZapas());
 }
 
 void chatPustiKlavesnicu() {
-    maKlavesnicu = 0;
+    pisany.maKlavesnicu = 0;
 }
 
 // From the text's left edge at x 195 to the box's inner rim.
@@ -186,7 +189,8 @@ void kresliChat() {
         kresliObrazok(g_chat, nullptr, 185, 100, 0);
     }
     if (g_font)
-        kresliPisanyRiadok(riadok, kurzor, maKlavesnicu && blik < 5, 195, 330, SIRKA_RIADKU, farba_pisma);
+        kresliPisanyRiadok(pisany.text, pisany.kurzor, pisany.maKlavesnicu && blik < 5, 195, 330,
+                           SIRKA_RIADKU, farba_pisma);
     blik = (blik + 1) % 10;
     obnovRady();
     for (int i = 0; i < POCET_RIADKOV; i++) {
@@ -206,5 +210,5 @@ void getChatRiadok(int i, char* out, int size) {
 }
 
 const char* getChatPisanyRiadok() {
-    return riadok;
+    return pisany.text;
 }

@@ -9,6 +9,7 @@
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
 #include "schranka.h"
+#include "objavovanie.h"
 #include "vec.h"
 
 #include <SDL/SDL_thread.h>
@@ -92,8 +93,9 @@ struct Spojenie {
     std::atomic<int> hotovoVlakno;
     std::atomic<int> maInit; // client: "init" has come and the match runs
     int cislo;               // this game's items in the inbox
-    char menoLevelu[256]; // server: the level named in "init"
-    char adresa[256];     // client: server address as the user typed it
+    char menoLevelu[256];    // server: the level named in "init"
+    Odpovedac* odpovedac;    // server: answers who looks for games on the network
+    char adresa[256];        // client: server address as the user typed it
     Uint16 port;
 };
 
@@ -329,6 +331,7 @@ static void znicSpojenie(Spojenie* s) {
         delete[] s->myClient;
     }
     uvolni(&s->server);
+    zrusOdpovedac(s->odpovedac);
     if (s->listener) SDLNet_TCP_Close(s->listener);
     for (int fd : s->budik)
         if (fd >= 0) close(fd);
@@ -369,6 +372,7 @@ static void ukonci(Spojenie* s) {
     std::lock_guard<std::mutex> lock(zamok);
     if (!aktualne || (s && s != aktualne)) return;
     Spojenie* a = aktualne;
+    zastavOdpovedac(a->odpovedac);
     a->zastav = 1;
     schrankaOtvor(0);
     zatvorFrontu(&a->server);
@@ -432,8 +436,8 @@ static bool chatPovoleny(Client* c, const char* riadok) {
     }
     if (++c->chatov <= MAX_CHAT_ZA_SEKUNDU) return true;
     if (!c->chatHlaseny)
-        fprintf(stderr, "hrac %d posiela viac ako %d riadkov chatu za sekundu, dalsie zahadzujem\n", c->index + 1,
-                MAX_CHAT_ZA_SEKUNDU);
+        fprintf(stderr, "hrac %d posiela viac ako %d riadkov chatu za sekundu, dalsie zahadzujem\n",
+                c->index + 1, MAX_CHAT_ZA_SEKUNDU);
     c->chatHlaseny = true;
     return false;
 }
@@ -580,8 +584,8 @@ static void zacniHru(const char*) {
         ukazHraca(i + 1, 1);
     for (int i = 0; i < klientov; i++)
         posliZaciatok(i, menoLevelu, (int)pocetKol, klientov + 1);
-    pridajZbran();
-    zapniVypniPauzu();
+    pridajZbran(getZapas());
+    zapniVypniPauzu(getZapas());
     odstranSpravu();
     // The match repaints only what changes; the place of the waiting message must be refreshed too.
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
@@ -594,7 +598,8 @@ static void zacniHru(const char*) {
 // what came before: it can never play, and its slot is someone else's.
 static bool odisielPredZaciatkom(Client* c) {
     pollfd p = {c->linka.fd, POLLRDHUP, 0};
-    if (c->linka.fd < 0 || poll(&p, 1, 0) <= 0 || !(p.revents & (POLLRDHUP | POLLHUP | POLLERR))) return false;
+    if (c->linka.fd < 0 || poll(&p, 1, 0) <= 0 || !(p.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+        return false;
     shutdown(c->linka.fd, SHUT_RDWR); // its receive thread ends at once
     return true;
 }
@@ -659,8 +664,8 @@ static int cakajNaClientov(Spojenie* s) {
         // The count is shown before each wait, from 0 on; a burst of connections shows once.
         if (pripojenych != ukazanych) {
             std::string sprava(256, 0);
-            sprava.resize((size_t)std::max(0, snprintf(&sprava[0], sprava.size(), format, pripojenych,
-                                                         s->pocetClientov)));
+            sprava.resize((size_t)std::max(
+                0, snprintf(&sprava[0], sprava.size(), format, pripojenych, s->pocetClientov)));
             sprava.resize(std::min(sprava.size(), (size_t)255));
             sprava.push_back('\n');
             for (int i = 0; i < s->pocetClientov; i++)
@@ -671,6 +676,7 @@ static int cakajNaClientov(Spojenie* s) {
             int n = snprintf(caka, sizeof caka, "xp caka %d\n", s->pocetClientov - pripojenych);
             posliOstatnym(s, caka, (size_t)n, nullptr);
             ukazanych = pripojenych;
+            setOdpovedacHracov(s->odpovedac, pripojenych);
         }
         if (!prijmiVsetkych(s, &pripojenych)) break;
         if (pripojenych == ukazanych) cakaj(s, fd, POLLIN, CAKANIE_PRIJEM_MS);
@@ -803,6 +809,7 @@ void initServer() {
     // game locks, and no thread of this game runs yet.
     for (int i = 1; i <= n; i++)
         ukazHraca(i, 0);
+    s->odpovedac = spustiOdpovedac(s->port, n, s->menoLevelu);
     std::lock_guard<std::mutex> lock(zamok);
     aktualne = s;
     s->vlakno = SDL_CreateThread(clientiSaPripajaju, s);
@@ -929,20 +936,22 @@ int getSietovyZapasZacal() {
 
 // A message shown for a while (main thread): ticks left, and whether the game ends with it.
 static const int CHVILA_TIKOV = 3 * 40;
-static int chvilaTikov = 0;
-static bool poChviliKoniec = false;
+static struct {
+    int tikov;
+    bool potomKoniec;
+} chvila;
 
 void ukazNaChvilu(const char* text, bool potomKoniec) {
     zobrazSpravu(text);
-    chvilaTikov = CHVILA_TIKOV;
-    poChviliKoniec = poChviliKoniec || potomKoniec;
+    chvila.tikov = CHVILA_TIKOV;
+    chvila.potomKoniec = chvila.potomKoniec || potomKoniec;
 }
 
 static void chvilaUplynula() {
-    if (chvilaTikov == 0 || --chvilaTikov > 0) return;
+    if (chvila.tikov == 0 || --chvila.tikov > 0) return;
     odstranSpravu();
-    if (poChviliKoniec) rozpojSiet(0);
-    poChviliKoniec = false;
+    if (chvila.potomKoniec) rozpojSiet(0);
+    chvila.potomKoniec = false;
 }
 
 void taktSiete() {

@@ -5,29 +5,31 @@
 
 // More presses than anyone types in one tick; the rest of a flood of events is dropped.
 static const int MAX_KLAVESOV = 64;
-static Klaves klavesy[MAX_KLAVESOV];
-static int pocet = 0;
+static struct {
+    Klaves klavesy[MAX_KLAVESOV];
+    int pocet;
+} tik;
 
 void pisaniePridaj(const SDL_keysym* k) {
-    if (!k || pocet >= MAX_KLAVESOV) return;
+    if (!k || tik.pocet >= MAX_KLAVESOV) return;
     char znak = 0;
     if (k->unicode >= 32 && k->unicode < 127)
         znak = (char)k->unicode;
     else if (k->unicode == 0 && k->sym >= SDLK_KP0 && k->sym <= SDLK_KP9)
         znak = (char)('0' + (k->sym - SDLK_KP0)); // the keypad without Num Lock still types digits
-    klavesy[pocet++] = Klaves{k->sym, znak};
+    tik.klavesy[tik.pocet++] = Klaves{k->sym, znak};
 }
 
 int pisaniePocet() {
-    return pocet;
+    return tik.pocet;
 }
 
 Klaves pisanieKlaves(int i) {
-    return i >= 0 && i < pocet ? klavesy[i] : Klaves{SDLK_UNKNOWN, 0};
+    return i >= 0 && i < tik.pocet ? tik.klavesy[i] : Klaves{SDLK_UNKNOWN, 0};
 }
 
 void pisanieZahod() {
-    pocet = 0;
+    tik.pocet = 0;
 }
 
 int upravRiadok(char* text, size_t cap, int limit, int* kurzor, const Klaves& k) {
