@@ -113,6 +113,12 @@ int koliziaBulanecRobot(Bulanec* player, int dx, int dy) {
     return 0;
 }
 
+int jeVLiniiRobota(int bx, int by) {
+    for (Robot* r = zoznamRobot; r; r = r->next)
+        if (vLiniiStrelby(r, bx, by)) return 1;
+    return 0;
+}
+
 // True when the shot that reached the robot was a bomb-ball that bounced.
 static bool zasahRobota(Strela* s, void* prekazka) {
     Robot* r = static_cast<Robot*>(prekazka);

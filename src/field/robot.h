@@ -31,3 +31,5 @@ Robot* pridajRobot(Robot** list, int x, int y, int w, int h, SDL_Surface* obrazo
 // --- kolizia
 int koliziaBulanecRobot(Bulanec* player, int dx, int dy);
 int koliziaStrelaRobot();
+// 1 when a figure's box with its top left at (bx, by) stands in some robot's line of fire (no shot).
+int jeVLiniiRobota(int bx, int by);

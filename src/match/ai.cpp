@@ -4,10 +4,14 @@
 #include "bulanec.h"
 #include "hraSa.h"
 #include "prekazka.h"
+#include "nastaveniaHodnoty.h"
 #include "robot.h"
+#include "taktika.h"
 #include "teleport.h"
 #include "trubky.h"
 #include "vec.h"
+
+#include <vector>
 
 // Step the opponent plans with, whatever its real step length is.
 static const int KROK = 4;
@@ -25,11 +29,30 @@ static void vystrel(Bulanec* p) {
     strielbaBulanec(p);
 }
 
+// The memory of the computer-driven players of the running match, by player id.
+static std::vector<MyselAI> mysle;
+
+const PovahaAI& povahaSily(int sila) {
+    static const PovahaAI povahy[POCET_SIL] = {
+        {8, 8, 2500, false}, // classic: thinks not, but the normal's values stand in
+        {8, 8, 2500, false}, // normal: reacts in a fifth of a second, aims a little off
+        {2, 0, 8000, true},  // hard: quick, exact, looks further and steps out of shots
+    };
+    return povahy[sila >= 0 && sila < POCET_SIL ? sila : SILA_KLASICKA];
+}
+
+static MyselAI* myselHraca(const Bulanec* p) {
+    if (p->id < 0 || p->id > 255) return nullptr;
+    if (static_cast<size_t>(p->id) >= mysle.size()) mysle.resize(p->id + 1);
+    return &mysle[p->id];
+}
+
 void initAI() {
     if (!armadaBulancov) return;
     for (int i = 0; armadaBulancov[i]; i++) {
         Bulanec* p = armadaBulancov[i];
         if (p->ai != 1) continue;
+        if (MyselAI* m = myselHraca(p)) resetMysle(m, povahaSily(getNastaveniaSilaAI()));
         resetBulanca(p, false);
         p->smer = 0; // not drawn until its first turn
         p->x = -1;   // ignored by the free-space search while it is being placed
@@ -109,8 +132,26 @@ void zabiPomanca(Bulanec* player, int walk) {
     }
 }
 
+// The first living human player, the one the thinking opponent fights.
+static Bulanec* prvyClovek() {
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+        if (armadaBulancov[i]->ai == 0 && armadaBulancov[i]->mrtvy == 0) return armadaBulancov[i];
+    return nullptr;
+}
+
 void akciaAI(Bulanec* player) {
+    if (!player) return;
+    int sila = getNastaveniaSilaAI();
+    akciaAISila(player, sila, sila == SILA_KLASICKA ? nullptr : prvyClovek(), myselHraca(player));
+}
+
+void akciaAISila(Bulanec* player, int sila, Bulanec* ciel, MyselAI* mysel) {
     if (!player || player->mrtvy != 0) return;
+    if (sila != SILA_KLASICKA && mysel) {
+        if (mysel->povaha.rozpocet == 0) resetMysle(mysel, povahaSily(sila));
+        akciaMysle(player, ciel, mysel);
+        return;
+    }
     zabiPomanca(player, 0);
     Vec* v = zoznamVeci;
     if (v && v->typ != ZBRAN_MINA)

@@ -13,6 +13,7 @@ struct NastaveniaHodnoty {
     int pocetHracov; // clients a server waits for
     int port;
     char levelServera[256]; // the level file a server announces: the one started on the level selection
+    int silaAI;             // the computer opponent's strength: 0 classic, 1 normal, 2 hard
 };
 extern NastaveniaHodnoty nastaveniaHodnoty;
 
@@ -20,6 +21,7 @@ extern NastaveniaHodnoty nastaveniaHodnoty;
 int getNastavenia(int code); // item codes 1..6, 8..13; 0 for other codes
 int getNastaveniaPocetKol();
 int getNastaveniaAI();
+int getNastaveniaSilaAI();
 int isPovolenaNejakaZbran();
 int isPovolenyNejakyBonus();
 void getMena(char* right, char* left); // each buffer 256 bytes; either may be null

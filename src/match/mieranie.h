@@ -1,0 +1,19 @@
+// Aiming for the computer opponent: which lines of fire are clear, which weapon works at a distance,
+// and where to fire at a moving target.
+#pragma once
+
+struct Bulanec;
+struct MapaPola;
+
+// 1 when a shot fired from a figure at (x, y) towards smer reaches the box of a figure at (tx, ty)
+// with no wall, pipe, teleport, solid animation, robot or other player of the match in between.
+int jeCistaLinia(const MapaPola* m, int x, int y, int smer, int tx, int ty, const Bulanec* strelec,
+                 const Bulanec* ciel);
+// The weapon of the player's own that works best at this distance, -1 when none has rounds.
+int zbranNaVzdialenost(const Bulanec* p, int vzdialenost);
+// How far a weapon's shot does its work (the shotgun's pellets spread apart).
+int dostrelZbrane(int zbran);
+// The direction to fire from (x, y) at a target now at (tx, ty) moving (vx, vy) pixels per tick, with
+// the target's place taken `chyba` pixels off across the line; 0 when no clear shot would meet it.
+int smerVystrelu(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int vx, int vy,
+                 int zbran, int chyba);

@@ -1,0 +1,44 @@
+// The thinking computer opponent (the strengths above the classic rules): what it goes for, the way
+// it walks there, when it gets out of the way and when it fires. It sees what a player sees on the
+// screen and moves and fires through the same steps and shots a player's keys give.
+#pragma once
+#include "cesta.h"
+
+#include <cstddef>
+
+struct Bulanec;
+
+// How a strength thinks: ticks before it fires at a line it has just got, how far off its aim may be,
+// how many places one plan may look at, and whether it steps out of a shot's way.
+struct PovahaAI {
+    int reakcia;
+    int chyba;
+    int rozpocet;
+    bool uhyba;
+};
+
+// What the opponent goes for.
+enum DruhCiela { CIEL_ZIADNY, CIEL_LOV, CIEL_VEC, CIEL_UKRYT };
+
+// The opponent's memory between ticks, kept for one player of one match.
+struct MyselAI {
+    PovahaAI povaha{};
+    MapaPola mapa;
+    Cesta cesta;
+    size_t dalsi = 0; // the next place of the path
+    int druh = CIEL_ZIADNY;
+    int cielX = 0, cielY = 0; // where the goal was when the path was planned
+    int odPlanu = 0;
+    int krokPlanu = 4;
+    int bezPokroku = 0;                      // ticks since the path last brought it a place further
+    int tabuX = -1, tabuY = -1, tabuCas = 0; // where it got stuck: avoided for a while
+    int videlX = -1, videlY = -1;            // the target a tick ago
+    int vLinii = 0;                          // ticks it has had a shot at the target
+    int zaseknuti = 0;                       // times it gave up a path for another
+};
+
+void resetMysle(MyselAI* m, const PovahaAI& povaha);
+// One tick of the opponent p against the player ciel (null: nobody to fight).
+void akciaMysle(Bulanec* p, Bulanec* ciel, MyselAI* m);
+// The one source of chance of the computer opponent's thinking: 0..n-1.
+int nahodneAI(int n);
