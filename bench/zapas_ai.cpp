@@ -53,6 +53,21 @@ int main(int argc, char** argv) {
     vytvorBulancov(2, 0);
     static BehZapasu beh;
     zacniBeh(&beh, c0, c1);
+    if (getenv("ZAPAS_STOPA")) { // a developer's trace: one line a tick
+        int zaciatok = getKolo();
+        while (getKolo() - zaciatok + beh.remizy < kol) {
+            tikBehu(&beh, 40 * 180);
+            for (int i = 0; i < 2; i++) {
+                const Bulanec* p = armadaBulancov[i];
+                const MyselAI& m = beh.mysel[i];
+                printf("%ld p%d %d,%d s%d m%d z%d n%d/%d/%d/%d/%d druh %d cesta %zu/%zu hlada %d zas %ld |",
+                       beh.tikov, i, p->x, p->y, p->smer, p->mrtvy, p->zbran, p->naboje[0], p->naboje[1],
+                       p->naboje[2], p->naboje[3], p->naboje[4], m.druh, m.dalsi, m.cesta.x.size(),
+                       (int)m.mapa.hlada, beh.stat[i].zaseknutyTikov);
+            }
+            printf("\n");
+        }
+    }
     hrajBeh(&beh, kol, 40 * 180);
     for (int i = 0; i < 2; i++) {
         const StatistikaHraca& s = beh.stat[i];

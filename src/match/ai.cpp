@@ -34,9 +34,9 @@ static std::vector<MyselAI> mysle;
 
 const PovahaAI& povahaSily(int sila) {
     static const PovahaAI povahy[POCET_SIL] = {
-        {8, 8, 2500, false}, // classic: thinks not, but the normal's values stand in
-        {8, 8, 2500, false}, // normal: reacts in a fifth of a second, aims a little off
-        {2, 0, 8000, true},  // hard: quick, exact, looks further and steps out of shots
+        {6, 4, 4, false, 3000, 150, false}, // classic: thinks not, but the normal's values stand in
+        {6, 4, 4, false, 3000, 150, false}, // normal: reacts in about a fifth of a second, does not lead
+        {0, 1, 0, true, 9000, 300, true},   // hard: quick, leads, looks further and steps out of shots
     };
     return povahy[sila >= 0 && sila < POCET_SIL ? sila : SILA_KLASICKA];
 }

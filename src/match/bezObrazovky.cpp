@@ -37,6 +37,7 @@ void zacniBeh(BehZapasu* b, int ovladac0, int ovladac1) {
         resetMysle(&b->mysel[i], povahaSily(sila));
         b->stat[i] = StatistikaHraca();
         b->lietajuce[i].clear();
+        b->salvy[i].clear();
         b->historiaX[i].clear();
         b->historiaY[i].clear();
         if (armadaBulancov && armadaBulancov[i]) armadaBulancov[i]->ai = 0; // the run drives both
@@ -127,14 +128,28 @@ static bool skoncilaNaHracovi(const StopaStrely& s) {
     return false;
 }
 
+static void skoncilaStrela(BehZapasu* b, int i, const StopaStrely& s) {
+    Salva& v = b->salvy[i][s.salva];
+    if (skoncilaNaHracovi(s)) v.zasiahla = true;
+    if (--v.letiacich > 0) return;
+    if (!v.zasiahla) b->stat[i].doPrekazky++;
+    b->salvy[i].erase(s.salva);
+}
+
 static void spocitajStrely(BehZapasu* b) {
     for (Strela* s = zoznamStrel; s; s = s->next) {
         if (s->mimo != 0) continue;
         for (int i = 0; i < 2; i++) {
             if (s->autor != armadaBulancov[i]) continue;
             auto it = b->lietajuce[i].find(s);
-            if (it == b->lietajuce[i].end() || it->second.id != s->id) b->stat[i].strely++;
-            b->lietajuce[i][s] = StopaStrely{s->id, s->x, s->y, s->w, s->h, s->dx, s->dy, b->tikov};
+            long salva = b->tikov;
+            if (it == b->lietajuce[i].end() || it->second.id != s->id) {
+                if (b->salvy[i].find(salva) == b->salvy[i].end()) b->stat[i].strely++;
+                b->salvy[i][salva].letiacich++;
+            } else {
+                salva = it->second.salva;
+            }
+            b->lietajuce[i][s] = StopaStrely{s->id, s->x, s->y, s->w, s->h, s->dx, s->dy, b->tikov, salva};
         }
     }
     for (int i = 0; i < 2; i++)
@@ -143,7 +158,7 @@ static void spocitajStrely(BehZapasu* b) {
                 ++it;
                 continue;
             }
-            if (!skoncilaNaHracovi(it->second)) b->stat[i].doPrekazky++;
+            skoncilaStrela(b, i, it->second);
             it = b->lietajuce[i].erase(it);
         }
 }

@@ -21,8 +21,8 @@ int ovladacPodlaMena(const char* meno); // -1 for none of the names
 
 struct StatistikaHraca {
     int vyhry = 0;
-    long strely = 0;              // projectiles fired
-    long doPrekazky = 0;          // of them, ended on a wall or obstacle before reaching any player
+    long strely = 0;              // shots fired (a shotgun's five pellets are one shot)
+    long doPrekazky = 0;          // of them, those whose every projectile ended on a wall or obstacle
     long zaseknutyTikov = 0;      // ticks standing past one second with a way to a shot at the other
     std::vector<int> casMyslenia; // nanoseconds of the controller's thinking, one per tick it ran
 };
@@ -32,6 +32,13 @@ struct StopaStrely {
     int id;
     int x, y, w, h, dx, dy;
     long tik;
+    long salva; // the tick it was fired: the projectiles of one shot share it
+};
+
+// One shot of a player's (all its projectiles): how many still fly, and whether one met a player.
+struct Salva {
+    int letiacich = 0;
+    bool zasiahla = false;
 };
 
 struct BehZapasu {
@@ -42,7 +49,8 @@ struct BehZapasu {
     long tikov = 0;
     // scratch of the counting
     std::map<const void*, StopaStrely> lietajuce[2]; // of each player, by projectile
-    MapaPola mapa;                                   // the counting's own view of the field
+    std::map<long, Salva> salvy[2];
+    MapaPola mapa; // the counting's own view of the field
     std::vector<int> historiaX[2], historiaY[2];
     int nahodnySmer[2] = {2, 2}, nahodnyCas[2] = {0, 0};
     int tikovKola = 0;

@@ -212,11 +212,8 @@ static void zlozCestu(const MapaPola* m, int ciel, int start, int k, Cesta* out)
     std::reverse(out->smer.begin(), out->smer.end());
 }
 
-int najdiCestu(MapaPola* m, int sx, int sy, const PoziadavkaCesty* p, Cesta* out) {
-    out->x.clear();
-    out->y.clear();
-    out->smer.clear();
-    out->cela = false;
+int zacniCestu(MapaPola* m, int sx, int sy, const PoziadavkaCesty* p) {
+    m->hlada = false;
     if (!m->hotova || sx < 0 || sy < 0 || sx >= POLE_SIRKA || sy >= POLE_VYSKA || p->krok <= 0) return 0;
     m->kolo++;
     m->halda.clear();
@@ -225,24 +222,55 @@ int najdiCestu(MapaPola* m, int sx, int sy, const PoziadavkaCesty* p, Cesta* out
     m->cena[start] = 0;
     m->odkial[start] = -1;
     m->halda.push_back(static_cast<int64_t>(odhad(p, sx, sy)) << 32 | start);
-    Hladanie h = {m, p, start, odhad(p, sx, sy)};
-    for (int pozretych = 0; !m->halda.empty() && pozretych < p->rozpocet; pozretych++) {
+    m->start = m->najlepsi = start;
+    m->najlepsiOdhad = odhad(p, sx, sy);
+    m->pozretych = 0;
+    m->hlada = true;
+    return 1;
+}
+
+int pokracujCestu(MapaPola* m, const PoziadavkaCesty* p, int najviac, Cesta* out) {
+    if (!m->hlada) return -1;
+    Hladanie h = {m, p, m->najlepsi, m->najlepsiOdhad};
+    int vysledok = 0;
+    for (int n = 0; n < najviac; n++) {
+        if (m->halda.empty() || m->pozretych >= p->rozpocet) {
+            vysledok = -1;
+            break;
+        }
         std::pop_heap(m->halda.begin(), m->halda.end(), std::greater<int64_t>());
         int64_t v = m->halda.back();
         m->halda.pop_back();
         int i = static_cast<int>(v & 0xffffffff), f = static_cast<int>(v >> 32);
         if (f != m->cena[i] + odhad(p, i % POLE_SIRKA, i / POLE_SIRKA)) continue; // a stale entry
+        m->pozretych++;
         int x = i % POLE_SIRKA, y = i / POLE_SIRKA;
         if (p->dosiahnuty(p->kontext, x, y)) {
-            zlozCestu(m, i, start, p->krok, out);
+            zlozCestu(m, i, m->start, p->krok, out);
             out->cela = true;
+            m->hlada = false;
             return 1;
         }
         int o = odhad(p, x, y);
         if (o < h.najlepsiOdhad) h.najlepsiOdhad = o, h.najlepsi = i;
         rozvin(&h, i);
     }
-    if (h.najlepsi == start) return 0;
-    zlozCestu(m, h.najlepsi, start, p->krok, out);
+    m->najlepsi = h.najlepsi;
+    m->najlepsiOdhad = h.najlepsiOdhad;
+    if (vysledok == 0) return 0;
+    // Nothing answers within reach: the walk to the place nearest to the goal, if it leads anywhere.
+    m->hlada = false;
+    if (m->najlepsi == m->start) return -1;
+    zlozCestu(m, m->najlepsi, m->start, p->krok, out);
+    out->cela = false;
     return 1;
+}
+
+int najdiCestu(MapaPola* m, int sx, int sy, const PoziadavkaCesty* p, Cesta* out) {
+    out->x.clear();
+    out->y.clear();
+    out->smer.clear();
+    out->cela = false;
+    if (!zacniCestu(m, sx, sy, p)) return 0;
+    return pokracujCestu(m, p, 1 << 30, out) == 1;
 }

@@ -17,6 +17,8 @@ struct MapaPola {
     std::vector<int32_t> znacka, cena, odkial;
     int32_t kolo = 0;
     std::vector<int64_t> halda;
+    bool hlada = false; // a search is under way
+    int start = 0, najlepsi = 0, najlepsiOdhad = 0, pozretych = 0;
 };
 
 // Rebuilds the map when the field's fixed objects changed since it was built.
@@ -49,3 +51,8 @@ struct Cesta {
 
 // Shortest walk from (sx, sy); 0 when no place at all could be reached towards the goal.
 int najdiCestu(MapaPola* m, int sx, int sy, const PoziadavkaCesty* p, Cesta* out);
+// The same search spread over ticks: started once, then continued by at most `najviac` places a
+// call with the same request; 0 while it goes on, 1 with the walk in out, -1 when none was found.
+// A search that ends without reaching the goal gives the walk to the place nearest to it.
+int zacniCestu(MapaPola* m, int sx, int sy, const PoziadavkaCesty* p);
+int pokracujCestu(MapaPola* m, const PoziadavkaCesty* p, int najviac, Cesta* out);

@@ -68,7 +68,7 @@ int zbranNaVzdialenost(const Bulanec* p, int vzdialenost) {
 }
 
 int smerVystrelu(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int vx, int vy,
-                 int zbran, int chyba) {
+                 int zbran, int volnost) {
     if (zbran < 0 || zbran > 5) return 0;
     int tx = ciel->x, ty = ciel->y;
     int dx = tx - x, dy = ty - y;
@@ -77,8 +77,7 @@ int smerVystrelu(const MapaPola* m, const Bulanec* p, int x, int y, const Bulane
         int dlzka = std::abs(vodorovne ? dx : dy);
         int letiTikov = (dlzka > 30 ? dlzka - 30 : 0) / (2 * RYCHLOST[zbran]);
         int vedla = vodorovne ? dy + vy * letiTikov : dx + vx * letiTikov;
-        vedla += chyba;
-        if (std::abs(vedla) > 10 || dlzka > dostrelZbrane(zbran)) continue;
+        if (std::abs(vedla) > 10 + volnost || dlzka > dostrelZbrane(zbran)) continue;
         int smer = vodorovne ? (dx > 0 ? 6 : 4) : (dy > 0 ? 2 : 8);
         if (jeCistaLinia(m, x, y, smer, tx, ty, p, ciel)) return smer;
     }

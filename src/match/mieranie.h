@@ -13,7 +13,8 @@ int jeCistaLinia(const MapaPola* m, int x, int y, int smer, int tx, int ty, cons
 int zbranNaVzdialenost(const Bulanec* p, int vzdialenost);
 // How far a weapon's shot does its work (the shotgun's pellets spread apart).
 int dostrelZbrane(int zbran);
-// The direction to fire from (x, y) at a target now at (tx, ty) moving (vx, vy) pixels per tick, with
-// the target's place taken `chyba` pixels off across the line; 0 when no clear shot would meet it.
+// The direction to fire from (x, y) at a target now at (tx, ty) moving (vx, vy) pixels per tick: the
+// line along which the shot meets the target where it will be (within `volnost` pixels more than a
+// sure hit allows); 0 when no clear shot would.
 int smerVystrelu(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int vx, int vy,
-                 int zbran, int chyba);
+                 int zbran, int volnost);

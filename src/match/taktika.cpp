@@ -56,13 +56,7 @@ static bool maZbran(const Bulanec* p) {
     return false;
 }
 
-struct Kontext {
-    const MyselAI* m;
-    const Bulanec* p;
-    const Bulanec* ciel;
-    const Vec* vec;
-    int zbran;
-};
+typedef KontextAI Kontext;
 
 static bool vNebezpeci(int x, int y) {
     for (Vec* v = zoznamVeci; v; v = v->next)
@@ -77,6 +71,12 @@ static int cenaNavyse(const void* k, int x, int y) {
     if (vNebezpeci(x, y)) return -1;
     const MyselAI* m = c->m;
     if (m->tabuCas > 0 && vzdialenost(x, y, m->tabuX, m->tabuY) <= 8) return -1;
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
+        const Bulanec* q = armadaBulancov[i];
+        if (q != c->p && q->mrtvy == 0 &&
+            koliziaObdlznikov(x - 15, y - 15, 30, 30, q->x - 15, q->y - 15, 30, 30))
+            return -1; // players stop a step as walls do
+    }
     return jeVLiniiRobota(x - 15, y - 15) ? 8 : 0;
 }
 
@@ -92,8 +92,8 @@ static int miestoStrelby(const void* k, int x, int y) {
 }
 
 static int naVeci(const void* k, int x, int y) {
-    const Vec* v = static_cast<const Kontext*>(k)->vec;
-    return koliziaObdlznikov(x - 15, y - 15, 30, 30, v->x, v->y, v->w, v->h);
+    const Kontext* c = static_cast<const Kontext*>(k);
+    return koliziaObdlznikov(x - 15, y - 15, 30, 30, c->vx, c->vy, c->vw, c->vh);
 }
 
 // A place well away from the target where it has no line to the figure.
@@ -134,14 +134,19 @@ static int vyberCiel(const Bulanec* p, const Bulanec* ciel, const Vec** vec) {
 }
 
 static bool strelnePostavenie(const Bulanec* p, const Bulanec* ciel, const MyselAI* m) {
-    Kontext k = {m, p, ciel, nullptr, zbranNaVzdialenost(p, vzdialenost(p->x, p->y, ciel->x, ciel->y))};
+    Kontext k = {m, p, ciel, 0, 0, 0, 0, zbranNaVzdialenost(p, vzdialenost(p->x, p->y, ciel->x, ciel->y))};
     return k.zbran >= 0 && miestoStrelby(&k, p->x, p->y);
 }
 
+// Starts the search for a walk to the goal of kind m->druh; the walk so far is dropped, the figure
+// waits where it stands until the search has its answer.
 static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) {
-    Kontext k = {m, p, ciel, vec, zbranNaVzdialenost(p, 0)};
+    Kontext& k = m->kontext;
+    k = Kontext{m, p, ciel, 0, 0, 0, 0, zbranNaVzdialenost(p, 0)};
     if (k.zbran < 0) k.zbran = ZBRAN_PISTOL;
-    PoziadavkaCesty r = {};
+    if (vec) k.vx = vec->x, k.vy = vec->y, k.vw = vec->w, k.vh = vec->h;
+    PoziadavkaCesty& r = m->poziadavka;
+    r = PoziadavkaCesty{};
     r.cenaNavyse = cenaNavyse;
     r.kontext = &k;
     r.krok = krokHraca(p);
@@ -157,17 +162,41 @@ static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) 
         r.bezOdhadu = true;
     }
     m->cielX = r.hx, m->cielY = r.hy;
-    najdiCestu(&m->mapa, p->x, p->y, &r, &m->cesta);
+    m->cesta.x.clear(), m->cesta.y.clear(), m->cesta.smer.clear();
     m->dalsi = 0;
+    m->druhHladania = m->druh;
+    zacniCestu(&m->mapa, p->x, p->y, &r);
     m->odPlanu = 0;
     m->bezPokroku = 0;
     m->krokPlanu = r.krok;
 }
 
+// Goes on with the search in progress for the strength's share of a tick; the walk found replaces
+// the old one.
+static void hladaj(MyselAI* m) {
+    if (!m->mapa.hlada) return;
+    m->kontext.m = m; // the memory may have moved since the search began
+    m->poziadavka.kontext = &m->kontext;
+    int r = pokracujCestu(&m->mapa, &m->poziadavka, m->povaha.naTik, &m->nova);
+    if (r == 0) return;
+    if (r == 1) {
+        std::swap(m->cesta, m->nova);
+    } else { // nowhere to go from here: a few steps anywhere free, then it looks again
+        static const int smery[4] = {2, 4, 6, 8};
+        m->potulkaSmer = smery[nahodneAI(4)];
+        m->potulkaCas = 10;
+    }
+    m->dalsi = 0;
+    m->bezPokroku = 0;
+}
+
 // Where the walk stands now: the start or the place last reached.
 static bool naCeste(const Bulanec* p, const MyselAI* m) {
+    const Cesta& c = m->cesta;
+    if (m->dalsi < c.x.size() && p->x == c.x[m->dalsi] && p->y == c.y[m->dalsi])
+        return true;                // just got there
     if (m->dalsi == 0) return true; // it stands where it planned (turning costs a tick)
-    return p->x == m->cesta.x[m->dalsi - 1] && p->y == m->cesta.y[m->dalsi - 1];
+    return p->x == c.x[m->dalsi - 1] && p->y == c.y[m->dalsi - 1];
 }
 
 static bool trebaPlanovat(const Bulanec* p, const Bulanec* ciel, const Vec* vec, int druh, const MyselAI* m) {
@@ -238,15 +267,15 @@ static bool uhni(Bulanec* p, MyselAI* m) {
 // facing elsewhere. True when this tick went on the shot.
 static bool strielaj(Bulanec* p, const Bulanec* ciel, MyselAI* m) {
     int vx = m->videlX >= 0 ? ciel->x - m->videlX : 0, vy = m->videlY >= 0 ? ciel->y - m->videlY : 0;
-    if (std::abs(vx) > 8 || std::abs(vy) > 8) vx = vy = 0; // a jump through a teleport, not a walk
+    if (!m->povaha.predvida || std::abs(vx) > 8 || std::abs(vy) > 8) vx = vy = 0; // a jump is no walk
     int zbran = zbranNaVzdialenost(p, vzdialenost(p->x, p->y, ciel->x, ciel->y));
-    int chyba = m->povaha.chyba > 0 ? nahodneAI(2 * m->povaha.chyba + 1) - m->povaha.chyba : 0;
-    int smer = zbran >= 0 ? smerVystrelu(&m->mapa, p, p->x, p->y, ciel, vx, vy, zbran, chyba) : 0;
+    int smer = zbran >= 0 ? smerVystrelu(&m->mapa, p, p->x, p->y, ciel, vx, vy, zbran, m->povaha.chyba) : 0;
     if (!smer) {
         m->vLinii = 0;
         return false;
     }
-    if (++m->vLinii <= m->povaha.reakcia) return false;
+    if (m->vLinii++ == 0) m->reakciaTeraz = m->povaha.reakcia + nahodneAI(m->povaha.reakciaNavyse + 1);
+    if (m->vLinii <= m->reakciaTeraz) return false;
     if (p->smer != smer) {
         klavesaAkcia(p, smer);
         return true;
@@ -285,11 +314,20 @@ void akciaMysle(Bulanec* p, Bulanec* ciel, MyselAI* m) {
         m->druh = druh;
         return;
     }
-    if (trebaPlanovat(p, ciel, vec, druh, m)) {
+    if (!m->mapa.hlada && trebaPlanovat(p, ciel, vec, druh, m)) {
+        m->druh = druh;
+        planuj(p, ciel, vec, m);
+    } else if (m->mapa.hlada && druh != m->druhHladania) {
         m->druh = druh;
         planuj(p, ciel, vec, m);
     }
+    hladaj(m);
     if (zivy) polozMinu(p, ciel, m);
-    nasleduj(p, m);
+    if (m->potulkaCas > 0 && m->cesta.x.empty() && !m->mapa.hlada) {
+        m->potulkaCas--;
+        klavesaAkcia(p, m->potulkaSmer);
+    } else if (!m->mapa.hlada) {
+        nasleduj(p, m);
+    }
     if (zivy) m->videlX = ciel->x, m->videlY = ciel->y;
 }

@@ -8,23 +8,41 @@
 
 struct Bulanec;
 
-// How a strength thinks: ticks before it fires at a line it has just got, how far off its aim may be,
-// how many places one plan may look at, and whether it steps out of a shot's way.
+// How a strength thinks: ticks before it fires at a line it has just got (and up to how many more at
+// random), how far off its aim may be, whether it aims ahead of a moving target, how many places one
+// plan may look at, and whether it steps out of a shot's way.
 struct PovahaAI {
     int reakcia;
+    int reakciaNavyse;
     int chyba;
+    bool predvida;
     int rozpocet;
+    int naTik; // places a search may look at in one tick
     bool uhyba;
 };
 
 // What the opponent goes for.
 enum DruhCiela { CIEL_ZIADNY, CIEL_LOV, CIEL_VEC, CIEL_UKRYT };
 
+struct MyselAI;
+// What a search in progress asks about the places it looks at.
+struct KontextAI {
+    const MyselAI* m;
+    const Bulanec* p;
+    const Bulanec* ciel;
+    int vx, vy, vw, vh; // the item walked to
+    int zbran;          // the weapon a place to fire from is chosen for
+};
+
 // The opponent's memory between ticks, kept for one player of one match.
 struct MyselAI {
     PovahaAI povaha{};
     MapaPola mapa;
     Cesta cesta;
+    Cesta nova; // the search in progress fills it
+    KontextAI kontext{};
+    PoziadavkaCesty poziadavka{};
+    int druhHladania = CIEL_ZIADNY;
     size_t dalsi = 0; // the next place of the path
     int druh = CIEL_ZIADNY;
     int cielX = 0, cielY = 0; // where the goal was when the path was planned
@@ -34,6 +52,8 @@ struct MyselAI {
     int tabuX = -1, tabuY = -1, tabuCas = 0; // where it got stuck: avoided for a while
     int videlX = -1, videlY = -1;            // the target a tick ago
     int vLinii = 0;                          // ticks it has had a shot at the target
+    int potulkaSmer = 0, potulkaCas = 0;     // a few steps anywhere when no walk leads on
+    int reakciaTeraz = 0;                    // the ticks it waits before this shot
     int zaseknuti = 0;                       // times it gave up a path for another
 };
 
