@@ -34,9 +34,9 @@ static std::vector<MyselAI> mysle;
 
 const PovahaAI& povahaSily(int sila) {
     static const PovahaAI povahy[POCET_SIL] = {
-        {6, 4, 4, false, 3000, 150, false}, // classic: thinks not, but the normal's values stand in
-        {6, 4, 4, false, 3000, 150, false}, // normal: reacts in about a fifth of a second, does not lead
-        {0, 1, 0, true, 9000, 300, true},   // hard: quick, leads, looks further and steps out of shots
+        {3, 3, 4, false, 3000, 150, false}, // classic: thinks not, but the normal's values stand in
+        {3, 3, 4, false, 3000, 150, false}, // normal: reacts in a tenth of a second or more, does not lead
+        {0, 1, 0, true, 9000, 150, true},   // hard: quick, leads, looks further and steps out of shots
     };
     return povahy[sila >= 0 && sila < POCET_SIL ? sila : SILA_KLASICKA];
 }
@@ -52,7 +52,10 @@ void initAI() {
     for (int i = 0; armadaBulancov[i]; i++) {
         Bulanec* p = armadaBulancov[i];
         if (p->ai != 1) continue;
-        if (MyselAI* m = myselHraca(p)) resetMysle(m, povahaSily(getNastaveniaSilaAI()));
+        if (MyselAI* m = myselHraca(p)) {
+            resetMysle(m, povahaSily(getNastaveniaSilaAI()));
+            aktualizujMapu(&m->mapa); // built with the level, not in the first tick of play
+        }
         resetBulanca(p, false);
         p->smer = 0; // not drawn until its first turn
         p->x = -1;   // ignored by the free-space search while it is being placed

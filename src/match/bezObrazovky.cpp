@@ -35,6 +35,7 @@ void zacniBeh(BehZapasu* b, int ovladac0, int ovladac1) {
     for (int i = 0; i < 2; i++) {
         int sila = b->ovladac[i] == OVLADAC_TAZKY ? SILA_TAZKA : SILA_NORMALNA;
         resetMysle(&b->mysel[i], povahaSily(sila));
+        aktualizujMapu(&b->mysel[i].mapa);
         b->stat[i] = StatistikaHraca();
         b->lietajuce[i].clear();
         b->salvy[i].clear();
@@ -42,6 +43,7 @@ void zacniBeh(BehZapasu* b, int ovladac0, int ovladac1) {
         b->historiaY[i].clear();
         if (armadaBulancov && armadaBulancov[i]) armadaBulancov[i]->ai = 0; // the run drives both
     }
+    aktualizujMapu(&b->mapa);
     b->remizy = 0;
     b->tikov = 0;
     b->tikovKola = 0;
@@ -144,7 +146,6 @@ static void spocitajStrely(BehZapasu* b) {
             auto it = b->lietajuce[i].find(s);
             long salva = b->tikov;
             if (it == b->lietajuce[i].end() || it->second.id != s->id) {
-                if (b->salvy[i].find(salva) == b->salvy[i].end()) b->stat[i].strely++;
                 b->salvy[i][salva].letiacich++;
             } else {
                 salva = it->second.salva;
@@ -225,6 +226,8 @@ void tikBehu(BehZapasu* b, int limitKola) {
     b->tikov++;
     spocitajStrely(b);
     for (int i = 0; i < 2; i++) {
+        if (armadaBulancov[i]->casStrelby > b->casStrelby[i]) b->stat[i].strely++;
+        b->casStrelby[i] = armadaBulancov[i]->casStrelby;
         if (armadaBulancov[i]->score > skore[i]) b->stat[i].vyhry += armadaBulancov[i]->score - skore[i];
         if (b->ovladac[i] <= OVLADAC_TAZKY && zaseknuty(b, i)) b->stat[i].zaseknutyTikov++;
     }

@@ -54,6 +54,7 @@ struct BehZapasu {
     std::vector<int> historiaX[2], historiaY[2];
     int nahodnySmer[2] = {2, 2}, nahodnyCas[2] = {0, 0};
     int tikovKola = 0;
+    int casStrelby[2] = {0, 0}; // a rise means a shot, even one that hit before it flew
 };
 
 // Prepares the run on the loaded match (unpaused, the items allowed, both players free to act).

@@ -136,7 +136,7 @@ static int odhad(const PoziadavkaCesty* p, int x, int y) {
     if (p->bezOdhadu) return 0;
     int dx = std::abs(x - p->hx), dy = std::abs(y - p->hy);
     int d = p->naLiniu ? std::min(dx, dy) : dx + dy;
-    return d / p->krok;
+    return d / p->krok * (p->vaha > 1 ? p->vaha : 1);
 }
 
 struct Hladanie {

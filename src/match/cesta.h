@@ -39,6 +39,7 @@ struct PoziadavkaCesty {
     int hx, hy;
     bool naLiniu;
     bool bezOdhadu; // no point to head for: the nearest place that answers wins
+    int vaha;       // the heuristic counts this many times (above 1 the search goes straighter, not shortest)
     int krok;       // the figure's step: 4, or 8 with the speed bonus
     int rozpocet;   // places the search may look at
 };

@@ -67,19 +67,66 @@ int zbranNaVzdialenost(const Bulanec* p, int vzdialenost) {
     return -1;
 }
 
-int smerVystrelu(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int vx, int vy,
-                 int zbran, int volnost) {
-    if (zbran < 0 || zbran > 5) return 0;
-    int tx = ciel->x, ty = ciel->y;
+// Where across its line a weapon's shot towards smer flies, from lo up to (not including) hi pixels
+// from the shooter's centre line; the dual pistol's second barrel in lo2..hi2 (else empty).
+static void pasZbrane(int zbran, int smer, int dlzka, int* lo, int* hi, int* lo2, int* hi2) {
+    *lo2 = *hi2 = 0;
+    bool vodorovne = smer == 6 || smer == 4;
+    switch (zbran) {
+    case ZBRAN_PISTOL_DUAL:
+        *lo = -10, *hi = -5, *lo2 = 10, *hi2 = 15;
+        return;
+    case ZBRAN_BROKOVNICA: // the pellets fan out by up to two pixels a step
+        *lo = -dlzka / 3, *hi = 5 + dlzka / 3;
+        return;
+    case ZBRAN_SAMOPAL: // a random spread: only its middle is sure
+        *lo = -5, *hi = 10;
+        return;
+    case ZBRAN_BOMBBALL:
+        *lo = smer == 6 ? -5 : 5, *hi = *lo + 20;
+        return;
+    default: // the pistol and the laser
+        if (vodorovne)
+            *lo = smer == 6 ? -5 : 5;
+        else
+            *lo = smer == 2 && zbran == ZBRAN_PISTOL ? 3 : 5;
+        *hi = *lo + (smer == 2 && zbran == ZBRAN_PISTOL ? 10 : 5);
+        return;
+    }
+}
+
+// A shot flying lo..hi off the line meets a box `vedla` pixels off it (30 wide), `okraj` pixels inside.
+static bool trafi(int lo, int hi, int vedla, int okraj) {
+    return lo < hi && vedla >= lo - 15 + okraj && vedla <= hi + 15 - okraj;
+}
+
+// The direction from (x, y) along which a shot meets a box at (tx, ty) that moves (vx, vy) a tick.
+static int smerNaMiesto(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int tx,
+                        int ty, int vx, int vy, int zbran, int okraj) {
     int dx = tx - x, dy = ty - y;
-    // Along a row the target's height at the shot's arrival counts, along a column its side.
     for (int vodorovne = 0; vodorovne < 2; vodorovne++) {
         int dlzka = std::abs(vodorovne ? dx : dy);
+        if (dlzka > dostrelZbrane(zbran)) continue;
         int letiTikov = (dlzka > 30 ? dlzka - 30 : 0) / (2 * RYCHLOST[zbran]);
         int vedla = vodorovne ? dy + vy * letiTikov : dx + vx * letiTikov;
-        if (std::abs(vedla) > 10 + volnost || dlzka > dostrelZbrane(zbran)) continue;
         int smer = vodorovne ? (dx > 0 ? 6 : 4) : (dy > 0 ? 2 : 8);
+        int lo, hi, lo2, hi2;
+        pasZbrane(zbran, smer, dlzka, &lo, &hi, &lo2, &hi2);
+        if (!trafi(lo, hi, vedla, okraj) && !trafi(lo2, hi2, vedla, okraj)) continue;
         if (jeCistaLinia(m, x, y, smer, tx, ty, p, ciel)) return smer;
     }
     return 0;
+}
+
+int smerVystrelu(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int vx, int vy,
+                 int zbran, int volnost) {
+    if (zbran < 0 || zbran > 5) return 0;
+    return smerNaMiesto(m, p, x, y, ciel, ciel->x, ciel->y, vx, vy, zbran, 4 - volnost);
+}
+
+int ohrozuje(const MapaPola* m, const Bulanec* strelec, const Bulanec* ciel, int x, int y) {
+    int zbran = strelec->zbran >= 0 && strelec->zbran <= 5 && strelec->naboje[strelec->zbran] > 0
+                    ? strelec->zbran
+                    : ZBRAN_PISTOL;
+    return smerNaMiesto(m, strelec, strelec->x, strelec->y, ciel, x, y, 0, 0, zbran, 0) != 0;
 }

@@ -18,3 +18,6 @@ int dostrelZbrane(int zbran);
 // sure hit allows); 0 when no clear shot would.
 int smerVystrelu(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int vx, int vy,
                  int zbran, int volnost);
+// 1 when the shooter, where he stands, with the weapon in hand, could hit the figure ciel were it at
+// (x, y) (after a turn at most).
+int ohrozuje(const MapaPola* m, const Bulanec* strelec, const Bulanec* ciel, int x, int y);

@@ -77,18 +77,23 @@ static int cenaNavyse(const void* k, int x, int y) {
             koliziaObdlznikov(x - 15, y - 15, 30, 30, q->x - 15, q->y - 15, 30, 30))
             return -1; // players stop a step as walls do
     }
-    return jeVLiniiRobota(x - 15, y - 15) ? 8 : 0;
+    int cena = jeVLiniiRobota(x - 15, y - 15) ? 8 : 0;
+    // A careful opponent walks where the target's shot cannot meet it.
+    if (m->povaha.uhyba && c->ciel && c->ciel->mrtvy == 0 && ohrozuje(&m->mapa, c->ciel, c->p, x, y))
+        cena += 4;
+    return cena;
 }
 
 // A place from which the weapon in mind has a clear shot at the target.
 static int miestoStrelby(const void* k, int x, int y) {
     const Kontext* c = static_cast<const Kontext*>(k);
     int tx = c->ciel->x, ty = c->ciel->y, dostrel = dostrelZbrane(c->zbran);
+    int smer = 0;
     if (std::abs(y - ty) <= 8 && std::abs(x - tx) <= dostrel)
-        return jeCistaLinia(&c->m->mapa, x, y, x < tx ? 6 : 4, tx, ty, c->p, c->ciel);
-    if (std::abs(x - tx) <= 8 && std::abs(y - ty) <= dostrel)
-        return jeCistaLinia(&c->m->mapa, x, y, y < ty ? 2 : 8, tx, ty, c->p, c->ciel);
-    return 0;
+        smer = jeCistaLinia(&c->m->mapa, x, y, x < tx ? 6 : 4, tx, ty, c->p, c->ciel);
+    else if (std::abs(x - tx) <= 8 && std::abs(y - ty) <= dostrel)
+        smer = jeCistaLinia(&c->m->mapa, x, y, y < ty ? 2 : 8, tx, ty, c->p, c->ciel);
+    return smer;
 }
 
 static int naVeci(const void* k, int x, int y) {
@@ -156,7 +161,9 @@ static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) 
         r.hx = vec->x + vec->w / 2, r.hy = vec->y + vec->h / 2;
     } else if (m->druh == CIEL_LOV) {
         r.dosiahnuty = miestoStrelby;
-        r.hx = ciel->x, r.hy = ciel->y, r.naLiniu = true;
+        // Towards the target itself, twice weighted: a place to fire from lies on the way, and the
+        // search need not look at every place as near to some line through it.
+        r.hx = ciel->x, r.hy = ciel->y, r.vaha = 2;
     } else {
         r.dosiahnuty = ukryt;
         r.bezOdhadu = true;
