@@ -1,4 +1,5 @@
 #include "nastavenia.h"
+#include "silaPocitaca.h"
 #include "citanie.h"
 #include "hlasitost.h"
 #include "hudba.h"
@@ -99,6 +100,7 @@ void initNastavenia() {
     cudlikHudba = newCheck(napisHudba->x + napisHudba->w + 10, 411, 1);
     napisAI = newLabel(cudlikHudba->x + 35, 416, -2, Text(TEXT_AI));
     cudlikAI = newCheck(napisAI->x + napisAI->w + 10, 411, 0);
+    initSilaPocitaca(cudlikAI->x + 32, 416);
     initHlasitost(cudlikZvuky->x - 12, cudlikHudba->x - 12, 438);
 
     struct stat st;
@@ -112,6 +114,7 @@ void initNastavenia() {
 
 void quitNastavenia() {
     quitHlasitost();
+    quitSilaPocitaca();
     ulozNastavenia();
     if (g_ramcek) SDL_FreeSurface(g_ramcek);
     g_ramcek = nullptr;
@@ -287,6 +290,7 @@ void kresliNastavenia() {
     kresliCheck(cudlikZvuky);
     kresliCheck(cudlikHudba);
     kresliCheck(cudlikAI);
+    kresliSilaPocitaca();
     kresliHlasitost();
     for (Label* l : {napisZbrane, napisBonusy, napisPocetKol, napisHracVpravo, napisHracVlavo, napisZvuky,
                      napisHudba, napisAI})
@@ -329,6 +333,7 @@ void akciaNastavenia() {
     akciaCheck(cudlikZvuky);
     akciaCheck(cudlikHudba);
     akciaCheck(cudlikAI);
+    akciaSilaPocitaca(getNastaveniaSieteStav() == 0);
     akciaHlasitost();
     if (isZmenilStav(cudlikHudba)) {
         zmenNastavenia();

@@ -31,7 +31,10 @@ static const char* const zaloznyText[POCET_TEXTOV - POCET_STARYCH_TEXTOV] = {
     "Score",
     "Results",
     "A server takes 0 to %d clients.",
-    "Connection to the server failed."};
+    "Connection to the server failed.",
+    "classic",
+    "normal",
+    "hard"};
 
 static int statusJazyk = 0;
 static char strFont[256] = "";

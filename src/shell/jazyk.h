@@ -14,7 +14,10 @@
 #define TEXT_POCET_KLIENTOV 67 // a format with one %d: the client limit
 #define TEXT_SPOJENIE_ZLYHALO 68
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 69
+#define TEXT_SILA_KLASICKA 69 // the computer opponent's strengths
+#define TEXT_SILA_NORMALNA 70
+#define TEXT_SILA_TAZKA 71
+#define POCET_TEXTOV 72
 
 struct Jazyk {
     char kod[3];
