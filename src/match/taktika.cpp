@@ -8,6 +8,7 @@
 #include "robot.h"
 #include "vec.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 // Ticks without a place gained before the path counts as blocked (one second).
@@ -28,8 +29,10 @@ void resetMysle(MyselAI* m, const PovahaAI& povaha) {
     m->cesta.smer.clear();
     m->dalsi = 0;
     m->druh = CIEL_ZIADNY;
-    m->odPlanu = m->bezPokroku = m->vLinii = m->zaseknuti = m->tabuCas = 0;
-    m->tabuX = m->tabuY = m->videlX = m->videlY = -1;
+    m->odPlanu = m->bezPokroku = m->vLinii = m->zaseknuti = m->dalsiTabu = 0;
+    for (int i = 0; i < MyselAI::POCET_TABU; i++)
+        m->tabuCas[i] = 0;
+    m->videlX = m->videlY = -1;
 }
 
 static int krokHraca(const Bulanec* p) {
@@ -70,7 +73,11 @@ static int cenaNavyse(const void* k, int x, int y) {
     const Kontext* c = static_cast<const Kontext*>(k);
     if (vNebezpeci(x, y)) return -1;
     const MyselAI* m = c->m;
-    if (m->tabuCas > 0 && vzdialenost(x, y, m->tabuX, m->tabuY) <= 8) return -1;
+    // Not where it stands now: it must be able to step away from a place it got stuck near.
+    for (int i = 0; i < MyselAI::POCET_TABU; i++)
+        if (m->tabuCas[i] > 0 && vzdialenost(x, y, m->tabuX[i], m->tabuY[i]) <= 12 &&
+            vzdialenost(x, y, c->p->x, c->p->y) > 8)
+            return -1;
     for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
         const Bulanec* q = armadaBulancov[i];
         if (q != c->p && q->mrtvy == 0 &&
@@ -158,7 +165,7 @@ static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) 
     r.rozpocet = m->povaha.rozpocet;
     if (m->druh == CIEL_VEC) {
         r.dosiahnuty = naVeci;
-        r.hx = vec->x + vec->w / 2, r.hy = vec->y + vec->h / 2;
+        r.hx = vec->x + vec->w / 2, r.hy = vec->y + vec->h / 2, r.vaha = 2;
     } else if (m->druh == CIEL_LOV) {
         r.dosiahnuty = miestoStrelby;
         // Towards the target itself, twice weighted: a place to fire from lies on the way, and the
@@ -167,10 +174,13 @@ static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) 
     } else {
         r.dosiahnuty = ukryt;
         r.bezOdhadu = true;
+        r.rozpocet = std::min(r.rozpocet, 3000); // any cover near by will do
     }
     m->cielX = r.hx, m->cielY = r.hy;
-    m->cesta.x.clear(), m->cesta.y.clear(), m->cesta.smer.clear();
-    m->dalsi = 0;
+    if (m->druhHladania != m->druh) { // the old walk led elsewhere: it waits for the new one
+        m->cesta.x.clear(), m->cesta.y.clear(), m->cesta.smer.clear();
+        m->dalsi = 0;
+    }
     m->druhHladania = m->druh;
     zacniCestu(&m->mapa, p->x, p->y, &r);
     m->odPlanu = 0;
@@ -178,23 +188,33 @@ static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) 
     m->krokPlanu = r.krok;
 }
 
-// Goes on with the search in progress for the strength's share of a tick; the walk found replaces
-// the old one.
-static void hladaj(MyselAI* m) {
-    if (!m->mapa.hlada) return;
+// Goes on with the search in progress for the strength's share of a tick. The walk found replaces the
+// old one from where the figure now stands on it (it kept walking the old one meanwhile); false when
+// it stands off the new walk and must look again.
+static bool hladaj(const Bulanec* p, MyselAI* m) {
+    if (!m->mapa.hlada) return true;
     m->kontext.m = m; // the memory may have moved since the search began
     m->poziadavka.kontext = &m->kontext;
     int r = pokracujCestu(&m->mapa, &m->poziadavka, m->povaha.naTik, &m->nova);
-    if (r == 0) return;
-    if (r == 1) {
-        std::swap(m->cesta, m->nova);
-    } else { // nowhere to go from here: a few steps anywhere free, then it looks again
+    if (r == 0) return true;
+    m->bezPokroku = 0;
+    if (r < 0) { // nowhere to go from here: a few steps anywhere free, then it looks again
         static const int smery[4] = {2, 4, 6, 8};
         m->potulkaSmer = smery[nahodneAI(4)];
         m->potulkaCas = 10;
+        m->cesta.x.clear(), m->cesta.y.clear(), m->cesta.smer.clear();
+        m->dalsi = 0;
+        return true;
     }
+    std::swap(m->cesta, m->nova);
     m->dalsi = 0;
-    m->bezPokroku = 0;
+    if (p->x == m->mapa.start % POLE_SIRKA && p->y == m->mapa.start / POLE_SIRKA) return true;
+    for (size_t i = 0; i < m->cesta.x.size(); i++)
+        if (m->cesta.x[i] == p->x && m->cesta.y[i] == p->y) {
+            m->dalsi = i + 1;
+            return true;
+        }
+    return false;
 }
 
 // Where the walk stands now: the start or the place last reached.
@@ -211,7 +231,9 @@ static bool trebaPlanovat(const Bulanec* p, const Bulanec* ciel, const Vec* vec,
     if (m->odPlanu < 8) return false; // a goal that moves gets a new path a few times a second at most
     if (druh == CIEL_VEC) return vec->x + vec->w / 2 != m->cielX || vec->y + vec->h / 2 != m->cielY;
     if (druh == CIEL_LOV && vzdialenost(ciel->x, ciel->y, m->cielX, m->cielY) > POSUN_CIELA) return true;
-    if (m->dalsi >= m->cesta.x.size()) return druh == CIEL_LOV ? !strelnePostavenie(p, ciel, m) : false;
+    // At the end of the walk (or with none): a hunt looks again unless it can fire, an item always.
+    if (m->dalsi >= m->cesta.x.size())
+        return druh == CIEL_LOV ? !strelnePostavenie(p, ciel, m) : druh == CIEL_VEC;
     return m->odPlanu > CAS_ZASEKNUTIA / 2 && !m->cesta.cela;
 }
 
@@ -225,7 +247,8 @@ static void nasleduj(Bulanec* p, MyselAI* m) {
     }
     if (m->dalsi >= c.x.size()) return;
     if (++m->bezPokroku > CAS_ZASEKNUTIA) {
-        m->tabuX = c.x[m->dalsi], m->tabuY = c.y[m->dalsi], m->tabuCas = CAS_TABU;
+        int k = m->dalsiTabu++ % MyselAI::POCET_TABU;
+        m->tabuX[k] = c.x[m->dalsi], m->tabuY[k] = c.y[m->dalsi], m->tabuCas[k] = CAS_TABU;
         m->zaseknuti++;
         c.x.clear(), c.y.clear(), c.smer.clear();
         m->dalsi = 0;
@@ -306,7 +329,8 @@ static void polozMinu(Bulanec* p, const Bulanec* ciel, const MyselAI* m) {
 void akciaMysle(Bulanec* p, Bulanec* ciel, MyselAI* m) {
     if (!p || !m || p->mrtvy != 0) return;
     aktualizujMapu(&m->mapa);
-    if (m->tabuCas > 0) m->tabuCas--;
+    for (int& cas : m->tabuCas)
+        if (cas > 0) cas--;
     m->odPlanu++;
     bool zivy = ciel && ciel->mrtvy == 0;
     if (!zivy) m->videlX = m->videlY = -1;
@@ -328,12 +352,12 @@ void akciaMysle(Bulanec* p, Bulanec* ciel, MyselAI* m) {
         m->druh = druh;
         planuj(p, ciel, vec, m);
     }
-    hladaj(m);
+    if (!hladaj(p, m)) planuj(p, ciel, vec, m);
     if (zivy) polozMinu(p, ciel, m);
-    if (m->potulkaCas > 0 && m->cesta.x.empty() && !m->mapa.hlada) {
+    if (m->potulkaCas > 0 && m->cesta.x.empty()) {
         m->potulkaCas--;
         klavesaAkcia(p, m->potulkaSmer);
-    } else if (!m->mapa.hlada) {
+    } else {
         nasleduj(p, m);
     }
     if (zivy) m->videlX = ciel->x, m->videlY = ciel->y;

@@ -48,13 +48,16 @@ struct MyselAI {
     int cielX = 0, cielY = 0; // where the goal was when the path was planned
     int odPlanu = 0;
     int krokPlanu = 4;
-    int bezPokroku = 0;                      // ticks since the path last brought it a place further
-    int tabuX = -1, tabuY = -1, tabuCas = 0; // where it got stuck: avoided for a while
-    int videlX = -1, videlY = -1;            // the target a tick ago
-    int vLinii = 0;                          // ticks it has had a shot at the target
-    int potulkaSmer = 0, potulkaCas = 0;     // a few steps anywhere when no walk leads on
-    int reakciaTeraz = 0;                    // the ticks it waits before this shot
-    int zaseknuti = 0;                       // times it gave up a path for another
+    int bezPokroku = 0; // ticks since the path last brought it a place further
+    // Places it got stuck at, each avoided for a while.
+    static const int POCET_TABU = 4;
+    int tabuX[POCET_TABU] = {}, tabuY[POCET_TABU] = {}, tabuCas[POCET_TABU] = {};
+    int dalsiTabu = 0;
+    int videlX = -1, videlY = -1;        // the target a tick ago
+    int vLinii = 0;                      // ticks it has had a shot at the target
+    int potulkaSmer = 0, potulkaCas = 0; // a few steps anywhere when no walk leads on
+    int reakciaTeraz = 0;                // the ticks it waits before this shot
+    int zaseknuti = 0;                   // times it gave up a path for another
 };
 
 void resetMysle(MyselAI* m, const PovahaAI& povaha);
