@@ -85,12 +85,13 @@ static void pasZbrane(int zbran, int smer, int dlzka, int* lo, int* hi, int* lo2
     case ZBRAN_BOMBBALL:
         *lo = smer == 6 ? -5 : 5, *hi = *lo + 20;
         return;
-    default: // the pistol and the laser
+    default: // the pistol and the laser; the pistol's shot down starts 3 to 7 pixels right: sure is 7..8
         if (vodorovne)
-            *lo = smer == 6 ? -5 : 5;
+            *lo = smer == 6 ? -5 : 5, *hi = *lo + 5;
+        else if (smer == 2 && zbran == ZBRAN_PISTOL)
+            *lo = 7, *hi = 8;
         else
-            *lo = smer == 2 && zbran == ZBRAN_PISTOL ? 3 : 5;
-        *hi = *lo + (smer == 2 && zbran == ZBRAN_PISTOL ? 10 : 5);
+            *lo = 5, *hi = 10;
         return;
     }
 }
