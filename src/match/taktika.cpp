@@ -133,10 +133,13 @@ static const Vec* najlepsiaVec(const Bulanec* p, int* uzitok) {
     return naj;
 }
 
-static int vyberCiel(const Bulanec* p, const Bulanec* ciel, const Vec** vec) {
+static int vyberCiel(const Bulanec* p, const Bulanec* ciel, const MyselAI* m, const Vec** vec) {
     int uzitok = 0;
     *vec = najlepsiaVec(p, &uzitok);
     bool zivy = ciel && ciel->mrtvy == 0;
+    // An item it walks to stays its goal while worth half what it took to choose it: a walk round a
+    // wall first takes it further away.
+    if (m->druh == CIEL_VEC && *vec && uzitok > 12) return CIEL_VEC;
     if (!maZbran(p)) {
         if (*vec && uzitok > 5) return CIEL_VEC;
         return zivy ? CIEL_UKRYT : CIEL_ZIADNY;
@@ -154,7 +157,9 @@ static bool strelnePostavenie(const Bulanec* p, const Bulanec* ciel, const Mysel
 // waits where it stands until the search has its answer.
 static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) {
     Kontext& k = m->kontext;
-    k = Kontext{m, p, ciel, 0, 0, 0, 0, zbranNaVzdialenost(p, 0)};
+    // A place to fire from is sought for the weapon that reaches furthest (the shotgun only when alone).
+    k = Kontext{m, p, ciel, 0, 0, 0, 0, zbranNaVzdialenost(p, POLE_SIRKA)};
+    if (k.zbran < 0) k.zbran = zbranNaVzdialenost(p, 0);
     if (k.zbran < 0) k.zbran = ZBRAN_PISTOL;
     if (vec) k.vx = vec->x, k.vy = vec->y, k.vw = vec->w, k.vh = vec->h;
     PoziadavkaCesty& r = m->poziadavka;
@@ -177,10 +182,6 @@ static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) 
         r.rozpocet = std::min(r.rozpocet, 3000); // any cover near by will do
     }
     m->cielX = r.hx, m->cielY = r.hy;
-    if (m->druhHladania != m->druh) { // the old walk led elsewhere: it waits for the new one
-        m->cesta.x.clear(), m->cesta.y.clear(), m->cesta.smer.clear();
-        m->dalsi = 0;
-    }
     m->druhHladania = m->druh;
     zacniCestu(&m->mapa, p->x, p->y, &r);
     m->odPlanu = 0;
@@ -214,6 +215,8 @@ static bool hladaj(const Bulanec* p, MyselAI* m) {
             m->dalsi = i + 1;
             return true;
         }
+    // Off the new walk: the next search starts where it then waits, so its walk starts there too.
+    m->cesta.x.clear(), m->cesta.y.clear(), m->cesta.smer.clear();
     return false;
 }
 
@@ -340,7 +343,7 @@ void akciaMysle(Bulanec* p, Bulanec* ciel, MyselAI* m) {
         return;
     }
     const Vec* vec = nullptr;
-    int druh = vyberCiel(p, ciel, &vec);
+    int druh = vyberCiel(p, ciel, m, &vec);
     if (druh == CIEL_ZIADNY) {
         m->druh = druh;
         return;
