@@ -192,7 +192,8 @@ static bool zaseknuty(BehZapasu* b, int i) {
     for (size_t k = 0; k < hx.size(); k++)
         if (std::abs(hx[k] - p->x) + std::abs(hy[k] - p->y) >= 8) return false;
     int zbran = zbranNaVzdialenost(p, 0);
-    if (zbran < 0) return false; // reloading: standing in cover is what it should do
+    if (zbran < 0) return false;         // reloading: standing in cover is what it should do
+    if (p->casStrelby > 0) return false; // it fires: standing to shoot is no standing stuck
     aktualizujMapu(&b->mapa);
     CielCounting c = {&b->mapa, p, o, zbran};
     if (miestoNaStrelu(&c, p->x, p->y)) return false;
@@ -201,6 +202,7 @@ static bool zaseknuty(BehZapasu* b, int i) {
     r.kontext = &c;
     r.hx = o->x, r.hy = o->y, r.naLiniu = true;
     r.krok = p->bonus == BONUS_RYCHLOST ? 8 : 4;
+    r.smer = p->smer;
     r.rozpocet = 40000;
     Cesta cesta;
     return najdiCestu(&b->mapa, p->x, p->y, &r, &cesta) && cesta.cela;

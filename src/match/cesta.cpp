@@ -165,7 +165,10 @@ static void vloz(Hladanie* h, int odkial, int x, int y, int cena) {
 static void rozvin(Hladanie* h, int i) {
     static const int smery[4] = {8, 2, 6, 4};
     int x = i % POLE_SIRKA, y = i / POLE_SIRKA, k = h->p->krok, cena = h->m->cena[i];
+    // Standing inside something (a teleport may leave a figure in a wall) it cannot even turn.
+    bool uvazneny = i == h->m->start && !jeVolneMiesto(h->m, x, y);
     for (int smer : smery) {
+        if (uvazneny && smer != h->p->smer) continue;
         int dx = 0, dy = 0;
         setSmer(smer, &dx, &dy);
         int nx = x + dx * k, ny = y + dy * k;

@@ -41,6 +41,7 @@ struct PoziadavkaCesty {
     bool bezOdhadu; // no point to head for: the nearest place that answers wins
     int vaha;       // the heuristic counts this many times (above 1 the search goes straighter, not shortest)
     int krok;       // the figure's step: 4, or 8 with the speed bonus
+    int smer;       // the facing: all a figure standing blocked (left in a wall by a teleport) can step to
     int rozpocet;   // places the search may look at
 };
 

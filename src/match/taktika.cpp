@@ -167,6 +167,7 @@ static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) 
     r.cenaNavyse = cenaNavyse;
     r.kontext = &k;
     r.krok = krokHraca(p);
+    r.smer = p->smer;
     r.rozpocet = m->povaha.rozpocet;
     if (m->druh == CIEL_VEC) {
         r.dosiahnuty = naVeci;
@@ -232,7 +233,7 @@ static bool naCeste(const Bulanec* p, const MyselAI* m) {
 static bool trebaPlanovat(const Bulanec* p, const Bulanec* ciel, const Vec* vec, int druh, const MyselAI* m) {
     if (druh != m->druh || !naCeste(p, m) || krokHraca(p) != m->krokPlanu) return true;
     if (m->odPlanu < 8) return false; // a goal that moves gets a new path a few times a second at most
-    if (druh == CIEL_VEC) return vec->x + vec->w / 2 != m->cielX || vec->y + vec->h / 2 != m->cielY;
+    if (druh == CIEL_VEC && (vec->x + vec->w / 2 != m->cielX || vec->y + vec->h / 2 != m->cielY)) return true;
     if (druh == CIEL_LOV && vzdialenost(ciel->x, ciel->y, m->cielX, m->cielY) > POSUN_CIELA) return true;
     // At the end of the walk (or with none): a hunt looks again unless it can fire, an item always.
     if (m->dalsi >= m->cesta.x.size())
