@@ -91,16 +91,10 @@ static int cenaNavyse(const void* k, int x, int y) {
     return cena;
 }
 
-// A place from which the weapon in mind has a clear shot at the target.
+// A place from which the weapon in mind has a clear shot that meets the target where it stands.
 static int miestoStrelby(const void* k, int x, int y) {
     const Kontext* c = static_cast<const Kontext*>(k);
-    int tx = c->ciel->x, ty = c->ciel->y, dostrel = dostrelZbrane(c->zbran);
-    int smer = 0;
-    if (std::abs(y - ty) <= 8 && std::abs(x - tx) <= dostrel)
-        smer = jeCistaLinia(&c->m->mapa, x, y, x < tx ? 6 : 4, tx, ty, c->p, c->ciel);
-    else if (std::abs(x - tx) <= 8 && std::abs(y - ty) <= dostrel)
-        smer = jeCistaLinia(&c->m->mapa, x, y, y < ty ? 2 : 8, tx, ty, c->p, c->ciel);
-    return smer;
+    return smerVystrelu(&c->m->mapa, c->p, x, y, c->ciel, 0, 0, c->zbran, 0) != 0;
 }
 
 static int naVeci(const void* k, int x, int y) {
