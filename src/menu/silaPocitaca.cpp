@@ -72,7 +72,7 @@ void initSilaPocitaca(int x, int y) {
     napis = newLabel(x, y, -2, "");
     int sila = citajSiluPocitaca();
     nastavSilu(sila >= 0 ? sila : SILA_NORMALNA);
-    stlacene = 1; // the press that opened the screen is no click on the word
+    stlacene = 0;
 }
 
 void quitSilaPocitaca() {
