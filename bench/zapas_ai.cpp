@@ -8,6 +8,7 @@
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
+#include "zapas.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "zapas_ai: unknown controller or no rounds\n");
         return 2;
     }
-    srand(argc > 5 ? static_cast<unsigned>(atoi(argv[5])) : 1u);
+    setSemienkoZapasu(true, argc > 5 ? static_cast<uint64_t>(atoll(argv[5]))
+                                     : 1u); // the same run for the same seed
     const char* hra = getenv("POMANCI_GAME_DIR");
     if (hra && chdir(hra) != 0) perror("chdir");
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -49,16 +51,17 @@ int main(int argc, char** argv) {
         fprintf(stderr, "zapas_ai: no level %s\n", argv[1]);
         return 1;
     }
-    nacitajLevel(riadky);
-    vytvorBulancov(2, 0);
+    Zapas* zapas = getZapas();
+    nacitajLevel(zapas, riadky);
+    vytvorBulancov(zapas, 2, 0);
     static BehZapasu beh;
-    zacniBeh(&beh, c0, c1);
+    zacniBeh(&beh, zapas, c0, c1);
     if (getenv("ZAPAS_STOPA")) { // a developer's trace: one line a tick
-        int zaciatok = getKolo();
-        while (getKolo() - zaciatok + beh.remizy < kol) {
+        int zaciatok = getKolo(zapas);
+        while (getKolo(zapas) - zaciatok + beh.remizy < kol) {
             tikBehu(&beh, 40 * 180);
             for (int i = 0; i < 2; i++) {
-                const Bulanec* p = armadaBulancov[i];
+                const Bulanec* p = zapas->pole.armadaBulancov[i];
                 const MyselAI& m = beh.mysel[i];
                 printf("%ld p%d %d,%d s%d m%d z%d n%d/%d/%d/%d/%d druh %d cesta %zu/%zu hlada %d zas %ld |",
                        beh.tikov, i, p->x, p->y, p->smer, p->mrtvy, p->zbran, p->naboje[0], p->naboje[1],
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
                percentil(s.casMyslenia, 50) / 1000.0, percentil(s.casMyslenia, 99) / 1000.0,
                percentil(s.casMyslenia, 100) / 1000.0, beh.tikov);
     }
-    uvolniZapas();
+    uvolniZapas(zapas);
     destroySubor(riadky);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "interface.h"
 #include "keytable.h"
 #include "kurzor.h"
+#include "skala.h"
 #include "zvuky.h"
 
 #include "bulanec.h"
@@ -21,6 +22,7 @@
 #include "autory.h"
 #include "mainMenu.h"
 #include "nastavenia.h"
+#include "ovladanie.h"
 #include "suborLevel.h"
 #include "tabulka.h"
 #include "vyberLevel.h"
@@ -38,18 +40,28 @@ static char** levelVyvojar = nullptr;
 
 // ---------------------------------------------------------------- the screens
 
+// The match screen plays the program's one match.
+static void akciaZapasu() {
+    akciaHraSa(getZapas());
+}
+static void kresliZapas() {
+    kresliHraSa(getZapas());
+}
+
 // The menus are drawn only when something changed; the match repaints what changed itself, and the
 // credits move every tick.
 static const Obrazovka obrazovky[] = {
     {nullptr, nullptr, 0},                            // 0: none yet
     {akciaMainMenu, kresliMainMenu, 1},               // MIESTO_MENU
-    {akciaHraSa, kresliHraSa, 0},                     // MIESTO_HRA
+    {akciaZapasu, kresliZapas, 0},                    // MIESTO_HRA
     {akciaVyberLevel, kresliVyberLevel, 1},           // MIESTO_VYBER_LEVEL
     {akciaNastavenia, kresliNastavenia, 1},           // MIESTO_NASTAVENIA
     {akciaNastaveniaSiete, kresliNastaveniaSiete, 1}, // MIESTO_NASTAVENIA_SIETE
     {akciaTabulka, kresliTabulka, 1},                 // MIESTO_TABULKA
     {akciaAutory, kresliAutory, 0},                   // MIESTO_AUTORY
     {akciaVyhodnotenie, kresliVyhodnotenie, 1},       // MIESTO_VYHODNOTENIE
+    {nullptr, nullptr, 0},                            // MIESTO_KONIEC: the program ends
+    {akciaOvladanie, kresliOvladanie, 1},             // MIESTO_OVLADANIE
 };
 
 static void pripravObrazovku(unsigned int n) {
@@ -63,16 +75,17 @@ static void poZapase(int ako) {
         return;
     }
     if (ako == 1) {
-        noveVyhodnotenie(getPocetBulancov());
-        for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-            pridajVyhodnotenie(armadaBulancov[i]->meno, armadaBulancov[i]->score);
+        noveVyhodnotenie(getPocetBulancov(&getZapas()->pole));
+        for (int i = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[i]; i++)
+            pridajVyhodnotenie(getZapas()->pole.armadaBulancov[i]->meno,
+                               getZapas()->pole.armadaBulancov[i]->score);
         setMiesto_v_hre(MIESTO_VYHODNOTENIE);
         return;
     }
     nacitajTabulku();
     int vstupil = 0;
-    Bulanec* a = armadaBulancov ? armadaBulancov[0] : nullptr;
-    Bulanec* b = a ? armadaBulancov[1] : nullptr;
+    Bulanec* a = getZapas()->pole.armadaBulancov ? getZapas()->pole.armadaBulancov[0] : nullptr;
+    Bulanec* b = a ? getZapas()->pole.armadaBulancov[1] : nullptr;
     if (a && b) {
         if (a->score > b->score)
             vstupil = vlozDoTabulky(a->meno, a->score);
@@ -94,20 +107,35 @@ void zapojProgram() {
 static void spustiVyvojarskyLevel() {
     const char* path = getenv("POMANCI_LEVEL");
     if (!path || !*path) return;
-    levelVyvojar = loadSubor(path);
+    levelVyvojar = loadSubor(path, -1, SUBOR_LEVEL);
     if (!levelVyvojar) return;
     setNazovLevelu(path);
-    nacitajLevel(levelVyvojar);
-    vytvorBulancov(2, 0);
-    pridajZbran();
-    zapniVypniPauzu();
+    nacitajLevel(getZapas(), levelVyvojar);
+    vytvorBulancov(getZapas(), 2, 0);
+    pridajZbran(getZapas());
+    zapniVypniPauzu(getZapas());
     setMiesto_v_hre(MIESTO_HRA);
+}
+
+// A network mode on the command line is for this run: the saved one is written back at exit unless the
+// player chose another on the network screen.
+static int stavZoSuboru = -1, stavZRiadku = -1;
+
+static void nastavRezimZRiadku(const char* slovo) {
+    const char* const slova[3] = {"-none", "-server", "-client"};
+    for (int stav = 0; stav < 3; stav++)
+        if (strcmp(slovo, slova[stav]) == 0) {
+            stavZoSuboru = getNastaveniaSieteStav();
+            stavZRiadku = stav;
+            setNastaveniaSieteStav(stav);
+        }
 }
 
 int SDL_main(int argc, char** argv) {
     // Progress lines reach a log file or a pipe as they happen, not only at exit.
     setvbuf(stdout, nullptr, _IOLBF, 0);
     vytvorDomovskyAdresar();
+    skalaPredVideom();
     if (!init()) exit(1);
 
     initSuborLevelov();
@@ -124,6 +152,7 @@ int SDL_main(int argc, char** argv) {
     initTabulka();
     initAutory();
     initVyhodnotenie();
+    initOvladanie();
     initButton();
     initCheck();
     initTextfield();
@@ -134,14 +163,7 @@ int SDL_main(int argc, char** argv) {
     zapojProgram();
     setMiesto_v_hre(MIESTO_MENU);
 
-    if (argc > 1 && argv[1]) {
-        if (strcmp(argv[1], "-server") == 0)
-            setNastaveniaSieteStav(1);
-        else if (strcmp(argv[1], "-client") == 0)
-            setNastaveniaSieteStav(2);
-        else if (strcmp(argv[1], "-none") == 0)
-            setNastaveniaSieteStav(0);
-    }
+    if (argc > 1 && argv[1]) nastavRezimZRiadku(argv[1]);
 
     spustiVyvojarskyLevel();
 
@@ -156,6 +178,8 @@ void vsetkoZabal() {
 
     zavriShell();
 
+    if (stavZRiadku >= 0 && getNastaveniaSieteStav() == stavZRiadku) setNastaveniaSieteStav(stavZoSuboru);
+
     quitSuborLevel();
     quitKeytable();
     quitBulanec();
@@ -164,12 +188,13 @@ void vsetkoZabal() {
     quitKurzor();
     quitMainMenu();
     quitVyberLevel();
-    quitHraSa();
+    quitHraSa(getZapas());
     quitNastavenia();
     quitNastaveniaSiete();
     quitTabulka();
     quitAutory();
     quitVyhodnotenie();
+    quitOvladanie();
     quitButton();
     quitCheck();
     quitTextfield();
@@ -189,7 +214,7 @@ static void stlacenyEscape() {
         if (getNastaveniaSieteStav() != 0) rozpojSiet(1);
         if (getNastaveniaSieteStav() == 0) {
             Zamok z(mutex_akcia);
-            quitLevel();
+            quitLevel(getZapas());
         }
     }
     if (miesto_v_hre == MIESTO_VYBER_LEVEL) setMiesto_v_hre(MIESTO_MENU);
@@ -201,6 +226,7 @@ int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
     oznacZmenu(); // a key or a pad may change what a menu shows
     spracujJoystick(e);
+    udalostOvladanie(e);
     switch (e->type) {
     case SDL_QUIT:
         setMiesto_v_hre(MIESTO_KONIEC);

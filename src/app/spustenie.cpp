@@ -1,4 +1,7 @@
 #include "spustenie.h"
+#include "skala.h"
+
+#include <SDL/SDL.h>
 
 #include <climits>
 #include <cstdio>
@@ -21,7 +24,7 @@
 
 static const char* const USAGE =
     "Usage: pomanci [-server | -client | -none] [--scale N]\n"
-    "       pomanci --help | --version\n"
+    "       pomanci -h | --help | -V | --version\n"
     "\n"
     "Pomanci is a two-player arena shooter: both players on one keyboard, against the\n"
     "computer, or over the network.\n"
@@ -30,10 +33,14 @@ static const char* const USAGE =
     "  -server     start with the network mode set to server\n"
     "  -client     start with the network mode set to client\n"
     "  -none       start with network play off\n"
-    "              (only the first argument sets the network mode)\n"
-    "  --scale N   window scale 1, 2 or 3\n"
-    "  --help      print this help and exit\n"
-    "  --version   print the version and exit\n"
+    "              (only the first argument sets the network mode, for this run only:\n"
+    "              the saved mode stays unless you choose another on the network screen)\n"
+    "  --scale N, --scale=N\n"
+    "              window scale 1, 2 or 3 (also POMANCI_SCALE; under sdl12-compat use\n"
+    "              SDL12COMPAT_WINDOW_SCALING instead)\n"
+    "  -h, --help  print this help and exit\n"
+    "  -V, --version\n"
+    "              print the version and exit\n"
     "\n"
     "Keys (right player / left player):\n"
     "  move           arrow keys or keypad 8 4 6 2          /  W A S D\n"
@@ -44,7 +51,8 @@ static const char* const USAGE =
     "\n"
     "Files:\n"
     "  $USERPROFILE/Pomanci, else $XDG_CONFIG_HOME/Pomanci, else ~/.config/Pomanci:\n"
-    "    language, keytable.conf (the key bindings), pomanci.conf (the settings), hiscore\n"
+    "    language, keytable.conf (the key bindings), pomanci.conf (the settings),\n"
+    "    volume.conf (the sound and music volume), hiscore\n"
     "  Game data: $POMANCI_DATA_DIR, the program's own folder, or " POMANCI_DATA_INSTALL "\n"
     "\n"
     "Network play uses TCP port 2200 by default; see pomanci(6).\n";
@@ -59,8 +67,8 @@ static int jeSietovyRezim(const char* s) {
     return strcmp(s, "-server") == 0 || strcmp(s, "-client") == 0 || strcmp(s, "-none") == 0;
 }
 
-static int chybaPouzitia(const char* slovo) {
-    fprintf(stderr, "pomanci: unknown argument '%s'\n\n%s", slovo, USAGE);
+static int chybaPouzitia(const char* co, const char* slovo) {
+    fprintf(stderr, "pomanci: %s '%s'; try 'pomanci --help'\n", co, slovo);
     return 2;
 }
 
@@ -68,26 +76,23 @@ int spracujPrikazovyRiadok(int argc, char** argv) {
     int skala = 0;
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
-        if (strcmp(a, "--help") == 0) {
+        if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
             fputs(USAGE, stdout);
             return 0;
         }
-        if (strcmp(a, "--version") == 0) {
+        if (strcmp(a, "--version") == 0 || strcmp(a, "-V") == 0) {
             puts("pomanci " POMANCI_VERSION);
             return 0;
         }
         // A network word after the first argument is accepted and, as always, not read.
         if (jeSietovyRezim(a)) continue;
-        if (strcmp(a, "--scale") == 0) {
-            skala = i + 1 < argc ? citajSkalu(argv[i + 1]) : 0;
-            if (!skala) {
-                fprintf(stderr, "pomanci: --scale takes 1, 2 or 3\n\n%s", USAGE);
-                return 2;
-            }
-            i++;
+        if (strcmp(a, "--scale") == 0 || strncmp(a, "--scale=", 8) == 0) {
+            const char* n = a[7] == '=' ? a + 8 : i + 1 < argc ? argv[++i] : nullptr;
+            skala = citajSkalu(n);
+            if (!skala) return chybaPouzitia("--scale takes 1, 2 or 3, not", n ? n : "");
             continue;
         }
-        return chybaPouzitia(a);
+        return chybaPouzitia("unknown argument", a);
     }
     if (skala) {
         char n[2] = {(char)('0' + skala), 0};
@@ -134,7 +139,8 @@ static std::string pracovnyAdresar() {
 
 int prejdiDoAdresaraDat() {
     std::string zaciatok = pracovnyAdresar();
-    for (const char* meno : {"POMANCI_DATA_DIR", "POMANCI_LEVEL", "USERPROFILE", "XDG_CONFIG_HOME"})
+    // A relative XDG_CONFIG_HOME is not made absolute: the XDG rules say to ignore it.
+    for (const char* meno : {"POMANCI_DATA_DIR", "POMANCI_LEVEL", "USERPROFILE"})
         zabsolutniPremennu(meno, zaciatok);
 
     const char* env = getenv("POMANCI_DATA_DIR");
@@ -163,4 +169,32 @@ int prejdiDoAdresaraDat() {
             "holds them\n",
             zoznam.c_str());
     return 0;
+}
+
+// ---------------------------------------------------------------- the display
+
+int otvorDisplej() {
+    const char* skala = getenv("POMANCI_SCALE");
+    if (skala && *skala && jeSdl12Compat())
+        fprintf(stderr, "pomanci: --scale and POMANCI_SCALE do nothing under sdl12-compat; set "
+                        "SDL12COMPAT_WINDOW_SCALING (e.g. 2) instead\n");
+    // The window's WM_CLASS, whatever the binary is called: the desktop entry's StartupWMClass names it.
+    setenv("SDL_VIDEO_X11_WMCLASS", "pomanci", 0);
+    const char* ovladac = getenv("SDL_VIDEODRIVER");
+    if (ovladac && *ovladac) return 1; // the user's own choice
+    const char* displej = getenv("DISPLAY");
+    // SDL 2 under sdl12-compat may reach a Wayland desktop of its own.
+    if ((!displej || !*displej) && jeSdl12Compat() && getenv("WAYLAND_DISPLAY")) return 1;
+    if (!displej || !*displej) {
+        fprintf(stderr, "pomanci: no display to open: DISPLAY is not set (SDL_VIDEODRIVER chooses another "
+                        "video driver)\n");
+        return 0;
+    }
+    // Left to itself, SDL falls back to a text console driver that floods the terminal.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fprintf(stderr, "pomanci: cannot open the display %s: %s\n", displej, SDL_GetError());
+        return 0;
+    }
+    return 1;
 }

@@ -23,10 +23,10 @@ static void vyberZbran(Bulanec* p) {
     if (p->naboje[ZBRAN_BROKOVNICA] > 0) p->zbran = ZBRAN_BROKOVNICA;
 }
 
-static void vystrel(Bulanec* p) {
-    if (koliziaVsetko(p, 0, 0)) return;
+static void vystrel(Zapas* zapas, Bulanec* p) {
+    if (koliziaVsetko(zapas, p, 0, 0)) return;
     vyberZbran(p);
-    strielbaBulanec(p);
+    strielbaBulanec(zapas, p);
 }
 
 // The memory of the computer-driven players of the running match, by player id.
@@ -47,48 +47,44 @@ static MyselAI* myselHraca(const Bulanec* p) {
     return &mysle[p->id];
 }
 
-void initAI() {
-    if (!armadaBulancov) return;
-    for (int i = 0; armadaBulancov[i]; i++) {
-        Bulanec* p = armadaBulancov[i];
+void initAI(Zapas* zapas) {
+    if (!zapas->pole.armadaBulancov) return;
+    for (int i = 0; zapas->pole.armadaBulancov[i]; i++) {
+        Bulanec* p = zapas->pole.armadaBulancov[i];
         if (p->ai != 1) continue;
         if (MyselAI* m = myselHraca(p)) {
             resetMysle(m, povahaSily(getNastaveniaSilaAI()));
-            aktualizujMapu(&m->mapa); // built with the level, not in the first tick of play
+            aktualizujMapu(&zapas->pole, &m->mapa); // built with the level, not in the first tick of play
         }
         resetBulanca(p, false);
         p->smer = 0; // not drawn until its first turn
-        p->x = -1;   // ignored by the free-space search while it is being placed
-        p->y = -1;
-        volnyPriestor(&p->x, &p->y, 30, 30);
-        p->x += 15;
-        p->y += 15;
+        polozNaVolneMiesto(zapas, p);
     }
 }
 
-int koliziaVsetko(Bulanec* player, int dx, int dy) {
-    return jeZablokovany(player, dx, dy, BLOK_AI);
+int koliziaVsetko(Zapas* zapas, Bulanec* player, int dx, int dy) {
+    return jeZablokovany(&zapas->pole, player, dx, dy, BLOK_AI);
 }
 
-void chodNadostrel(Bulanec* player, int x, int y, int w, int h) {
+void chodNadostrel(Zapas* zapas, Bulanec* player, int x, int y, int w, int h) {
     if (!player) return;
     if (x < player->x && player->x < x + w) {
         if (player->y > y + h)
             player->smer = 8;
         else if (player->y < y)
             player->smer = 2;
-        vystrel(player);
+        vystrel(zapas, player);
     }
     if (y < player->y && player->y < y + h) {
         if (player->x > x + w)
             player->smer = 4;
         else if (player->x < x)
             player->smer = 6;
-        vystrel(player);
+        vystrel(zapas, player);
     }
 }
 
-void chodNa(Bulanec* player, int x, int y, int w, int h) {
+void chodNa(Zapas* zapas, Bulanec* player, int x, int y, int w, int h) {
     if (!player) return;
     int dx = 0, dy = 0;
     if (player->x < x)
@@ -102,10 +98,10 @@ void chodNa(Bulanec* player, int x, int y, int w, int h) {
     if (dx && dy) dx = 0; // close the vertical distance first
 
     // The fall-back directions (down, right) are taken without a test: the opponent walks into walls.
-    if (koliziaVsetko(player, dx, 0)) {
+    if (koliziaVsetko(zapas, player, dx, 0)) {
         dx = 0;
         if (dy == 0) dy = KROK;
-    } else if (koliziaVsetko(player, 0, dy)) {
+    } else if (koliziaVsetko(zapas, player, 0, dy)) {
         dy = 0;
         if (dx == 0) dx = KROK;
     }
@@ -121,44 +117,46 @@ void chodNa(Bulanec* player, int x, int y, int w, int h) {
     pohybBulanec(player, smer);
 }
 
-void zabiPomanca(Bulanec* player, int walk) {
-    if (!player || !armadaBulancov) return;
-    for (int i = 0; armadaBulancov[i]; i++) {
-        Bulanec* q = armadaBulancov[i];
+void zabiPomanca(Zapas* zapas, Bulanec* player, int walk) {
+    if (!player || !zapas->pole.armadaBulancov) return;
+    for (int i = 0; zapas->pole.armadaBulancov[i]; i++) {
+        Bulanec* q = zapas->pole.armadaBulancov[i];
         if (q->ai != 0 || q->mrtvy != 0) continue;
-        chodNadostrel(player, q->x, q->y, 30, 30);
+        chodNadostrel(zapas, player, q->x, q->y, 30, 30);
         if (walk == 1) {
-            chodNa(player, q->x, q->y, 30, 30);
-            chodNadostrel(player, q->x, q->y, 30, 30);
+            chodNa(zapas, player, q->x, q->y, 30, 30);
+            chodNadostrel(zapas, player, q->x, q->y, 30, 30);
             return;
         }
     }
 }
 
 // The first living human player, the one the thinking opponent fights.
-static Bulanec* prvyClovek() {
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-        if (armadaBulancov[i]->ai == 0 && armadaBulancov[i]->mrtvy == 0) return armadaBulancov[i];
+static Bulanec* prvyClovek(Zapas* zapas) {
+    for (Bulanec** a = zapas->pole.armadaBulancov; a && *a; a++)
+        if ((*a)->ai == 0 && (*a)->mrtvy == 0) return *a;
     return nullptr;
 }
 
-void akciaAI(Bulanec* player) {
+void akciaAI(Zapas* zapas, Bulanec* player) {
     if (!player) return;
     int sila = getNastaveniaSilaAI();
-    akciaAISila(player, sila, sila == SILA_KLASICKA ? nullptr : prvyClovek(), myselHraca(player));
+    akciaAISila(zapas, player, sila, sila == SILA_KLASICKA ? nullptr : prvyClovek(zapas), myselHraca(player));
 }
 
-void akciaAISila(Bulanec* player, int sila, Bulanec* ciel, MyselAI* mysel) {
+void akciaAISila(Zapas* zapas, Bulanec* player, int sila, Bulanec* ciel, MyselAI* mysel) {
     if (!player || player->mrtvy != 0) return;
     if (sila != SILA_KLASICKA && mysel) {
         if (mysel->povaha.rozpocet == 0) resetMysle(mysel, povahaSily(sila));
-        akciaMysle(player, ciel, mysel);
+        akciaMysle(zapas, player, ciel, mysel);
         return;
     }
-    zabiPomanca(player, 0);
-    Vec* v = zoznamVeci;
+    zabiPomanca(zapas, player, 0);
+    Vec* v = zapas->pole.zoznamVeci;
+    while (v && v->mimo) // taken earlier in this tick
+        v = v->next;
     if (v && v->typ != ZBRAN_MINA)
-        chodNa(player, v->x, v->y, v->w, v->h);
+        chodNa(zapas, player, v->x, v->y, v->w, v->h);
     else
-        zabiPomanca(player, 1);
+        zabiPomanca(zapas, player, 1);
 }

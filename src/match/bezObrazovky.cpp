@@ -27,7 +27,9 @@ int ovladacPodlaMena(const char* meno) {
     return -1;
 }
 
-void zacniBeh(BehZapasu* b, int ovladac0, int ovladac1) {
+void zacniBeh(BehZapasu* b, Zapas* zapas, int ovladac0, int ovladac1) {
+    b->zapas = zapas;
+    Bulanec** armada = zapas->pole.armadaBulancov;
     b->ovladac[0] = ovladac0;
     b->ovladac[1] = ovladac1;
     for (int code = 1; code <= 13; code++)
@@ -35,33 +37,33 @@ void zacniBeh(BehZapasu* b, int ovladac0, int ovladac1) {
     for (int i = 0; i < 2; i++) {
         int sila = b->ovladac[i] == OVLADAC_TAZKY ? SILA_TAZKA : SILA_NORMALNA;
         resetMysle(&b->mysel[i], povahaSily(sila));
-        aktualizujMapu(&b->mysel[i].mapa);
+        aktualizujMapu(&zapas->pole, &b->mysel[i].mapa);
         b->stat[i] = StatistikaHraca();
         b->lietajuce[i].clear();
         b->salvy[i].clear();
         b->historiaX[i].clear();
         b->historiaY[i].clear();
-        if (armadaBulancov && armadaBulancov[i]) armadaBulancov[i]->ai = 0; // the run drives both
+        if (armada && armada[i]) armada[i]->ai = 0; // the run drives both
     }
-    aktualizujMapu(&b->mapa);
+    aktualizujMapu(&zapas->pole, &b->mapa);
     b->remizy = 0;
     b->tikov = 0;
     b->tikovKola = 0;
-    if (getPauza()) zapniVypniPauzu();
+    if (getPauza(zapas)) zapniVypniPauzu(zapas);
 }
 
 // Keeps out of the other's lines and fires only when the other stands in its own.
-static void skryvac(Bulanec* p, const Bulanec* o, MapaPola* m) {
-    aktualizujMapu(m);
+static void skryvac(Zapas* zapas, Bulanec* p, const Bulanec* o, MapaPola* m) {
+    aktualizujMapu(&zapas->pole, m);
     if (o->mrtvy != 0) return;
     int zbran = zbranNaVzdialenost(p, std::abs(p->x - o->x) + std::abs(p->y - o->y));
     int smer = zbran >= 0 ? smerVystrelu(m, p, p->x, p->y, o, 0, 0, zbran, 0) : 0;
     if (smer) {
         if (p->smer != smer) {
-            klavesaAkcia(p, smer);
+            klavesaAkcia(zapas, p, smer);
         } else {
             p->zbran = zbran;
-            klavesaAkcia(p, 0);
+            klavesaAkcia(zapas, p, 0);
         }
         return;
     }
@@ -76,39 +78,41 @@ static void skryvac(Bulanec* p, const Bulanec* o, MapaPola* m) {
         int dx = 0, dy = 0;
         setSmer(s, &dx, &dy);
         if (jeVolneMiesto(m, p->x + dx * 12, p->y + dy * 12)) {
-            klavesaAkcia(p, s);
+            klavesaAkcia(zapas, p, s);
             return;
         }
     }
 }
 
 static void nahodny(BehZapasu* b, int i, Bulanec* p) {
+    Zapas* zapas = b->zapas;
     if (--b->nahodnyCas[i] <= 0) {
         static const int smery[4] = {2, 4, 6, 8};
-        b->nahodnySmer[i] = smery[nahodneAI(4)];
-        b->nahodnyCas[i] = 10 + nahodneAI(30);
+        b->nahodnySmer[i] = smery[nahodneAI(&zapas->pole, 4)];
+        b->nahodnyCas[i] = 10 + nahodneAI(&zapas->pole, 30);
     }
-    klavesaAkcia(p, b->nahodnySmer[i]);
-    if (nahodneAI(15) == 0) klavesaAkcia(p, 0);
+    klavesaAkcia(zapas, p, b->nahodnySmer[i]);
+    if (nahodneAI(&zapas->pole, 15) == 0) klavesaAkcia(zapas, p, 0);
 }
 
 static void ovladaj(BehZapasu* b, int i) {
-    Bulanec* p = armadaBulancov[i];
-    Bulanec* o = armadaBulancov[1 - i];
+    Zapas* zapas = b->zapas;
+    Bulanec* p = zapas->pole.armadaBulancov[i];
+    Bulanec* o = zapas->pole.armadaBulancov[1 - i];
     switch (b->ovladac[i]) {
     case OVLADAC_KLASICKY: // the classic rules hunt the players whose ai is 0
         p->ai = 1;
-        akciaAISila(p, SILA_KLASICKA, o, nullptr);
+        akciaAISila(zapas, p, SILA_KLASICKA, o, nullptr);
         p->ai = 0;
         break;
     case OVLADAC_NORMALNY:
-        akciaAISila(p, SILA_NORMALNA, o, &b->mysel[i]);
+        akciaAISila(zapas, p, SILA_NORMALNA, o, &b->mysel[i]);
         break;
     case OVLADAC_TAZKY:
-        akciaAISila(p, SILA_TAZKA, o, &b->mysel[i]);
+        akciaAISila(zapas, p, SILA_TAZKA, o, &b->mysel[i]);
         break;
     case OVLADAC_SKRYVAC:
-        if (p->mrtvy == 0) skryvac(p, o, &b->mysel[i].mapa);
+        if (p->mrtvy == 0) skryvac(zapas, p, o, &b->mysel[i].mapa);
         break;
     case OVLADAC_NAHODNY:
         if (p->mrtvy == 0) nahodny(b, i, p);
@@ -120,10 +124,10 @@ static void ovladaj(BehZapasu* b, int i) {
 
 // A projectile gone from the field ended on a player when its last place, one tick of flight on, met
 // a figure; otherwise a wall or an obstacle stopped it.
-static bool skoncilaNaHracovi(const StopaStrely& s) {
+static bool skoncilaNaHracovi(const Pole* pole, const StopaStrely& s) {
     int ax = std::abs(s.dx) * 2 + 2, ay = std::abs(s.dy) * 2 + 2;
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
-        const Bulanec* q = armadaBulancov[i];
+    for (int i = 0; pole->armadaBulancov && pole->armadaBulancov[i]; i++) {
+        const Bulanec* q = pole->armadaBulancov[i];
         if (koliziaObdlznikov(s.x - ax, s.y - ay, s.w + 2 * ax, s.h + 2 * ay, q->x - 15, q->y - 15, 30, 30))
             return true;
     }
@@ -132,14 +136,15 @@ static bool skoncilaNaHracovi(const StopaStrely& s) {
 
 static void skoncilaStrela(BehZapasu* b, int i, const StopaStrely& s) {
     Salva& v = b->salvy[i][s.salva];
-    if (skoncilaNaHracovi(s)) v.zasiahla = true;
+    if (skoncilaNaHracovi(&b->zapas->pole, s)) v.zasiahla = true;
     if (--v.letiacich > 0) return;
     if (!v.zasiahla) b->stat[i].doPrekazky++;
     b->salvy[i].erase(s.salva);
 }
 
 static void spocitajStrely(BehZapasu* b) {
-    for (Strela* s = zoznamStrel; s; s = s->next) {
+    Bulanec** armadaBulancov = b->zapas->pole.armadaBulancov;
+    for (Strela* s = b->zapas->pole.zoznamStrel; s; s = s->next) {
         if (s->mimo != 0) continue;
         for (int i = 0; i < 2; i++) {
             if (s->autor != armadaBulancov[i]) continue;
@@ -178,6 +183,7 @@ static int miestoNaStrelu(const void* k, int x, int y) {
 
 // Standing a second without a shot, armed, while a walk to a place with a shot exists.
 static bool zaseknuty(BehZapasu* b, int i) {
+    Bulanec** armadaBulancov = b->zapas->pole.armadaBulancov;
     const Bulanec* p = armadaBulancov[i];
     const Bulanec* o = armadaBulancov[1 - i];
     std::vector<int>& hx = b->historiaX[i];
@@ -194,7 +200,7 @@ static bool zaseknuty(BehZapasu* b, int i) {
     int zbran = zbranNaVzdialenost(p, 0);
     if (zbran < 0) return false;         // reloading: standing in cover is what it should do
     if (p->casStrelby > 0) return false; // it fires: standing to shoot is no standing stuck
-    aktualizujMapu(&b->mapa);
+    aktualizujMapu(&b->zapas->pole, &b->mapa);
     CielCounting c = {&b->mapa, p, o, zbran};
     if (miestoNaStrelu(&c, p->x, p->y)) return false;
     PoziadavkaCesty r = {};
@@ -215,16 +221,18 @@ static long nanosekundy() {
 }
 
 void tikBehu(BehZapasu* b, int limitKola) {
+    Zapas* zapas = b->zapas;
+    Bulanec** armadaBulancov = zapas ? zapas->pole.armadaBulancov : nullptr;
     if (!armadaBulancov || !armadaBulancov[0] || !armadaBulancov[1]) return;
     int skore[2] = {armadaBulancov[0]->score, armadaBulancov[1]->score};
-    int kolo = getKolo();
+    int kolo = getKolo(zapas);
     for (int i = 0; i < 2; i++) {
         long t0 = nanosekundy();
         ovladaj(b, i);
         if (b->ovladac[i] <= OVLADAC_TAZKY)
             b->stat[i].casMyslenia.push_back(static_cast<int>(nanosekundy() - t0));
     }
-    akciaHraSa();
+    akciaHraSa(zapas);
     b->tikov++;
     spocitajStrely(b);
     for (int i = 0; i < 2; i++) {
@@ -233,7 +241,7 @@ void tikBehu(BehZapasu* b, int limitKola) {
         if (armadaBulancov[i]->score > skore[i]) b->stat[i].vyhry += armadaBulancov[i]->score - skore[i];
         if (b->ovladac[i] <= OVLADAC_TAZKY && zaseknuty(b, i)) b->stat[i].zaseknutyTikov++;
     }
-    b->tikovKola = getKolo() != kolo ? 0 : b->tikovKola + 1;
+    b->tikovKola = getKolo(zapas) != kolo ? 0 : b->tikovKola + 1;
     if (b->tikovKola > limitKola) {
         b->remizy++;
         b->tikovKola = 0;
@@ -241,14 +249,14 @@ void tikBehu(BehZapasu* b, int limitKola) {
             Bulanec* p = armadaBulancov[i];
             p->x = p->y = -1;
             int x = 0, y = 0;
-            volnyPriestor(&x, &y, 30, 30);
+            volnyPriestor(zapas, &x, &y, 30, 30);
             p->x = x + 15, p->y = y + 15;
         }
     }
 }
 
 void hrajBeh(BehZapasu* b, int kol, int limitKola) {
-    int zaciatok = getKolo();
-    while (armadaBulancov && getKolo() - zaciatok + b->remizy < kol)
+    int zaciatok = getKolo(b->zapas);
+    while (b->zapas->pole.armadaBulancov && getKolo(b->zapas) - zaciatok + b->remizy < kol)
         tikBehu(b, limitKola);
 }

@@ -3,6 +3,7 @@
 // for long tests). The level must be loaded and the two players made (nacitajLevel, vytvorBulancov).
 #pragma once
 #include "taktika.h"
+#include "zapas.h"
 
 #include <map>
 #include <vector>
@@ -42,6 +43,7 @@ struct Salva {
 };
 
 struct BehZapasu {
+    Zapas* zapas = nullptr;
     int ovladac[2] = {OVLADAC_NORMALNY, OVLADAC_KLASICKY};
     MyselAI mysel[2];
     StatistikaHraca stat[2];
@@ -58,7 +60,7 @@ struct BehZapasu {
 };
 
 // Prepares the run on the loaded match (unpaused, the items allowed, both players free to act).
-void zacniBeh(BehZapasu* b, int ovladac0, int ovladac1);
+void zacniBeh(BehZapasu* b, Zapas* zapas, int ovladac0, int ovladac1);
 // One tick: both controllers, then the match's own tick, then the counting.
 void tikBehu(BehZapasu* b, int limitKola);
 // Plays until `kol` rounds are over (a round past limitKola ticks is a draw and both are put elsewhere).

@@ -15,9 +15,9 @@ static const int S = POLE_SIRKA + 1; // a row of the summed-area table
 // Ticks a figure is out of play after a teleport, counted as steps of the walk.
 static const int CENA_TELEPORTU = 10;
 
-static int pocetTeleportov() {
+static int pocetTeleportov(const Pole* pole) {
     int n = 0;
-    for (Teleport* t = zoznamTeleport; t; t = t->next)
+    for (Teleport* t = pole->zoznamTeleport; t; t = t->next)
         n++;
     return n;
 }
@@ -28,18 +28,18 @@ static uint32_t pridajDoPodpisu(uint32_t h, int x, int y, int w, int h2) {
     return h;
 }
 
-static uint32_t podpisPola() {
+static uint32_t podpisPola(const Pole* pole) {
     uint32_t h = 2166136261u;
-    for (Prekazka* p = zoznamPrekazok; p; p = p->next)
+    for (Prekazka* p = pole->zoznamPrekazok; p; p = p->next)
         if (p->x != -1) h = pridajDoPodpisu(h, p->x, p->y, p->w, p->h);
     h = pridajDoPodpisu(h, -2, -2, -2, -2);
-    for (Trubka* t = zoznamTrubka; t; t = t->next)
+    for (Trubka* t = pole->zoznamTrubka; t; t = t->next)
         if (t->x != -1) h = pridajDoPodpisu(h, t->x, t->y, t->w, t->h);
     h = pridajDoPodpisu(h, -3, -3, -3, -3);
-    for (Robot* r = zoznamRobot; r; r = r->next)
+    for (Robot* r = pole->zoznamRobot; r; r = r->next)
         h = pridajDoPodpisu(h, r->x, r->y, r->w, r->h);
     h = pridajDoPodpisu(h, -4, -4, -4, -4);
-    for (Teleport* t = zoznamTeleport; t; t = t->next)
+    for (Teleport* t = pole->zoznamTeleport; t; t = t->next)
         h = pridajDoPodpisu(h, t->x, t->y, t->w, t->h);
     return h;
 }
@@ -54,18 +54,19 @@ static void vyznac(std::vector<int32_t>& d, int x, int y, int w, int h) {
             d[yy * POLE_SIRKA + xx] = 1;
 }
 
-void aktualizujMapu(MapaPola* m) {
-    uint32_t podpis = podpisPola();
+void aktualizujMapu(const Pole* pole, MapaPola* m) {
+    m->pole = pole;
+    uint32_t podpis = podpisPola(pole);
     if (m->hotova && m->podpis == podpis) return;
     std::vector<int32_t> pixely(POLE_SIRKA * POLE_VYSKA, 0);
-    for (Prekazka* p = zoznamPrekazok; p; p = p->next)
+    for (Prekazka* p = pole->zoznamPrekazok; p; p = p->next)
         if (p->x != -1) vyznac(pixely, p->x, p->y, p->w, p->h);
-    for (Trubka* t = zoznamTrubka; t; t = t->next)
+    for (Trubka* t = pole->zoznamTrubka; t; t = t->next)
         if (t->x != -1) vyznac(pixely, t->x, t->y, t->w, t->h);
-    for (Robot* r = zoznamRobot; r; r = r->next)
+    for (Robot* r = pole->zoznamRobot; r; r = r->next)
         vyznac(pixely, r->x, r->y, r->w, r->h);
-    if (pocetTeleportov() < 2) // a lone teleport stands in the way like a wall
-        for (Teleport* t = zoznamTeleport; t; t = t->next)
+    if (pocetTeleportov(pole) < 2) // a lone teleport stands in the way like a wall
+        for (Teleport* t = pole->zoznamTeleport; t; t = t->next)
             vyznac(pixely, t->x, t->y, t->w, t->h);
     m->suma.assign(S * (POLE_VYSKA + 1), 0);
     for (int y = 0; y < POLE_VYSKA; y++)
@@ -88,8 +89,8 @@ static int sucet(const MapaPola* m, int x, int y, int w, int h) {
     return m->suma[y1 * S + x1] - m->suma[y0 * S + x1] - m->suma[y1 * S + x0] + m->suma[y0 * S + x0];
 }
 
-static int pevnaAnimacia(int x, int y, int w, int h) {
-    for (Animacia* a = zoznamAnimacia; a; a = a->next) {
+static int pevnaAnimacia(const Pole* pole, int x, int y, int w, int h) {
+    for (Animacia* a = pole->zoznamAnimacia; a; a = a->next) {
         bool pevna = a->snimka < a->slucka ? a->priechodnaPred == 0 : a->priechodnaPo == 0;
         if (pevna && koliziaObdlznikov(x, y, w, h, a->x, a->y, a->w, a->h)) return 1;
     }
@@ -98,7 +99,7 @@ static int pevnaAnimacia(int x, int y, int w, int h) {
 
 int jeVolnyObdlznik(const MapaPola* m, int x, int y, int w, int h) {
     if (!m->hotova) return 0;
-    return sucet(m, x, y, w, h) == 0 && !pevnaAnimacia(x, y, w, h);
+    return sucet(m, x, y, w, h) == 0 && !pevnaAnimacia(m->pole, x, y, w, h);
 }
 
 int jeVolneMiesto(const MapaPola* m, int x, int y) {
@@ -107,9 +108,9 @@ int jeVolneMiesto(const MapaPola* m, int x, int y) {
 }
 
 // The teleport a figure centred at (x, y) would enter, when two or more lead somewhere.
-static Teleport* teleportNa(int x, int y) {
-    if (pocetTeleportov() < 2) return nullptr;
-    for (Teleport* t = zoznamTeleport; t; t = t->next)
+static Teleport* teleportNa(const Pole* pole, int x, int y) {
+    if (pocetTeleportov(pole) < 2) return nullptr;
+    for (Teleport* t = pole->zoznamTeleport; t; t = t->next)
         if (koliziaObdlznikov(x - 15, y - 15, 30, 30, t->x, t->y, t->w, t->h)) return t;
     return nullptr;
 }
@@ -173,22 +174,22 @@ static void rozvin(Hladanie* h, int i) {
         setSmer(smer, &dx, &dy);
         int nx = x + dx * k, ny = y + dy * k;
         if (!jeVolneMiesto(h->m, nx, ny)) continue;
-        Teleport* t = teleportNa(nx, ny);
+        Teleport* t = teleportNa(h->m->pole, nx, ny);
         if (!t) {
             vloz(h, i, nx, ny, cena + 1);
             continue;
         }
-        for (Teleport* d = zoznamTeleport; d; d = d->next) {
+        for (Teleport* d = h->m->pole->zoznamTeleport; d; d = d->next) {
             if (d == t) continue;
             int vx = 0, vy = 0;
             vystupTeleportu(d, smer, &vx, &vy);
-            if (!teleportNa(vx, vy)) vloz(h, i, vx, vy, cena + 1 + CENA_TELEPORTU);
+            if (!teleportNa(h->m->pole, vx, vy)) vloz(h, i, vx, vy, cena + 1 + CENA_TELEPORTU);
         }
     }
 }
 
 // The step from place a to place b: a plain step, or the one into a teleport for a jump.
-static int krokMedzi(int a, int b, int k) {
+static int krokMedzi(const Pole* pole, int a, int b, int k) {
     int ax = a % POLE_SIRKA, ay = a / POLE_SIRKA, bx = b % POLE_SIRKA, by = b / POLE_SIRKA;
     if (ay == by && std::abs(bx - ax) == k) return bx > ax ? 6 : 4;
     if (ax == bx && std::abs(by - ay) == k) return by > ay ? 2 : 8;
@@ -196,7 +197,7 @@ static int krokMedzi(int a, int b, int k) {
     for (int smer : smery) {
         int dx = 0, dy = 0;
         setSmer(smer, &dx, &dy);
-        if (teleportNa(ax + dx * k, ay + dy * k)) return smer;
+        if (teleportNa(pole, ax + dx * k, ay + dy * k)) return smer;
     }
     return 0;
 }
@@ -208,7 +209,8 @@ static void zlozCestu(const MapaPola* m, int ciel, int start, int k, Cesta* out)
     for (int i = ciel; i != start && i >= 0; i = m->odkial[i]) {
         out->x.push_back(static_cast<int16_t>(i % POLE_SIRKA));
         out->y.push_back(static_cast<int16_t>(i / POLE_SIRKA));
-        out->smer.push_back(static_cast<int8_t>(m->odkial[i] >= 0 ? krokMedzi(m->odkial[i], i, k) : 0));
+        out->smer.push_back(
+            static_cast<int8_t>(m->odkial[i] >= 0 ? krokMedzi(m->pole, m->odkial[i], i, k) : 0));
     }
     std::reverse(out->x.begin(), out->x.end());
     std::reverse(out->y.begin(), out->y.end());

@@ -2,6 +2,7 @@
 // the shortest walk over the free places (teleports included) to a place that answers a goal.
 #pragma once
 #include <stdint.h>
+#include "pole.h"
 #include <vector>
 
 // The play field the figures walk on.
@@ -11,7 +12,8 @@ const int POLE_VYSKA = 430;
 // What stands still on the field (walls, pipes, robots, a lone teleport), summed over the pixels so a
 // box or a line of fire costs one look-up, and the search's scratch by pixel.
 struct MapaPola {
-    uint32_t podpis = 0; // of the fixed objects it was built from
+    const Pole* pole = nullptr; // the field it was last brought up to date with
+    uint32_t podpis = 0;        // of the fixed objects it was built from
     bool hotova = false;
     std::vector<int32_t> suma; // summed-area table, (POLE_SIRKA + 1) x (POLE_VYSKA + 1)
     std::vector<int32_t> znacka, cena, odkial;
@@ -22,7 +24,7 @@ struct MapaPola {
 };
 
 // Rebuilds the map when the field's fixed objects changed since it was built.
-void aktualizujMapu(MapaPola* m);
+void aktualizujMapu(const Pole* pole, MapaPola* m);
 // 1 when a figure centred at (x, y) stands inside the field and nothing blocks it there: the same
 // walls, solid animations, pipes, robots and lone teleports a player's step is stopped by.
 int jeVolneMiesto(const MapaPola* m, int x, int y);

@@ -42,11 +42,12 @@ int jeCistaLinia(const MapaPola* m, int x, int y, int smer, int tx, int ty, cons
     if (rw <= 0 || rh <= 0) return 1; // face to face: nothing fits between
     if (!jeVolnyObdlznik(m, rx, ry, rw, rh)) return 0;
     // Two teleports or more carry a shot elsewhere; a lone one lies in the map already.
-    if (zoznamTeleport && zoznamTeleport->next)
-        for (Teleport* t = zoznamTeleport; t; t = t->next)
+    const Pole* pole = m->pole;
+    if (pole->zoznamTeleport && pole->zoznamTeleport->next)
+        for (Teleport* t = pole->zoznamTeleport; t; t = t->next)
             if (koliziaObdlznikov(rx, ry, rw, rh, t->x, t->y, t->w, t->h)) return 0;
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
-        const Bulanec* b = armadaBulancov[i];
+    for (int i = 0; pole->armadaBulancov && pole->armadaBulancov[i]; i++) {
+        const Bulanec* b = pole->armadaBulancov[i];
         if (b == strelec || b == ciel || b->mrtvy != 0) continue;
         if (koliziaObdlznikov(rx, ry, rw, rh, b->x - 15, b->y - 15, 30, 30)) return 0;
     }

@@ -18,8 +18,8 @@ static const int CAS_TABU = 200;
 // A hunted target that moved this far from where the path was planned gets a new path.
 static const int POSUN_CIELA = 24;
 
-int nahodneAI(int n) {
-    return n > 0 ? rand() % n : 0;
+int nahodneAI(Pole* pole, int n) {
+    return n > 0 ? nahodne(&pole->nahoda, n) : 0;
 }
 
 void resetMysle(MyselAI* m, const PovahaAI& povaha) {
@@ -61,8 +61,8 @@ static bool maZbran(const Bulanec* p) {
 
 typedef KontextAI Kontext;
 
-static bool vNebezpeci(int x, int y) {
-    for (Vec* v = zoznamVeci; v; v = v->next)
+static bool vNebezpeci(const Pole* pole, int x, int y) {
+    for (Vec* v = pole->zoznamVeci; v; v = v->next)
         if ((v->typ == ZBRAN_MINA || v->typ == VEC_VYBUCH || v->typ == VEC_MAX_VYBUCH) &&
             koliziaObdlznikov(x - 25, y - 25, 50, 50, v->x, v->y, v->w, v->h))
             return true;
@@ -71,20 +71,20 @@ static bool vNebezpeci(int x, int y) {
 
 static int cenaNavyse(const void* k, int x, int y) {
     const Kontext* c = static_cast<const Kontext*>(k);
-    if (vNebezpeci(x, y)) return -1;
+    if (vNebezpeci(c->m->mapa.pole, x, y)) return -1;
     const MyselAI* m = c->m;
     // Not where it stands now: it must be able to step away from a place it got stuck near.
     for (int i = 0; i < MyselAI::POCET_TABU; i++)
         if (m->tabuCas[i] > 0 && vzdialenost(x, y, m->tabuX[i], m->tabuY[i]) <= 12 &&
             vzdialenost(x, y, c->p->x, c->p->y) > 8)
             return -1;
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
-        const Bulanec* q = armadaBulancov[i];
+    for (Bulanec** a = m->mapa.pole->armadaBulancov; a && *a; a++) {
+        const Bulanec* q = *a;
         if (q != c->p && q->mrtvy == 0 &&
             koliziaObdlznikov(x - 15, y - 15, 30, 30, q->x - 15, q->y - 15, 30, 30))
             return -1; // players stop a step as walls do
     }
-    int cena = jeVLiniiRobota(x - 15, y - 15) ? 8 : 0;
+    int cena = jeVLiniiRobota(m->mapa.pole, x - 15, y - 15) ? 8 : 0;
     // A careful opponent walks where the target's shot cannot meet it.
     if (m->povaha.uhyba && c->ciel && c->ciel->mrtvy == 0 && ohrozuje(&m->mapa, c->ciel, c->p, x, y))
         cena += 4;
@@ -115,10 +115,11 @@ static int ukryt(const void* k, int x, int y) {
 }
 
 // The item most worth the walk, and what it is worth for that walk.
-static const Vec* najlepsiaVec(const Bulanec* p, int* uzitok) {
+static const Vec* najlepsiaVec(const Pole* pole, const Bulanec* p, int* uzitok) {
     const Vec* naj = nullptr;
     *uzitok = 0;
-    for (const Vec* v = zoznamVeci; v; v = v->next) {
+    for (const Vec* v = pole->zoznamVeci; v; v = v->next) {
+        if (v->mimo) continue; // taken earlier in this tick
         int h = hodnotaVeci(p, v);
         if (h <= 0) continue;
         int u = h * 1000 / (vzdialenost(p->x, p->y, v->x + v->w / 2, v->y + v->h / 2) + 100);
@@ -129,7 +130,7 @@ static const Vec* najlepsiaVec(const Bulanec* p, int* uzitok) {
 
 static int vyberCiel(const Bulanec* p, const Bulanec* ciel, const MyselAI* m, const Vec** vec) {
     int uzitok = 0;
-    *vec = najlepsiaVec(p, &uzitok);
+    *vec = najlepsiaVec(m->mapa.pole, p, &uzitok);
     bool zivy = ciel && ciel->mrtvy == 0;
     // An item it walks to stays its goal while worth half what it took to choose it: a walk round a
     // wall first takes it further away.
@@ -196,7 +197,7 @@ static bool hladaj(const Bulanec* p, MyselAI* m) {
     m->bezPokroku = 0;
     if (r < 0) { // nowhere to go from here: a few steps anywhere free, then it looks again
         static const int smery[4] = {2, 4, 6, 8};
-        m->potulkaSmer = smery[nahodneAI(4)];
+        m->potulkaSmer = smery[nahodneAI(&m->zapas->pole, 4)];
         m->potulkaCas = 10;
         m->cesta.x.clear(), m->cesta.y.clear(), m->cesta.smer.clear();
         m->dalsi = 0;
@@ -253,12 +254,12 @@ static void nasleduj(Bulanec* p, MyselAI* m) {
         m->druh = CIEL_ZIADNY; // plans again next tick
         return;
     }
-    klavesaAkcia(p, c.smer[m->dalsi]);
+    klavesaAkcia(m->zapas, p, c.smer[m->dalsi]);
 }
 
 // A shot of someone else's that will reach the figure soon, flying along smer.
-static int hrozba(const Bulanec* p) {
-    for (Strela* s = zoznamStrel; s; s = s->next) {
+static int hrozba(const Pole* pole, const Bulanec* p) {
+    for (Strela* s = pole->zoznamStrel; s; s = s->next) {
         if (s->mimo != 0 || s->autor == p) continue;
         int sx = s->x + s->w / 2, sy = s->y + s->h / 2;
         bool vodorovne = s->dx != 0 && s->dy == 0, zvisle = s->dy != 0 && s->dx == 0;
@@ -274,7 +275,7 @@ static int hrozba(const Bulanec* p) {
 
 // Steps across an incoming shot's line, to the side with room; true when it did something about it.
 static bool uhni(Bulanec* p, MyselAI* m) {
-    int smer = hrozba(p);
+    int smer = hrozba(&m->zapas->pole, p);
     if (!smer) return false;
     int k = krokHraca(p);
     int a = smer == 6 || smer == 4 ? 8 : 4, b = negujSmer(a);
@@ -282,8 +283,8 @@ static bool uhni(Bulanec* p, MyselAI* m) {
         int dx = 0, dy = 0;
         setSmer(s, &dx, &dy);
         if (jeVolneMiesto(&m->mapa, p->x + dx * k * 3, p->y + dy * k * 3) &&
-            !vNebezpeci(p->x + dx * k, p->y + dy * k)) {
-            klavesaAkcia(p, s);
+            !vNebezpeci(&m->zapas->pole, p->x + dx * k, p->y + dy * k)) {
+            klavesaAkcia(m->zapas, p, s);
             m->druh = CIEL_ZIADNY; // the path starts from the new place
             return true;
         }
@@ -302,15 +303,16 @@ static bool strielaj(Bulanec* p, const Bulanec* ciel, MyselAI* m) {
         m->vLinii = 0;
         return false;
     }
-    if (m->vLinii++ == 0) m->reakciaTeraz = m->povaha.reakcia + nahodneAI(m->povaha.reakciaNavyse + 1);
+    if (m->vLinii++ == 0)
+        m->reakciaTeraz = m->povaha.reakcia + nahodneAI(&m->zapas->pole, m->povaha.reakciaNavyse + 1);
     if (m->vLinii <= m->reakciaTeraz) return false;
     if (p->smer != smer) {
-        klavesaAkcia(p, smer);
+        klavesaAkcia(m->zapas, p, smer);
         return true;
     }
     if (p->casStrelby > 10) return false; // a long reload: better move meanwhile
     p->zbran = zbran;
-    strielbaBulanec(p);
+    strielbaBulanec(m->zapas, p);
     return true;
 }
 
@@ -320,13 +322,14 @@ static void polozMinu(Bulanec* p, const Bulanec* ciel, const MyselAI* m) {
     if (vzdialenost(p->x, p->y, ciel->x, ciel->y) > 200) return;
     int stara = p->zbran;
     p->zbran = ZBRAN_BOMBA;
-    strielbaBulanec(p);
+    strielbaBulanec(m->zapas, p);
     if (p->naboje[stara] > 0) p->zbran = stara;
 }
 
-void akciaMysle(Bulanec* p, Bulanec* ciel, MyselAI* m) {
-    if (!p || !m || p->mrtvy != 0) return;
-    aktualizujMapu(&m->mapa);
+void akciaMysle(Zapas* zapas, Bulanec* p, Bulanec* ciel, MyselAI* m) {
+    if (!zapas || !p || !m || p->mrtvy != 0) return;
+    m->zapas = zapas;
+    aktualizujMapu(&zapas->pole, &m->mapa);
     for (int& cas : m->tabuCas)
         if (cas > 0) cas--;
     m->odPlanu++;
@@ -354,7 +357,7 @@ void akciaMysle(Bulanec* p, Bulanec* ciel, MyselAI* m) {
     if (zivy) polozMinu(p, ciel, m);
     if (m->potulkaCas > 0 && m->cesta.x.empty()) {
         m->potulkaCas--;
-        klavesaAkcia(p, m->potulkaSmer);
+        klavesaAkcia(m->zapas, p, m->potulkaSmer);
     } else {
         nasleduj(p, m);
     }

@@ -3,6 +3,7 @@
 // screen and moves and fires through the same steps and shots a player's keys give.
 #pragma once
 #include "cesta.h"
+#include "zapas.h"
 
 #include <cstddef>
 
@@ -36,6 +37,7 @@ struct KontextAI {
 
 // The opponent's memory between ticks, kept for one player of one match.
 struct MyselAI {
+    Zapas* zapas = nullptr; // the match it thinks in (set every tick)
     PovahaAI povaha{};
     MapaPola mapa;
     Cesta cesta;
@@ -62,6 +64,6 @@ struct MyselAI {
 
 void resetMysle(MyselAI* m, const PovahaAI& povaha);
 // One tick of the opponent p against the player ciel (null: nobody to fight).
-void akciaMysle(Bulanec* p, Bulanec* ciel, MyselAI* m);
-// The one source of chance of the computer opponent's thinking: 0..n-1.
-int nahodneAI(int n);
+void akciaMysle(Zapas* zapas, Bulanec* p, Bulanec* ciel, MyselAI* m);
+// The one source of chance of the computer opponent's thinking, the match's own: 0..n-1.
+int nahodneAI(Pole* pole, int n);

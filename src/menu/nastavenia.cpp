@@ -9,7 +9,9 @@
 #include "kurzor.h"
 #include "nastaveniaHodnoty.h"
 #include "nastaveniaSiete.h"
+#include "subory.h"
 #include "tapeta.h"
+#include "volby.h"
 #include "widget_button.h"
 #include "widget_check.h"
 #include "widget_label.h"
@@ -25,7 +27,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-static char cesta[256] = "";
+static char cesta[DLZKA_CESTY] = "";
 static SDL_Surface* g_ramcek = nullptr;
 static Button* cudlikOk = nullptr;
 // Indexed by item code; only the weapons 1..6 and the bonuses 8..13 have a box.
@@ -110,9 +112,11 @@ void initNastavenia() {
     }
     nacitajNastavenia();
     zapisHodnoty();
+    initVolby();
 }
 
 void quitNastavenia() {
+    quitVolby();
     quitHlasitost();
     quitSilaPocitaca();
     ulozNastavenia();
@@ -146,18 +150,17 @@ void odstranMriez(char* line) {
     if (m) *m = 0;
 }
 
-// One whole line of the file, cut at "#": a longer line keeps its first 255 characters and the rest
-// is skipped, so every read stays on its own line. 0 at the end of the file.
+// One whole line of the file, cut at "#": a longer line keeps its first velkost - 1 characters and
+// the rest is skipped, so every read stays on its own line; a NUL byte ends the line's text, not the
+// line. 0 at the end of the file.
 static int citajRiadok(FILE* f, char* riadok, int velkost) {
-    if (!fgets(riadok, velkost, f)) return 0;
-    size_t n = strlen(riadok);
-    if (n > 0 && riadok[n - 1] == '\n') {
-        riadok[n - 1] = 0;
-    } else {
-        int c;
-        while ((c = fgetc(f)) != EOF && c != '\n') {
-        }
+    int c = fgetc(f), n = 0, nula = 0;
+    if (c == EOF) return 0;
+    for (; c != EOF && c != '\n'; c = fgetc(f)) {
+        if (c == 0) nula = 1;
+        if (!nula && n < velkost - 1) riadok[n++] = (char)c;
     }
+    riadok[n] = 0;
     odstranMriez(riadok);
     return 1;
 }
@@ -211,9 +214,9 @@ static void citajSubor() {
     // An old file is rewritten once from the current values and read again; when the rewrite fails
     // reading ends and the values stay as they are.
     for (int pokus = 0;; pokus++) {
-        f = fopen(cesta, "r");
+        f = otvorNaCitanie(cesta, SUBOR_MALY);
         if (!f) {
-            fprintf(stderr, "subor %s sa neda otvorit pre citanie!\n", cesta);
+            if (errno == ENOENT) fprintf(stderr, "subor %s sa neda otvorit pre citanie!\n", cesta);
             return;
         }
         char riadok[256] = "", slovo1[256] = "", slovo2[256] = "";
@@ -299,8 +302,27 @@ void kresliNastavenia() {
     kresliTextfield(meno1);
     kresliTextfield(meno2);
     kresliButton(cudlikOk);
+    kresliVolby();
     kresliKurzor();
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
+}
+
+// After a change of language: every widget that follows a label moves with the label's new width.
+static void rozlozPodlaTextov() {
+    for (Label* l : {napisZbrane, napisBonusy, napisPocetKol, napisHracVpravo, napisHracVlavo, napisZvuky,
+                     napisHudba, napisAI})
+        obnovLabel(l);
+    pocetKolPis->x = 65 + napisPocetKol->w + 10;
+    meno1->x = 65 + napisHracVpravo->w + 10;
+    meno2->x = 65 + napisHracVlavo->w + 10;
+    cudlikZvuky->x = napisZvuky->x + napisZvuky->w + 10;
+    napisHudba->x = cudlikZvuky->x + 35;
+    cudlikHudba->x = napisHudba->x + napisHudba->w + 10;
+    napisAI->x = cudlikHudba->x + 35;
+    cudlikAI->x = napisAI->x + napisAI->w + 10;
+    posunHlasitost(cudlikZvuky->x - 12, cudlikHudba->x - 12, 438);
+    for (int code = 8; code <= 13; code++)
+        setCheckPopis(cudlik[code], 380, 300, Text(20 + code - 8));
 }
 
 // Which widgets may be changed follows the network state: a client takes the server's items and
@@ -335,6 +357,7 @@ void akciaNastavenia() {
     akciaCheck(cudlikAI);
     akciaSilaPocitaca(getNastaveniaSieteStav() == 0);
     akciaHlasitost();
+    if (akciaVolby()) rozlozPodlaTextov();
     if (isZmenilStav(cudlikHudba)) {
         zmenNastavenia();
         if (getStatus(cudlikHudba)) prehrajHudbu(HUDBA_MENU);

@@ -26,41 +26,51 @@ started() { [ -d "$T/home/Pomanci" ]; }
 
 version=$(sed -n 's/^project(pomanci VERSION \([0-9.]*\).*/\1/p' "$SRC/CMakeLists.txt")
 [ -n "$version" ] || fail "no version in CMakeLists.txt"
-run --version
-[ "$RC" -eq 0 ] && [ "$OUT" = "pomanci $version" ] && [ -z "$ERR" ] || fail "--version: $RC '$OUT' '$ERR'"
-started && fail "--version started the game"
+for args in --version -V; do
+  run $args
+  [ "$RC" -eq 0 ] && [ "$OUT" = "pomanci $version" ] && [ -z "$ERR" ] || fail "$args: $RC '$OUT' '$ERR'"
+  started && fail "$args started the game"
+done
 grep -q "^## $version (" "$SRC/NEWS.md" || fail "NEWS.md has no entry for $version"
 
 # --help wins wherever it stands, after valid arguments too.
-for args in "--help" "-client --help" "--scale 2 --help"; do
+for args in "--help" "-h" "-client --help" "--scale 2 --help" "--scale=3 -h"; do
   run $args
   [ "$RC" -eq 0 ] && [ -z "$ERR" ] || fail "'$args': status $RC, stderr '$ERR'"
   for want in "Usage: pomanci" "--scale N" "window scale 1, 2 or 3" "keytable.conf" "arrow keys" \
-              "POMANCI_DATA_DIR" "2200"; do
+              "POMANCI_DATA_DIR" "2200" "volume.conf" "-V, --version" "--scale=N" \
+              "SDL12COMPAT_WINDOW_SCALING"; do
     grep -qF -- "$want" "$T/out" || fail "'$args' does not print '$want'"
   done
   started && fail "'$args' started the game"
 done
 
-# Everything the game does not know, letter case included, ends with the usage on stderr.
-while IFS= read -r args; do
+# Everything the game does not know, letter case included, ends with one line on stderr that names
+# it and points to --help.
+while IFS='|' read -r args word; do
   run $args
   [ "$RC" -eq 2 ] || fail "'$args': status $RC, not 2"
   [ -z "$OUT" ] || fail "'$args' printed to stdout"
-  grep -q "^Usage: pomanci" "$T/err" || fail "'$args': no usage on stderr"
+  [ "$(wc -l <"$T/err")" -eq 1 ] || fail "'$args': not one line on stderr: $ERR"
+  grep -qF -- "'$word'; try 'pomanci --help'" "$T/err" || fail "'$args': $ERR"
   started && fail "'$args' started the game"
 done <<'CASES'
--SERVER
---bogus
-server
--client extra
---scale
---scale 0
---scale 4
---scale 2x
---scale -1
---HELP
---version=1
+-SERVER|-SERVER
+--bogus|--bogus
+server|server
+-client extra|extra
+--scale|
+--scale 0|0
+--scale 4|4
+--scale 2x|2x
+--scale -1|-1
+--scale=|
+--scale=4|4
+--scale=2x|2x
+--HELP|--HELP
+-H|-H
+-v|-v
+--version=1|--version=1
 CASES
 
 # start_at BINARY [VAR=VALUE...]: starts the game from $T/elsewhere, waits until it made its home
@@ -139,4 +149,56 @@ else
   [ "$(wc -l <"$T/err")" -eq 1 ] || fail "no data: more than one line"
   started && fail "no data: the game started"
 fi
+
+# The home folder by the XDG rules, the real binary started from another folder with no USERPROFILE:
+# a relative XDG_CONFIG_HOME is ignored (one line), missing folders are made with mode 0700, and a
+# start that cannot make the folder names the path and the reason and ends with status 1.
+# xdg_case XDG HOME WANT_FOLDER WANT_STDERR: "-" leaves a variable unset.
+xdg_case() {
+  rm -rf "$T/x" && mkdir -p "$T/x/elsewhere"
+  local e=(env -u USERPROFILE -u XDG_CONFIG_HOME -u HOME)
+  [ "$1" != - ] && e+=(XDG_CONFIG_HOME="$1")
+  [ "$2" != - ] && e+=(HOME="$2")
+  (cd "$T/x/elsewhere" && exec "${e[@]}" "$GAME_DIR/pomanci" >"$T/out" 2>"$T/err") &
+  GAME_PID=$!
+  for _ in $(seq 200); do
+    [ -d "$3" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -TERM "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null; GAME_PID=""
+  [ -d "$3" ] || fail "XDG '$1' HOME '$2': no home folder $3: $(cat "$T/err")"
+  [ "$(stat -c %a "$3")" = 700 ] || fail "XDG '$1': $3 has mode $(stat -c %a "$3")"
+  [ "$(stat -c %a "$(dirname "$3")")" = 700 ] || fail "XDG '$1': $(dirname "$3") has mode $(stat -c %a "$(dirname "$3")")"
+  if [ -n "$4" ]; then grep -qF -- "$4" "$T/err" || fail "XDG '$1': stderr lacks '$4': $(cat "$T/err")"; fi
+}
+xdg_case "$T/x/new/deep" - "$T/x/new/deep/Pomanci" ""
+xdg_case "rel/cfg" "$T/x/h" "$T/x/h/.config/Pomanci" "XDG_CONFIG_HOME=rel/cfg is not an absolute path: ignored"
+[ -e "$T/x/elsewhere/rel" ] && fail "a relative XDG_CONFIG_HOME was made in the start folder"
+xdg_case "" "$T/x/h2" "$T/x/h2/.config/Pomanci" ""
+mkdir -p "$T/y" && echo mine >"$T/y/Pomanci"
+(cd "$T" && env -u USERPROFILE XDG_CONFIG_HOME=$T/y timeout 20 "$GAME_DIR/pomanci" >"$T/out" 2>"$T/err")
+RC=$?
+[ "$RC" -eq 1 ] || fail "a file as the home folder: status $RC"
+grep -qx "Can't create home directory $T/y/Pomanci: it exists and is not a directory" "$T/err" ||
+  fail "a file as the home folder: $(cat "$T/err")"
+(cd "$T" && env -u USERPROFILE -u XDG_CONFIG_HOME -u HOME timeout 20 "$GAME_DIR/pomanci" >"$T/out" 2>"$T/err")
+RC=$?
+[ "$RC" -eq 1 ] && grep -q "HOME are not set" "$T/err" || fail "no home variables: status $RC, $(cat "$T/err")"
+
+# A display that cannot be opened, or none: one line saying so, status 1, no escape codes on the
+# terminal (SDL's own fallback is a text console driver), nothing started.
+for disp in ":9999" "" "nosuchhost:0"; do
+  rm -rf "$T/home" && mkdir -p "$T/home"
+  (cd "$T/elsewhere" && env -u SDL_VIDEODRIVER DISPLAY="$disp" TERM=xterm USERPROFILE=$T/home \
+    timeout 20 "$GAME_DIR/pomanci" >"$T/out" 2>"$T/err" </dev/null)
+  RC=$?
+  [ "$RC" -eq 1 ] || fail "DISPLAY='$disp': status $RC"
+  if [ -n "$disp" ]; then want="cannot open the display $disp"; else want="DISPLAY is not set"; fi
+  grep -qF "$want" "$T/err" || fail "DISPLAY='$disp': $(cat "$T/err")"
+  [ "$(wc -l <"$T/err")" -eq 1 ] || fail "DISPLAY='$disp': more than one line: $(cat "$T/err")"
+  [ -s "$T/out" ] && fail "DISPLAY='$disp': $(wc -c <"$T/out") bytes on stdout"
+  grep -q $'\e' "$T/err" && fail "DISPLAY='$disp': escape codes on stderr"
+  started && fail "DISPLAY='$disp': the game started"
+done
 echo "PASS"
