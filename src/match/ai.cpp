@@ -29,9 +29,6 @@ static void vystrel(Zapas* zapas, Bulanec* p) {
     strielbaBulanec(zapas, p);
 }
 
-// The memory of the computer-driven players of the running match, by player id.
-static std::vector<MyselAI> mysle;
-
 const PovahaAI& povahaSily(int sila) {
     static const PovahaAI povahy[POCET_SIL] = {
         {3, 3, 4, false, 8000, 150, false}, // classic: thinks not, but the normal's values stand in
@@ -41,10 +38,10 @@ const PovahaAI& povahaSily(int sila) {
     return povahy[sila >= 0 && sila < POCET_SIL ? sila : SILA_KLASICKA];
 }
 
-static MyselAI* myselHraca(const Bulanec* p) {
+static MyselAI* myselHraca(Zapas* zapas, const Bulanec* p) {
     if (p->id < 0 || p->id > 255) return nullptr;
-    if (static_cast<size_t>(p->id) >= mysle.size()) mysle.resize(p->id + 1);
-    return &mysle[p->id];
+    if (static_cast<size_t>(p->id) >= zapas->mysle.size()) zapas->mysle.resize(p->id + 1);
+    return &zapas->mysle[p->id];
 }
 
 void initAI(Zapas* zapas) {
@@ -52,7 +49,7 @@ void initAI(Zapas* zapas) {
     for (int i = 0; zapas->pole.armadaBulancov[i]; i++) {
         Bulanec* p = zapas->pole.armadaBulancov[i];
         if (p->ai != 1) continue;
-        if (MyselAI* m = myselHraca(p)) {
+        if (MyselAI* m = myselHraca(zapas, p)) {
             resetMysle(m, povahaSily(getNastaveniaSilaAI()));
             aktualizujMapu(&zapas->pole, &m->mapa); // built with the level, not in the first tick of play
         }
@@ -141,7 +138,8 @@ static Bulanec* prvyClovek(Zapas* zapas) {
 void akciaAI(Zapas* zapas, Bulanec* player) {
     if (!player) return;
     int sila = getNastaveniaSilaAI();
-    akciaAISila(zapas, player, sila, sila == SILA_KLASICKA ? nullptr : prvyClovek(zapas), myselHraca(player));
+    akciaAISila(zapas, player, sila, sila == SILA_KLASICKA ? nullptr : prvyClovek(zapas),
+                myselHraca(zapas, player));
 }
 
 void akciaAISila(Zapas* zapas, Bulanec* player, int sila, Bulanec* ciel, MyselAI* mysel) {

@@ -3,11 +3,11 @@
 // screen and moves and fires through the same steps and shots a player's keys give.
 #pragma once
 #include "cesta.h"
-#include "zapas.h"
 
 #include <cstddef>
 
 struct Bulanec;
+struct Zapas;
 
 // How a strength thinks: ticks before it fires at a line it has just got (and up to how many more at
 // random), how far off its aim may be, whether it aims ahead of a moving target, how many places one

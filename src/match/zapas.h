@@ -2,8 +2,10 @@
 // and the background. Match functions take it; the main thread writes it, at the tick.
 #pragma once
 #include "pole.h"
+#include "taktika.h"
 
 #include <SDL/SDL.h>
+#include <vector>
 
 struct Zapas {
     Pole pole;
@@ -15,6 +17,7 @@ struct Zapas {
     SDL_Surface* pozadie = nullptr; // owned
     char nazovLevelu[256] = "";     // the loaded level's name for messages, "" when not given
     bool hlasilPlnePole = false;    // the "no free place" message is printed once per level
+    std::vector<MyselAI> mysle;     // the computer-driven players' memory, by player id
 };
 
 // The match this program plays: the screens, the network and the program's top hand it on.
