@@ -49,8 +49,8 @@ TEST_F(SilaTest, TheFileNamesOneStrength) {
     }
 }
 
-// What is not a small regular file of ours is not read (a folder, a huge file, nothing at all), and a
-// missing file is no error to speak of.
+// What is not a small regular file of ours is not read (a folder, a big file), nor ever written over;
+// a missing file is no error to speak of.
 TEST_F(SilaTest, OnlyASmallRegularFileIsRead) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(citajSiluPocitaca(), -1);
@@ -61,9 +61,11 @@ TEST_F(SilaTest, OnlyASmallRegularFileIsRead) {
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
     remove(subor().c_str());
     ASSERT_EQ(mkdir(subor().c_str(), 0700), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(citajSiluPocitaca(), -1) << "a folder";
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(citajSiluPocitaca(), -1) << "a folder (the refusal was said once for the path)";
+    EXPECT_EQ(ulozSiluPocitaca(SILA_TAZKA), 0) << "what was refused is not written over";
+    struct stat st;
+    ASSERT_EQ(stat(subor().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
     rmdir(subor().c_str());
 }
 

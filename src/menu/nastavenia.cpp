@@ -320,6 +320,7 @@ static void rozlozPodlaTextov() {
     cudlikHudba->x = napisHudba->x + napisHudba->w + 10;
     napisAI->x = cudlikHudba->x + 35;
     cudlikAI->x = napisAI->x + napisAI->w + 10;
+    posunSilaPocitaca(cudlikAI->x + 32, 416);
     posunHlasitost(cudlikZvuky->x - 12, cudlikHudba->x - 12, 438);
     for (int code = 8; code <= 13; code++)
         setCheckPopis(cudlik[code], 380, 300, Text(20 + code - 8));

@@ -4,15 +4,12 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
+#include "subory.h"
 #include "w32func.h"
 #include "widget_label.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 static const char* const SLOVA[POCET_SIL] = {"classic", "normal", "hard"};
 static const int TEXTY[POCET_SIL] = {TEXT_SILA_KLASICKA, TEXT_SILA_NORMALNA, TEXT_SILA_TAZKA};
@@ -37,17 +34,13 @@ int silaZTextu(const char* text) {
 int citajSiluPocitaca() {
     char cesta[600];
     cestaSuboru(cesta, sizeof cesta);
-    int fd = open(cesta, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) fprintf(stderr, "subor %s sa neda otvorit: %s\n", cesta, strerror(errno));
-        return -1;
-    }
-    struct stat st;
+    FILE* f = otvorNaCitanie(cesta, MAX_SUBOR); // it names a refused file itself
+    if (!f) return -1;
     char text[MAX_SUBOR + 1] = "";
-    ssize_t n = -1;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= MAX_SUBOR) n = read(fd, text, MAX_SUBOR);
-    close(fd);
-    int sila = n >= 0 ? silaZTextu(text) : -1;
+    size_t n = fread(text, 1, MAX_SUBOR, f);
+    text[n] = 0;
+    fclose(f);
+    int sila = silaZTextu(text);
     if (sila < 0) fprintf(stderr, "subor %s nehovori classic, normal ani hard, beriem normal\n", cesta);
     return sila;
 }
@@ -56,6 +49,7 @@ int ulozSiluPocitaca(int sila) {
     if (sila < 0 || sila >= POCET_SIL) return 0;
     char cesta[600], text[32];
     cestaSuboru(cesta, sizeof cesta);
+    if (jeOdmietnuty(cesta)) return 0; // what is there is no file of ours: it stays
     int n = snprintf(text, sizeof text, "%s\n", SLOVA[sila]);
     return zapisSubor(cesta, text, (size_t)n, "subor %s sa neda otvorit pre zapis!\n");
 }
@@ -73,6 +67,13 @@ void initSilaPocitaca(int x, int y) {
     int sila = citajSiluPocitaca();
     nastavSilu(sila >= 0 ? sila : SILA_NORMALNA);
     stlacene = 0;
+}
+
+void posunSilaPocitaca(int x, int y) {
+    if (!napis) return;
+    napis->x = x;
+    napis->y = y;
+    nastavSilu(nastaveniaHodnoty.silaAI); // the word in the language now chosen
 }
 
 void quitSilaPocitaca() {
