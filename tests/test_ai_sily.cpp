@@ -103,8 +103,8 @@ TEST_F(SilyTest, FindsTheWayOnHandMadeFields) {
         }
 }
 
-// The search's free places are a player's: on every shipped level, at every place of a 4-pixel grid, the
-// map says free exactly where walls, solid animations, pipes and robots let a figure stand.
+// The search's free places are a player's: on every shipped level, at every pixel of the field, the map
+// says free exactly where walls, solid animations, pipes and robots let a figure stand.
 TEST_F(SilyTest, TheMapSeesWhatStopsAPlayer) {
     const char* levely[] = {"level01-meadow", "level02-crypt", "level03-forest", "level04-factory",
                             "level05-space",  "level06-sewer", "level07-ice",    "level08-temple"};
@@ -120,8 +120,8 @@ TEST_F(SilyTest, TheMapSeesWhatStopsAPlayer) {
         Bulanec sonda = *hrac(0);
         sonda.bonus = 0;
         int rozdielov = 0, volnych = 0;
-        for (int y = 15; y <= POLE_VYSKA - 15; y += 4)
-            for (int x = 15; x <= POLE_SIRKA - 15; x += 4) {
+        for (int y = 15; y <= POLE_VYSKA - 15; y++)
+            for (int x = 15; x <= POLE_SIRKA - 15; x++) {
                 sonda.x = x, sonda.y = y;
                 bool hrac = !koliziaBulanecStena(P(), &sonda, 0, 0) &&
                             !koliziaBulanecAnimacia(P(), &sonda, 0, 0) &&
@@ -136,7 +136,7 @@ TEST_F(SilyTest, TheMapSeesWhatStopsAPlayer) {
                 if (hrac != (jeVolneMiesto(&mapa, x, y) != 0)) rozdielov++;
             }
         EXPECT_EQ(rozdielov, 0) << meno;
-        EXPECT_GT(volnych, 1000) << meno;
+        EXPECT_GT(volnych, 16000) << meno;
     }
 }
 
