@@ -4,7 +4,7 @@
 # Prints one line per player per run (wins, shots, shots whose every projectile ended on a wall or
 # obstacle, ticks stuck, thinking cost per tick). Usage: ai_zapasy.sh BUILD_DIR [ROUNDS] [SEED]
 set -euo pipefail
-build=${1:?build folder}
+build=$(cd "${1:?build folder}" && pwd)
 kol=${2:-100}
 semienko=${3:-1}
 runner=$build/bench/zapas_ai
