@@ -176,10 +176,24 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
                                  "Click a slot and press a key; a right click clears it.",
                                  "The key table could not be saved.",
                                  "Every action needs a key: %s has none.",
+                                 "Find games",
+                                 "Searching...",
+                                 "No games found. Perhaps:",
+                                 "no server on this network,",
+                                 "a firewall blocks UDP on the port,",
+                                 "the server is on another port.",
                                  "classic",
                                  "normal",
                                  "hard"};
     const int n = (int)(sizeof stare / sizeof stare[0]);
+    // A newer file names every later id; one with a row left empty and the rest missing falls back.
+    std::string vsetky;
+    std::vector<std::string> pismena, prazdny;
+    for (int i = 0; i < n; i++) {
+        pismena.push_back(std::string(1, (char)('A' + i)));
+        vsetky += pismena.back() + "\n";
+        prazdny.push_back(i == 0 ? "A" : i == 2 ? "C" : stare[i]);
+    }
     ASSERT_EQ(n, POCET_TEXTOV - POCET_STARYCH_TEXTOV);
     std::string hlavicka = "font F.ttf 12\n";
     for (int id = 0; id < POCET_STARYCH_TEXTOV; id++)
@@ -190,10 +204,8 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
         std::vector<std::string> cakane;
     } pripady[] = {
         {"old file", "", {stare, stare + n}},
-        {"new file", "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}},
-        {"one empty row, the rest missing",
-         "A\n\nC\n",
-         {"A", "Next", "C", "Ok", "player", "Name", "Score", "Results", stare[8], stare[9]}},
+        {"new file", vsetky, pismena},
+        {"one empty row, the rest missing", "A\n\nC\n", prazdny},
     };
     for (const Pripad& p : pripady) {
         domovSJazykom("xx\n");

@@ -66,6 +66,7 @@ static const Obrazovka obrazovky[] = {
 
 static void pripravObrazovku(unsigned int n) {
     if (n == MIESTO_AUTORY) nastavTitulky();
+    if (n != MIESTO_NASTAVENIA_SIETE) zastavHladanieHier(); // the search runs only on its screen
 }
 
 // A network match ends on the results; a local one offers the winner to the high-score table.

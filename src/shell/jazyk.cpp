@@ -120,6 +120,12 @@ static const char* const zaloznyText[POCET_TEXTOV] = {
     "Click a slot and press a key; a right click clears it.",
     "The key table could not be saved.",
     "Every action needs a key: %s has none.",
+    "Find games",
+    "Searching...",
+    "No games found. Perhaps:",
+    "no server on this network,",
+    "a firewall blocks UDP on the port,",
+    "the server is on another port.",
     "classic",
     "normal",
     "hard"};

@@ -38,11 +38,17 @@
 #define TEXT_OVLADANIE_NAVOD 91
 #define TEXT_ZAPIS_ZLYHAL 92
 #define TEXT_AKCIA_BEZ_KLAVESY 93 // one %s: the action
+#define TEXT_NAJDI_HRY 94
+#define TEXT_HLADAM_HRY 95
+#define TEXT_ZIADNA_HRA 96
+#define TEXT_DOVOD_ZIADNY_SERVER 97
+#define TEXT_DOVOD_FIREWALL 98
+#define TEXT_DOVOD_INY_PORT 99
 #define POCET_STARYCH_TEXTOV 59
-#define TEXT_SILA_KLASICKA 94 // the computer opponent's strengths
-#define TEXT_SILA_NORMALNA 95
-#define TEXT_SILA_TAZKA 96
-#define POCET_TEXTOV 97
+#define TEXT_SILA_KLASICKA 100 // the computer opponent's strengths
+#define TEXT_SILA_NORMALNA 101
+#define TEXT_SILA_TAZKA 102
+#define POCET_TEXTOV 103
 
 struct Jazyk {
     char kod[3];

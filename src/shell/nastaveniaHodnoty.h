@@ -13,6 +13,7 @@ struct NastaveniaHodnoty {
     int pocetHracov; // clients a server waits for
     int port;
     char levelServera[256]; // the level file a server announces: the one started on the level selection
+    char titulServera[256]; // and that level's title, as the level selection shows it
     int silaAI;             // the computer opponent's strength: 0 classic, 1 normal, 2 hard
 };
 extern NastaveniaHodnoty nastaveniaHodnoty;
@@ -32,3 +33,4 @@ const char* getIPAdresaServera();
 int getPocetHracovKtoriSaPripoja();
 int getSietovyPortServera();
 const char* getLevelServera();
+const char* getTitulServera();
