@@ -348,6 +348,7 @@ TEST_F(Widgety, TextfieldTypingRules) {
         {"backspace and a letter in one tick", {BACKSPACE, {SDLK_a, 'a'}}, "xyz", "xya"},
         {"backspace on empty", {BACKSPACE}, "", ""},
         {"left, then insert", {LEFT, {SDLK_b, 'b'}}, "ac", "abc"},
+        {"the cursor moves on with what it types", {LEFT, {SDLK_x, 'x'}, {SDLK_y, 'y'}}, "ab", "axyb"},
         {"home, then insert", {HOME, {SDLK_x, 'x'}}, "abc", "xabc"},
         {"home, end, then insert", {HOME, END, {SDLK_d, 'd'}}, "abc", "abcd"},
         {"delete at the cursor", {HOME, DELETE}, "abc", "bc"},
