@@ -9,6 +9,7 @@
 #include "panel.h"
 #include "protokol.h"
 #include "prekazka.h"
+#include "snimka.h"
 #include "strela.h"
 #include "vec.h"
 
@@ -60,6 +61,7 @@ void pripravPole(int strel, int lopt, int laserov) {
     static Bulanec* strelec = nullptr; // a shooter outside the match
     if (!getZapas()->pole.armadaBulancov) {
         srand(7);
+        setSemienkoZapasu(true, 7);
         setLimitKol(1000000);
         nacitajLevel(getZapas(), level.data());
         vytvorBulancov(getZapas(), 2, 0);
@@ -78,8 +80,11 @@ void pripravPole(int strel, int lopt, int laserov) {
     while (getZapas()->pole.zoznamStrel)
         odstranStrelu(&getZapas()->pole, getZapas()->pole.zoznamStrel->id);
     // Two fields in turn, so that every frame changes pixels on the display.
+    // The match's own numbers are seeded with the placement's, so every run measures the same field.
     static int ktore = 0;
-    srand(7 + (ktore++ & 1));
+    int k = ktore++ & 1;
+    srand(7 + k);
+    zasejZapas(getZapas(), 7 + (uint64_t)k);
     for (int i = 0; i < laserov; i++) {
         strelec->x = 60;
         strelec->y = 60 + 150 * i;
@@ -113,7 +118,7 @@ int pocetObdlznikov() {
 
 void zmeraj(benchmark::State& state, int strely, int lasery, int kroky) {
     pripravSdl();
-    double obdlzniky = 0;
+    double obdlzniky = 0, zmenenych = 0;
     for (auto _ : state) {
         state.PauseTiming();
         pripravPole(strely, 3, lasery);
@@ -126,11 +131,15 @@ void zmeraj(benchmark::State& state, int strely, int lasery, int kroky) {
             obdlzniky += pocetObdlznikov();
             state.ResumeTiming();
             akciaPrekresli(&zoznamPrekresli);
+            state.PauseTiming();
+            zmenenych += testPocetZmenenych();
+            state.ResumeTiming();
         }
         if (kroky & BOMBBALL) koliziaStrelaBombBall(&getZapas()->pole);
     }
     // Rectangles queued by a tick + frame, before the push joins them.
     state.counters["rects"] = benchmark::Counter(obdlzniky, benchmark::Counter::kAvgIterations);
+    state.counters["redrawn"] = benchmark::Counter(zmenenych, benchmark::Counter::kAvgIterations);
 }
 
 void BM_TickAndFrame(benchmark::State& state) {
