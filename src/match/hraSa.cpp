@@ -221,6 +221,9 @@ void kresliHraSa(Zapas* zapas) {
             kresliObrazok(g_pauza, nullptr, 211, 217, 0);
         }
     }
+    // Held Tab shows everybody's score; the pause shows it beside the chat.
+    if (jeSiet() && siet && siet->kresliTabulku && (zapas->pauza || SDL_GetKeyState(nullptr)[SDLK_TAB]))
+        siet->kresliTabulku(zapas->pauza);
     pridajPrekresli(&zoznamPrekresli, 211, 217, 219, 46);
     if (zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[0]) {
         if (jeSiet()) {
