@@ -12,6 +12,7 @@
 #include "tabulkaSkore.h"
 #include "objavovanie.h"
 #include "vec.h"
+#include "widget_button.h"
 
 #include <SDL/SDL_thread.h>
 #include <algorithm>
@@ -977,7 +978,17 @@ void ukazNaChvilu(const char* text, bool potomKoniec) {
     chvila.potomKoniec = chvila.potomKoniec || potomKoniec;
 }
 
+// The notice that ends the game goes at once on its Ok, below the message line.
+static Button* tlacidloOk = nullptr;
+
+void kresliNadZapasom() {
+    if (chvila.tikov == 0 || !chvila.potomKoniec) return;
+    if (!tlacidloOk) tlacidloOk = newButton(257, 274, Text(TEXT_OK));
+    kresliButton(tlacidloOk);
+}
+
 static void chvilaUplynula() {
+    if (chvila.potomKoniec && chvila.tikov > 1 && tlacidloOk && isKlik(tlacidloOk)) chvila.tikov = 1;
     if (chvila.tikov == 0 || --chvila.tikov > 0) return;
     odstranSpravu();
     if (chvila.potomKoniec) rozpojSiet(0);
