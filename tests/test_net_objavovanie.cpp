@@ -380,6 +380,22 @@ TEST_F(OdpovedacTest, TheCountFollowsTheClientsAndAStoppedResponderFreesThePort)
     zastavOdpovedac(o);
 }
 
+// A server hosted again at once on the same port answers for the new game: the ended one gave the
+// port up when it ended, not only when its last thread was gone.
+TEST_F(OdpovedacTest, HostingAgainAtOnceAnswersForTheNewGame) {
+    spustiServer(2);
+    Ponuka p{};
+    ASSERT_TRUE(opytaj(u, port, &p));
+    EXPECT_EQ(p.miesta, 3);
+    testing::internal::CaptureStdout();
+    spustiServer(1);
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("nemozem obsadit UDP port"), std::string::npos) << out;
+    ASSERT_TRUE(opytaj(u, port, &p, 2));
+    EXPECT_EQ(p.miesta, 2);
+}
+
 // A level file name longer than an answer's field is cut before the letter that does not fit.
 TEST_F(OdpovedacTest, LongTextsAreCutAtAWholeLetter) {
     std::string e;
