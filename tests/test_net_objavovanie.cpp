@@ -322,8 +322,10 @@ TEST_F(OdpovedacTest, MalformedOversizedAndStrayDatagramsGetNoAnswer) {
     Ponuka p{};
     ASSERT_TRUE(citajOdpoved(d.data(), (int)d.size(), &nonce, &p)) << d;
     EXPECT_EQ(nonce, 0xabcdef01u);
-    EXPECT_EQ(pocet(true), 1);
+    // The answer may arrive before the responder has counted it; the drops came before it.
     EXPECT_EQ(pocet(false), (int)(sizeof zle / sizeof zle[0]));
+    EXPECT_TRUE(cakaj([&] { return pocet(true) >= 1; }));
+    EXPECT_EQ(pocet(true), 1);
 }
 
 // One address is answered a burst and then a few a second; a flood from many addresses is capped as a
@@ -388,7 +390,9 @@ TEST_F(OdpovedacTest, HostingAgainAtOnceAnswersForTheNewGame) {
     ASSERT_TRUE(opytaj(u, port, &p));
     EXPECT_EQ(p.miesta, 3);
     testing::internal::CaptureStdout();
+    zamkniHru(); // as the level screen's action does: the tick applies the first game's news meanwhile
     spustiServer(1);
+    odomkniHru();
     fflush(stdout);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.find("nemozem obsadit UDP port"), std::string::npos) << out;
