@@ -147,7 +147,21 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
                                  "Score",
                                  "Results",
                                  "A server takes 0 to %d clients.",
-                                 "Connection to the server failed."};
+                                 "Connection to the server failed.",
+                                 "Demos",
+                                 "Level",
+                                 "Date",
+                                 "Players",
+                                 "Length",
+                                 "No demos yet: every match is recorded here.",
+                                 "This demo cannot be played: %s",
+                                 "The replay differs from the recording at tick %u: %s.",
+                                 "the round or the pause",
+                                 "the players",
+                                 "the items",
+                                 "the projectiles",
+                                 "paused",
+                                 "Space pause · 1, 2, 3 speed · Esc back"};
     const int n = (int)(sizeof stare / sizeof stare[0]);
     ASSERT_EQ(n, POCET_TEXTOV - POCET_STARYCH_TEXTOV);
     std::string hlavicka = "font F.ttf 12\n";

@@ -135,22 +135,26 @@ TEST_F(ZvukyTest, ASoundIsReadAtItsFirstPlayAndKeptAfterIt) {
     EXPECT_TRUE(konci(zahraj(ZVUK_SMRT), nenacitany)) << "not read before its first play";
 }
 
-TEST_F(ZvukyTest, ReloadSoundIsChosenByOneRandomNumber) {
+// The reload sound picks one of its two samples from a sequence of its own: the match's random numbers
+// stay the same whether the sound is on or off, so a match replays alike either way.
+TEST_F(ZvukyTest, ReloadSoundIsChosenWithoutTheMatchsRandomNumbers) {
     ASSERT_EQ(unlink("./sound/gun2.ogg"), 0);
     spusti();
     Mix_Volume(-1, 0);
     srand(7);
-    int neparne = 0;
-    for (int i = 0; i < 12; i++)
-        neparne += rand() % 2;
+    int po[12];
+    for (int& x : po)
+        x = rand();
     srand(7);
     int chyby = 0;
     for (int i = 0; i < 12; i++) {
         chyby += konci(zahraj(ZVUK_NABYJA_SA), nenacitany); // the first miss also names the file
         Mix_HaltChannel(-1);
     }
-    EXPECT_EQ(chyby, neparne);
-    EXPECT_GT(neparne, 0);
+    for (int x : po)
+        EXPECT_EQ(rand(), x);
+    EXPECT_GT(chyby, 0);  // the missing sample was chosen
+    EXPECT_LT(chyby, 12); // and so was the other one
 }
 
 TEST_F(ZvukyTest, MenuMusicIsNotRestartedAndFollowsItsSwitch) {

@@ -19,6 +19,11 @@
 #include "siet.h"
 
 #include "autory.h"
+#include "dema.h"
+#include "demoZapasu.h"
+#include "prehravanie.h"
+#include "spustenie.h"
+#include "zvuky.h"
 #include "mainMenu.h"
 #include "nastavenia.h"
 #include "suborLevel.h"
@@ -50,14 +55,19 @@ static const Obrazovka obrazovky[] = {
     {akciaTabulka, kresliTabulka, 1},                 // MIESTO_TABULKA
     {akciaAutory, kresliAutory, 0},                   // MIESTO_AUTORY
     {akciaVyhodnotenie, kresliVyhodnotenie, 1},       // MIESTO_VYHODNOTENIE
+    {nullptr, nullptr, 0},                            // MIESTO_KONIEC
+    {akciaDema, kresliDema, 1},                       // MIESTO_DEMA
+    {akciaPrehravania, kresliPrehravania, 0},         // MIESTO_PREHRAVANIE
 };
 
 static void pripravObrazovku(unsigned int n) {
     if (n == MIESTO_AUTORY) nastavTitulky();
+    if (n == MIESTO_DEMA) nacitajDema();
 }
 
 // A network match ends on the results; a local one offers the winner to the high-score table.
 static void poZapase(int ako) {
+    if (demoPrehrava()) return; // the replay screen leads on
     if (ako == 2) { // no results of a match that never began
         setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
         return;
@@ -129,10 +139,18 @@ int SDL_main(int argc, char** argv) {
     initTextfield();
     initAudio();
     initHudba();
+    initDema();
 
     zmenNastavenia();
     zapojProgram();
+    const char* demo = getDemoZPrikazovehoRiadku();
+    if (demo && getKontrolaDema()) {
+        setZvukyStatus(0);
+        exit(skontrolujDemo(demo));
+    }
+    demoNahravanie(1);
     setMiesto_v_hre(MIESTO_MENU);
+    if (demo) prehrajDemo(demo, MIESTO_DEMA);
 
     if (argc > 1 && argv[1]) {
         if (strcmp(argv[1], "-server") == 0)
@@ -175,6 +193,7 @@ void vsetkoZabal() {
     quitTextfield();
     quitAudio();
     quitHudba();
+    quitDema();
 
     if (levelVyvojar) destroySubor(levelVyvojar);
     levelVyvojar = nullptr;
@@ -192,7 +211,11 @@ static void stlacenyEscape() {
             quitLevel();
         }
     }
-    if (miesto_v_hre == MIESTO_VYBER_LEVEL) setMiesto_v_hre(MIESTO_MENU);
+    if (miesto_v_hre == MIESTO_VYBER_LEVEL || miesto_v_hre == MIESTO_DEMA) setMiesto_v_hre(MIESTO_MENU);
+    if (miesto_v_hre == MIESTO_PREHRAVANIE) {
+        Zamok z(mutex_akcia);
+        opustiPrehravanie();
+    }
 }
 
 static int drziF1 = 0;

@@ -20,7 +20,8 @@
 #endif
 
 static const char* const USAGE =
-    "Usage: pomanci [-server | -client | -none] [--scale N]\n"
+    "Usage: pomanci [-server | -client | -none] [--scale N] [--play FILE]\n"
+    "       pomanci --replay-check FILE\n"
     "       pomanci --help | --version\n"
     "\n"
     "Pomanci is a two-player arena shooter: both players on one keyboard, against the\n"
@@ -32,6 +33,10 @@ static const char* const USAGE =
     "  -none       start with network play off\n"
     "              (only the first argument sets the network mode)\n"
     "  --scale N   window scale 1, 2 or 3\n"
+    "  --play FILE replay a demo (every match is recorded into the demos folder)\n"
+    "  --replay-check FILE\n"
+    "              replay a demo with no window as fast as possible; exit 0 when it\n"
+    "              plays exactly as recorded, 1 otherwise\n"
     "  --help      print this help and exit\n"
     "  --version   print the version and exit\n"
     "\n"
@@ -44,7 +49,8 @@ static const char* const USAGE =
     "\n"
     "Files:\n"
     "  $USERPROFILE/Pomanci, else $XDG_CONFIG_HOME/Pomanci, else ~/.config/Pomanci:\n"
-    "    language, keytable.conf (the key bindings), pomanci.conf (the settings), hiscore\n"
+    "    language, keytable.conf (the key bindings), pomanci.conf (the settings), hiscore,\n"
+    "    demos/ (the last 20 matches)\n"
     "  Game data: $POMANCI_DATA_DIR, the program's own folder, or " POMANCI_DATA_INSTALL "\n"
     "\n"
     "Network play uses TCP port 2200 by default; see pomanci(6).\n";
@@ -64,6 +70,29 @@ static int chybaPouzitia(const char* slovo) {
     return 2;
 }
 
+static std::string demoZPrikazu;
+static int kontrolaDema = 0;
+
+const char* getDemoZPrikazovehoRiadku() {
+    return demoZPrikazu.empty() ? nullptr : demoZPrikazu.c_str();
+}
+
+int getKontrolaDema() {
+    return kontrolaDema;
+}
+
+static std::string pracovnyAdresar();
+
+// The demo's path made absolute: the game changes into its data folder before it reads the file.
+static void zapamatajDemo(const char* cesta, int kontrola) {
+    demoZPrikazu = cesta[0] == '/' ? std::string(cesta) : pracovnyAdresar() + "/" + cesta;
+    kontrolaDema = kontrola;
+    if (kontrola) { // no window and no sound device
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+}
+
 int spracujPrikazovyRiadok(int argc, char** argv) {
     int skala = 0;
     for (int i = 1; i < argc; i++) {
@@ -78,6 +107,15 @@ int spracujPrikazovyRiadok(int argc, char** argv) {
         }
         // A network word after the first argument is accepted and, as always, not read.
         if (jeSietovyRezim(a)) continue;
+        if (strcmp(a, "--play") == 0 || strcmp(a, "--replay-check") == 0) {
+            if (i + 1 >= argc || !argv[i + 1][0]) {
+                fprintf(stderr, "pomanci: %s takes a demo file\n\n%s", a, USAGE);
+                return 2;
+            }
+            zapamatajDemo(argv[i + 1], strcmp(a, "--replay-check") == 0);
+            i++;
+            continue;
+        }
         if (strcmp(a, "--scale") == 0) {
             skala = i + 1 < argc ? citajSkalu(argv[i + 1]) : 0;
             if (!skala) {

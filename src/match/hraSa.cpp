@@ -6,6 +6,7 @@
 #include "animacia.h"
 #include "bulanec.h"
 #include "citanie.h"
+#include "demoZapasu.h"
 #include "geometria.h"
 #include "hudba.h"
 #include "interface.h"
@@ -93,6 +94,7 @@ void quitHraSa() {
     }
     if (g_pauza) SDL_FreeSurface(g_pauza);
     g_pauza = nullptr;
+    demoKoniecZapasu(); // a match cut short by the window's close keeps its demo
     // The program may end in the middle of a match (the window closed): its background goes too.
     if (g_bg) SDL_FreeSurface(g_bg);
     g_bg = nullptr;
@@ -131,6 +133,10 @@ void setLimitKol(int n) {
     limitKol = n;
 }
 
+const char* getMenoLevelu() {
+    return nazovLevelu;
+}
+
 void setNazovLevelu(const char* nazov) {
     snprintf(menoDalsieho, sizeof menoDalsieho, "%s", nazov ? nazov : "");
 }
@@ -153,7 +159,7 @@ static int jeSiet() {
     return getNastaveniaSieteStav() != 0;
 }
 
-static int aktualnyLimitKol() {
+int getLimitKol() {
     if (limitKol >= 0) return limitKol;
     return jeSiet() && siet ? siet->pocetKol() : getNastaveniaPocetKol();
 }
@@ -192,7 +198,7 @@ void akciaHraSa() {
     }
     if (casPauza > 0) casPauza--;
     if (pauza && jeSiet() && siet) siet->akciaChat();
-    if (kolo >= aktualnyLimitKol()) {
+    if (kolo >= getLimitKol()) {
         if (casovacKoniec == 0) {
             skonciHudbu();
             prehrajZvuk(ZVUK_OPENING);
@@ -200,6 +206,7 @@ void akciaHraSa() {
         casovacKoniec++;
     }
     if (jeSiet() && siet && siet->koniec()) casovacKoniec = KONIEC_ZAPASU;
+    demoPoTiku();
     if (casovacKoniec >= KONIEC_ZAPASU) quitLevel();
 }
 
@@ -237,31 +244,44 @@ void kresliHraSa() {
 
 // --- keyboard
 
-// Actions of one player, from the up key to the weapon switch, starting at key action `prva`.
-static void klavesyHraca(Bulanec* p, int prva) {
+// The held actions of one player, from the up key to the weapon switch, starting at key action `prva`:
+// bit i for action prva + i (the DEMO_* bits).
+static unsigned citajKlavesyHraca(int prva) {
+    unsigned v = 0;
+    for (int i = 0; i < 6; i++)
+        if (isStlacilKlaves(prva + i)) v |= 1u << i;
+    return v;
+}
+
+static void klavesyHraca(Bulanec* p, unsigned v) {
     static const int smery[4] = {8, 6, 4, 2};
     for (int i = 0; i < 4; i++)
-        if (isStlacilKlaves(prva + i)) klavesaAkcia(p, smery[i]);
-    if (isStlacilKlaves(prva + 4)) klavesaAkcia(p, 0);
-    if (isStlacilKlaves(prva + 5) && p->casPrehodenia == 0) {
+        if (v & (1u << i)) klavesaAkcia(p, smery[i]);
+    if (v & DEMO_STRELA) klavesaAkcia(p, 0);
+    if ((v & DEMO_PREHOD) && p->casPrehodenia == 0) {
         prehodZbran(p);
         p->casPrehodenia = 10;
     }
 }
 
+// Inputs go through the demo: recorded as they are, or the demo's in their place in a replay.
 void klavesnica() {
+    int pocet = 0;
+    Uint8* klavesy = SDL_GetKeyState(&pocet);
+    unsigned vstup[DEMO_SLOTOV] = {citajKlavesyHraca(POM_RIGHT_MOVE_UP),
+                                   jeSiet() ? 0u : citajKlavesyHraca(POM_LEFT_MOVE_UP)};
+    if (klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) vstup[0] |= DEMO_VSTUP_PAUZA;
+    demoVstupy(vstup);
     if (armadaBulancov) {
         if (jeSiet()) {
             if (pom_ktoreho_ovladam >= 0 && pom_ktoreho_ovladam < getPocetBulancov())
-                klavesyHraca(armadaBulancov[pom_ktoreho_ovladam], POM_RIGHT_MOVE_UP);
+                klavesyHraca(armadaBulancov[pom_ktoreho_ovladam], vstup[0]);
         } else if (armadaBulancov[0]) {
-            klavesyHraca(armadaBulancov[0], POM_RIGHT_MOVE_UP);
-            if (armadaBulancov[1]) klavesyHraca(armadaBulancov[1], POM_LEFT_MOVE_UP);
+            klavesyHraca(armadaBulancov[0], vstup[0]);
+            if (armadaBulancov[1]) klavesyHraca(armadaBulancov[1], vstup[1]);
         }
     }
-    int pocet = 0;
-    Uint8* klavesy = SDL_GetKeyState(&pocet);
-    if (casPauza == 0 && klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) {
+    if (casPauza == 0 && (vstup[0] & DEMO_VSTUP_PAUZA)) {
         zapniVypniPauzu();
         oznamPauzu(pauza);
     }
@@ -390,6 +410,7 @@ void nacitajLevel(char** lines) {
     hlasilPlnePole = false;
     snprintf(nazovLevelu, sizeof nazovLevelu, "%s", menoDalsieho);
     menoDalsieho[0] = 0; // a name belongs to one load only
+    demoZaciatokZapasu(lines);
     // A background left over from a level that was never ended must not leak or show through.
     if (g_bg) SDL_FreeSurface(g_bg);
     g_bg = nullptr;
@@ -472,6 +493,7 @@ void quitLevel() {
 }
 
 void uvolniZapas() {
+    demoKoniecZapasu();
     odstranBulancov();
     quitStrela(&zoznamStrel);
     quitPrekazka(&zoznamPrekazok);

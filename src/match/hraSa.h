@@ -41,6 +41,8 @@ void uvolniZapas();
 // Names the next level that nacitajLevel loads in its messages about bad lines and a full field
 // (for that one load; without it the messages just say "level").
 void setNazovLevelu(const char* nazov);
+const char* getMenoLevelu(); // the loaded level's name as given, "" when none was
+int getLimitKol();           // the rounds the running match plays
 
 // --- shooting and spawning
 void strielbaBulanec(Bulanec* player);

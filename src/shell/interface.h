@@ -14,7 +14,9 @@ enum {
     MIESTO_TABULKA = 6,
     MIESTO_AUTORY = 7,
     MIESTO_VYHODNOTENIE = 8,
-    MIESTO_KONIEC = 9
+    MIESTO_KONIEC = 9,
+    MIESTO_DEMA = 10,        // the list of demos
+    MIESTO_PREHRAVANIE = 11  // a demo replayed
 };
 
 // One draw-list entry; the list is ordered by layer, then by bottom edge.

@@ -13,8 +13,22 @@
 #define TEXT_VYSLEDKY 66
 #define TEXT_POCET_KLIENTOV 67 // a format with one %d: the client limit
 #define TEXT_SPOJENIE_ZLYHALO 68
+#define TEXT_DEMA 69
+#define TEXT_DEMO_LEVEL 70
+#define TEXT_DEMO_DATUM 71
+#define TEXT_DEMO_HRACI 72
+#define TEXT_DEMO_DLZKA 73
+#define TEXT_DEMA_ZIADNE 74
+#define TEXT_DEMO_NECITATELNE 75
+#define TEXT_DEMO_ROZDIEL 76
+#define TEXT_DEMO_CAST_ZAPAS 77
+#define TEXT_DEMO_CAST_HRACI 78
+#define TEXT_DEMO_CAST_VECI 79
+#define TEXT_DEMO_CAST_STRELY 80
+#define TEXT_DEMO_PAUZA 81
+#define TEXT_DEMO_KLAVESY 82
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 69
+#define POCET_TEXTOV 83
 
 struct Jazyk {
     char kod[3];

@@ -90,11 +90,19 @@ void setZvukyStatus(int on) {
     zapnuta = on;
 }
 
+// Which of the two reload sounds plays: its own sequence, so that a match plays the same with the sound
+// on or off (the match's random numbers must not depend on it).
+static int dalsiZvukNabijania() {
+    static unsigned stav = 1;
+    stav = stav * 1103515245u + 12345u;
+    return (stav >> 16) & 1;
+}
+
 void prehrajZvuk(int id) {
     if (!zapnuta) return;
     Mix_Chunk* c = nullptr;
     if (id == ZVUK_NABYJA_SA)
-        c = zvuk((rand() % 2) ? ZVUK_NABYJA_SA_2 : ZVUK_NABYJA_SA);
+        c = zvuk(dalsiZvukNabijania() ? ZVUK_NABYJA_SA_2 : ZVUK_NABYJA_SA);
     else if (id >= ZVUK_SMRT && id <= ZVUK_MINA_AKTIVOVANA)
         c = zvuk(id);
     if (!c) {

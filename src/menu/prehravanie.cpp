@@ -1,0 +1,189 @@
+// The replay of a demo, on screen and headless.
+#include "prehravanie.h"
+
+#include "bulanec.h"
+#include "demoZapasu.h"
+#include "hraSa.h"
+#include "interface.h"
+#include "jazyk.h"
+#include "snimka.h"
+#include "suborLevel.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+static Demo demo;
+static unsigned int navrat = MIESTO_MENU;
+static int rychlost = 1; // 0 paused
+static bool drzane[4] = {};
+static SDL_Surface* g_klavesy = nullptr; // the key hint, rendered once per replay
+static const int VYSKA_LISTY = 20;
+
+// The language's text with its %u and %s taken in order from the two words; any other % is shown as
+// it is, so a language file cannot make the format read what is not there.
+static std::string vyplnText(const char* format, const char* a, const char* b) {
+    std::string out;
+    const char* slova[2] = {a, b};
+    int n = 0;
+    for (const char* p = format; *p; p++) {
+        if (p[0] == '%' && (p[1] == 's' || p[1] == 'u' || p[1] == 'd') && n < 2) {
+            out += slova[n++];
+            p++;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+// Reads the demo and starts its match; "" or why it cannot be.
+static std::string spusti(const char* cesta) {
+    std::string chyba;
+    demo = Demo();
+    if (!demoCitajSubor(cesta, &demo, &chyba)) return chyba;
+    int i = getCisloLevelu(demo.h.level);
+    if (i < 0 || !level[i].riadkyLevelu)
+        return std::string("the level ") + demo.h.level + " is not installed";
+    if (!demoSpustiPrehravanie(&demo, level[i].riadkyLevelu, &chyba)) return chyba;
+    return "";
+}
+
+int prehrajDemo(const char* cesta, unsigned int kam) {
+    std::string chyba = spusti(cesta);
+    if (!chyba.empty()) {
+        fprintf(stderr, "demo %s: %s\n", cesta, chyba.c_str());
+        zobrazSpravu(vyplnText(Text(TEXT_DEMO_NECITATELNE), chyba.c_str(), "").c_str());
+        return 0;
+    }
+    odstranSpravu();
+    navrat = kam;
+    rychlost = 1;
+    memset(drzane, 0, sizeof drzane);
+    if (g_klavesy) SDL_FreeSurface(g_klavesy);
+    g_klavesy = renderText(Text(TEXT_DEMO_KLAVESY), SDL_Color{220, 220, 220, 0});
+    setMiesto_v_hre(MIESTO_PREHRAVANIE);
+    return 1;
+}
+
+void opustiPrehravanie() {
+    demoSkonciPrehravanie();
+    if (g_klavesy) SDL_FreeSurface(g_klavesy);
+    g_klavesy = nullptr;
+    demo = Demo();
+    setMiesto_v_hre(navrat);
+}
+
+int getRychlostPrehravania() {
+    return rychlost;
+}
+
+static std::string textRozdielu() {
+    uint32_t tik = 0;
+    int cast = -1;
+    demoRozdielPrehravania(&tik, &cast);
+    static const int casti[DIGEST_CASTI] = {TEXT_DEMO_CAST_ZAPAS, TEXT_DEMO_CAST_HRACI, TEXT_DEMO_CAST_VECI,
+                                            TEXT_DEMO_CAST_STRELY};
+    char t[16];
+    snprintf(t, sizeof t, "%u", tik);
+    return vyplnText(Text(TEXT_DEMO_ROZDIEL), t, cast >= 0 && cast < DIGEST_CASTI ? Text(casti[cast]) : "");
+}
+
+// Space pauses, 1, 2 and 3 choose 1x, 4x and 16x: each on the press, not while held.
+static void klavesyPrehravania() {
+    static const int klavesy[4] = {SDLK_SPACE, SDLK_1, SDLK_2, SDLK_3};
+    static const int rychlosti[4] = {0, 1, 4, 16};
+    int pocet = 0;
+    Uint8* stav = SDL_GetKeyState(&pocet);
+    for (int i = 0; i < 4; i++) {
+        bool drzi = stav && klavesy[i] < pocet && stav[klavesy[i]];
+        if (drzi && !drzane[i]) {
+            static int predPauzou = 1;
+            if (i == 0) {
+                if (rychlost) predPauzou = rychlost;
+                rychlost = rychlost ? 0 : predPauzou;
+            } else {
+                rychlost = rychlosti[i];
+            }
+            prekresliCeluSnimku();
+        }
+        drzane[i] = drzi;
+    }
+}
+
+void akciaPrehravania() {
+    if (!demoPrehrava()) return;
+    klavesyPrehravania();
+    int stav = DEMO_BEZI;
+    for (int i = 0; i < rychlost && stav == DEMO_BEZI; i++)
+        stav = demoKrok();
+    if (stav == DEMO_SKONCIL) {
+        opustiPrehravanie();
+    } else if (stav == DEMO_ROZDIEL && rychlost != 0) {
+        uint32_t tik = 0;
+        int cast = -1;
+        demoRozdielPrehravania(&tik, &cast);
+        fprintf(stderr, "demo: the replay differs from the recording at tick %u: %s\n", tik,
+                demoNazovCasti(cast));
+        rychlost = 0;
+        zobrazSpravu(textRozdielu().c_str());
+    }
+}
+
+static void kresliListu() {
+    if (!screen) return;
+    SDL_Rect pas = {0, 0, 640, VYSKA_LISTY};
+    SDL_FillRect(screen, &pas, SDL_MapRGB(screen->format, 20, 20, 30));
+    uint32_t tik = demoTik(), spolu = demoTikov();
+    SDL_Rect plne = {0, (Sint16)(VYSKA_LISTY - 4), (Uint16)(spolu ? 640ull * tik / spolu : 0), 4};
+    SDL_FillRect(screen, &plne, SDL_MapRGB(screen->format, 90, 140, 255));
+    char t[96];
+    snprintf(t, sizeof t, "%s  %u:%02u / %u:%02u",
+             rychlost == 0    ? Text(TEXT_DEMO_PAUZA)
+             : rychlost == 4  ? "4x"
+             : rychlost == 16 ? "16x"
+                              : "1x",
+             tik / 40 / 60, tik / 40 % 60, spolu / 40 / 60, spolu / 40 % 60);
+    SDL_Surface* s = renderText(t, SDL_Color{255, 255, 255, 0});
+    SDL_Rect kam = {6, 0, 0, 0};
+    if (s) SDL_BlitSurface(s, nullptr, screen, &kam);
+    if (s) SDL_FreeSurface(s);
+    if (g_klavesy) {
+        SDL_Rect k = {(Sint16)(634 - g_klavesy->w), 0, 0, 0};
+        SDL_BlitSurface(g_klavesy, nullptr, screen, &k);
+    }
+    pridajPrekresli(&zoznamPrekresli, 0, 0, 640, VYSKA_LISTY);
+}
+
+void kresliPrehravania() {
+    if (demoPrehrava() && armadaBulancov) kresliHraSa();
+    kresliListu();
+}
+
+int skontrolujDemo(const char* cesta) {
+    std::string chyba = spusti(cesta);
+    if (!chyba.empty()) {
+        printf("%s: cannot be replayed: %s\n", cesta, chyba.c_str());
+        return 1;
+    }
+    auto zaciatok = std::chrono::steady_clock::now();
+    int stav = DEMO_BEZI;
+    while (stav == DEMO_BEZI)
+        stav = demoKrok();
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
+    uint32_t tikov = demoTik();
+    long zaSekundu = s > 0 ? (long)(tikov / s) : 0;
+    if (stav == DEMO_ROZDIEL) {
+        uint32_t tik = 0;
+        int cast = -1;
+        demoRozdielPrehravania(&tik, &cast);
+        printf("%s: the replay differs from the recording at tick %u: %s; %u ticks, %ld ticks/s\n", cesta,
+               tik, demoNazovCasti(cast), tikov, zaSekundu);
+    } else {
+        printf("%s: every digest matched; %u ticks, %ld ticks/s\n", cesta, tikov, zaSekundu);
+    }
+    demoSkonciPrehravanie();
+    demo = Demo();
+    return stav == DEMO_ROZDIEL ? 1 : 0;
+}
