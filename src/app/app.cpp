@@ -68,7 +68,7 @@ static void pripravObrazovku(unsigned int n) {
 // A network match ends on the results; a local one offers the winner to the high-score table.
 static void poZapase(int ako) {
     if (demoPrehrava()) return; // the replay screen leads on
-    if (ako == 2) { // no results of a match that never began
+    if (ako == 2) {             // no results of a match that never began
         setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
         return;
     }
@@ -219,6 +219,7 @@ static void stlacenyEscape() {
 }
 
 static int drziF1 = 0;
+static int drziEscape = 0; // key repeat sends Escape again while held: one press goes back one screen
 
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
@@ -239,7 +240,8 @@ int spracujUdalost(const SDL_Event* e) {
         break;
     case SDL_KEYDOWN:
         if (e->key.keysym.sym == SDLK_ESCAPE) {
-            stlacenyEscape();
+            if (!drziEscape) stlacenyEscape();
+            drziEscape = 1;
         } else if (e->key.keysym.sym == SDLK_F1 && !drziF1) {
             // Key repeat sends F1 again and again while it is held: one press, one switch.
             drziF1 = 1;
@@ -248,6 +250,7 @@ int spracujUdalost(const SDL_Event* e) {
         break;
     case SDL_KEYUP:
         if (e->key.keysym.sym == SDLK_F1) drziF1 = 0;
+        if (e->key.keysym.sym == SDLK_ESCAPE) drziEscape = 0;
         break;
     default:
         break;

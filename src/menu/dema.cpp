@@ -124,6 +124,7 @@ void nacitajDema() {
     for (int k = 0; k < 5; k++)
         nadpisy[k] = renderText(Text(ids[k]), ZLTA);
     podMysou = -1;
+    printf("Dema: %d v zozname\n", (int)riadky.size());
     oznacZmenu();
 }
 
@@ -146,6 +147,11 @@ static void kresliText(SDL_Surface* t, int x, int y, int sirka, bool doprava) {
 void kresliDema() {
     SDL_Surface* tapeta = getTapeta();
     if (tapeta && screen) kresliPozadie(tapeta);
+    if (screen) { // the list over a dark sheet: the background's title would show through the rows
+        SDL_Rect ram = {8, 22, 624, 410}, plocha = {9, 23, 622, 408};
+        SDL_FillRect(screen, &ram, SDL_MapRGB(screen->format, 110, 110, 170));
+        SDL_FillRect(screen, &plocha, SDL_MapRGB(screen->format, 18, 20, 44));
+    }
     if (nadpisy[4]) kresliText(nadpisy[4], 320 - nadpisy[4]->w / 2, 30, 600, false);
     for (int k = 0; k < 3; k++)
         kresliText(nadpisy[k], STLPCE[k], HORE - 22, STLPCE[k + 1] - STLPCE[k] - 10, false);

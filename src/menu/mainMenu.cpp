@@ -25,7 +25,8 @@ void initMainMenu() {
 
 void quitMainMenu() {
     quitTapeta();
-    Button** cudliky[] = {&cudlikHrat, &cudlikNastavenia, &cudlikTabulka, &cudlikAutory, &cudlikKoniec, &cudlikDema};
+    Button** cudliky[] = {&cudlikHrat,   &cudlikNastavenia, &cudlikTabulka,
+                          &cudlikAutory, &cudlikKoniec,     &cudlikDema};
     for (Button** b : cudliky) {
         destroyButton(*b);
         *b = nullptr;

@@ -58,6 +58,7 @@ int prehrajDemo(const char* cesta, unsigned int kam) {
         return 0;
     }
     odstranSpravu();
+    printf("Prehravam demo %s\n", cesta);
     navrat = kam;
     rychlost = 1;
     memset(drzane, 0, sizeof drzane);
@@ -68,6 +69,7 @@ int prehrajDemo(const char* cesta, unsigned int kam) {
 }
 
 void opustiPrehravanie() {
+    printf("Koniec prehravania dema pri tiku %u z %u\n", demoTik(), demoTikov());
     demoSkonciPrehravanie();
     if (g_klavesy) SDL_FreeSurface(g_klavesy);
     g_klavesy = nullptr;
