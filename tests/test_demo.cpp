@@ -3,6 +3,7 @@
 #include "demo_fixture.h"
 
 #include "demo.h"
+#include "protokol.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -383,4 +384,32 @@ TEST_F(DemoZapasTest, TheFolderKeepsTheTwentyNewestDemos) {
     EXPECT_NE(druhy, cesta);
     EXPECT_EQ(adr + "/" + demoZoznam()[0], druhy) << "the later one first, even within one second";
     EXPECT_EQ(demoZoznam().size(), (size_t)DEMO_PONECHAT);
+}
+
+TEST_F(DemoZapasTest, NetworkLinesAreKeptBeforeTheTickTheyReachedTheMatch) {
+    demoNahravanie(1);
+    demoNastavSeed(5);
+    setNazovLevelu("level01-meadow.level");
+    nacitajLevel(meadow);
+    vytvorBulancov(2, 0);
+    for (int t = 1; t <= 30; t++) {
+        if (t == 7) spracuj("chat 0 ahoj\nniecoine 1 2\n");
+        if (t == 20) spracuj("init 2 1 level01-meadow.level\n"); // starts a match: not a line of this one
+        akciaHraSa();
+    }
+    uvolniZapas();
+    demoNahravanie(0);
+    Demo d;
+    std::string chyba;
+    ASSERT_TRUE(demoCitajSubor(demoPoslednySubor(), &d, &chyba)) << chyba;
+    DemoPrehravanie p;
+    demoPrehravanieZacni(&d, &p);
+    std::vector<std::string> riadky;
+    std::vector<std::pair<uint32_t, std::string>> videne;
+    while (demoDalsiTik(&d, &p, &riadky)) {
+        for (const std::string& r : riadky)
+            videne.emplace_back(p.tik, r);
+        riadky.clear();
+    }
+    EXPECT_EQ(videne, (std::vector<std::pair<uint32_t, std::string>>{{7, "chat 0 ahoj"}, {7, "niecoine 1 2"}}));
 }

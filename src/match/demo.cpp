@@ -46,6 +46,7 @@ struct Citac {
     bool zle;
 };
 
+// At most 8 bytes.
 static uint64_t citaj(Citac* c, int bajtov) {
     if (c->zle || c->n - c->pos < (size_t)bajtov) {
         c->zle = true;
@@ -56,6 +57,13 @@ static uint64_t citaj(Citac* c, int bajtov) {
         x |= (uint64_t)c->d[c->pos + i] << (8 * i);
     c->pos += (size_t)bajtov;
     return x;
+}
+
+static void preskoc(Citac* c, size_t bajtov) {
+    if (c->zle || c->n - c->pos < bajtov)
+        c->zle = true;
+    else
+        c->pos += bajtov;
 }
 
 // A length byte and that many bytes into out (size cap > 255), without NULs.
@@ -248,7 +256,7 @@ static bool skontrolujZaznamy(Citac* c, const DemoHlavicka& h, std::string* chyb
             c->pos += n;
         } else if (tag == TAG_DIGEST) {
             uint32_t t = (uint32_t)citaj(c, 4);
-            citaj(c, 4 * DIGEST_CASTI);
+            preskoc(c, 4 * DIGEST_CASTI);
             if (t != tik || t == 0) return zlyZaznam(chyba, zac, "a digest out of place");
         } else if (tag == TAG_KONIEC) {
             uint32_t t = (uint32_t)citaj(c, 4);

@@ -4,6 +4,7 @@
 #include "bulanec.h"
 #include "chat.h"
 #include "citanie.h"
+#include "demoZapasu.h"
 #include "hraSa.h"
 #include "interface.h"
 #include "nastaveniaHodnoty.h"
@@ -544,6 +545,8 @@ int spracujDavku(const char* text, int stav, const std::atomic<int>* zastav) {
             char line[MAX_RIADOK + 1];
             memcpy(line, c, n);
             line[n] = 0;
+            // The running match's demo keeps what changed it between two ticks; "init" starts a match.
+            if (strncmp(line, "init", 4) != 0) demoRiadok(line);
             prijmiRiadok(k, line);
         }
         if (!nl) break;
