@@ -108,6 +108,7 @@ static void klavesyPrehravania() {
             } else {
                 rychlost = rychlosti[i];
             }
+            printf("Rychlost prehravania %d od tiku %u\n", rychlost, demoTik());
             prekresliCeluSnimku();
         }
         drzane[i] = drzi;

@@ -1,6 +1,6 @@
 // Records the committed demo of every shipped level: a local match of 30 seconds with both players
 // driven by a key script, seeded by the level's place in the list. Run from the game folder:
-//   nahraj_dema OUT_DIR        (scripts/record-demos.sh does it and says what changed)
+//   nahraj_dema OUT_DIR [TICKS] (scripts/record-demos.sh does it; the benchmarks ask for longer ones)
 #include "demo_fixture.h"
 
 #include "bulanec.h"
@@ -10,8 +10,9 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fprintf(stderr, "usage: nahraj_dema OUT_DIR (run from the game folder)\n");
+    int tikov = argc == 3 ? atoi(argv[2]) : 1200;
+    if (argc < 2 || argc > 3 || tikov <= 0) {
+        fprintf(stderr, "usage: nahraj_dema OUT_DIR [TICKS] (run from the game folder)\n");
         return 2;
     }
     testDomov();
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     int chyby = 0;
     for (int i = 0; i < getPocetLevelov(); i++) {
         const char* meno = level[i].menoSuboru;
-        std::string zdroj = nahrajSkriptovanyZapas(meno, level[i].riadkyLevelu, 1000u + (unsigned)i, 1200,
+        std::string zdroj = nahrajSkriptovanyZapas(meno, level[i].riadkyLevelu, 1000u + (unsigned)i, tikov,
                                                    31u * (unsigned)i + 7u);
         std::string ciel = std::string(argv[1]) + "/" + meno;
         ciel = ciel.substr(0, ciel.rfind('.')) + ".pmdemo";
