@@ -171,6 +171,8 @@ TEST(DemoFormat, RefusesBadDemosWithOneClearLine) {
              b[57] = 0; /* the player count */
          },
          "header"},
+        {"header shorter than its own length field", [](std::vector<unsigned char>& b) { b[10] = 3; },
+         "header is cut off or damaged"},
         {"header cut in a name", [&](std::vector<unsigned char>& b) { b[10] = (unsigned char)(hlav - 3); },
          "header is cut off or damaged"},
         {"a level outside data", [](std::vector<unsigned char>& b) { b[21] = '/'; },

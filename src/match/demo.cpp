@@ -48,7 +48,7 @@ struct Citac {
 
 // At most 8 bytes.
 static uint64_t citaj(Citac* c, int bajtov) {
-    if (c->zle || c->n - c->pos < (size_t)bajtov) {
+    if (c->zle || c->pos > c->n || c->n - c->pos < (size_t)bajtov) {
         c->zle = true;
         return 0;
     }
@@ -60,7 +60,7 @@ static uint64_t citaj(Citac* c, int bajtov) {
 }
 
 static void preskoc(Citac* c, size_t bajtov) {
-    if (c->zle || c->n - c->pos < bajtov)
+    if (c->zle || c->pos > c->n || c->n - c->pos < bajtov)
         c->zle = true;
     else
         c->pos += bajtov;
@@ -194,7 +194,7 @@ static bool citajHlavickuZ(Citac* c, DemoHlavicka* h, std::string* chyba) {
         return chybne(chyba, t);
     }
     uint32_t dlzka = (uint32_t)citaj(c, 4);
-    if (dlzka > c->n || dlzka > MAX_HLAVICKA) return chybne(chyba, "the demo's header is cut off or damaged");
+    if (dlzka > c->n || dlzka > MAX_HLAVICKA || dlzka < c->pos) return chybne(chyba, "the demo's header is cut off or damaged");
     Citac hc = {c->d, dlzka, c->pos, false};
     citajText(&hc, h->verziaHry, sizeof h->verziaHry);
     citajText(&hc, h->level, sizeof h->level);
