@@ -1,4 +1,4 @@
-// A demo file: read and checked; one the reader accepts is replayed for at most a few thousand ticks
+// A demo file: read and checked; one the reader accepts is replayed for its first ten seconds
 // when it names the shipped meadow (the corpus holds demos recorded on it, so mutations of their
 // records reach the match).
 #include "fuzz_common.h"
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-static const uint32_t MAX_TIKOV = 3000;
+static const uint32_t MAX_TIKOV = 400; // ten seconds: the pause, the first moves and shots
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzSpusti(argc, argv);

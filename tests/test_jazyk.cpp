@@ -183,8 +183,9 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
         vlastnyJazyk("xx", hlavicka + p.koniec);
         nacitaj();
         EXPECT_STREQ(Text(POCET_STARYCH_TEXTOV - 1), "t58") << p.co;
+        // Ids beyond the rows a case gives are missing from its file: they show their fallbacks.
         for (int i = 0; i < n; i++)
-            EXPECT_EQ(Text(POCET_STARYCH_TEXTOV + i), p.cakane[i])
+            EXPECT_EQ(Text(POCET_STARYCH_TEXTOV + i), i < (int)p.cakane.size() ? p.cakane[i] : stare[i])
                 << p.co << " id " << POCET_STARYCH_TEXTOV + i;
         EXPECT_STREQ(Text(POCET_TEXTOV), "") << p.co;
     }
