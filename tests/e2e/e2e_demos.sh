@@ -40,7 +40,13 @@ sleep 0.5
 click_at 200 120
 wait_line "Prehravam demo .*level01-meadow" 10
 park
+# The speed keys, each told on stdout as it takes effect: 2 is 4x, 1 is 1x, Space pauses.
+hold_key 2
+wait_line "Rychlost prehravania 4 od tiku" 10
+hold_key 1
+wait_line "Rychlost prehravania 1 od tiku" 10
 hold_key space
+wait_line "Rychlost prehravania 0 od tiku" 10
 sleep 0.3
 a=$(shot paused-a)
 sleep 0.6
@@ -61,6 +67,7 @@ n=$(diff_pixels "$list" "$back" 640x480+0+0)
 click_at 200 103                # the space level, second row
 wait_line "Prehravam demo .*level05-space" 10
 hold_key 3
+wait_line "Rychlost prehravania 16 od tiku" 10
 sleep 0.4
 fast=$(shot fast)
 wait_line "Koniec prehravania dema pri tiku 1200 z 1200" 60
