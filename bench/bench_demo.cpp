@@ -10,6 +10,7 @@
 #include "keytable.h"
 #include "nastaveniaHodnoty.h"
 #include "protokol.h"
+#include "zapas.h"
 #include "suborLevel.h"
 #include "zvuky.h"
 
@@ -75,15 +76,16 @@ void pusti() {
 
 // One 5-minute match; the keys are set outside the timing (they stand for the player's hands).
 void zapas(benchmark::State* state, bool nahravat) {
-    demoNahravanie(nahravat);
-    demoNastavSeed(77);
+    Zapas* z = getZapas();
+    demoNahravanie(getZapas(), nahravat);
+    setSemienkoZapasu(true, 77);
     setNazovLevelu("level01-meadow.level");
-    nacitajLevel(meadow);
-    vytvorBulancov(2, 0);
-    pridajZbran();
-    zapniVypniPauzu();
+    nacitajLevel(z, meadow);
+    vytvorBulancov(z, 2, 0);
+    pridajZbran(z);
+    zapniVypniPauzu(z);
     unsigned skript = 12345;
-    for (int t = 0; t < TIKOV && armadaBulancov; t++) {
+    for (int t = 0; t < TIKOV && z->pole.armadaBulancov; t++) {
         if (t == 12 || t == 14 || t % 5 == 0) {
             if (state) state->PauseTiming();
             if (t == 12) drz(SDLK_p, 1);
@@ -100,12 +102,12 @@ void zapas(benchmark::State* state, bool nahravat) {
             }
             if (state) state->ResumeTiming();
         }
-        akciaHraSa();
+        akciaHraSa(z);
     }
     if (state) state->PauseTiming();
     pusti();
-    uvolniZapas(); // writes the demo when recording: not a tick's cost
-    demoNahravanie(0);
+    uvolniZapas(z); // writes the demo when recording: not a tick's cost
+    demoNahravanie(getZapas(), 0);
     if (state) state->ResumeTiming();
 }
 
@@ -114,12 +116,11 @@ void BM_Zapas5Minut(benchmark::State& state) {
     bool nahravat = state.range(0) != 0;
     for (auto _ : state)
         zapas(&state, nahravat);
-    state.counters["ns_per_tick"] =
-        benchmark::Counter((double)state.iterations() * TIKOV, benchmark::Counter::kIsRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["ns_per_tick"] = benchmark::Counter(
+        (double)state.iterations() * TIKOV, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     if (nahravat) {
         struct stat st;
-        if (stat(demoPoslednySubor(), &st) == 0) state.counters["demo_bytes"] = (double)st.st_size;
+        if (stat(demoPoslednySubor(getZapas()), &st) == 0) state.counters["demo_bytes"] = (double)st.st_size;
     }
 }
 BENCHMARK(BM_Zapas5Minut)->Arg(0)->Arg(1)->ArgName("nahravanie")->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -132,18 +133,18 @@ void BM_PrehravanieBezOkna(benchmark::State& state) {
     if (!mam) {
         zapas(nullptr, true);
         std::string chyba;
-        if (!demoCitajSubor(demoPoslednySubor(), &demo, &chyba)) state.SkipWithError(chyba.c_str());
+        if (!demoCitajSubor(demoPoslednySubor(getZapas()), &demo, &chyba)) state.SkipWithError(chyba.c_str());
         mam = true;
     }
     int stav = DEMO_BEZI;
     for (auto _ : state) {
         std::string chyba;
-        if (!demoSpustiPrehravanie(&demo, meadow, &chyba)) state.SkipWithError(chyba.c_str());
+        if (!demoSpustiPrehravanie(getZapas(), &demo, meadow, &chyba)) state.SkipWithError(chyba.c_str());
         stav = DEMO_BEZI;
         while (stav == DEMO_BEZI)
-            stav = demoKrok();
+            stav = demoKrok(getZapas());
         state.PauseTiming();
-        demoSkonciPrehravanie();
+        demoSkonciPrehravanie(getZapas());
         state.ResumeTiming();
     }
     if (stav != DEMO_SKONCIL) state.SkipWithError("the replay differed");

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,17 @@ void BM_FullScreenPush(benchmark::State& state) {
         SDL_UpdateRect(screen, 0, 0, 0, 0);
 }
 BENCHMARK(BM_FullScreenPush);
+
+// One plain copy of a whole 640x480x4 picture, the floor of any frame that changes everything.
+void BM_FullScreenMemcpy(benchmark::State& state) {
+    std::vector<Uint8> a((size_t)640 * 480 * 4, 1), b(a.size());
+    for (auto _ : state) {
+        memcpy(b.data(), a.data(), a.size());
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FullScreenMemcpy);
 
 // The shell's own share of a frame: the two lists with their 50 entries and rectangles, no blits.
 void BM_ListsOnly(benchmark::State& state) {

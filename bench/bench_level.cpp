@@ -92,9 +92,9 @@ void pripravVelkyZapas() {
 
 void zacniZapas() {
     srand(7);
-    nacitajLevel(level.data());
-    vytvorBulancov(2, 0);
-    pridajZbran();
+    nacitajLevel(getZapas(), level.data());
+    vytvorBulancov(getZapas(), 2, 0);
+    pridajZbran(getZapas());
 }
 
 void BM_MatchStart20000(benchmark::State& state) {
@@ -102,12 +102,12 @@ void BM_MatchStart20000(benchmark::State& state) {
     for (auto _ : state) {
         zacniZapas();
         state.PauseTiming();
-        uvolniZapas();
+        uvolniZapas(getZapas());
         state.ResumeTiming();
     }
     zacniZapas(); // the memory of a running match
     pamat(state);
-    uvolniZapas();
+    uvolniZapas(getZapas());
 }
 
 void BM_TickAndFrame20000(benchmark::State& state) {
@@ -115,12 +115,12 @@ void BM_TickAndFrame20000(benchmark::State& state) {
     setLimitKol(1000000);
     zacniZapas();
     for (auto _ : state) {
-        akciaHraSa();
-        kresliHraSa();
+        akciaHraSa(getZapas());
+        kresliHraSa(getZapas());
         akciaPrekresli(&zoznamPrekresli);
     }
     pamat(state);
-    uvolniZapas();
+    uvolniZapas(getZapas());
 }
 
 // A field packed wall to wall (4 300 walls of 10x10, then the limit's worth more on top): the search
@@ -136,13 +136,13 @@ void BM_FreePlacePacked(benchmark::State& state) {
     for (auto& s : r)
         p.push_back(&s[0]);
     p.push_back(nullptr);
-    nacitajLevel(p.data());
+    nacitajLevel(getZapas(), p.data());
     for (auto _ : state) {
         int x = 0, y = 0;
-        volnyPriestor(&x, &y, 30, 30);
+        volnyPriestor(getZapas(), &x, &y, 30, 30);
         benchmark::DoNotOptimize(x);
     }
-    uvolniZapas();
+    uvolniZapas(getZapas());
 }
 
 // A game folder whose data/ holds 10 000 small levels, each naming its own two previews (one of the

@@ -58,25 +58,25 @@ void pripravSdl() {
 // puts the players back, so each measured tick sees the same busy field.
 void pripravPole(int strel, int lopt, int laserov) {
     static Bulanec* strelec = nullptr; // a shooter outside the match
-    if (!armadaBulancov) {
+    if (!getZapas()->pole.armadaBulancov) {
         srand(7);
         setLimitKol(1000000);
-        nacitajLevel(level.data());
-        vytvorBulancov(2, 0);
+        nacitajLevel(getZapas(), level.data());
+        vytvorBulancov(getZapas(), 2, 0);
         for (int i = 0; i < 10; i++)
-            pridajZbran();
+            pridajZbran(getZapas());
         strelec = newBulanec(0, 0, 5);
     }
     for (int i = 0; i < 2; i++) {
-        Bulanec* b = armadaBulancov[i];
+        Bulanec* b = getZapas()->pole.armadaBulancov[i];
         b->x = 320 + 60 * i;
         b->y = 415;
         b->mrtvy = 0;
     }
-    for (Vec* v = zoznamVeci; v; v = v->next)
+    for (Vec* v = getZapas()->pole.zoznamVeci; v; v = v->next)
         v->zivot = 500;
-    while (zoznamStrel)
-        odstranStrelu(zoznamStrel->id);
+    while (getZapas()->pole.zoznamStrel)
+        odstranStrelu(&getZapas()->pole, getZapas()->pole.zoznamStrel->id);
     // Two fields in turn, so that every frame changes pixels on the display.
     static int ktore = 0;
     srand(7 + (ktore++ & 1));
@@ -84,20 +84,20 @@ void pripravPole(int strel, int lopt, int laserov) {
         strelec->x = 60;
         strelec->y = 60 + 150 * i;
         strelec->smer = 6;
-        pridajStrela(&zoznamStrel, strelec, ZBRAN_LASSER);
+        pridajStrela(&getZapas()->pole, strelec, ZBRAN_LASSER);
     }
     for (int i = 0; i < lopt; i++) {
         strelec->x = 100 + 150 * i;
         strelec->y = 350;
         strelec->smer = 8;
-        pridajStrela(&zoznamStrel, strelec, ZBRAN_BOMBBALL);
+        pridajStrela(&getZapas()->pole, strelec, ZBRAN_BOMBBALL);
     }
     int zostava = strel - 20 * laserov - lopt;
     for (int i = 0; i < zostava; i++) {
         strelec->x = 30 + rand() % 580;
         strelec->y = 30 + rand() % 370;
         strelec->smer = 2 + 2 * (rand() % 4);
-        pridajStrela(&zoznamStrel, strelec, ZBRAN_PISTOL);
+        pridajStrela(&getZapas()->pole, strelec, ZBRAN_PISTOL);
     }
 }
 
@@ -119,15 +119,15 @@ void zmeraj(benchmark::State& state, int strely, int lasery, int kroky) {
         pripravPole(strely, 3, lasery);
         akciaPrekresli(&zoznamPrekresli);
         state.ResumeTiming();
-        if (kroky & TICK) akciaHraSa();
+        if (kroky & TICK) akciaHraSa(getZapas());
         if (kroky & FRAME) {
-            kresliHraSa();
+            kresliHraSa(getZapas());
             state.PauseTiming();
             obdlzniky += pocetObdlznikov();
             state.ResumeTiming();
             akciaPrekresli(&zoznamPrekresli);
         }
-        if (kroky & BOMBBALL) koliziaStrelaBombBall();
+        if (kroky & BOMBBALL) koliziaStrelaBombBall(&getZapas()->pole);
     }
     // Rectangles queued by a tick + frame, before the push joins them.
     state.counters["rects"] = benchmark::Counter(obdlzniky, benchmark::Counter::kAvgIterations);

@@ -75,7 +75,7 @@ static void BM_RelayPohyb(benchmark::State& state) {
     setNastaveniaSieteStav(1);
     setPocetHracovKtoriSaPripoja(KLIENTOV);
     setSietovyPortServera(port);
-    vytvorBulancov(KLIENTOV + 1, 0);
+    vytvorBulancov(getZapas(), KLIENTOV + 1, 0);
     initServer();
 
     std::vector<Klient> klienti(KLIENTOV);
@@ -131,7 +131,7 @@ static void BM_RelayPohyb(benchmark::State& state) {
         SDLNet_TCP_Close(k.socket);
     }
     quitSiet();
-    odstranBulancov();
+    odstranBulancov(getZapas());
     quitNastaveniaSiete();
     SDLNet_Quit();
     SDL_Quit();

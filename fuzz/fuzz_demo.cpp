@@ -5,6 +5,7 @@
 
 #include "demoZapasu.h"
 #include "suborLevel.h"
+#include "zapas.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,8 @@ static const uint32_t MAX_TIKOV = 400; // ten seconds: the pause, the first move
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzSpusti(argc, argv);
-    std::string cmd = std::string("cp '") + getenv("POMANCI_GAME_DIR") + "/data/level01-meadow.level' ./data/";
+    std::string cmd =
+        std::string("cp '") + getenv("POMANCI_GAME_DIR") + "/data/level01-meadow.level' ./data/";
     if (system(cmd.c_str()) != 0) fprintf(stderr, "copy of the meadow failed\n");
     initSuborLevelov();
     initHraSa();
@@ -27,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!demoCitaj(data, size, &d, &chyba)) return 0;
     int i = getCisloLevelu(d.h.level);
     if (i < 0 || !level[i].riadkyLevelu) return 0;
-    if (!demoSpustiPrehravanie(&d, level[i].riadkyLevelu, &chyba)) return 0;
-    for (uint32_t t = 0; t < MAX_TIKOV && demoKrok() == DEMO_BEZI; t++) {
+    if (!demoSpustiPrehravanie(getZapas(), &d, level[i].riadkyLevelu, &chyba)) return 0;
+    for (uint32_t t = 0; t < MAX_TIKOV && demoKrok(getZapas()) == DEMO_BEZI; t++) {
     }
-    demoSkonciPrehravanie();
+    demoSkonciPrehravanie(getZapas());
     return 0;
 }

@@ -6,7 +6,7 @@ pkgs=(cmake ninja-build g++ pkg-config
       fonts-dejavu-core libcairo2-dev libvorbis-dev libogg-dev)
 if [ "${1:-}" = test ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick openbox
-        desktop-file-utils appstream man-db dpkg-dev file libx11-dev)
+        desktop-file-utils appstream man-db dpkg-dev file libx11-dev universal-ctags)
 fi
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 if [ "${1:-}" = fuzz ]; then

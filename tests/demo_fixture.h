@@ -22,17 +22,18 @@ inline void nastavHodnotyZapasu(int kol, int ai) {
 // Starts a recorded local match on the lines as the level selection does, presses the pause key to
 // begin, then for `tikov` ticks (or until the match ends) holds keys drawn from `skript` for both
 // players, a new choice every few ticks, and ends the match. Returns the demo written ("" when none).
-inline std::string nahrajSkriptovanyZapas(const char* meno, char** lines, uint32_t seed, int tikov,
+inline std::string nahrajSkriptovanyZapas(const char* meno, char** lines, uint64_t seed, int tikov,
                                           unsigned skript) {
-    demoNahravanie(1);
-    demoNastavSeed(seed);
+    Zapas* z = getZapas();
+    demoNahravanie(getZapas(), 1);
+    setSemienkoZapasu(true, seed);
     setNazovLevelu(meno);
-    nacitajLevel(lines);
-    vytvorBulancov(2, 0);
-    pridajZbran();
-    zapniVypniPauzu();
+    nacitajLevel(z, lines);
+    vytvorBulancov(z, 2, 0);
+    pridajZbran(z);
+    zapniVypniPauzu(z);
     testPustiKlavesy();
-    for (int t = 0; t < tikov && armadaBulancov; t++) {
+    for (int t = 0; t < tikov && z->pole.armadaBulancov; t++) {
         if (t == 12) testKlaves(112, 1); // the pause key works again 10 ticks after the toggle
         if (t == 14) testKlaves(112, 0);
         if (t > 20 && t % 5 == 0) {
@@ -45,10 +46,10 @@ inline std::string nahrajSkriptovanyZapas(const char* meno, char** lines, uint32
                 if ((r >> 5) % 9 == 0) testKlaves(klavesy[h][5], 1);
             }
         }
-        akciaHraSa();
+        akciaHraSa(z);
     }
     testPustiKlavesy();
-    if (armadaBulancov) uvolniZapas();
-    demoNahravanie(0);
-    return demoPoslednySubor();
+    if (z->pole.armadaBulancov) uvolniZapas(z);
+    demoNahravanie(getZapas(), 0);
+    return demoPoslednySubor(getZapas());
 }

@@ -42,7 +42,15 @@ inline void nastavKlavesy() {
     initKeytable();
 }
 
-// A key script's own generator, apart from the game's rand(): the next number from *stav.
+// The program's one match and its field, which the match tests drive.
+inline Zapas* Z() {
+    return getZapas();
+}
+inline Pole* P() {
+    return &getZapas()->pole;
+}
+
+// A key script's own generator, apart from the match's: the next number from *stav.
 inline unsigned dalsie(unsigned* stav) {
     *stav = *stav * 1103515245u + 12345u;
     return (*stav >> 16) & 0x7fff;
@@ -63,13 +71,13 @@ inline std::string nacitajLevelZRiadkov(std::vector<std::string>& riadky) {
         pole.push_back(&r[0]);
     pole.push_back(nullptr);
     testing::internal::CaptureStderr();
-    nacitajLevel(pole.data());
+    nacitajLevel(Z(), pole.data());
     return testing::internal::GetCapturedStderr();
 }
 
 inline int pocetStriel() {
     int n = 0;
-    for (Strela* s = zoznamStrel; s; s = s->next)
+    for (Strela* s = P()->zoznamStrel; s; s = s->next)
         n++;
     return n;
 }
@@ -88,16 +96,16 @@ struct PoleTest : SdlTest {
 
     void SetUp() override {
         SdlTest::SetUp();
-        initStrela();
+        initStrela(P());
     }
     void TearDown() override {
-        quitAnimacia(&zoznamAnimacia);
-        quitRobot(&zoznamRobot);
-        quitTeleport(&zoznamTeleport);
-        quitTrubka(&zoznamTrubka);
-        quitVec(&zoznamVeci);
-        quitStrela(&zoznamStrel);
-        armadaBulancov = nullptr;
+        quitAnimacia(P());
+        quitRobot(P());
+        quitTeleport(P());
+        quitTrubka(P());
+        quitVec(P());
+        quitStrela(P());
+        P()->armadaBulancov = nullptr;
         for (Bulanec* b : hraci)
             free(b);
         quitPrekresli();
@@ -107,7 +115,7 @@ struct PoleTest : SdlTest {
     void dvajaHraci(int x0, int y0, int x1, int y1) {
         hraci[0] = novy(0, x0, y0);
         hraci[1] = novy(1, x1, y1);
-        armadaBulancov = hraci;
+        P()->armadaBulancov = hraci;
     }
     static Bulanec* novy(int id, int x, int y) {
         Bulanec* b = static_cast<Bulanec*>(calloc(1, sizeof(Bulanec)));
@@ -132,8 +140,8 @@ struct PoleTest : SdlTest {
         s->dx *= rychlost;
         s->dy *= rychlost;
         s->pocetSnimok = typ == ZBRAN_BOMBBALL ? 3 : 1;
-        s->next = zoznamStrel;
-        zoznamStrel = s;
+        s->next = P()->zoznamStrel;
+        P()->zoznamStrel = s;
         return s;
     }
 };
@@ -144,7 +152,7 @@ struct MatchTest : SdlTest {
 
     void SetUp() override {
         SdlTest::SetUp();
-        srand(1);
+        setSemienkoZapasu(true, 1);
         initHraSa();
         initBulanec();
         setLimitKol(100000); // the round limit is tested on its own
@@ -155,7 +163,7 @@ struct MatchTest : SdlTest {
         quitImage();
         quitPrekresli();
         quitBulanec();
-        quitHraSa();
+        quitHraSa(Z());
         setLimitKol(-1);
         SdlTest::TearDown();
     }
@@ -168,15 +176,15 @@ struct MatchTest : SdlTest {
         ukazovatele.push_back(nullptr);
         return ukazovatele.data();
     }
-    void nacitaj(std::initializer_list<const char*> l) { nacitajLevel(pole(l)); }
+    void nacitaj(std::initializer_list<const char*> l) { nacitajLevel(Z(), pole(l)); }
     // A level of the given lines with two players, unpaused.
     void zapas(std::initializer_list<const char*> l = {}) {
         nacitaj(l);
-        vytvorBulancov(2, 0);
+        vytvorBulancov(Z(), 2, 0);
     }
     // Frees what a match holds without leaving the screen (quitLevel would switch screens).
-    static void zrusZapas() { uvolniZapas(); }
-    static Bulanec* hrac(int i) { return armadaBulancov[i]; }
+    static void zrusZapas() { uvolniZapas(Z()); }
+    static Bulanec* hrac(int i) { return P()->armadaBulancov[i]; }
     static void postav(Bulanec* b, int x, int y, int smer = 6) {
         b->x = x;
         b->y = y;
@@ -184,12 +192,12 @@ struct MatchTest : SdlTest {
     }
     static int pocetVeci() {
         int n = 0;
-        for (Vec* v = zoznamVeci; v; v = v->next)
+        for (Vec* v = P()->zoznamVeci; v; v = v->next)
             n++;
         return n;
     }
     static Vec* vecTypu(int typ) {
-        for (Vec* v = zoznamVeci; v; v = v->next)
+        for (Vec* v = P()->zoznamVeci; v; v = v->next)
             if (v->typ == typ) return v;
         return nullptr;
     }
@@ -206,14 +214,14 @@ struct MatchTest : SdlTest {
         s->smer = smer;
         s->pocetSnimok = typ == ZBRAN_BOMBBALL ? 3 : 1;
         s->autor = autor;
-        s->next = zoznamStrel;
-        zoznamStrel = s;
+        s->next = P()->zoznamStrel;
+        P()->zoznamStrel = s;
         return s;
     }
     // Every projectile of the list is still reachable and none is outside the arena.
     static bool zoznamVPoriadku() {
         int n = 0;
-        for (Strela* s = zoznamStrel; s; s = s->next) {
+        for (Strela* s = P()->zoznamStrel; s; s = s->next) {
             if (++n > 100000) return false;
             if (s->cakanie == 0 && (s->x < 0 || s->x > 639 || s->y < 0 || s->y > 479)) return false;
         }
@@ -227,8 +235,8 @@ struct ShippedLevel : MatchTest {
     void nacitajSubor(const char* meno) {
         riadkyLevelu = loadSubor(meno);
         ASSERT_NE(riadkyLevelu, nullptr) << meno;
-        nacitajLevel(riadkyLevelu);
-        vytvorBulancov(2, 0);
+        nacitajLevel(Z(), riadkyLevelu);
+        vytvorBulancov(Z(), 2, 0);
         postav(hrac(0), 600, 400);
         postav(hrac(1), 40, 400);
     }

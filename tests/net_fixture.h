@@ -159,8 +159,8 @@ struct NetTest : MatchTest {
     void spustiServer(int klientov) {
         setNastaveniaSieteStav(1);
         setPocetHracovKtoriSaPripoja(klientov);
-        nacitajLevel(level[0].riadkyLevelu);
-        vytvorBulancov(klientov + 1, 0);
+        nacitajLevel(Z(), level[0].riadkyLevelu);
+        vytvorBulancov(Z(), klientov + 1, 0);
         snprintf(nastaveniaHodnoty.levelServera, sizeof nastaveniaHodnoty.levelServera, "%s",
                  level[0].menoSuboru);
         initServer();

@@ -18,7 +18,7 @@ struct AiTest : PoleTest {
     Bulanec* bot = nullptr;
     void SetUp() override {
         PoleTest::SetUp();
-        srand(5);
+        zasejZapas(Z(), 5);
         // Player 0 the human on the right, player 1 the computer opponent.
         dvajaHraci(500, 300, 100, 300);
         clovek = hraci[0];
@@ -29,7 +29,7 @@ struct AiTest : PoleTest {
 
 // A solid obstacle the opponent's probes see (an animation that never lets players through).
 void stena(int x, int y, int w, int h) {
-    pridajAnimacia(&zoznamAnimacia, x, y, w, h, nullptr, 0, 1, 2, 0, 0, 0, 0);
+    pridajAnimacia(P(), x, y, w, h, nullptr, 0, 1, 2, 0, 0, 0, 0);
 }
 
 Vec* vec(int x, int y, int w, int h, int typ) {
@@ -40,8 +40,8 @@ Vec* vec(int x, int y, int w, int h, int typ) {
     v->h = h;
     v->typ = typ;
     v->zivot = -1;
-    v->next = zoznamVeci;
-    zoznamVeci = v;
+    v->next = P()->zoznamVeci;
+    P()->zoznamVeci = v;
     return v;
 }
 
@@ -60,18 +60,18 @@ TEST_F(AiTest, AimsAlongColumnAndRow) {
         {100, 300, 300, 100, 6, 0}, // diagonal
     };
     for (const Pripad& p : pripady) {
-        quitStrela(&zoznamStrel);
-        initStrela();
+        quitStrela(P());
+        initStrela(P());
         bot->x = p.botX;
         bot->y = p.botY;
         bot->smer = 6;
         bot->casStrelby = 0;
         bot->naboje[0] = 5;
-        chodNadostrel(bot, p.cielX, p.cielY, 30, 30);
+        chodNadostrel(Z(), bot, p.cielX, p.cielY, 30, 30);
         EXPECT_EQ(bot->smer, p.smer) << "target " << p.cielX << "," << p.cielY;
         EXPECT_EQ(pocetStriel() > 0, p.strieli == 1) << "target " << p.cielX << "," << p.cielY;
         if (p.strieli) {
-            EXPECT_EQ(zoznamStrel->smer, p.smer);
+            EXPECT_EQ(P()->zoznamStrel->smer, p.smer);
             EXPECT_EQ(bot->naboje[0], 4);
         }
     }
@@ -86,8 +86,8 @@ TEST_F(AiTest, PrefersShotgunThenSubMachineGunThenPistol) {
         {0, 0, 0, ZBRAN_LASSER, ZBRAN_LASSER}, // none of the three: the weapon in hand fires
     };
     for (const Pripad& p : pripady) {
-        quitStrela(&zoznamStrel);
-        initStrela();
+        quitStrela(P());
+        initStrela(P());
         bot->x = 100;
         bot->y = 300;
         bot->casStrelby = 0;
@@ -97,16 +97,16 @@ TEST_F(AiTest, PrefersShotgunThenSubMachineGunThenPistol) {
         bot->naboje[ZBRAN_SAMOPAL] = p.samopal;
         bot->naboje[ZBRAN_BROKOVNICA] = p.brokovnica;
         bot->zbran = p.vRuke;
-        chodNadostrel(bot, 90, 100, 30, 30);
+        chodNadostrel(Z(), bot, 90, 100, 30, 30);
         EXPECT_EQ(bot->zbran, p.zbran);
-        ASSERT_NE(zoznamStrel, nullptr);
-        EXPECT_EQ(zoznamStrel->typ, p.zbran);
+        ASSERT_NE(P()->zoznamStrel, nullptr);
+        EXPECT_EQ(P()->zoznamStrel->typ, p.zbran);
     }
 }
 
 TEST_F(AiTest, DoesNotFireWhereItStandsBlocked) {
     stena(80, 280, 40, 40); // right where the opponent stands
-    chodNadostrel(bot, 90, 100, 30, 30);
+    chodNadostrel(Z(), bot, 90, 100, 30, 30);
     EXPECT_EQ(bot->smer, 8) << "it still turns";
     EXPECT_EQ(pocetStriel(), 0);
 }
@@ -127,12 +127,12 @@ TEST_F(AiTest, WalkingRules) {
         {"right behind a wall: down", 300, 290, 116, 280, 2},
     };
     for (const Pripad& p : pripady) {
-        quitAnimacia(&zoznamAnimacia);
+        quitAnimacia(P());
         if (p.stenaX >= 0) stena(p.stenaX, p.stenaY, 20, 40);
         bot->x = 100;
         bot->y = 300;
         bot->smer = 0;
-        chodNa(bot, p.cielX, p.cielY, 30, 30);
+        chodNa(Z(), bot, p.cielX, p.cielY, 30, 30);
         EXPECT_EQ(bot->smer, p.smer) << p.co;
         EXPECT_EQ(bot->x, 100) << p.co << ": the first decision only turns";
         EXPECT_EQ(bot->y, 300) << p.co;
@@ -143,9 +143,9 @@ TEST_F(AiTest, BelowBehindAWallItKeepsSteppingRightIntoTheNextWall) {
     stena(60, 316, 80, 20);  // right below it
     stena(116, 250, 20, 60); // and a wall to its right
     bot->smer = 6;
-    chodNa(bot, 90, 400, 30, 30);
+    chodNa(Z(), bot, 90, 400, 30, 30);
     EXPECT_EQ(bot->x, 104) << "steps right without a test";
-    EXPECT_EQ(koliziaBulanecAnimacia(bot, 0, 0), 1) << "and stands in the wall";
+    EXPECT_EQ(koliziaBulanecAnimacia(P(), bot, 0, 0), 1) << "and stands in the wall";
 }
 
 TEST_F(AiTest, ChasesTheNewestItemUnlessItIsAMine) {
@@ -156,17 +156,17 @@ TEST_F(AiTest, ChasesTheNewestItemUnlessItIsAMine) {
     bot->casNabijania = 50;
     bot->smer = 2;
     vec(300, 290, 20, 20, BONUS_RYCHLOST);
-    akciaAI(bot);
+    akciaAI(Z(), bot);
     EXPECT_EQ(bot->smer, 6) << "to the item";
 
     vec(300, 290, 100, 100, VEC_VYBUCH); // a fresh explosion is an item too
     bot->smer = 2;
-    akciaAI(bot);
+    akciaAI(Z(), bot);
     EXPECT_EQ(bot->smer, 6);
 
     vec(300, 290, 20, 20, ZBRAN_MINA); // a mine at the head: hunt the human instead
     bot->smer = 2;
-    akciaAI(bot);
+    akciaAI(Z(), bot);
     EXPECT_EQ(bot->smer, 8);
 }
 
@@ -174,11 +174,11 @@ TEST_F(AiTest, HuntsAndShootsTheFirstLivingHuman) {
     clovek->x = 95;
     clovek->y = 100;
     bot->smer = 6;
-    akciaAI(bot);
+    akciaAI(Z(), bot);
     EXPECT_EQ(bot->smer, 8);
     EXPECT_GT(pocetStriel(), 0);
     EXPECT_EQ(bot->y, 296) << "the aim turned it up, so the walk is a step";
-    akciaAI(bot);
+    akciaAI(Z(), bot);
     EXPECT_EQ(bot->y, 292);
 }
 
@@ -188,7 +188,7 @@ TEST_F(AiTest, DeadHumanIsNeitherAimedAtNorChased) {
     clovek->mrtvy = 3;
     bot->smer = 6;
     for (int t = 0; t < 5; t++)
-        akciaAI(bot);
+        akciaAI(Z(), bot);
     EXPECT_EQ(pocetStriel(), 0);
     EXPECT_EQ(bot->smer, 6);
     EXPECT_EQ(bot->x, 100);
@@ -200,7 +200,7 @@ TEST_F(AiTest, DeadOpponentDoesNothing) {
     clovek->y = 100;
     bot->mrtvy = 1;
     vec(300, 290, 20, 20, BONUS_RYCHLOST);
-    akciaAI(bot);
+    akciaAI(Z(), bot);
     EXPECT_EQ(pocetStriel(), 0);
     EXPECT_EQ(bot->smer, 6);
 }
@@ -213,7 +213,7 @@ TEST_F(AiTest, PreparedHiddenAtAFreePlace) {
     bot->mrtvy = 12;
     bot->casStrelby = 3;
     clovek->zbran = ZBRAN_SAMOPAL;
-    initAI();
+    initAI(Z());
     EXPECT_EQ(bot->smer, 0);
     EXPECT_EQ(bot->zbran, ZBRAN_PISTOL);
     EXPECT_EQ(bot->naboje[0], 5);
@@ -226,20 +226,20 @@ TEST_F(AiTest, PreparedHiddenAtAFreePlace) {
     EXPECT_LE(bot->x, 625);
     EXPECT_GE(bot->y, 15);
     EXPECT_LE(bot->y, 415);
-    EXPECT_EQ(koliziaBulancov(bot, 0, 0), 0);
+    EXPECT_EQ(koliziaBulancov(P(), bot, 0, 0), 0);
     EXPECT_EQ(clovek->zbran, ZBRAN_SAMOPAL) << "human players are left alone";
     EXPECT_EQ(clovek->smer, 6);
 }
 
 TEST_F(AiTest, ProbeThroughAllObstacles) {
-    EXPECT_EQ(koliziaVsetko(bot, 0, 0), 0);
+    EXPECT_EQ(koliziaVsetko(Z(), bot, 0, 0), 0);
     clovek->x = 129;
     clovek->y = 300;
-    EXPECT_EQ(koliziaVsetko(bot, 0, 0), 1) << "another player";
+    EXPECT_EQ(koliziaVsetko(Z(), bot, 0, 0), 1) << "another player";
     clovek->x = 500;
     stena(110, 290, 20, 20);
-    EXPECT_EQ(koliziaVsetko(bot, 0, 0), 1) << "an animation";
-    EXPECT_EQ(koliziaVsetko(bot, -10, 0), 0);
+    EXPECT_EQ(koliziaVsetko(Z(), bot, 0, 0), 1) << "an animation";
+    EXPECT_EQ(koliziaVsetko(Z(), bot, -10, 0), 0);
 }
 
 struct ShippedLevels : ShippedLevel {};
@@ -253,11 +253,11 @@ TEST_F(ShippedLevels, TheOpponentPlaysEveryLevel) {
         destroySubor(riadkyLevelu);
         nacitajSubor(meno);
         hrac(1)->ai = 1;
-        initAI();
-        pridajZbran();
+        initAI(Z());
+        pridajZbran(Z());
         int pohyby = 0, staryX = hrac(1)->x, staryY = hrac(1)->y;
         for (int t = 0; t < 1500; t++) {
-            akciaHraSa();
+            akciaHraSa(Z());
             ASSERT_TRUE(zoznamVPoriadku()) << meno << " tick " << t;
             if (hrac(1)->x != staryX || hrac(1)->y != staryY) pohyby++;
             staryX = hrac(1)->x;

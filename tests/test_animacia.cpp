@@ -15,11 +15,11 @@ namespace {
 
 struct AnimaciaTest : SdlTest {
     void TearDown() override {
-        quitAnimacia(&zoznamAnimacia);
-        while (zoznamStrel) {
-            Strela* n = zoznamStrel->next;
-            free(zoznamStrel);
-            zoznamStrel = n;
+        quitAnimacia(P());
+        while (P()->zoznamStrel) {
+            Strela* n = P()->zoznamStrel->next;
+            free(P()->zoznamStrel);
+            P()->zoznamStrel = n;
         }
         quitPrekresli();
         SdlTest::TearDown();
@@ -45,14 +45,14 @@ Strela* strela(int x, int y, int w, int h, int typ, int smer, int dx, int dy) {
     s->dx = dx;
     s->dy = dy;
     s->pocetSnimok = typ == ZBRAN_BOMBBALL ? 3 : 1;
-    s->next = zoznamStrel;
-    zoznamStrel = s;
+    s->next = P()->zoznamStrel;
+    P()->zoznamStrel = s;
     return s;
 }
 
 // The example of the game's design: 4 loop frames of 5 ticks, a hit run of frames 4..7.
 Animacia* priklad(int zanikne) {
-    return pridajAnimacia(&zoznamAnimacia, 200, 200, 30, 30, nullptr, 5, 4, 8, 1, 0, 0, zanikne);
+    return pridajAnimacia(P(), 200, 200, 30, 30, nullptr, 5, 4, 8, 1, 0, 0, zanikne);
 }
 
 } // namespace
@@ -63,46 +63,46 @@ TEST_F(AnimaciaTest, LoopsEveryTwentyTicks) {
     EXPECT_EQ(a->casovac, 0);
     std::vector<int> snimky;
     for (int t = 1; t <= 40; t++) {
-        akciaAnimacia(&zoznamAnimacia);
+        akciaAnimacia(P());
         snimky.push_back(a->snimka);
     }
     for (int t = 1; t <= 40; t++)
         EXPECT_EQ(snimky[t - 1], (t / 5) % 4) << "tick " << t;
-    EXPECT_EQ(zoznamAnimacia, a);
+    EXPECT_EQ(P()->zoznamAnimacia, a);
 }
 
 TEST_F(AnimaciaTest, HitRunEndsInRemovalOrFreeze) {
     for (int zanikne : {1, 0}) {
-        quitAnimacia(&zoznamAnimacia);
+        quitAnimacia(P());
         quitPrekresli();
         Animacia* a = priklad(zanikne);
         for (int t = 0; t < 7; t++)
-            akciaAnimacia(&zoznamAnimacia); // frame 1, two ticks into it
+            akciaAnimacia(P()); // frame 1, two ticks into it
         ASSERT_EQ(a->snimka, 1);
         strela(210, 210, 5, 5, ZBRAN_PISTOL, 6, 7, 0);
-        koliziaStrelaAnimacia();
+        koliziaStrelaAnimacia(P());
         EXPECT_EQ(pocetStriel(), 0) << "the shot is stopped";
         EXPECT_EQ(a->snimka, 4);
         EXPECT_EQ(a->casovac, 0);
         // Frames 4..7 for 5 ticks each; a second hit does not restart the run.
         for (int t = 1; t <= 19; t++) {
-            akciaAnimacia(&zoznamAnimacia);
-            ASSERT_EQ(zoznamAnimacia, a);
+            akciaAnimacia(P());
+            ASSERT_EQ(P()->zoznamAnimacia, a);
             EXPECT_EQ(a->snimka, 4 + t / 5) << "tick " << t;
             if (t == 7) {
                 strela(210, 210, 5, 5, ZBRAN_PISTOL, 6, 7, 0);
-                koliziaStrelaAnimacia();
+                koliziaStrelaAnimacia(P());
                 EXPECT_EQ(a->snimka, 5);
             }
         }
-        akciaAnimacia(&zoznamAnimacia);
+        akciaAnimacia(P());
         if (zanikne) {
-            EXPECT_EQ(zoznamAnimacia, nullptr);
+            EXPECT_EQ(P()->zoznamAnimacia, nullptr);
             EXPECT_TRUE(maPrekreslenie(190, 190, 50, 50));
         } else {
-            ASSERT_EQ(zoznamAnimacia, a);
+            ASSERT_EQ(P()->zoznamAnimacia, a);
             for (int t = 0; t < 100; t++)
-                akciaAnimacia(&zoznamAnimacia);
+                akciaAnimacia(P());
             EXPECT_EQ(a->snimka, 7);
         }
     }
@@ -110,27 +110,27 @@ TEST_F(AnimaciaTest, HitRunEndsInRemovalOrFreeze) {
 
 TEST_F(AnimaciaTest, EndBelowLoopPlaysOnceUnhit) {
     // koncovaSnimka 2 below slucka 4: frames 0, 1 once, then frozen on frame 1 or removed.
-    Animacia* stoji = pridajAnimacia(&zoznamAnimacia, 10, 10, 20, 20, nullptr, 1, 4, 2, 0, 0, 0, 0);
-    pridajAnimacia(&zoznamAnimacia, 100, 10, 20, 20, nullptr, 1, 4, 2, 0, 0, 0, 1);
-    akciaAnimacia(&zoznamAnimacia);
-    EXPECT_EQ(zoznamAnimacia->snimka, 1);
-    akciaAnimacia(&zoznamAnimacia);
-    ASSERT_EQ(zoznamAnimacia, stoji);
+    Animacia* stoji = pridajAnimacia(P(), 10, 10, 20, 20, nullptr, 1, 4, 2, 0, 0, 0, 0);
+    pridajAnimacia(P(), 100, 10, 20, 20, nullptr, 1, 4, 2, 0, 0, 0, 1);
+    akciaAnimacia(P());
+    EXPECT_EQ(P()->zoznamAnimacia->snimka, 1);
+    akciaAnimacia(P());
+    ASSERT_EQ(P()->zoznamAnimacia, stoji);
     EXPECT_EQ(stoji->next, nullptr);
     for (int t = 0; t < 10; t++)
-        akciaAnimacia(&zoznamAnimacia);
+        akciaAnimacia(P());
     EXPECT_EQ(stoji->snimka, 1);
 }
 
 TEST_F(AnimaciaTest, StillPictureAndZeroEndFrame) {
     testing::internal::CaptureStderr();
-    Animacia* nula = pridajAnimacia(&zoznamAnimacia, 10, 10, 20, 20, nullptr, 1, 4, 0, 0, 0, 0, 0);
+    Animacia* nula = pridajAnimacia(P(), 10, 10, 20, 20, nullptr, 1, 4, 0, 0, 0, 0, 0);
     std::string chyba = testing::internal::GetCapturedStderr();
     EXPECT_EQ(nula->koncovaSnimka, 1);
     EXPECT_NE(chyba.find("koncova snimka 0"), std::string::npos) << chyba;
-    Animacia* stala = pridajAnimacia(&zoznamAnimacia, 100, 10, 20, 20, nullptr, 0, 4, 8, 0, 0, 0, 0);
+    Animacia* stala = pridajAnimacia(P(), 100, 10, 20, 20, nullptr, 0, 4, 8, 0, 0, 0, 0);
     for (int t = 0; t < 50; t++) {
-        akciaAnimacia(&zoznamAnimacia);
+        akciaAnimacia(P());
         ASSERT_EQ(nula->snimka, 0) << "never shows the frame before frame 0";
         ASSERT_EQ(stala->snimka, 0) << "no ticks per frame: a still picture";
     }
@@ -144,13 +144,13 @@ TEST_F(AnimaciaTest, PassabilityFollowsThePhase) {
         {0, 0, 0, 0, 1}, {1, 1, 1, 0, 0}, {0, 0, 0, BONUS_DUCH, 0}, {0, 0, 0, BONUS_RYCHLOST, 1},
     };
     for (const Pripad& p : pripady) {
-        quitAnimacia(&zoznamAnimacia);
-        Animacia* a = pridajAnimacia(&zoznamAnimacia, 100, 100, 40, 40, nullptr, 5, 4, 8, 1, p.pred, p.po, 1);
+        quitAnimacia(P());
+        Animacia* a = pridajAnimacia(P(), 100, 100, 40, 40, nullptr, 5, 4, 8, 1, p.pred, p.po, 1);
         if (p.zasiahnuta) a->snimka = 4;
         Bulanec b = hrac(70, 120); // box 55..85, touching x 100 after a step of 15
         b.bonus = p.bonus;
-        EXPECT_EQ(koliziaBulanecAnimacia(&b, 15, 0), 0) << "touching is no overlap";
-        EXPECT_EQ(koliziaBulanecAnimacia(&b, 16, 0), p.blokuje)
+        EXPECT_EQ(koliziaBulanecAnimacia(P(), &b, 15, 0), 0) << "touching is no overlap";
+        EXPECT_EQ(koliziaBulanecAnimacia(P(), &b, 16, 0), p.blokuje)
             << "pred " << p.pred << " po " << p.po << " hit " << p.zasiahnuta << " bonus " << p.bonus;
     }
 }
@@ -161,7 +161,7 @@ TEST_F(AnimaciaTest, GhostAndWaitingShotsPassWithoutHitRun) {
     duch->duch = 1;
     Strela* caka = strela(212, 212, 5, 5, ZBRAN_SAMOPAL, 6, 7, 0);
     caka->cakanie = 3;
-    koliziaStrelaAnimacia();
+    koliziaStrelaAnimacia(P());
     EXPECT_EQ(pocetStriel(), 2);
     EXPECT_EQ(a->snimka, 0);
 }
@@ -169,8 +169,8 @@ TEST_F(AnimaciaTest, GhostAndWaitingShotsPassWithoutHitRun) {
 TEST_F(AnimaciaTest, BombBallStartsHitRunAndBounces) {
     Animacia* a = priklad(1);
     Strela* b = strela(190, 205, 20, 20, ZBRAN_BOMBBALL, 6, 10, 0);
-    koliziaStrelaAnimacia();
-    ASSERT_EQ(zoznamStrel, b);
+    koliziaStrelaAnimacia(P());
+    ASSERT_EQ(P()->zoznamStrel, b);
     EXPECT_EQ(b->smer, 4);
     EXPECT_EQ(b->dx, -10);
     EXPECT_EQ(a->snimka, 4);
@@ -184,10 +184,10 @@ TEST_F(AnimaciaTest, DrawsTheCurrentFrame) {
         SDL_Rect r = {Sint16(10 * i), 0, 10, 10};
         SDL_FillRect(pas, &r, farby[i]);
     }
-    Animacia* a = pridajAnimacia(&zoznamAnimacia, 50, 60, 10, 10, pas, 1, 3, 5, 1, 1, 1, 0);
+    Animacia* a = pridajAnimacia(P(), 50, 60, 10, 10, pas, 1, 3, 5, 1, 1, 1, 0);
     for (int f = 0; f < 3; f++) {
         a->snimka = f;
-        kresliAnimacia(&zoznamAnimacia);
+        kresliAnimacia(P());
         zoznamImageShow(&zoznamImage);
         EXPECT_EQ(testPixel(55, 65), farby[f]) << "frame " << f;
         EXPECT_TRUE(maPrekreslenie(40, 50, 30, 30));
@@ -200,11 +200,11 @@ TEST_F(AnimaciaTest, AFrameBeyondTheStripDrawsNothing) {
     SDL_FillRect(pas, nullptr, 0xff0000);
     SDL_FillRect(screen, nullptr, 0);
     const struct { int w, snimka; } pripady[] = {{10, 3}, {20000, 7}, {1000000, 7}, {1000000, 999999}};
-    Animacia* a = pridajAnimacia(&zoznamAnimacia, 50, 60, 10, 10, pas, 1, 8, 9, 1, 1, 1, 0);
+    Animacia* a = pridajAnimacia(P(), 50, 60, 10, 10, pas, 1, 8, 9, 1, 1, 1, 0);
     for (const auto& p : pripady) {
         a->w = p.w;
         a->snimka = p.snimka;
-        kresliAnimacia(&zoznamAnimacia);
+        kresliAnimacia(P());
         zoznamImageShow(&zoznamImage);
         EXPECT_EQ(testPixel(55, 65), 0u) << "width " << p.w << ", frame " << p.snimka;
     }
@@ -216,7 +216,7 @@ TEST_F(ShippedForest, CratesVanishAndBushesStay) {
     nacitajSubor("./data/level03-forest.level");
     Animacia *debna = nullptr, *ker = nullptr;
     int n = 0;
-    for (Animacia* a = zoznamAnimacia; a; a = a->next, n++) {
+    for (Animacia* a = P()->zoznamAnimacia; a; a = a->next, n++) {
         if (a->x == 170 && a->y == 200) debna = a;
         if (a->x == 200 && a->y == 60) ker = a;
     }
@@ -228,29 +228,29 @@ TEST_F(ShippedForest, CratesVanishAndBushesStay) {
     // Players walk over the bush but not through the crate, until it is shot.
     Bulanec* b = hrac(0);
     postav(b, 220, 75);
-    EXPECT_EQ(koliziaBulanecAnimacia(b, 0, 0), 0);
+    EXPECT_EQ(koliziaBulanecAnimacia(P(), b, 0, 0), 0);
     postav(b, 185, 215);
-    EXPECT_EQ(koliziaBulanecAnimacia(b, 0, 0), 1);
+    EXPECT_EQ(koliziaBulanecAnimacia(P(), b, 0, 0), 1);
     postav(b, 600, 400);
 
     strela(ZBRAN_PISTOL, 160, 212, 7, 0, 6);
     strela(ZBRAN_PISTOL, 190, 72, 7, 0, 6);
     int tikov = 0;
-    while (tikov < 100 && zoznamAnimacia && [&] {
-        for (Animacia* a = zoznamAnimacia; a; a = a->next)
+    while (tikov < 100 && P()->zoznamAnimacia && [&] {
+        for (Animacia* a = P()->zoznamAnimacia; a; a = a->next)
             if (a == debna) return true;
         return false;
     }()) {
-        akciaHraSa();
+        akciaHraSa(Z());
         tikov++;
     }
     EXPECT_GE(tikov, 15);
     EXPECT_LE(tikov, 30) << "five hit frames of four ticks";
     EXPECT_EQ(pocetStriel(), 0);
     for (int t = 0; t < 50; t++)
-        akciaHraSa();
+        akciaHraSa(Z());
     bool kerStoji = false;
-    for (Animacia* a = zoznamAnimacia; a; a = a->next)
+    for (Animacia* a = P()->zoznamAnimacia; a; a = a->next)
         kerStoji |= a == ker;
     ASSERT_TRUE(kerStoji);
     EXPECT_EQ(ker->snimka, 7);

@@ -39,15 +39,15 @@ TEST_F(BulanecTest, GeometryAndLookup) {
     EXPECT_EQ(y, 161);
     EXPECT_EQ(w, 40);
     EXPECT_EQ(h, 54);
-    EXPECT_EQ(getPocetBulancov(), 2);
-    EXPECT_EQ(getbulanec(1), hrac(1));
+    EXPECT_EQ(getPocetBulancov(P()), 2);
+    EXPECT_EQ(getbulanec(P(), 1), hrac(1));
     testing::internal::CaptureStderr();
-    EXPECT_EQ(getbulanec(5), nullptr);
+    EXPECT_EQ(getbulanec(P(), 5), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "pomanec s id 5 nenajdeny!\n");
-    odstranBulancov();
-    EXPECT_EQ(getPocetBulancov(), 0);
+    odstranBulancov(Z());
+    EXPECT_EQ(getPocetBulancov(P()), 0);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(getbulanec(0), nullptr);
+    EXPECT_EQ(getbulanec(P(), 0), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "ziadny zaznam o pomankoch nie je\n");
 }
 
@@ -73,11 +73,11 @@ TEST_F(BulanecTest, FirstPressTurnsThenStepsOfFourOrEightWithSpeed) {
 
 TEST_F(BulanecTest, PlayersBlockEachOtherButNotWhenTouching) {
     postav(hrac(1), 330, 200); // boxes touch at x = 315
-    EXPECT_EQ(koliziaBulancov(hrac(0), 0, 0), 0);
-    EXPECT_EQ(koliziaBulancov(hrac(0), 1, 0), 1);
-    EXPECT_EQ(koliziaBulancov(hrac(0), -4, 0), 0);
+    EXPECT_EQ(koliziaBulancov(P(), hrac(0), 0, 0), 0);
+    EXPECT_EQ(koliziaBulancov(P(), hrac(0), 1, 0), 1);
+    EXPECT_EQ(koliziaBulancov(P(), hrac(0), -4, 0), 0);
     hrac(1)->mrtvy = 4; // dead players block too
-    EXPECT_EQ(koliziaBulancov(hrac(0), 4, 0), 1);
+    EXPECT_EQ(koliziaBulancov(P(), hrac(0), 4, 0), 1);
 }
 
 TEST_F(BulanecTest, HitKillsAndTheOpponentScoresWhoeverFired) {
@@ -92,10 +92,10 @@ TEST_F(BulanecTest, HitKillsAndTheOpponentScoresWhoeverFired) {
         postav(hrac(1), 100, 100);
         Bulanec* obet = hrac(p.obet);
         if (p.autor < 0)
-            pridajStrelaAnonymous(&zoznamStrel, 0, obet->x - 30, obet->y + 5, 6);
+            pridajStrelaAnonymous(P(), 0, obet->x - 30, obet->y + 5, 6);
         else
             strela(0, obet->x - 2, obet->y - 2, 7, 0, 6, hrac(p.autor));
-        koliziaStrelaBulanec(obet);
+        koliziaStrelaBulanec(Z(), obet);
         EXPECT_EQ(obet->mrtvy, 1);
         EXPECT_EQ(obet->score, 0);
         EXPECT_EQ(hrac(1 - p.obet)->score, 1);
@@ -108,7 +108,7 @@ TEST_F(BulanecTest, OwnShotsWaitingShotsAndEdgesDoNotHit) {
     strela(0, 298, 198, 7, 0, 6, b);                    // own
     strela(0, 298, 198, 7, 0, 6, hrac(1))->cakanie = 2; // still waiting
     strela(0, 315, 198, 7, 0, 6, hrac(1));              // touches the box's right edge
-    koliziaStrelaBulanec(b);
+    koliziaStrelaBulanec(Z(), b);
     EXPECT_EQ(b->mrtvy, 0);
     EXPECT_EQ(pocetStriel(), 3);
 }
@@ -117,18 +117,18 @@ TEST_F(BulanecTest, TwoHitsInOneTickCountOnceAndDeadPlayersSwallowShots) {
     Bulanec* b = hrac(0);
     strela(0, 298, 198, 7, 0, 6, hrac(1));
     strela(0, 296, 196, 7, 0, 6, hrac(1));
-    koliziaStrelaBulanec(b);
+    koliziaStrelaBulanec(Z(), b);
     EXPECT_EQ(hrac(1)->score, 1);
     EXPECT_EQ(pocetStriel(), 0);
     strela(0, 298, 198, 7, 0, 6, hrac(1));
-    koliziaStrelaBulanec(b);
+    koliziaStrelaBulanec(Z(), b);
     EXPECT_EQ(hrac(1)->score, 1);
     EXPECT_EQ(pocetStriel(), 0);
     // Out of play after a teleport: the shot is removed without effect.
     Bulanec* c = hrac(1);
     c->casTeleport = 5;
     strela(0, 98, 98, 7, 0, 6, b);
-    koliziaStrelaBulanec(c);
+    koliziaStrelaBulanec(Z(), c);
     EXPECT_EQ(c->mrtvy, 0);
     EXPECT_EQ(b->score, 0);
     EXPECT_EQ(pocetStriel(), 0);
@@ -136,7 +136,7 @@ TEST_F(BulanecTest, TwoHitsInOneTickCountOnceAndDeadPlayersSwallowShots) {
 
 TEST_F(BulanecTest, BombBallHitLeavesSmallExplosion) {
     strela(5, 290, 190, 10, 0, 6, hrac(1));
-    koliziaStrelaBulanec(hrac(0));
+    koliziaStrelaBulanec(Z(), hrac(0));
     EXPECT_EQ(hrac(0)->mrtvy, 1);
     Vec* v = vecTypu(VEC_VYBUCH);
     ASSERT_NE(v, nullptr);
@@ -153,12 +153,12 @@ TEST_F(BulanecTest, TeleportBonusMovesThePlayerAndTheShotFliesOn) {
     b->bonus = BONUS_TELEPORT;
     b->casBonus = 100;
     Strela* s = strela(0, 298, 298, 7, 0, 6, hrac(1));
-    srand(5);
-    koliziaStrelaBulanec(b);
+    zasejZapas(Z(), 5);
+    koliziaStrelaBulanec(Z(), b);
     EXPECT_EQ(b->mrtvy, 0);
     EXPECT_EQ(b->bonus, BONUS_TELEPORT);
     EXPECT_EQ(pocetStriel(), 1);
-    EXPECT_EQ(zoznamStrel, s);
+    EXPECT_EQ(P()->zoznamStrel, s);
     EXPECT_FALSE(b->x == 300 && b->y == 300);
     EXPECT_GE(b->y - 15, 210); // a free square with its margin, below the wall
     EXPECT_EQ(hrac(1)->score, 0);
@@ -174,17 +174,17 @@ TEST_F(BulanecTest, RespawnAfterTwentyNineTicksWithANewItemAndRound) {
     b->score = 7;
     strcpy(b->meno, "Jano");
     strela(0, 298, 198, 7, 0, 6, hrac(1));
-    koliziaStrelaBulanec(b);
+    koliziaStrelaBulanec(Z(), b);
     ASSERT_EQ(b->mrtvy, 1);
-    int kolo = getKolo();
+    int kolo = getKolo(Z());
     for (int t = 1; t <= 28; t++) {
-        akciaBulanec(b);
+        akciaBulanec(Z(), b);
         ASSERT_EQ(b->mrtvy, t + 1);
     }
     EXPECT_EQ(pocetVeci(), 0);
-    akciaBulanec(b); // the 29th tick after the death
+    akciaBulanec(Z(), b); // the 29th tick after the death
     EXPECT_EQ(b->mrtvy, 0);
-    EXPECT_EQ(getKolo(), kolo + 1);
+    EXPECT_EQ(getKolo(Z()), kolo + 1);
     EXPECT_EQ(pocetVeci(), 1);
     EXPECT_EQ(b->zbran, ZBRAN_PISTOL);
     EXPECT_EQ(b->naboje[0], 5);
@@ -203,24 +203,24 @@ TEST_F(BulanecTest, BonusEndsAndAStuckGhostStaysAGhostUntilFree) {
     postav(b, 250, 150); // inside the wall
     b->bonus = BONUS_DUCH;
     b->casBonus = 2;
-    akciaBulanec(b);
+    akciaBulanec(Z(), b);
     EXPECT_EQ(b->bonus, BONUS_DUCH);
     EXPECT_EQ(b->casBonus, 1);
-    akciaBulanec(b);
+    akciaBulanec(Z(), b);
     EXPECT_EQ(b->bonus, BONUS_DUCH); // stuck ghost
     EXPECT_EQ(b->casBonus, 0);
-    EXPECT_EQ(koliziaBulanecStena(b, 4, 0), 0); // still walks through walls
+    EXPECT_EQ(koliziaBulanecStena(P(), b, 4, 0), 0); // still walks through walls
     b->naboje[0] = 5;
-    strielbaBulanec(b);
+    strielbaBulanec(Z(), b);
     EXPECT_EQ(pocetStriel(), 0); // but cannot shoot
     postav(b, 250, 215);         // box top at 200: touching is free
-    akciaBulanec(b);
+    akciaBulanec(Z(), b);
     EXPECT_EQ(b->bonus, 0);
     // Other bonuses simply end.
     b->bonus = BONUS_RYCHLOST;
     b->casBonus = 1;
     postav(b, 250, 150);
-    akciaBulanec(b);
+    akciaBulanec(Z(), b);
     EXPECT_EQ(b->bonus, BONUS_DUCH); // inside the wall when it ran out: stuck ghost as well
 }
 
@@ -229,10 +229,10 @@ TEST_F(BulanecTest, ReloadIgnoresDualPistolRounds) {
     b->naboje[0] = 0;
     b->naboje[ZBRAN_PISTOL_DUAL] = 3;
     b->casNabijania = 3;
-    akciaBulanec(b);
-    akciaBulanec(b);
+    akciaBulanec(Z(), b);
+    akciaBulanec(Z(), b);
     EXPECT_EQ(b->naboje[0], 0);
-    akciaBulanec(b);
+    akciaBulanec(Z(), b);
     EXPECT_EQ(b->casNabijania, 0);
     EXPECT_EQ(b->zbran, ZBRAN_PISTOL);
     EXPECT_EQ(b->naboje[0], 5);
@@ -241,7 +241,7 @@ TEST_F(BulanecTest, ReloadIgnoresDualPistolRounds) {
     b->naboje[0] = 0;
     b->naboje[ZBRAN_LASSER] = 1;
     b->casNabijania = 1;
-    akciaBulanec(b);
+    akciaBulanec(Z(), b);
     EXPECT_EQ(b->casNabijania, 1);
 }
 
@@ -269,7 +269,7 @@ TEST_F(BulanecTest, DrawingChoosesFrameCrossOrNothing) {
     Bulanec* b = hrac(0);
     b->faza = 7;
     quitImage();
-    kresliBulanec(b);
+    kresliBulanec(Z(), b);
     ASSERT_NE(zoznamImage, nullptr);
     EXPECT_EQ(zoznamImage->zdrojX, 3 * 40);
     EXPECT_EQ(zoznamImage->x, 280);
@@ -277,11 +277,11 @@ TEST_F(BulanecTest, DrawingChoosesFrameCrossOrNothing) {
     EXPECT_EQ(zoznamImage->vrstva, 1) << "explosions (layer 2) cover the players";
     quitImage();
     b->bonus = BONUS_NEVYDITELNY; // a local game does not hide him
-    kresliBulanec(b);
+    kresliBulanec(Z(), b);
     EXPECT_NE(zoznamImage, nullptr);
     quitImage();
     b->mrtvy = 3;
-    kresliBulanec(b);
+    kresliBulanec(Z(), b);
     ASSERT_NE(zoznamImage, nullptr);
     EXPECT_EQ(zoznamImage->x, 285);
     EXPECT_EQ(zoznamImage->w, 30);
@@ -289,7 +289,7 @@ TEST_F(BulanecTest, DrawingChoosesFrameCrossOrNothing) {
     EXPECT_EQ(zoznamImage->vrstva, 1);
     quitImage();
     b->casTeleport = 3;
-    kresliBulanec(b);
+    kresliBulanec(Z(), b);
     EXPECT_EQ(zoznamImage, nullptr);
 }
 
@@ -300,7 +300,7 @@ struct BulanecSietTest : MatchTest {
         MatchTest::SetUp();
         nacitaj({});
         setNastaveniaSieteStav(2); // a client controlling player 2
-        vytvorBulancov(3, 2);
+        vytvorBulancov(Z(), 3, 2);
     }
     void TearDown() override {
         setNastaveniaSieteStav(0);
@@ -309,13 +309,13 @@ struct BulanecSietTest : MatchTest {
 };
 
 TEST_F(BulanecSietTest, ClientPlacesNobodyAndSpawnsNothing) {
-    ASSERT_EQ(getPocetBulancov(), 3);
-    EXPECT_EQ(getPomKtorehoOvladam(), 2);
+    ASSERT_EQ(getPocetBulancov(P()), 3);
+    EXPECT_EQ(getPomKtorehoOvladam(Z()), 2);
     for (int i = 0; i < 3; i++) {
         EXPECT_EQ(hrac(i)->x, 0);
         EXPECT_EQ(hrac(i)->y, 0);
     }
-    pridajZbran();
+    pridajZbran(Z());
     EXPECT_EQ(pocetVeci(), 0);
 }
 
@@ -324,18 +324,18 @@ TEST_F(BulanecSietTest, OnlyTheOwnPlayerIsJudgedAndTheAuthorScores) {
     postav(hrac(1), 300, 100);
     postav(hrac(2), 200, 300);
     strela(0, 98, 98, 7, 0, 6, hrac(2));
-    koliziaStrelaBulanec(hrac(0)); // not this machine's player
+    koliziaStrelaBulanec(Z(), hrac(0)); // not this machine's player
     EXPECT_EQ(hrac(0)->mrtvy, 0);
     EXPECT_EQ(pocetStriel(), 1);
     strela(0, 198, 298, 7, 0, 6, hrac(1));
-    koliziaStrelaBulanec(hrac(2));
+    koliziaStrelaBulanec(Z(), hrac(2));
     EXPECT_EQ(hrac(2)->mrtvy, 1);
     EXPECT_EQ(hrac(1)->score, 1);
     EXPECT_EQ(hrac(0)->score, 0);
     // The death counter runs only for the own player.
     hrac(0)->mrtvy = 1;
-    akciaBulanec(hrac(0));
-    akciaBulanec(hrac(2));
+    akciaBulanec(Z(), hrac(0));
+    akciaBulanec(Z(), hrac(2));
     EXPECT_EQ(hrac(0)->mrtvy, 1);
     EXPECT_EQ(hrac(2)->mrtvy, 2);
 }
@@ -345,16 +345,16 @@ TEST_F(BulanecSietTest, RobotShotKillsAndScoresForNobody) {
     postav(hrac(1), 300, 100);
     postav(hrac(2), 200, 285);
     // A robot left of player 2 looks right along his row and always fires.
-    pridajRobot(&zoznamRobot, 100, 260, 40, 40, nullptr, 2, 2, 4, 1, 6, ZBRAN_PISTOL, 1);
-    koliziaBulanecRobot(hrac(2), 0, 0);
+    pridajRobot(P(), 100, 260, 40, 40, nullptr, 2, 2, 4, 1, 6, ZBRAN_PISTOL, 1);
+    koliziaBulanecRobot(P(), hrac(2), 0, 0);
     ASSERT_EQ(pocetStriel(), 1);
-    Bulanec* autor = zoznamStrel->autor;
+    Bulanec* autor = P()->zoznamStrel->autor;
     ASSERT_NE(autor, nullptr);
     for (int i = 0; i < 3; i++)
         ASSERT_NE(autor, hrac(i)) << "the robot's shot carries no player as author";
     for (int t = 0; t < 20 && hrac(2)->mrtvy == 0; t++) {
-        akciaStrela(&zoznamStrel);
-        koliziaStrelaBulanec(hrac(2));
+        akciaStrela(P());
+        koliziaStrelaBulanec(Z(), hrac(2));
     }
     EXPECT_EQ(hrac(2)->mrtvy, 1);
     EXPECT_EQ(pocetStriel(), 0);
@@ -368,10 +368,10 @@ TEST_F(BulanecSietTest, ExplosionScoresForItsAuthorOnly) {
     postav(hrac(0), 100, 100);
     postav(hrac(1), 300, 100);
     postav(hrac(2), 200, 300);
-    pridajVec(&zoznamVeci, 180, 280, VEC_VYBUCH, hrac(0));
-    pridajVec(&zoznamVeci, 280, 80, VEC_VYBUCH, nullptr);
-    zobrazZbran(&zoznamVeci, hrac(2));
-    zobrazZbran(&zoznamVeci, hrac(1));
+    pridajVec(P(), 180, 280, VEC_VYBUCH, hrac(0));
+    pridajVec(P(), 280, 80, VEC_VYBUCH, nullptr);
+    zobrazZbran(P(), hrac(2));
+    zobrazZbran(P(), hrac(1));
     EXPECT_EQ(hrac(2)->mrtvy, 1);
     EXPECT_EQ(hrac(1)->mrtvy, 1);
     EXPECT_EQ(hrac(0)->score, 1);
@@ -383,9 +383,9 @@ TEST_F(BulanecSietTest, InvisiblePlayerIsHiddenOnTheOtherMachines) {
     postav(hrac(2), 200, 300);
     hrac(0)->bonus = hrac(2)->bonus = BONUS_NEVYDITELNY;
     quitImage();
-    kresliBulanec(hrac(0));
+    kresliBulanec(Z(), hrac(0));
     EXPECT_EQ(zoznamImage, nullptr);
-    kresliBulanec(hrac(2)); // one's own invisible player is drawn
+    kresliBulanec(Z(), hrac(2)); // one's own invisible player is drawn
     ASSERT_NE(zoznamImage, nullptr);
     EXPECT_EQ(zoznamImage->x, 180);
 }

@@ -94,6 +94,26 @@ TEST(Citanie, LevelLinesByKindWithTheirNumbersAndName) {
     EXPECT_STREQ(nazovDruhuLevelu(99), "");
 }
 
+// A level names files inside its data folder only.
+TEST(Citanie, ALevelNamesPlainFileNamesOnly) {
+    struct Pripad {
+        const char* meno;
+        int dobre;
+    } pripady[] = {{"bg.png", 1},       {"..x.png", 1},  {".skryty.png", 1}, {"../../etc/passwd", 0},
+                   {"/dev/zero", 0},    {"..", 0},       {".", 0},           {"", 0},
+                   {"image/bg.png", 0}, {"a\\..\\b", 0}, {"bg.png/", 0}};
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(jeMenoSuboru(p.meno), p.dobre) << p.meno;
+        ZaznamLevelu z;
+        std::string riadok = std::string("SETMUSIC ") + p.meno;
+        EXPECT_EQ(citajRiadokLevelu(riadok.c_str(), &z), p.dobre ? LEVEL_SETMUSIC : -1) << riadok;
+        if (p.meno[0]) {
+            EXPECT_STREQ(z.meno, p.meno);
+        }
+    }
+    EXPECT_EQ(jeMenoSuboru(nullptr), 0);
+}
+
 TEST(Citanie, HeaderValuesByPrefixAndOffset) {
     EXPECT_STREQ(hlavickaLevelu("SCREEN shot.png", "SCREEN", 7), "shot.png");
     EXPECT_STREQ(hlavickaLevelu("SCREENSHADOW dim.png", "SCREEN", 7), "HADOW dim.png"); // SCREEN comes first

@@ -168,7 +168,7 @@ TEST(DemoFormat, RefusesBadDemosWithOneClearLine) {
          "header is cut off or damaged"},
         {"no players",
          [&](std::vector<unsigned char>& b) {
-             b[57] = 0; /* the player count */
+             b[61] = 0; /* the player count */
          },
          "header"},
         {"header shorter than its own length field", [](std::vector<unsigned char>& b) { b[10] = 3; },
@@ -256,20 +256,20 @@ struct DemoZapasTest : MatchTest {
         ASSERT_NE(meadow, nullptr);
     }
     void TearDown() override {
-        demoSkonciPrehravanie();
+        demoSkonciPrehravanie(Z());
         destroySubor(meadow);
         MatchTest::TearDown();
     }
     // Replays the demo to its end or its first difference: the last demoKrok result.
     int prehraj(const Demo& d, int* tikov = nullptr) {
         std::string chyba;
-        EXPECT_TRUE(demoSpustiPrehravanie(&d, meadow, &chyba)) << chyba;
+        EXPECT_TRUE(demoSpustiPrehravanie(Z(), &d, meadow, &chyba)) << chyba;
         int stav = DEMO_BEZI, n = 0;
         while (stav == DEMO_BEZI && n < 100000) {
-            stav = demoKrok();
+            stav = demoKrok(Z());
             n++;
         }
-        if (tikov) *tikov = (int)demoTik();
+        if (tikov) *tikov = (int)demoTik(getZapas());
         return stav;
     }
 };
@@ -293,18 +293,17 @@ TEST_F(DemoZapasTest, ARecordedMatchReplaysWithEveryDigestMatching) {
     // The replay happens with other settings of the user's: the demo's stand in, then come back.
     snprintf(nastaveniaHodnoty.menoVpravo, sizeof nastaveniaHodnoty.menoVpravo, "%s", "Iny");
     nastaveniaHodnoty.povolene[ZBRAN_LASSER] = 0;
-    srand(1);
     int tikov = 0;
     int stav = prehraj(d, &tikov);
     uint32_t tik = 0;
     int cast = -1;
-    demoRozdielPrehravania(&tik, &cast);
+    demoRozdielPrehravania(getZapas(), &tik, &cast);
     EXPECT_EQ(stav, DEMO_SKONCIL) << "tick " << tik << ": " << demoNazovCasti(cast);
     EXPECT_EQ(tikov, 3000);
     // The match really was a match: somebody died and the score shows it.
-    int kolo = getKolo();
+    int kolo = getKolo(Z());
     EXPECT_GT(kolo, 0);
-    demoSkonciPrehravanie();
+    demoSkonciPrehravanie(Z());
     EXPECT_STREQ(nastaveniaHodnoty.menoVpravo, "Iny");
     EXPECT_EQ(nastaveniaHodnoty.povolene[ZBRAN_LASSER], 0);
     EXPECT_EQ(demoZoznam().size(), 1u) << "a replay records nothing";
@@ -334,15 +333,15 @@ TEST_F(DemoZapasTest, OneChangedInputByteStopsAtTheNextDigestNamingThePlayers) {
     EXPECT_EQ(prehraj(zmeneny, &tikov), DEMO_ROZDIEL);
     uint32_t tik = 0;
     int cast = -1;
-    demoRozdielPrehravania(&tik, &cast);
+    demoRozdielPrehravania(getZapas(), &tik, &cast);
     uint32_t cakany = (vybrany->tik + DEMO_KAZDYCH_TIKOV - 1) / DEMO_KAZDYCH_TIKOV * DEMO_KAZDYCH_TIKOV;
     EXPECT_EQ(tik, cakany) << "changed at tick " << vybrany->tik;
     EXPECT_EQ(cast, DIGEST_HRACI);
     EXPECT_STREQ(demoNazovCasti(cast), "players");
     EXPECT_EQ((uint32_t)tikov, cakany) << "the replay stops there";
-    EXPECT_EQ(demoKrok(), DEMO_ROZDIEL) << "and stays stopped";
-    EXPECT_EQ(demoTik(), cakany);
-    demoSkonciPrehravanie();
+    EXPECT_EQ(demoKrok(Z()), DEMO_ROZDIEL) << "and stays stopped";
+    EXPECT_EQ(demoTik(getZapas()), cakany);
+    demoSkonciPrehravanie(Z());
 
     // The original still plays through.
     EXPECT_EQ(prehraj(d), DEMO_SKONCIL);
@@ -354,10 +353,10 @@ TEST_F(DemoZapasTest, ADemoOfAnotherLevelTextIsRefused) {
     std::string chyba;
     ASSERT_TRUE(demoCitajSubor(cesta.c_str(), &d, &chyba)) << chyba;
     char** lines = pole({"SETPLOCHA meadow.png"});
-    EXPECT_FALSE(demoSpustiPrehravanie(&d, lines, &chyba));
+    EXPECT_FALSE(demoSpustiPrehravanie(Z(), &d, lines, &chyba));
     EXPECT_NE(chyba.find("level01-meadow.level is not the one the demo was recorded on"), std::string::npos)
         << chyba;
-    EXPECT_FALSE(demoPrehrava());
+    EXPECT_FALSE(demoPrehrava(getZapas()));
 }
 
 TEST_F(DemoZapasTest, TheFolderKeepsTheTwentyNewestDemos) {
@@ -389,21 +388,20 @@ TEST_F(DemoZapasTest, TheFolderKeepsTheTwentyNewestDemos) {
 }
 
 TEST_F(DemoZapasTest, NetworkLinesAreKeptBeforeTheTickTheyReachedTheMatch) {
-    demoNahravanie(1);
-    demoNastavSeed(5);
+    demoNahravanie(getZapas(), 1);
     setNazovLevelu("level01-meadow.level");
-    nacitajLevel(meadow);
-    vytvorBulancov(2, 0);
+    nacitajLevel(Z(), meadow);
+    vytvorBulancov(Z(), 2, 0);
     for (int t = 1; t <= 30; t++) {
         if (t == 7) spracuj("chat 0 ahoj\nniecoine 1 2\n");
         if (t == 20) spracuj("init 2 1 level01-meadow.level\n"); // starts a match: not a line of this one
-        akciaHraSa();
+        akciaHraSa(Z());
     }
-    uvolniZapas();
-    demoNahravanie(0);
+    uvolniZapas(Z());
+    demoNahravanie(getZapas(), 0);
     Demo d;
     std::string chyba;
-    ASSERT_TRUE(demoCitajSubor(demoPoslednySubor(), &d, &chyba)) << chyba;
+    ASSERT_TRUE(demoCitajSubor(demoPoslednySubor(getZapas()), &d, &chyba)) << chyba;
     DemoPrehravanie p;
     demoPrehravanieZacni(&d, &p);
     std::vector<std::string> riadky;
@@ -413,5 +411,6 @@ TEST_F(DemoZapasTest, NetworkLinesAreKeptBeforeTheTickTheyReachedTheMatch) {
             videne.emplace_back(p.tik, r);
         riadky.clear();
     }
-    EXPECT_EQ(videne, (std::vector<std::pair<uint32_t, std::string>>{{7, "chat 0 ahoj"}, {7, "niecoine 1 2"}}));
+    EXPECT_EQ(videne,
+              (std::vector<std::pair<uint32_t, std::string>>{{7, "chat 0 ahoj"}, {7, "niecoine 1 2"}}));
 }

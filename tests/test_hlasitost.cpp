@@ -92,7 +92,8 @@ TEST_F(HlasitostTest, AFailedWriteKeepsWhatIsThere) {
     ASSERT_EQ(mkdir(subor.c_str(), 0755), 0); // a folder where the file should be: rename fails
     testing::internal::CaptureStderr();
     EXPECT_EQ(ulozHlasitost(), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "subor " + subor + " sa neda otvorit pre zapis!\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "CHYBA: nemozem zapisat udaje do suboru " + subor + "\n");
     struct stat st;
     EXPECT_EQ(stat(subor.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));

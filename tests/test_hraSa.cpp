@@ -23,7 +23,7 @@ struct HraSaTest : MatchTest {
     static int tikniKym(bool (*podmienka)(), int max) {
         int n = 0;
         while (n < max && !podmienka()) {
-            akciaHraSa();
+            akciaHraSa(Z());
             n++;
         }
         return n;
@@ -76,18 +76,18 @@ TEST_F(HraSaTest, GeometryHelpers) {
 }
 
 TEST_F(HraSaTest, PauseFreezesTheFieldButNotItsTimers) {
-    zapniVypniPauzu();
-    EXPECT_EQ(getPauza(), 1);
+    zapniVypniPauzu(Z());
+    EXPECT_EQ(getPauza(Z()), 1);
     Strela* s = strela(0, 400, 300, 7, 0, 6);
-    Vec* v = pridajVec(&zoznamVeci, 500, 300, ZBRAN_LASSER, nullptr);
-    setKolo(100000); // the limit is reached: the end timer counts even while paused
+    Vec* v = pridajVec(P(), 500, 300, ZBRAN_LASSER, nullptr);
+    setKolo(Z(), 100000); // the limit is reached: the end timer counts even while paused
     for (int i = 0; i < 5; i++)
-        akciaHraSa();
+        akciaHraSa(Z());
     EXPECT_EQ(s->x, 400);
     EXPECT_EQ(v->zivot, 500);
-    EXPECT_EQ(getCasovacKoniec(), 5);
-    klavesaAkcia(hrac(0), 6);
-    klavesaAkcia(hrac(0), 0);
+    EXPECT_EQ(getCasovacKoniec(Z()), 5);
+    klavesaAkcia(Z(), hrac(0), 6);
+    klavesaAkcia(Z(), hrac(0), 0);
     EXPECT_EQ(hrac(0)->x, 300);
     EXPECT_EQ(pocetStriel(), 1);
 }
@@ -95,11 +95,11 @@ TEST_F(HraSaTest, PauseFreezesTheFieldButNotItsTimers) {
 TEST_F(HraSaTest, HoldingThePauseKeyTogglesEveryTenTicks) {
     testKlaves(112, 1);
     std::vector<int> prepnutia;
-    int pred = getPauza();
+    int pred = getPauza(Z());
     for (int t = 1; t <= 35; t++) {
-        akciaHraSa();
-        if (getPauza() != pred) prepnutia.push_back(t);
-        pred = getPauza();
+        akciaHraSa(Z());
+        if (getPauza(Z()) != pred) prepnutia.push_back(t);
+        pred = getPauza(Z());
     }
     testPustiKlavesy();
     EXPECT_EQ(prepnutia, (std::vector<int>{1, 11, 21, 31}));
@@ -109,47 +109,47 @@ TEST_F(HraSaTest, RoundLimitZeroEndsTheMatchAfterTwoHundredTicks) {
     vytvorDomovskyAdresar();
     initTabulka();
     setLimitKol(0);
-    zapniVypniPauzu(); // even a paused match ends
+    zapniVypniPauzu(Z()); // even a paused match ends
     for (int t = 1; t < 200; t++) {
-        akciaHraSa();
-        ASSERT_EQ(getCasovacKoniec(), t);
+        akciaHraSa(Z());
+        ASSERT_EQ(getCasovacKoniec(Z()), t);
     }
-    ASSERT_NE(armadaBulancov, nullptr);
-    akciaHraSa();
-    EXPECT_EQ(armadaBulancov, nullptr);
+    ASSERT_NE(P()->armadaBulancov, nullptr);
+    akciaHraSa(Z());
+    EXPECT_EQ(P()->armadaBulancov, nullptr);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
-    akciaHraSa(); // no match: nothing happens
+    akciaHraSa(Z()); // no match: nothing happens
     quitTabulka();
 }
 
 TEST_F(HraSaTest, AfterTheLastRoundNobodyFiresAndShotsPassPlayers) {
     setLimitKol(2);
     hrac(1)->mrtvy = 29;
-    setKolo(1);
-    akciaHraSa(); // the respawn completes the last round
-    EXPECT_EQ(getKolo(), 2);
-    EXPECT_EQ(getCasovacKoniec(), 1);
-    strielbaBulanec(hrac(0));
+    setKolo(Z(), 1);
+    akciaHraSa(Z()); // the respawn completes the last round
+    EXPECT_EQ(getKolo(Z()), 2);
+    EXPECT_EQ(getCasovacKoniec(Z()), 1);
+    strielbaBulanec(Z(), hrac(0));
     EXPECT_EQ(pocetStriel(), 0);
     EXPECT_EQ(hrac(0)->naboje[0], 5);
     strela(0, 283, 198, 1, 0, 6, hrac(1));
-    akciaHraSa();
+    akciaHraSa(Z());
     EXPECT_EQ(hrac(0)->mrtvy, 0);
     EXPECT_EQ(pocetStriel(), 1);
 }
 
 TEST_F(HraSaTest, RespawnThroughTheTickAddsARoundAndAnItem) {
     strela(0, 270, 198, 7, 0, 6, hrac(1));
-    akciaHraSa();
+    akciaHraSa(Z());
     ASSERT_EQ(hrac(0)->mrtvy, 1);
     EXPECT_EQ(hrac(1)->score, 1);
     for (int i = 0; i < 28; i++)
-        akciaHraSa();
+        akciaHraSa(Z());
     EXPECT_EQ(hrac(0)->mrtvy, 29);
-    EXPECT_EQ(getKolo(), 0);
-    akciaHraSa();
+    EXPECT_EQ(getKolo(Z()), 0);
+    akciaHraSa(Z());
     EXPECT_EQ(hrac(0)->mrtvy, 0);
-    EXPECT_EQ(getKolo(), 1);
+    EXPECT_EQ(getKolo(Z()), 1);
     EXPECT_EQ(pocetVeci(), 1);
 }
 
@@ -160,10 +160,10 @@ TEST_F(HraSaTest, CollisionPassesRunInTheirOrder) {
     zapas({"ADD 190 290 40 40 190 290 40 40 1 x.png", "ADD 400 190 40 40 400 190 40 40 1 x.png"});
     postav(hrac(0), 410, 200);
     postav(hrac(1), 100, 100);
-    Vec* mina = pridajVec(&zoznamVeci, 200, 300, ZBRAN_MINA, nullptr);
+    Vec* mina = pridajVec(P(), 200, 300, ZBRAN_MINA, nullptr);
     strela(0, 396, 198, 7, 0, 6, hrac(1));
     strela(0, 195, 302, 7, 0, 6, hrac(1));
-    akciaHraSa();
+    akciaHraSa(Z());
     EXPECT_EQ(hrac(0)->mrtvy, 1);
     EXPECT_EQ(mina->odpocet, 0);
     EXPECT_EQ(pocetStriel(), 0);
@@ -177,7 +177,7 @@ TEST_F(HraSaTest, LaterPassesOfAStepSkipWhatItRemoved) {
     postav(hrac(0), 630, 200);
     postav(hrac(1), 100, 100);
     strela(0, 636, 198, 7, 0, 6, hrac(1));
-    akciaHraSa();
+    akciaHraSa(Z());
     EXPECT_EQ(hrac(0)->mrtvy, 0);
     EXPECT_EQ(pocetStriel(), 0);
 
@@ -186,12 +186,12 @@ TEST_F(HraSaTest, LaterPassesOfAStepSkipWhatItRemoved) {
         zapas({"ADD 400 300 40 40 400 300 40 40 1 x.png"});
         postav(hrac(0), 100, 100);
         postav(hrac(1), 200, 100);
-        pridajTeleport(&zoznamTeleport, 400, 300, 40, 40, nullptr);
-        pridajTeleport(&zoznamTeleport, 100, 300, 40, 40, nullptr);
+        pridajTeleport(P(), 400, 300, 40, 40, nullptr);
+        pridajTeleport(P(), 100, 300, 40, 40, nullptr);
         if (soStrelou) strela(0, 410, 310, 0, 0, 6, hrac(1));
-        srand(3);
-        akciaHraSa();
-        poKroku[soStrelou] = rand();
+        zasejZapas(Z(), 3);
+        akciaHraSa(Z());
+        poKroku[soStrelou] = nahodne(&P()->nahoda, 1 << 30);
         EXPECT_EQ(pocetStriel(), 0);
     }
     EXPECT_EQ(poKroku[1], poKroku[0]);
@@ -200,23 +200,23 @@ TEST_F(HraSaTest, LaterPassesOfAStepSkipWhatItRemoved) {
 TEST_F(HraSaTest, KeysTurnFirstThenStep) {
     nastavKlavesy(domov);
     testKlaves(273, 1); // up
-    akciaHraSa();
+    akciaHraSa(Z());
     EXPECT_EQ(hrac(0)->smer, 8);
     EXPECT_EQ(hrac(0)->y, 200);
-    akciaHraSa();
-    akciaHraSa();
+    akciaHraSa(Z());
+    akciaHraSa(Z());
     EXPECT_EQ(hrac(0)->y, 192);
     // Up and down held together: only turning on the spot.
     testKlaves(274, 1);
     for (int i = 0; i < 6; i++)
-        akciaHraSa();
+        akciaHraSa(Z());
     EXPECT_EQ(hrac(0)->y, 188); // one step while facing up, then only turns
     EXPECT_EQ(hrac(0)->smer, 2);
     testPustiKlavesy();
     // The left player's keys act on player 1.
     testKlaves(119, 1);
-    akciaHraSa();
-    akciaHraSa();
+    akciaHraSa(Z());
+    akciaHraSa(Z());
     EXPECT_EQ(hrac(1)->smer, 8);
     EXPECT_EQ(hrac(1)->y, 96);
     testPustiKlavesy();
@@ -227,17 +227,17 @@ TEST_F(HraSaTest, WeaponSwitchKeyDuringPauseSwitchesOnce) {
     Bulanec* b = hrac(0);
     b->naboje[ZBRAN_SAMOPAL] = 5;
     b->naboje[ZBRAN_LASSER] = 5;
-    zapniVypniPauzu();
+    zapniVypniPauzu(Z());
     testKlaves(303, 1);
     for (int i = 0; i < 20; i++)
-        akciaHraSa();
+        akciaHraSa(Z());
     EXPECT_EQ(b->zbran, ZBRAN_SAMOPAL);
     EXPECT_EQ(b->casPrehodenia, 10);
-    zapniVypniPauzu();
+    zapniVypniPauzu(Z());
     for (int i = 0; i < 10; i++)
-        akciaHraSa();
+        akciaHraSa(Z());
     EXPECT_EQ(b->zbran, ZBRAN_SAMOPAL);
-    akciaHraSa(); // the cooldown ran out during the tenth tick of play
+    akciaHraSa(Z()); // the cooldown ran out during the tenth tick of play
     EXPECT_EQ(b->zbran, ZBRAN_LASSER);
     testPustiKlavesy();
 }
@@ -247,28 +247,28 @@ TEST_F(HraSaTest, StepsAreRefusedByWallsAndPlayersAndTurnsInsideWalls) {
     Bulanec* b = hrac(0);
     postav(b, 300, 200, 6);
     postav(hrac(1), 300, 230, 6); // the boxes touch at y = 215
-    klavesaAkcia(b, 6);
+    klavesaAkcia(Z(), b, 6);
     EXPECT_EQ(b->x, 304);
-    klavesaAkcia(b, 6); // the box would reach 323 > 320
+    klavesaAkcia(Z(), b, 6); // the box would reach 323 > 320
     EXPECT_EQ(b->x, 304);
-    klavesaAkcia(b, 2);
+    klavesaAkcia(Z(), b, 2);
     EXPECT_EQ(b->smer, 2);
-    klavesaAkcia(b, 2);
+    klavesaAkcia(Z(), b, 2);
     EXPECT_EQ(b->y, 200); // the other player is in the way
     b->bonus = BONUS_RYCHLOST;
-    klavesaAkcia(b, 2);
+    klavesaAkcia(Z(), b, 2);
     EXPECT_EQ(b->y, 200);
     // Standing inside a wall without the ghost bonus, the figure cannot turn.
     postav(b, 330, 150, 6);
-    klavesaAkcia(b, 8);
+    klavesaAkcia(Z(), b, 8);
     EXPECT_EQ(b->smer, 6);
     // Dead or out of play: no action at all.
     postav(b, 200, 200, 6);
     b->mrtvy = 2;
-    klavesaAkcia(b, 6);
+    klavesaAkcia(Z(), b, 6);
     b->mrtvy = 0;
     b->casTeleport = 1;
-    klavesaAkcia(b, 8);
+    klavesaAkcia(Z(), b, 8);
     EXPECT_EQ(b->x, 200);
     EXPECT_EQ(b->smer, 6);
 }
@@ -284,15 +284,15 @@ TEST_F(HraSaTest, EveryWeaponFiresItsVolleyAndCooldown) {
         postav(hrac(1), 100, 400);
         b->zbran = p.zbran;
         b->naboje[p.zbran] = 3;
-        strielbaBulanec(b);
+        strielbaBulanec(Z(), b);
         EXPECT_EQ(pocetStriel(), p.strel) << p.zbran;
         EXPECT_EQ(b->naboje[p.zbran], 2);
         EXPECT_EQ(b->casStrelby, p.cooldown);
-        strielbaBulanec(b); // cooldown: nothing
+        strielbaBulanec(Z(), b); // cooldown: nothing
         EXPECT_EQ(pocetStriel(), p.strel);
         for (int i = 0; i < p.cooldown; i++)
-            akciaBulanec(b);
-        strielbaBulanec(b);
+            akciaBulanec(Z(), b);
+        strielbaBulanec(Z(), b);
         EXPECT_EQ(b->naboje[p.zbran], 1) << p.zbran;
     }
 }
@@ -304,19 +304,19 @@ TEST_F(HraSaTest, FourWayBonusFiresFourVolleysForOneRound) {
     b->naboje[1] = 2;
     b->bonus = BONUS_4X;
     b->casBonus = 100;
-    strielbaBulanec(b);
+    strielbaBulanec(Z(), b);
     EXPECT_EQ(pocetStriel(), 8);
     EXPECT_EQ(b->naboje[1], 1);
     EXPECT_EQ(b->smer, 4);
     int poSmeroch[10] = {};
-    for (Strela* s = zoznamStrel; s; s = s->next)
+    for (Strela* s = P()->zoznamStrel; s; s = s->next)
         poSmeroch[s->smer]++;
     for (int smer : {2, 4, 6, 8})
         EXPECT_EQ(poSmeroch[smer], 2) << smer;
     // The ammunition bonus keeps the count.
     b->bonus = BONUS_NABOJE;
     b->casStrelby = 0;
-    strielbaBulanec(b);
+    strielbaBulanec(Z(), b);
     EXPECT_EQ(b->naboje[1], 1);
 }
 
@@ -340,23 +340,23 @@ TEST_F(HraSaTest, FourWayShotSoundsOnlyItsLastVolleyAndTheEndPlaysTheOpening) {
     b->bonus = BONUS_4X;
     b->casBonus = 100;
     Mix_HaltChannel(-1);
-    strielbaBulanec(b);
+    strielbaBulanec(Z(), b);
     EXPECT_EQ(pocetStriel(), 4);
     EXPECT_EQ(hrajuceZvuky(), (std::vector<Uint32>{pistol->alen})) << "four volleys, one sound";
     // The firing sounds are on again for an ordinary shot.
     Mix_HaltChannel(-1);
     b->bonus = 0;
     b->casStrelby = 0;
-    strielbaBulanec(b);
+    strielbaBulanec(Z(), b);
     EXPECT_EQ(hrajuceZvuky(), (std::vector<Uint32>{pistol->alen}));
     // Reaching the round limit plays the opening once, on its first tick.
-    quitStrela(&zoznamStrel);
+    quitStrela(P());
     setLimitKol(0);
     Mix_HaltChannel(-1);
-    akciaHraSa();
+    akciaHraSa(Z());
     EXPECT_EQ(hrajuceZvuky(), (std::vector<Uint32>{opening->alen}));
     Mix_HaltChannel(-1);
-    akciaHraSa();
+    akciaHraSa(Z());
     EXPECT_TRUE(hrajuceZvuky().empty());
     Mix_FreeChunk(pistol);
     Mix_FreeChunk(opening);
@@ -370,18 +370,18 @@ TEST_F(HraSaTest, LastRoundsSwitchWeaponsThenReload) {
     b->naboje[ZBRAN_SAMOPAL] = 1;
     b->naboje[ZBRAN_BOMBBALL] = 1;
     b->zbran = ZBRAN_SAMOPAL;
-    strielbaBulanec(b);
+    strielbaBulanec(Z(), b);
     EXPECT_EQ(b->zbran, ZBRAN_BOMBBALL);
     EXPECT_EQ(b->casNabijania, 0);
     b->casStrelby = 0;
-    strielbaBulanec(b);
+    strielbaBulanec(Z(), b);
     EXPECT_EQ(b->zbran, ZBRAN_PISTOL);
     EXPECT_EQ(b->naboje[0], 0);
     EXPECT_EQ(b->casNabijania, 100);
     for (int i = 0; i < 99; i++)
-        akciaBulanec(b);
+        akciaBulanec(Z(), b);
     EXPECT_EQ(b->naboje[0], 0);
-    akciaBulanec(b);
+    akciaBulanec(Z(), b);
     EXPECT_EQ(b->naboje[0], 5);
     // Only dual-pistol rounds: back to the empty pistol after every shot, the reload starting over.
     b->naboje[0] = 0;
@@ -389,7 +389,7 @@ TEST_F(HraSaTest, LastRoundsSwitchWeaponsThenReload) {
     b->zbran = 1;
     b->casStrelby = 0;
     b->casNabijania = 40;
-    strielbaBulanec(b);
+    strielbaBulanec(Z(), b);
     EXPECT_EQ(b->zbran, ZBRAN_PISTOL);
     EXPECT_EQ(b->naboje[1], 2);
     EXPECT_EQ(b->casNabijania, 100);
@@ -398,7 +398,7 @@ TEST_F(HraSaTest, LastRoundsSwitchWeaponsThenReload) {
 TEST_F(HraSaTest, ShotHitsAPlayerRightInFrontAtOnce) {
     postav(hrac(0), 300, 200, 6);
     postav(hrac(1), 335, 200);
-    strielbaBulanec(hrac(0));
+    strielbaBulanec(Z(), hrac(0));
     EXPECT_EQ(hrac(1)->mrtvy, 1);
     EXPECT_EQ(hrac(0)->score, 1);
     EXPECT_EQ(pocetStriel(), 0);
@@ -417,7 +417,7 @@ TEST_F(HraSaTest, MinesAreLaidBehindThePlayer) {
         b->naboje[ZBRAN_BOMBA] = 2;
         b->bonus = BONUS_NABOJE; // mines are paid even with the ammunition bonus
         b->casBonus = 50;
-        strielbaBulanec(b);
+        strielbaBulanec(Z(), b);
         Vec* m = vecTypu(ZBRAN_MINA);
         ASSERT_NE(m, nullptr) << p.smer;
         EXPECT_EQ(m->x, p.mx);
@@ -435,31 +435,31 @@ TEST_F(HraSaTest, NoMineWhereThereIsNoRoom) {
     postav(b, 300, 200, 6);
     b->zbran = ZBRAN_BOMBA;
     b->naboje[ZBRAN_BOMBA] = 2;
-    pridajVec(&zoznamVeci, 245, 205, ZBRAN_MINA, nullptr); // within the margin of the mine's place
-    strielbaBulanec(b);
+    pridajVec(P(), 245, 205, ZBRAN_MINA, nullptr); // within the margin of the mine's place
+    strielbaBulanec(Z(), b);
     EXPECT_EQ(pocetVeci(), 1);
     EXPECT_EQ(b->naboje[ZBRAN_BOMBA], 2);
     EXPECT_EQ(b->casStrelby, 10);
     postav(hrac(1), 250, 200); // another player right behind
-    quitVec(&zoznamVeci);
+    quitVec(P());
     b->casStrelby = 0;
-    strielbaBulanec(b);
+    strielbaBulanec(Z(), b);
     EXPECT_EQ(pocetVeci(), 0);
 }
 
 TEST_F(HraSaTest, WithNothingAllowedTheNewItemIsThePistol) {
     for (int i = 0; i < 5; i++)
-        pridajZbran();
+        pridajZbran(Z());
     ASSERT_EQ(pocetVeci(), 5);
-    for (Vec* v = zoznamVeci; v; v = v->next) {
+    for (Vec* v = P()->zoznamVeci; v; v = v->next) {
         EXPECT_EQ(v->typ, ZBRAN_PISTOL);
         EXPECT_EQ(v->obrazok, nullptr);
     }
     Bulanec* b = hrac(0);
     b->naboje[0] = 1;
-    Vec* v = zoznamVeci;
+    Vec* v = P()->zoznamVeci;
     postav(b, v->x + 25, v->y + 10);
-    zobrazZbran(&zoznamVeci, b);
+    zobrazZbran(P(), b);
     EXPECT_EQ(b->naboje[0], 6);
 }
 
@@ -467,17 +467,17 @@ TEST_F(HraSaTest, FreePlaceSearchFindsTheOnlyHoleAndNeverHangs) {
     zrusZapas();
     nacitaj({"ADD 0 0 640 200 0 0 640 200 1 x.png", "ADD 0 250 640 180 0 250 640 180 1 x.png",
              "ADD 0 200 300 50 0 200 300 50 1 x.png", "ADD 350 200 290 50 350 200 290 50 1 x.png"});
-    srand(9);
+    zasejZapas(Z(), 9);
     int x = -5, y = -5;
-    volnyPriestor(&x, &y, 30, 30);
+    volnyPriestor(Z(), &x, &y, 30, 30);
     EXPECT_EQ(x, 310);
     EXPECT_EQ(y, 210);
     // No room at all: one message, the last draw, and it returns.
     nacitaj({"ADD 0 0 640 430 0 0 640 430 1 x.png"});
     testing::internal::CaptureStderr();
     auto zac = std::chrono::steady_clock::now();
-    volnyPriestor(&x, &y, 30, 30);
-    volnyPriestor(&x, &y, 30, 30);
+    volnyPriestor(Z(), &x, &y, 30, 30);
+    volnyPriestor(Z(), &x, &y, 30, 30);
     double sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - zac).count();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_LT(sekundy, 30.0);
@@ -499,43 +499,43 @@ TEST_F(HraSaTest, FreePlaceOnAPackedFieldFindsTheHole) {
                                  " 10 10 0 0 10 10 1 x.png");
     nacitajLevelZRiadkov(riadky);
     for (int seed : {1, 2, 3}) {
-        srand(seed);
+        zasejZapas(Z(), seed);
         int x = -5, y = -5;
-        volnyPriestor(&x, &y, 30, 30);
+        volnyPriestor(Z(), &x, &y, 30, 30);
         EXPECT_TRUE(x >= 330 && x <= 340 && y >= 210 && y <= 220) << seed << ": " << x << "," << y;
     }
 }
 
 TEST_F(HraSaTest, FreePlaceIgnoresPlayersBeingPlacedButNotOthers) {
     postav(hrac(0), 300, 200);
-    EXPECT_EQ(isVolnyPriestor(320, 170, 10, 10), 0); // within the 10-pixel margin of player 0's box
-    EXPECT_EQ(isVolnyPriestor(325, 170, 10, 10), 1); // the widened box starts at 315: touching
+    EXPECT_EQ(isVolnyPriestor(Z(), 320, 170, 10, 10), 0); // within the 10-pixel margin of player 0's box
+    EXPECT_EQ(isVolnyPriestor(Z(), 325, 170, 10, 10), 1); // the widened box starts at 315: touching
     hrac(0)->x = -1;
-    EXPECT_EQ(isVolnyPriestor(300, 200, 10, 10), 1);
-    pridajVec(&zoznamVeci, 400, 300, BONUS_4X, nullptr);
-    EXPECT_EQ(isVolnyPriestor(405, 305, 5, 5), 0);
+    EXPECT_EQ(isVolnyPriestor(Z(), 300, 200, 10, 10), 1);
+    pridajVec(P(), 400, 300, BONUS_4X, nullptr);
+    EXPECT_EQ(isVolnyPriestor(Z(), 405, 305, 5, 5), 0);
     strela(0, 500, 300, 0, 0, 6); // projectiles do not count
-    EXPECT_EQ(isVolnyPriestor(500, 300, 5, 5), 1);
+    EXPECT_EQ(isVolnyPriestor(Z(), 500, 300, 5, 5), 1);
 }
 
 // Only queued rectangles reach the display: every change queues the place it touched.
 TEST_F(HraSaTest, EveryChangeQueuesItsRectangle) {
     quitPrekresli();
-    zapniVypniPauzu();
+    zapniVypniPauzu(Z());
     EXPECT_TRUE(maPrekreslenie(185, 100, 270, 280)) << "the pause picture";
-    zapniVypniPauzu();
+    zapniVypniPauzu(Z());
     quitPrekresli();
-    kresliHraSa();
+    kresliHraSa(Z());
     EXPECT_TRUE(maPrekreslenie(211, 217, 219, 46)) << "the pause picture's place, on every frame";
     Bulanec* b = hrac(0);
     quitPrekresli();
-    klavesaAkcia(b, 8); // a turn repaints the picture box
+    klavesaAkcia(Z(), b, 8); // a turn repaints the picture box
     EXPECT_TRUE(maPrekreslenie(280, 161, 40, 54));
     // A mine laid facing up lies at (300, 215).
     quitPrekresli();
     b->zbran = ZBRAN_BOMBA;
     b->naboje[ZBRAN_BOMBA] = 1;
-    strielbaBulanec(b);
+    strielbaBulanec(Z(), b);
     ASSERT_NE(vecTypu(ZBRAN_MINA), nullptr);
     EXPECT_TRUE(maPrekreslenie(290, 205, 35, 31)) << "the mine with its margin";
     // The teleport bonus repaints around the place the player leaves.
@@ -544,14 +544,14 @@ TEST_F(HraSaTest, EveryChangeQueuesItsRectangle) {
     c->bonus = BONUS_TELEPORT;
     c->casBonus = 100;
     strela(0, 98, 98, 7, 0, 6, b);
-    koliziaStrelaBulanec(c);
+    koliziaStrelaBulanec(Z(), c);
     EXPECT_TRUE(maPrekreslenie(45, 31, 110, 138));
     // The respawn repaints the cross where the dead player lay.
     postav(c, 200, 300);
     c->bonus = 0;
     c->mrtvy = 29;
     quitPrekresli();
-    akciaBulanec(c);
+    akciaBulanec(Z(), c);
     ASSERT_EQ(c->mrtvy, 0);
     EXPECT_TRUE(maPrekreslenie(185, 285, 30, 40));
 }
@@ -559,13 +559,13 @@ TEST_F(HraSaTest, EveryChangeQueuesItsRectangle) {
 TEST_F(HraSaTest, PausedLocalFrameShowsThePausePicture) {
     postav(hrac(0), 600, 400);
     postav(hrac(1), 540, 400);
-    kresliHraSa();
+    kresliHraSa(Z());
     std::vector<Uint32> hraSa, pauza;
     for (int y = 217; y < 263; y += 2)
         for (int x = 211; x < 430; x += 2)
             hraSa.push_back(testPixel(x, y));
-    zapniVypniPauzu();
-    kresliHraSa();
+    zapniVypniPauzu(Z());
+    kresliHraSa(Z());
     for (int y = 217; y < 263; y += 2)
         for (int x = 211; x < 430; x += 2)
             pauza.push_back(testPixel(x, y));
@@ -589,14 +589,14 @@ TEST_F(HraSaTest, PausePictureFollowsTheLanguage) {
         testing::internal::GetCapturedStdout();
         ASSERT_EQ(getJazyk(), i + 1);
         initHraSa();
-        if (!getPauza()) zapniVypniPauzu();
-        kresliHraSa();
+        if (!getPauza(Z())) zapniVypniPauzu(Z());
+        kresliHraSa(Z());
         std::vector<Uint32> nakreslene, cakane;
         for (int y = 217; y < 263; y++)
             for (int x = 211; x < 430; x++)
                 nakreslene.push_back(testPixel(x, y));
-        zapniVypniPauzu();
-        kresliHraSa();
+        zapniVypniPauzu(Z());
+        kresliHraSa(Z());
         SDL_Surface* p = loadImage((std::string("./image/pauza.") + obrazky[i] + ".png").c_str(), 1);
         ASSERT_NE(p, nullptr) << obrazky[i];
         SDL_Rect kam = {211, 217, 0, 0};
@@ -614,13 +614,13 @@ TEST_F(HraSaTest, InANetworkGameTheRightKeysDriveTheOwnPlayer) {
     zrusZapas();
     nacitaj({});
     setNastaveniaSieteStav(2);
-    vytvorBulancov(3, 2);
+    vytvorBulancov(Z(), 3, 2);
     for (int i = 0; i < 3; i++)
         postav(hrac(i), 100 + 150 * i, 200, 6);
     testKlaves(275, 1); // right
     testKlaves(119, 1); // the left player's up: not read in a network game
-    akciaHraSa();
-    akciaHraSa();
+    akciaHraSa(Z());
+    akciaHraSa(Z());
     testPustiKlavesy();
     EXPECT_EQ(hrac(2)->x, 408);
     EXPECT_EQ(hrac(0)->x, 100);
@@ -663,9 +663,10 @@ TEST_F(HraSaNastaveniaTest, NewItemsComeOnlyFromWhatIsSwitchedOn) {
         for (int i = 0; i < 600; i++) {
             zrusZapas();
             nacitaj({});
-            pridajZbran();
+            zasejZapas(Z(), (uint64_t)i + 1); // every load of the fixture starts from one seed
+            pridajZbran(Z());
             ASSERT_EQ(pocetVeci(), 1);
-            int typ = zoznamVeci->typ;
+            int typ = P()->zoznamVeci->typ;
             EXPECT_NE(std::find(p.povolene.begin(), p.povolene.end(), typ), p.povolene.end()) << typ;
             bonusov += typ >= 8;
         }
@@ -691,28 +692,28 @@ struct DruhPrekazky {
     void (*pridaj)();
 };
 static const DruhPrekazky druhyPrekazok[] = {
-    {"wall", [] { pridajPrekazku(&zoznamPrekazok, 400, 300, 20, 20, 400, 300, 20, 20, 1, nullptr); }},
-    {"animation", [] { pridajAnimacia(&zoznamAnimacia, 400, 300, 20, 20, nullptr, 5, 2, 4, 1, 0, 0, 0); }},
-    {"robot", [] { pridajRobot(&zoznamRobot, 400, 300, 20, 20, nullptr, 5, 2, 4, 1, 8, 0, 1000000); }},
-    {"teleport", [] { pridajTeleport(&zoznamTeleport, 400, 300, 20, 20, nullptr); }},
-    {"pipe", [] { pridajTrubka(&zoznamTrubka, 400, 300, 20, 20, 4, 1, 2, nullptr); }},
+    {"wall", [] { pridajPrekazku(P(), 400, 300, 20, 20, 400, 300, 20, 20, 1, nullptr); }},
+    {"animation", [] { pridajAnimacia(P(), 400, 300, 20, 20, nullptr, 5, 2, 4, 1, 0, 0, 0); }},
+    {"robot", [] { pridajRobot(P(), 400, 300, 20, 20, nullptr, 5, 2, 4, 1, 8, 0, 1000000); }},
+    {"teleport", [] { pridajTeleport(P(), 400, 300, 20, 20, nullptr); }},
+    {"pipe", [] { pridajTrubka(P(), 400, 300, 20, 20, 4, 1, 2, nullptr); }},
 };
 
 static void odstranPrekazky() {
-    quitPrekazka(&zoznamPrekazok);
-    quitAnimacia(&zoznamAnimacia);
-    quitRobot(&zoznamRobot);
-    quitTeleport(&zoznamTeleport);
-    quitTrubka(&zoznamTrubka);
+    quitPrekazka(P());
+    quitAnimacia(P());
+    quitRobot(P());
+    quitTeleport(P());
+    quitTrubka(P());
 }
 
 TEST_F(HraSaTest, FreePlaceKeepsClearOfEveryKindOfFieldObject) {
     for (const DruhPrekazky& d : druhyPrekazok) {
         odstranPrekazky();
         d.pridaj();
-        EXPECT_EQ(isVolnyPriestor(405, 305, 5, 5), 0) << d.meno;
-        EXPECT_EQ(isVolnyPriestor(425, 305, 5, 5), 0) << d.meno << " within the 10-pixel margin";
-        EXPECT_EQ(isVolnyPriestor(430, 305, 5, 5), 1) << d.meno << " touching the margin";
+        EXPECT_EQ(isVolnyPriestor(Z(), 405, 305, 5, 5), 0) << d.meno;
+        EXPECT_EQ(isVolnyPriestor(Z(), 425, 305, 5, 5), 0) << d.meno << " within the 10-pixel margin";
+        EXPECT_EQ(isVolnyPriestor(Z(), 430, 305, 5, 5), 1) << d.meno << " touching the margin";
     }
     odstranPrekazky();
 }
@@ -725,12 +726,12 @@ TEST_F(HraSaTest, TurnsInsideAndStepsIntoEveryObstacleAreRefused) {
         d.pridaj();
         Bulanec* b = hrac(0);
         postav(b, 410, 310, 6);
-        klavesaAkcia(b, 8);
+        klavesaAkcia(Z(), b, 8);
         EXPECT_EQ(b->smer, std::string(d.meno) == "teleport" ? 8 : 6) << "turning inside a " << d.meno;
         postav(b, 400, 340, 8); // one step up is free (the box top at 321), the next is not
         int y = b->y;
-        klavesaAkcia(b, 8);
-        klavesaAkcia(b, 8);
+        klavesaAkcia(Z(), b, 8);
+        klavesaAkcia(Z(), b, 8);
         EXPECT_EQ(b->y, y - 4) << "stepping into a " << d.meno;
     }
     odstranPrekazky();
@@ -742,12 +743,12 @@ TEST_F(HraSaTest, RobotPassComesBeforeTheWallPass) {
     zapas({"ADD 280 100 25 200 280 100 25 200 1 x.png"});
     postav(hrac(0), 600, 400);
     postav(hrac(1), 40, 400);
-    pridajRobot(&zoznamRobot, 315, 100, 30, 200, nullptr, 5, 2, 4, 1, 8, 0, 1000000);
+    pridajRobot(P(), 315, 100, 30, 200, nullptr, 5, 2, 4, 1, 8, 0, 1000000);
     strela(ZBRAN_BOMBBALL, 290, 190, 10, 0, 6);
-    akciaHraSa();
-    ASSERT_NE(zoznamStrel, nullptr);
-    EXPECT_EQ(zoznamStrel->x, 310);
-    EXPECT_EQ(zoznamStrel->smer, 6);
+    akciaHraSa(Z());
+    ASSERT_NE(P()->zoznamStrel, nullptr);
+    EXPECT_EQ(P()->zoznamStrel->x, 310);
+    EXPECT_EQ(P()->zoznamStrel->smer, 6);
 }
 
 // The pipe pass comes before the animation pass: a shot in a mouth and an animation is carried away
@@ -756,14 +757,14 @@ TEST_F(HraSaTest, PipePassComesBeforeTheAnimationPass) {
     zapas();
     postav(hrac(0), 600, 400);
     postav(hrac(1), 40, 400);
-    pridajTrubka(&zoznamTrubka, 300, 190, 20, 30, 4, 1, 2, nullptr);
-    pridajTrubka(&zoznamTrubka, 100, 250, 20, 30, 2, 2, 1, nullptr);
-    Animacia* a = pridajAnimacia(&zoznamAnimacia, 295, 185, 40, 40, nullptr, 50, 2, 4, 1, 0, 0, 0);
+    pridajTrubka(P(), 300, 190, 20, 30, 4, 1, 2, nullptr);
+    pridajTrubka(P(), 100, 250, 20, 30, 2, 2, 1, nullptr);
+    Animacia* a = pridajAnimacia(P(), 295, 185, 40, 40, nullptr, 50, 2, 4, 1, 0, 0, 0);
     strela(ZBRAN_PISTOL, 290, 200, 7, 0, 6);
-    akciaHraSa();
+    akciaHraSa(Z());
     EXPECT_LT(a->snimka, a->slucka) << "the animation was hit";
     ASSERT_EQ(pocetStriel(), 1);
-    EXPECT_EQ(zoznamStrel->smer, 2);
+    EXPECT_EQ(P()->zoznamStrel->smer, 2);
 }
 
 // The pause picture lies at (211, 217): every pixel it changes is inside its 219x46 box, and its left
@@ -771,13 +772,13 @@ TEST_F(HraSaTest, PipePassComesBeforeTheAnimationPass) {
 TEST_F(HraSaTest, PausePictureSitsInItsBox) {
     postav(hrac(0), 600, 400);
     postav(hrac(1), 540, 400);
-    kresliHraSa();
+    kresliHraSa(Z());
     std::vector<Uint32> hra;
     for (int y = 0; y < 430; y++)
         for (int x = 0; x < 640; x++)
             hra.push_back(testPixel(x, y));
-    zapniVypniPauzu();
-    kresliHraSa();
+    zapniVypniPauzu(Z());
+    kresliHraSa(Z());
     int vlavo = 640, vpravo = -1, hore = 480, dole = -1;
     for (int y = 0; y < 430; y++)
         for (int x = 0; x < 640; x++)
@@ -823,7 +824,7 @@ TEST_F(HraSaTest, EveryItemShowsItsOwnPicture) {
                                     "max-vybuch"};
     for (int kod = 1; kod < 16; kod++) {
         SDL_Surface* vzor = loadImage((std::string("./image/") + subory[kod] + ".png").c_str(), 1);
-        Vec* v = pridajVec(&zoznamVeci, 100, 300, kod, nullptr);
+        Vec* v = pridajVec(P(), 100, 300, kod, nullptr);
         ASSERT_NE(v, nullptr);
         EXPECT_TRUE(rovnakyObrazok(v->obrazok, vzor)) << "code " << kod << " " << subory[kod];
         SDL_FreeSurface(vzor);
@@ -838,14 +839,14 @@ TEST_F(HraSaTest, EveryItemShowsItsOwnPicture) {
 TEST_F(HraSaNastaveniaTest, ABonusComesOneTimeInFive) {
     nastav({1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}, 0);
     nacitaj({});
-    srand(5);
+    zasejZapas(Z(), 5);
     const int n = 4000;
     int bonusov = 0;
     for (int i = 0; i < n; i++) {
-        quitVec(&zoznamVeci);
-        pridajZbran();
-        ASSERT_NE(zoznamVeci, nullptr);
-        bonusov += zoznamVeci->typ >= BONUS_RYCHLOST;
+        quitVec(P());
+        pridajZbran(Z());
+        ASSERT_NE(P()->zoznamVeci, nullptr);
+        bonusov += P()->zoznamVeci->typ >= BONUS_RYCHLOST;
     }
     // 800 expected, one standard deviation is about 25; one in four would give 1000.
     EXPECT_GT(bonusov, 720);
@@ -862,7 +863,7 @@ TEST_F(HraSaTest, ABonusEndingInsideAnObstacleLeavesAStuckGhost) {
         postav(b, 410, 310);
         b->bonus = BONUS_RYCHLOST;
         b->casBonus = 1;
-        akciaBulanec(b);
+        akciaBulanec(Z(), b);
         EXPECT_EQ(b->bonus, std::string(d.meno) == "teleport" ? 0 : BONUS_DUCH) << d.meno;
         b->bonus = b->casBonus = 0;
     }
@@ -873,11 +874,11 @@ TEST_F(HraSaTest, ABonusEndingInsideAnObstacleLeavesAStuckGhost) {
 // carries nobody.
 TEST_F(HraSaTest, AStepIntoAWallBesideATeleportCarriesNobody) {
     zapas({"ADD 330 180 20 40 330 180 20 40 1 x.png"});
-    pridajTeleport(&zoznamTeleport, 330, 220, 40, 40, nullptr);
-    pridajTeleport(&zoznamTeleport, 100, 300, 40, 40, nullptr);
+    pridajTeleport(P(), 330, 220, 40, 40, nullptr);
+    pridajTeleport(P(), 100, 300, 40, 40, nullptr);
     Bulanec* b = hrac(0);
     postav(b, 312, 220, 6); // the box reaches 327; one step right touches both
-    klavesaAkcia(b, 6);
+    klavesaAkcia(Z(), b, 6);
     EXPECT_EQ(b->x, 312);
     EXPECT_EQ(b->casTeleport, 0);
 }
@@ -885,13 +886,13 @@ TEST_F(HraSaTest, AStepIntoAWallBesideATeleportCarriesNobody) {
 // The computer opponent's probe asks the robots last: a step blocked by a player does not draw the
 // fire of a robot that would always shoot down its line.
 TEST_F(HraSaTest, TheOpponentsProbeAsksTheRobotLast) {
-    pridajRobot(&zoznamRobot, 380, 50, 60, 40, nullptr, 5, 2, 4, 1, 2, 0, 1);
+    pridajRobot(P(), 380, 50, 60, 40, nullptr, 5, 2, 4, 1, 2, 0, 1);
     postav(hrac(0), 420, 200);
     postav(hrac(1), 420, 230);
-    EXPECT_EQ(koliziaVsetko(hrac(0), 0, 4), 1);
+    EXPECT_EQ(koliziaVsetko(Z(), hrac(0), 0, 4), 1);
     EXPECT_EQ(pocetStriel(), 0);
     // Nobody in the way: the probe reaches the robot, which fires.
     postav(hrac(1), 100, 100);
-    EXPECT_EQ(koliziaVsetko(hrac(0), 0, 4), 0);
+    EXPECT_EQ(koliziaVsetko(Z(), hrac(0), 0, 4), 0);
     EXPECT_EQ(pocetStriel(), 1);
 }

@@ -286,6 +286,23 @@ TEST_F(InterfaceTest, MessageLineIsPrintedCentredAndQueued) {
     EXPECT_GE(hore, 240);
     EXPECT_LT(hore, 240 + h / 2);
     EXPECT_LT(dole, 240 + h);
+    // Pixel for pixel: the plate from y 234, the text blitted at ((640 - w) / 2, 240).
+    SDL_Surface* vzor = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    SDL_Surface* text = renderText("Ahoj svet", SDL_Color{255, 255, 255, 0});
+    ASSERT_NE(vzor, nullptr);
+    ASSERT_NE(text, nullptr);
+    SDL_FillRect(vzor, nullptr, 0);
+    SDL_Rect doska = {(Sint16)((640 - (w + 24)) / 2), 234, (Uint16)(w + 24), (Uint16)(h + 12)};
+    SDL_FillRect(vzor, &doska, SDL_MapRGB(vzor->format, 16, 20, 28));
+    SDL_Rect kam = {(Sint16)((640 - w) / 2), 240, 0, 0};
+    SDL_BlitSurface(text, nullptr, vzor, &kam);
+    int inych = 0;
+    for (int y = 200; y < 300; y++)
+        for (int x = 0; x < 640; x++)
+            inych += testPixel(x, y) != (((Uint32*)vzor->pixels)[y * vzor->pitch / 4 + x] & 0xFFFFFF);
+    EXPECT_EQ(inych, 0) << "the message line is not where it belongs";
+    SDL_FreeSurface(text);
+    SDL_FreeSurface(vzor);
     akciaPrekresli(&zoznamPrekresli);
 
     // A removed message draws nothing, but its place is still pushed so the old text leaves the display.
@@ -576,20 +593,20 @@ TEST_F(InterfaceTest, EscapeEndsALocalMatchButOnlyDisconnectsANetworkOne) {
     // Local: the match is freed, and a draw offers nobody to the table, so the main menu follows.
     static char riadok[] = "SETPLOCHA ./image/niet.png";
     char* level[] = {riadok, nullptr};
-    nacitajLevel(level);
-    vytvorBulancov(2, 0);
+    nacitajLevel(getZapas(), level);
+    vytvorBulancov(getZapas(), 2, 0);
     miesto_v_hre = MIESTO_HRA;
     EXPECT_EQ(spracujUdalost(&e), 1);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
-    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(getZapas()->pole.armadaBulancov, nullptr);
 
     // Network: the match stays until its own end handling notices the disconnection. (Escape is let go
     // first: a held Escape repeats, and only a new press steps back.)
     SDL_Event pusti = e;
     pusti.type = SDL_KEYUP;
     EXPECT_EQ(spracujUdalost(&pusti), 1);
-    nacitajLevel(level);
-    vytvorBulancov(2, 0);
+    nacitajLevel(getZapas(), level);
+    vytvorBulancov(getZapas(), 2, 0);
     setNastaveniaSieteStav(1);
     miesto_v_hre = MIESTO_HRA;
     EXPECT_EQ(spracujUdalost(&e), 1);
@@ -597,11 +614,11 @@ TEST_F(InterfaceTest, EscapeEndsALocalMatchButOnlyDisconnectsANetworkOne) {
     testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("rozpajam siet..\n"), std::string::npos) << out;
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
-    EXPECT_NE(armadaBulancov, nullptr);
+    EXPECT_NE(getZapas()->pole.armadaBulancov, nullptr);
     setNastaveniaSieteStav(0);
-    uvolniZapas();
+    uvolniZapas(getZapas());
     quitBulanec();
-    quitHraSa();
+    quitHraSa(getZapas());
 }
 
 // The background copy gives the very pixels of a blit, for a picture in the screen's format, one in

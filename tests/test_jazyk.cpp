@@ -92,12 +92,14 @@ TEST(Jazyk, EachShippedLanguageLoadsItsNumberAndItsCredits) {
 }
 
 TEST(Jazyk, ShortLongAndCrlfFilesStayInTheirRows) {
+    std::vector<std::string> anglicky = riadkySuboru(hra() + "/lang/en.lang");
+    ASSERT_EQ(anglicky.size(), (size_t)POCET_TEXTOV + 1);
     std::string dlhy(300, 'x');
     std::string dlhyUtf8 = std::string(253, 'a') + "\xc4\x8d" + "koniec"; // a 2-byte letter at the cut
     struct Pripad {
         const char* co;
         std::string obsah;
-        std::vector<std::string> texty; // ids 0.. that are checked; the rest must be empty
+        std::vector<std::string> texty; // ids 0.. that are checked ("" shows English); the rest English
         std::string font;
         int velkost;
     } pripady[] = {
@@ -130,16 +132,17 @@ TEST(Jazyk, ShortLongAndCrlfFilesStayInTheirRows) {
         EXPECT_EQ(getJazykFontSize(), p.velkost) << p.co;
         for (int id = 0; id < POCET_STARYCH_TEXTOV; id++) {
             std::string cakane = id < (int)p.texty.size() ? p.texty[id] : "";
+            if (cakane.empty()) cakane = anglicky[id + 1];
             EXPECT_EQ(Text(id), cakane) << p.co << " id " << id;
         }
     }
 }
 
-// A language file from before the later ids shows the texts those places had before they were
-// translated; a file that has them shows its own, and an empty row among them falls back alone.
+// A language file from before the later ids shows them in English; a file that has them shows its
+// own, and an empty row among them falls back alone.
 TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
-    const char* const stare[] = {"Spet",
-                                 "Dalej",
+    const char* const stare[] = {"Back",
+                                 "Next",
                                  "AI :",
                                  "Ok",
                                  "player",
@@ -176,7 +179,7 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
         {"new file", "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}},
         {"one empty row, the rest missing",
          "A\n\nC\n",
-         {"A", "Dalej", "C", "Ok", "player", "Name", "Score", "Results", stare[8], stare[9]}},
+         {"A", "Next", "C", "Ok", "player", "Name", "Score", "Results", stare[8], stare[9]}},
     };
     for (const Pripad& p : pripady) {
         domovSJazykom("xx\n");
@@ -188,6 +191,45 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
             EXPECT_EQ(Text(POCET_STARYCH_TEXTOV + i), i < (int)p.cakane.size() ? p.cakane[i] : stare[i])
                 << p.co << " id " << POCET_STARYCH_TEXTOV + i;
         EXPECT_STREQ(Text(POCET_TEXTOV), "") << p.co;
+    }
+}
+
+// A language file with lines missing or empty shows English there (never a blank button) and says
+// once how many it lacks; the English fallback is the shipped English file, id for id.
+TEST(Jazyk, EveryMissingOrEmptyIdShowsEnglishAndTheCountIsSaidOnce) {
+    std::vector<std::string> anglicky = riadkySuboru(hra() + "/lang/en.lang");
+    ASSERT_EQ(anglicky.size(), (size_t)POCET_TEXTOV + 1);
+    std::string plny = "font F.ttf 12\n";
+    for (int id = 0; id < POCET_TEXTOV; id++)
+        plny += "t" + std::to_string(id) + "\n";
+    struct Pripad {
+        const char* co;
+        std::string obsah;
+        int chyba;
+    } pripady[] = {
+        {"only the font line", "font F.ttf 12\n", POCET_TEXTOV},
+        {"an empty row and a blank file end", "font F.ttf 12\nt0\n\nt2\n", POCET_TEXTOV - 2},
+        {"every row", plny, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        domovSJazykom("xx\n");
+        vlastnyJazyk("xx", p.obsah);
+        testing::internal::CaptureStderr();
+        nacitaj();
+        std::string err = testing::internal::GetCapturedStderr();
+        std::vector<std::string> riadky = {""};
+        for (size_t z = 0, k; (k = p.obsah.find('\n', z)) != std::string::npos; z = k + 1)
+            riadky.push_back(p.obsah.substr(z, k - z));
+        for (int id = 0; id < POCET_TEXTOV; id++) {
+            std::string vlastny = id + 2 < (int)riadky.size() ? riadky[id + 2] : "";
+            EXPECT_EQ(Text(id), vlastny.empty() ? anglicky[id + 1] : vlastny) << "id " << id;
+        }
+        std::string veta = p.chyba ? "Language file ./lang/xx.lang lacks " + std::to_string(p.chyba) +
+                                         " of " + std::to_string(POCET_TEXTOV) +
+                                         " texts (missing or empty): shown in English\n"
+                                   : "";
+        EXPECT_EQ(err, veta);
     }
 }
 

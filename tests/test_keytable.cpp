@@ -92,16 +92,16 @@ TEST_F(KeytableTest, ActionLinesBindTheirKeys) {
          {-1, 97, -1, -1, -1},
          "",
          "Kod klavesy SDLK_Up nenajdeny !\n"},
-        {"missing action",
+        {"missing action: the default table's keys",
          "POM_RIGHT_MOVE_UP SDLK_UP\n",
          POM_RIGHT_SWITCH_WEAPON,
-         {-1, -1, -1, -1, -1},
+         {303, 266, -1, -1, -1},
          "",
          "Kod akcie POM_RIGHT_SWITCH_WEAPON nenajdeny !\n"},
-        {"a broken definition is no key",
+        {"a broken definition is no key: the default table's keys",
          "POM_RIGHT_MOVE_LEFT SDLK_BROKEN\n",
          POM_RIGHT_MOVE_LEFT,
-         {-1, -1, -1, -1, -1},
+         {276, 260, -1, -1, -1},
          "",
          "Kod klavesy SDLK_BROKEN nenajdeny !\n"},
     };
@@ -168,6 +168,44 @@ TEST_F(KeytableTest, TheDefaultTableIsCopiedOnceAndBindsEveryActionApart) {
     auto [out2, err2] = nacitaj();
     EXPECT_EQ(out2, "");
     EXPECT_EQ(getKlaves(POM_RIGHT_MOVE_UP, 0), 97);
+}
+
+// A table cut short or garbled leaves no player without keys: what the file binds stays, every action it
+// leaves without a key gets the default keys, and one line says so.
+TEST_F(KeytableTest, EveryActionTheTableLeavesWithoutAKeyGetsTheDefaultKeys) {
+    std::string predvolena = testCitajSubor("./data/keytable.conf");
+    std::string polovica = predvolena.substr(0, predvolena.find("POM_RIGHT_SHOOT"));
+    struct Pripad {
+        const char* co;
+        std::string obsah;
+        int bezKlavesy; // actions the file leaves without a key
+    } pripady[] = {
+        {"cut before the right player's shot", polovica + "POM_RIGHT_SH", 8},
+        {"every key name garbled", "POM_RIGHT_MOVE_UP SDLK_\xff\nPOM_LEFT_SHOOT SDLKX\n", 12},
+        {"a key of its own for one action", std::string(definicie) + "POM_LEFT_SHOOT SDLK_f\n", 11},
+        {"the whole default table", predvolena, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        testZapisSubor(subor, p.obsah);
+        auto [out, err] = nacitaj();
+        for (int a = 0; a < POCET_AKCII; a++)
+            EXPECT_NE(getKlaves(a, 0), -1) << "action " << a;
+        EXPECT_EQ(getKlaves(POM_RIGHT_MOVE_UP, 0), 273);
+        EXPECT_EQ(getKlaves(POM_LEFT_SHOOT, 0), p.obsah.find("SDLK_f\n") != std::string::npos ? 102 : 306);
+        std::string veta = "Tabulka klaves " + subor + " necha " + std::to_string(p.bezKlavesy) +
+                           " akcii bez klavesy: dostali predvolene klavesy z ./data/keytable.conf\n";
+        size_t kde = err.find("Tabulka klaves");
+        if (p.bezKlavesy) {
+            EXPECT_NE(err.find(veta), std::string::npos) << err;
+            EXPECT_EQ(err.find("Tabulka klaves", kde + 1), std::string::npos) << "said once: " << err;
+        } else {
+            EXPECT_EQ(kde, std::string::npos) << err;
+        }
+        // The user's file is theirs: it is read, never mended.
+        EXPECT_EQ(testCitajSubor(subor), p.obsah);
+        quitKeytable();
+    }
 }
 
 TEST_F(KeytableTest, AnUnreadableUserTableFallsBackToTheDefault) {

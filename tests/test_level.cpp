@@ -12,7 +12,7 @@
 struct LevelTest : MatchTest {};
 
 static int pocetStien() {
-    return dlzkaZoznamu(zoznamPrekazok);
+    return dlzkaZoznamu(P()->zoznamPrekazok);
 }
 
 TEST_F(LevelTest, KeywordsAreMatchedByTheirBeginning) {
@@ -23,7 +23,7 @@ TEST_F(LevelTest, KeywordsAreMatchedByTheirBeginning) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.find("riadok"), std::string::npos) << err; // ignored lines are not errors
     ASSERT_EQ(pocetStien(), 2);
-    Prekazka* p = zoznamPrekazok; // the last line first
+    Prekazka* p = P()->zoznamPrekazok; // the last line first
     EXPECT_EQ(p->x, 100);
     EXPECT_EQ(p->y, 110);
     EXPECT_EQ(p->w, 120);
@@ -35,10 +35,10 @@ TEST_F(LevelTest, KeywordsAreMatchedByTheirBeginning) {
     EXPECT_EQ(p->vrstva, 2);
     EXPECT_EQ(p->next->x, 1); // ADDX read as a wall
     EXPECT_EQ(p->next->vrstva, 1);
-    EXPECT_EQ(zoznamAnimacia, nullptr);
-    EXPECT_EQ(zoznamRobot, nullptr);
-    EXPECT_EQ(zoznamTeleport, nullptr);
-    EXPECT_EQ(zoznamTrubka, nullptr);
+    EXPECT_EQ(P()->zoznamAnimacia, nullptr);
+    EXPECT_EQ(P()->zoznamRobot, nullptr);
+    EXPECT_EQ(P()->zoznamTeleport, nullptr);
+    EXPECT_EQ(P()->zoznamTrubka, nullptr);
 }
 
 TEST_F(LevelTest, EveryKeywordHandsItsValuesOnInOrder) {
@@ -49,29 +49,30 @@ TEST_F(LevelTest, EveryKeywordHandsItsValuesOnInOrder) {
              "TELEPORT 51 52 53 54 lvl-forest-bush.png", "TRUBKA 61 62 63 64 8 66 67 lvl-forest-bush.png",
              "TRUBKA 71 72 73 74 2 76 77 lvl-forest-bush.png",
              "ADD 81 82 83 84 85 86 87 88 3 lvl-forest-tree.png", "SETMUSIC forest.ogg"});
-    Animacia* a = zoznamAnimacia;
+    Animacia* a = P()->zoznamAnimacia;
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(std::vector<int>({a->x, a->y, a->w, a->h, a->casSnimky, a->slucka, a->koncovaSnimka, a->vrstva,
                                 a->priechodnaPred, a->priechodnaPo, a->zanikne}),
               std::vector<int>({11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
-    Robot* r = zoznamRobot;
+    Robot* r = P()->zoznamRobot;
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(std::vector<int>({r->x, r->y, r->w, r->h, r->casSnimky, r->slucka, r->koncovaSnimka, r->vrstva,
                                 r->smer, r->zbran, r->sanca}),
               std::vector<int>({31, 32, 33, 34, 35, 36, 37, 38, 4, 3, 39}));
-    Teleport* t = zoznamTeleport;
+    Teleport* t = P()->zoznamTeleport;
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(std::vector<int>({t->x, t->y, t->w, t->h}), std::vector<int>({51, 52, 53, 54}));
-    Trubka* u = zoznamTrubka; // the last line first
+    Trubka* u = P()->zoznamTrubka; // the last line first
     ASSERT_TRUE(u && u->next);
     EXPECT_EQ(std::vector<int>({u->x, u->y, u->w, u->h, u->smer, u->id, u->ciel}),
               std::vector<int>({71, 72, 73, 74, 2, 76, 77}));
     EXPECT_EQ(u->next->x, 61);
     // Animations and robots get their pictures without an alpha channel, walls with one.
-    ASSERT_TRUE(a->obrazok && r->obrazok && t->obrazok && zoznamPrekazok && zoznamPrekazok->obrazok);
+    ASSERT_TRUE(a->obrazok && r->obrazok && t->obrazok && P()->zoznamPrekazok &&
+                P()->zoznamPrekazok->obrazok);
     EXPECT_EQ(a->obrazok->format->Amask, 0u);
     EXPECT_EQ(r->obrazok->format->Amask, 0u);
-    EXPECT_NE(zoznamPrekazok->obrazok->format->Amask, 0u);
+    EXPECT_NE(P()->zoznamPrekazok->obrazok->format->Amask, 0u);
     // The level's own music plays after the last line; a level without one plays none and says so.
     EXPECT_EQ(getPraveHra(), HUDBA_VLASTNA);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
@@ -93,7 +94,8 @@ TEST_F(LevelTest, BadLinesAreSkippedWithTheLevelAndLineNumber) {
     std::string presne255 = "ADD 1 2 3 4 5 6 7 8 1 " + std::string(251, 'b') + ".png";
     setNazovLevelu("level07-test.level");
     testing::internal::CaptureStderr();
-    nacitajLevel(pole({"ADD 1 2 3 4 5 6 7 8 x.png",             // one value short
+    nacitajLevel(Z(),
+                 pole({"ADD 1 2 3 4 5 6 7 8 x.png",             // one value short
                        "ADD 1 2 3 4 5 6 7 8 9",                 // no file name
                        "ADD 1 2 three 4 5 6 7 8 9 x.png",       // not a number
                        "ADD 1 2 3 4 5 6 7 8 99999999999 x.png", // out of range
@@ -120,40 +122,71 @@ TEST_F(LevelTest, BadLinesAreSkippedWithTheLevelAndLineNumber) {
 
 TEST_F(LevelTest, LoadingResetsTheMatchAndEveryList) {
     zapas({"ADD 0 0 10 10 0 0 10 10 1 x.png"});
-    setKolo(4);
-    zapniVypniPauzu();
-    pridajZbran();
+    setKolo(Z(), 4);
+    zapniVypniPauzu(Z());
+    pridajZbran(Z());
     strela(0, 100, 100, 7, 0, 6);
     nacitaj({"ADD 0 0 10 10 0 0 10 10 1 x.png"});
-    EXPECT_EQ(getKolo(), 0);
-    EXPECT_EQ(getPauza(), 0);
-    EXPECT_EQ(getCasovacKoniec(), 0);
+    EXPECT_EQ(getKolo(Z()), 0);
+    EXPECT_EQ(getPauza(Z()), 0);
+    EXPECT_EQ(getCasovacKoniec(Z()), 0);
     EXPECT_EQ(pocetStriel(), 0);
     EXPECT_EQ(pocetVeci(), 0);
     EXPECT_EQ(pocetStien(), 1);
 }
 
+// Every kind of line that names a file: a name leading out of the data folder is skipped with its
+// line and name, and nothing is made of it.
+TEST_F(LevelTest, NamesOutsideTheDataFolderAreSkipped) {
+    const char* zle[] = {"../../etc/passwd", "/dev/zero", "..", "a/b.png"};
+    for (const char* meno : zle) {
+        SCOPED_TRACE(meno);
+        std::string m = meno;
+        testing::internal::CaptureStderr();
+        std::string riadky[] = {"SETPLOCHA " + m,
+                                "ADD 0 0 10 10 0 0 10 10 1 " + m,
+                                "ANIMACIA 1 2 3 4 5 6 7 8 9 10 11 " + m,
+                                "ROBOT 1 2 3 4 5 6 7 8 2 3 11 " + m,
+                                "TELEPORT 1 2 3 4 " + m,
+                                "TRUBKA 1 2 3 4 8 1 2 " + m,
+                                "SETMUSIC " + m};
+        nacitaj({riadky[0].c_str(), riadky[1].c_str(), riadky[2].c_str(), riadky[3].c_str(),
+                 riadky[4].c_str(), riadky[5].c_str(), riadky[6].c_str()});
+        std::string err = testing::internal::GetCapturedStderr();
+        for (int riadok = 1; riadok <= 7; riadok++) {
+            std::string hlaska =
+                "riadok " + std::to_string(riadok) + ": " + m + " nie je subor v adresari dat";
+            EXPECT_NE(err.find(hlaska), std::string::npos) << hlaska << "\n" << err;
+        }
+        EXPECT_EQ(pocetStien(), 0);
+        EXPECT_EQ(P()->zoznamAnimacia, nullptr);
+        EXPECT_EQ(P()->zoznamRobot, nullptr);
+        EXPECT_EQ(P()->zoznamTeleport, nullptr);
+        EXPECT_EQ(P()->zoznamTrubka, nullptr);
+    }
+}
+
 TEST_F(LevelTest, WithoutABackgroundTheFieldIsBlack) {
     nacitaj({"SETPLOCHA lvl-meadow-bg.png"});
-    vytvorBulancov(2, 0);
+    vytvorBulancov(Z(), 2, 0);
     postav(hrac(0), 600, 400);
     postav(hrac(1), 540, 400);
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 200, 30, 30));
-    kresliHraSa();
+    kresliHraSa(Z());
     Uint32 sBg = testPixel(100, 100);
     // The next level has no background of its own: the previous one is gone, the field is black.
     nacitaj({"ADD 0 0 10 10 0 0 10 10 1 x.png"});
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 200, 30, 30));
-    kresliHraSa();
+    kresliHraSa(Z());
     EXPECT_EQ(testPixel(100, 100), 0x000000u);
     EXPECT_EQ(testPixel(320, 300), 0x000000u);
     if (sBg == 0xC81E1Eu) ADD_FAILURE() << "the background picture was not drawn";
 }
 
 TEST_F(LevelTest, PlayersGetFreePlacesAndTheSettingsNames) {
-    srand(3);
+    setSemienkoZapasu(true, 3);
     zapas({"ADD 0 0 640 215 0 0 640 215 1 x.png"});
-    ASSERT_EQ(getPocetBulancov(), 2);
+    ASSERT_EQ(getPocetBulancov(P()), 2);
     for (int i = 0; i < 2; i++) {
         EXPECT_EQ(hrac(i)->id, i);
         EXPECT_GE(hrac(i)->y - 15, 225);
@@ -162,8 +195,8 @@ TEST_F(LevelTest, PlayersGetFreePlacesAndTheSettingsNames) {
     EXPECT_FALSE(koliziaObdlznikov(hrac(0)->x - 25, hrac(0)->y - 25, 50, 50, hrac(1)->x - 15, hrac(1)->y - 15,
                                    30, 30));
     EXPECT_EQ(hrac(1)->ai, 0);
-    EXPECT_EQ(getPomKtorehoOvladam(), 0);
-    EXPECT_EQ(armadaBulancov[2], nullptr);
+    EXPECT_EQ(getPomKtorehoOvladam(Z()), 0);
+    EXPECT_EQ(P()->armadaBulancov[2], nullptr);
 }
 
 struct KoniecTest : LevelTest {
@@ -172,7 +205,7 @@ struct KoniecTest : LevelTest {
         vytvorDomovskyAdresar();
         initTabulka();
         zapas({"ADD 0 0 10 10 0 0 10 10 1 x.png"});
-        pridajZbran();
+        pridajZbran(Z());
     }
     void TearDown() override {
         quitTabulka();
@@ -186,17 +219,17 @@ TEST_F(KoniecTest, DrawEntersNobodyAndReturnsToTheMenu) {
     nacitajTabulku();
     Zaznam pred[10];
     memcpy(pred, zoznamTabulka, sizeof pred);
-    quitLevel();
+    quitLevel(Z());
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
     nacitajTabulku();
     for (int i = 0; i < 10; i++) {
         EXPECT_STREQ(zoznamTabulka[i].meno, pred[i].meno);
         EXPECT_EQ(zoznamTabulka[i].score, pred[i].score);
     }
-    EXPECT_EQ(armadaBulancov, nullptr);
-    EXPECT_EQ(zoznamPrekazok, nullptr);
-    EXPECT_EQ(zoznamVeci, nullptr);
-    EXPECT_EQ(zoznamStrel, nullptr);
+    EXPECT_EQ(P()->armadaBulancov, nullptr);
+    EXPECT_EQ(P()->zoznamPrekazok, nullptr);
+    EXPECT_EQ(P()->zoznamVeci, nullptr);
+    EXPECT_EQ(P()->zoznamStrel, nullptr);
 }
 
 TEST_F(KoniecTest, TheComputerWinsAsPomBot) {
@@ -204,7 +237,7 @@ TEST_F(KoniecTest, TheComputerWinsAsPomBot) {
     hrac(1)->score = 999;
     hrac(1)->ai = 1;
     strcpy(hrac(1)->meno, "Lavy");
-    quitLevel();
+    quitLevel(Z());
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_TABULKA);
     nacitajTabulku();
     EXPECT_STREQ(zoznamTabulka[0].meno, "Pom-Bot");
@@ -214,7 +247,7 @@ TEST_F(KoniecTest, TheComputerWinsAsPomBot) {
 TEST_F(KoniecTest, TheRightHandWinnerEntersUnderHisName) {
     hrac(0)->score = 998;
     strcpy(hrac(0)->meno, "Jano");
-    quitLevel();
+    quitLevel(Z());
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_TABULKA);
     nacitajTabulku();
     EXPECT_STREQ(zoznamTabulka[0].meno, "Jano");
@@ -233,14 +266,14 @@ TEST_F(LevelTest, EveryShippedLevelLoadsWithoutBadLinesAndLeavesRoom) {
         ASSERT_NE(riadky, nullptr) << meno;
         testing::internal::CaptureStderr();
         setNazovLevelu(meno.c_str());
-        nacitajLevel(riadky);
-        vytvorBulancov(2, 0);
+        nacitajLevel(Z(), riadky);
+        vytvorBulancov(Z(), 2, 0);
         for (int i = 0; i < 10; i++)
-            pridajZbran();
+            pridajZbran(Z());
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find("riadok"), std::string::npos) << meno << ": " << err;
         EXPECT_EQ(err.find("ziadne volne miesto"), std::string::npos) << meno << ": " << err;
-        EXPECT_NE(zoznamPrekazok, nullptr) << meno;
+        EXPECT_NE(P()->zoznamPrekazok, nullptr) << meno;
         zrusZapas();
         destroySubor(riadky);
     }
@@ -264,30 +297,33 @@ TEST_F(LevelTest, OnePicturePerFileNameIsSharedAndFreedAtTheEnd) {
     size_t prve = err.find("niet.png");
     EXPECT_NE(prve, std::string::npos) << err;
     EXPECT_EQ(err.find("niet.png", prve + 1), std::string::npos) << err;
-    Prekazka* p = zoznamPrekazok; // niet, niet, tree, tree, tree
+    Prekazka* p = P()->zoznamPrekazok; // niet, niet, tree, tree, tree
     EXPECT_EQ(p->obrazok, nullptr);
     SDL_Surface* strom = p->next->next->obrazok;
     ASSERT_NE(strom, nullptr);
     EXPECT_EQ(p->next->next->next->obrazok, strom);
     EXPECT_EQ(p->next->next->next->next->obrazok, strom);
     EXPECT_EQ(strom->refcount, 4); // three walls and the cache
-    EXPECT_EQ(zoznamAnimacia->obrazok, zoznamAnimacia->next->obrazok);
-    EXPECT_EQ(zoznamTeleport->obrazok, zoznamTeleport->next->obrazok);
+    EXPECT_EQ(P()->zoznamAnimacia->obrazok, P()->zoznamAnimacia->next->obrazok);
+    EXPECT_EQ(P()->zoznamTeleport->obrazok, P()->zoznamTeleport->next->obrazok);
     // A wall freed alone leaves the others their picture.
-    Prekazka* prvy = zoznamPrekazok;
-    zoznamPrekazok = prvy->next->next;
+    Prekazka* prvy = P()->zoznamPrekazok;
+    P()->zoznamPrekazok = prvy->next->next;
     prvy->next->next = nullptr;
-    quitPrekazka(&prvy);
+    Pole kus;
+    kus.zoznamPrekazok = prvy;
+    quitPrekazka(&kus);
     EXPECT_EQ(strom->refcount, 4);
-    Prekazka* jeden = zoznamPrekazok;
-    zoznamPrekazok = jeden->next;
+    Prekazka* jeden = P()->zoznamPrekazok;
+    P()->zoznamPrekazok = jeden->next;
     jeden->next = nullptr;
-    quitPrekazka(&jeden);
+    kus.zoznamPrekazok = jeden;
+    quitPrekazka(&kus);
     EXPECT_EQ(strom->refcount, 3);
-    EXPECT_EQ(strom->w, zoznamPrekazok->obrazok->w);
-    uvolniZapas();
+    EXPECT_EQ(strom->w, P()->zoznamPrekazok->obrazok->w);
+    uvolniZapas(Z());
     EXPECT_EQ(getPocetObrazkovZapasu(), 0);
-    EXPECT_EQ(zoznamPrekazok, nullptr);
+    EXPECT_EQ(P()->zoznamPrekazok, nullptr);
 }
 
 // Each kind has its ceiling; the lines over it are dropped with one message per kind, the rest loads.
@@ -300,10 +336,10 @@ TEST_F(LevelTest, LimitsPerKindKeepTheFirstObjects) {
     } pripady[] = {
         {"ADD", "ADD 1 1 1 1 0 0 1 1 1 w.png", 5000, pocetStien},
         {"ANIMACIA", "ANIMACIA 1 1 1 1 1 1 1 1 1 1 0 a.png", 1000,
-         [] { return dlzkaZoznamu(zoznamAnimacia); }},
-        {"ROBOT", "ROBOT 1 1 1 1 1 1 1 1 2 0 1000 r.png", 256, [] { return dlzkaZoznamu(zoznamRobot); }},
-        {"TELEPORT", "TELEPORT 1 1 1 1 t.png", 128, [] { return dlzkaZoznamu(zoznamTeleport); }},
-        {"TRUBKA", "TRUBKA 1 1 1 1 2 1 1 t.png", 256, [] { return dlzkaZoznamu(zoznamTrubka); }},
+         [] { return dlzkaZoznamu(P()->zoznamAnimacia); }},
+        {"ROBOT", "ROBOT 1 1 1 1 1 1 1 1 2 0 1000 r.png", 256, [] { return dlzkaZoznamu(P()->zoznamRobot); }},
+        {"TELEPORT", "TELEPORT 1 1 1 1 t.png", 128, [] { return dlzkaZoznamu(P()->zoznamTeleport); }},
+        {"TRUBKA", "TRUBKA 1 1 1 1 2 1 1 t.png", 256, [] { return dlzkaZoznamu(P()->zoznamTrubka); }},
     };
     for (const Pripad& p : pripady) {
         std::vector<std::string> riadky(p.limit + 7, p.riadok);
@@ -313,7 +349,7 @@ TEST_F(LevelTest, LimitsPerKindKeepTheFirstObjects) {
             ": viac ako " + std::to_string(p.limit) + " riadkov " + p.druh + ", dalsie preskakujem\n";
         EXPECT_NE(err.find(hlaska), std::string::npos) << err.substr(0, 300);
         EXPECT_EQ(err.find(hlaska), err.rfind(hlaska)) << p.druh;
-        uvolniZapas();
+        uvolniZapas(Z());
     }
     // Lines past the 40 000th are not read.
     std::vector<std::string> riadky(40000, "poznamka");

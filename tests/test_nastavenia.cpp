@@ -183,6 +183,35 @@ TEST_F(Nastavenia, ALongLineDoesNotShiftTheFollowingLines) {
     koniec();
 }
 
+// A NUL byte ends a line's text but not the line: every field after it is read from its own line.
+TEST_F(Nastavenia, ANulByteDoesNotShiftTheFollowingFields) {
+    struct Pripad {
+        int riadok;
+        std::string obsah;
+        const char* vpravo;
+    } pripady[] = {
+        {2, std::string("1\0 # mam pistol dual", 20), "Jano"},
+        {15, std::string("Ja\0no # meno pomanca vpravo", 27), "Ja"},
+        {15, std::string("Jano # meno\0 pomanca vpravo", 27), "Jano"},
+        {14, std::string("7\0\0\0\0\0\0", 7), "Jano"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.riadok);
+        testZapisSubor(subor, sRiadkom(kVlastny, p.riadok, p.obsah));
+        spusti();
+        EXPECT_EQ(getNastavenia(1), 1);
+        EXPECT_EQ(getNastaveniaPocetKol(), 7);
+        char vpravo[256], vlavo[256];
+        getMena(vpravo, vlavo);
+        EXPECT_STREQ(vpravo, p.vpravo);
+        EXPECT_STREQ(vlavo, "Fero");
+        EXPECT_EQ(getNastaveniaAI(), 1);
+        EXPECT_STREQ(getIPAdresaServera(), "10.0.0.5");
+        EXPECT_EQ(getSietovyPortServera(), 2345);
+        koniec();
+    }
+}
+
 TEST_F(Nastavenia, ANameWithABlankIsReadUpToTheBlank) {
     testZapisSubor(subor, sRiadkom(kCerstvy, 15, "Jan Novak # meno pomanca vpravo"));
     spusti();

@@ -7,8 +7,8 @@
 struct ChatTest : NetTest {
     void SetUp() override {
         NetTest::SetUp();
-        nacitajLevel(level[0].riadkyLevelu); // clears the chat
-        vytvorBulancov(2, 0);
+        nacitajLevel(Z(), level[0].riadkyLevelu); // clears the chat
+        vytvorBulancov(Z(), 2, 0);
         snprintf(hrac(0)->meno, sizeof hrac(0)->meno, "Jano");
         testPustiKlavesy();
     }
@@ -38,6 +38,11 @@ TEST_F(ChatTest, TheEleventhLinePushesTheFirstOut) {
         chatPridajRiadok(("riadok " + std::to_string(i)).c_str());
     EXPECT_EQ(riadok(0), "riadok 2");
     EXPECT_EQ(riadok(9), "riadok 11");
+    // Every line moves up by one, each time: after 25 the last ten in order.
+    for (int i = 12; i <= 25; i++)
+        chatPridajRiadok(("riadok " + std::to_string(i)).c_str());
+    for (int i = 0; i < 10; i++)
+        EXPECT_EQ(riadok(i), "riadok " + std::to_string(16 + i)) << i;
     initChat();
     EXPECT_EQ(riadok(0), "");
 }
@@ -74,7 +79,7 @@ TEST_F(ChatTest, TheTypedLineStopsWhereTheWireLineWouldBeTooLong) {
 
 // Return on the server sends the line to the clients, with "_" for blanks, and keeps it in the history.
 TEST_F(ChatTest, ReturnSendsTheLineWithUnderscores) {
-    odstranBulancov();
+    odstranBulancov(Z());
     spustiServer(1);
     Peer klient;
     ASSERT_TRUE(klient.pripoj(port));
@@ -150,21 +155,21 @@ TEST_F(ChatTest, LongLinesStayInsideTheBox) {
 TEST_F(ChatTest, ThePausedNetworkMatchTypesAndShowsTheChat) {
     setNastaveniaSieteStav(1);
     chatPridajRiadok("stary riadok");
-    nacitajLevel(level[0].riadkyLevelu);
-    vytvorBulancov(2, 0);
+    nacitajLevel(Z(), level[0].riadkyLevelu);
+    vytvorBulancov(Z(), 2, 0);
     EXPECT_EQ(riadok(0), "");
-    zapniVypniPauzu();
-    ASSERT_EQ(getPauza(), 1);
+    zapniVypniPauzu(Z());
+    ASSERT_EQ(getPauza(Z()), 1);
     testKlaves(SDLK_a, 1);
-    akciaHraSa();
+    akciaHraSa(Z());
     testKlaves(SDLK_a, 0);
     for (int i = 0; i < 5; i++)
-        akciaHraSa();
+        akciaHraSa(Z());
     EXPECT_STREQ(getChatPisanyRiadok(), "a");
 
     chatPridajRiadok("Jano: ahoj");
     SDL_FillRect(screen, nullptr, 0);
-    kresliHraSa();
+    kresliHraSa(Z());
     int biele = 0;
     for (int y = 110; y < 130; y++)
         for (int x = 195; x < 300; x++)
@@ -173,7 +178,7 @@ TEST_F(ChatTest, ThePausedNetworkMatchTypesAndShowsTheChat) {
 
     setNastaveniaSieteStav(0);
     testKlaves(SDLK_b, 1);
-    akciaHraSa();
+    akciaHraSa(Z());
     testKlaves(SDLK_b, 0);
     EXPECT_STREQ(getChatPisanyRiadok(), "a") << "a local pause types into the chat";
 }

@@ -95,7 +95,7 @@ TEST_F(PrenosTest, AStalledReaderIsDroppedAndTheOthersKeepPlaying) {
     auto r = klient[0].citaj(1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], "kolo 7");
-    EXPECT_TRUE(cakaj([] { return getKolo() == 7; }));
+    EXPECT_TRUE(cakaj([] { return getKolo(Z()) == 7; }));
     zamknute([] { oznamKolo(8); });
     EXPECT_EQ(klient[0].citaj(1), std::vector<std::string>{"kolo 8"});
     EXPECT_EQ(getKoniecSiete(), 0);

@@ -7,8 +7,8 @@
 struct ProtokolTest : NetTest {
     void SetUp() override {
         NetTest::SetUp();
-        nacitajLevel(level[0].riadkyLevelu);
-        vytvorBulancov(3, 0);
+        nacitajLevel(Z(), level[0].riadkyLevelu);
+        vytvorBulancov(Z(), 3, 0);
     }
 };
 
@@ -46,20 +46,20 @@ TEST_F(ProtokolTest, PlayerLinesSetTheRecordAndPohybRevivesADeadPlayer) {
 
 TEST_F(ProtokolTest, MatchLinesRoundsPauseItemsAndRepaints) {
     spracuj("kolo 4\n");
-    EXPECT_EQ(getKolo(), 4);
+    EXPECT_EQ(getKolo(Z()), 4);
     // Both numbers toggle: the receiver follows the sender's key press, not the value.
-    int pauza = getPauza();
+    int pauza = getPauza(Z());
     spracuj("pauza 0\n");
-    EXPECT_NE(getPauza(), pauza);
+    EXPECT_NE(getPauza(Z()), pauza);
     spracuj("pauza 1\n");
-    EXPECT_EQ(getPauza(), pauza);
+    EXPECT_EQ(getPauza(Z()), pauza);
 
     spracuj("vec 120 140 3\n");
-    ASSERT_NE(zoznamVeci, nullptr);
-    EXPECT_EQ(zoznamVeci->x, 120);
-    EXPECT_EQ(zoznamVeci->y, 140);
-    EXPECT_EQ(zoznamVeci->typ, 3);
-    EXPECT_EQ(zoznamVeci->autor, nullptr);
+    ASSERT_NE(P()->zoznamVeci, nullptr);
+    EXPECT_EQ(P()->zoznamVeci->x, 120);
+    EXPECT_EQ(P()->zoznamVeci->y, 140);
+    EXPECT_EQ(P()->zoznamVeci->typ, 3);
+    EXPECT_EQ(P()->zoznamVeci->autor, nullptr);
 
     quitPrekresli();
     spracuj("prekresli 10 20 30 40\n");
@@ -73,22 +73,22 @@ TEST_F(ProtokolTest, StrelaFiresTheNamedPlayerAndProjectileLinesFindItById) {
     postav(b, 200, 200, 6);
     spracuj("strela 1\n");
     ASSERT_EQ(pocetStriel(), 1);
-    EXPECT_EQ(zoznamStrel->autor, b);
+    EXPECT_EQ(P()->zoznamStrel->autor, b);
     EXPECT_EQ(b->naboje[0], 4);
-    int id = zoznamStrel->id;
+    int id = P()->zoznamStrel->id;
 
     char line[128];
     snprintf(line, sizeof line, "presunstrelu %d 300 310 -5 0 4 40 0\n", id); // eight numbers
     spracuj(line);
-    EXPECT_EQ(zoznamStrel->x, 300);
-    EXPECT_EQ(zoznamStrel->y, 310);
-    EXPECT_EQ(zoznamStrel->dx, -5);
-    EXPECT_EQ(zoznamStrel->smer, 4);
-    EXPECT_EQ(zoznamStrel->cakanie, 40);
+    EXPECT_EQ(P()->zoznamStrel->x, 300);
+    EXPECT_EQ(P()->zoznamStrel->y, 310);
+    EXPECT_EQ(P()->zoznamStrel->dx, -5);
+    EXPECT_EQ(P()->zoznamStrel->smer, 4);
+    EXPECT_EQ(P()->zoznamStrel->cakanie, 40);
     snprintf(line, sizeof line, "presunstrelu %d 301 311 0 5 2 0\n", id); // seven numbers
     spracuj(line);
-    EXPECT_EQ(zoznamStrel->y, 311);
-    EXPECT_EQ(zoznamStrel->smer, 2);
+    EXPECT_EQ(P()->zoznamStrel->y, 311);
+    EXPECT_EQ(P()->zoznamStrel->smer, 2);
 
     snprintf(line, sizeof line, "odstranstrelu %d\n", id + 1);
     testing::internal::CaptureStderr();
@@ -110,7 +110,7 @@ TEST_F(ProtokolTest, PresunstreluTurnsALaserSegmentOntoItsNewAxis) {
     b->naboje[ZBRAN_LASSER] = 5;
     spracuj("strela 1\n");
     ASSERT_GT(pocetStriel(), 1);
-    Strela* laser = zoznamStrel;
+    Strela* laser = P()->zoznamStrel;
     ASSERT_EQ(laser->typ, ZBRAN_LASSER);
     ASSERT_EQ(laser->w, 20);
     ASSERT_EQ(laser->h, 5);
@@ -157,16 +157,16 @@ TEST_F(ProtokolTest, ChatTokenIsShownWithBlanksAndPrintedWithoutControlCharacter
 }
 
 TEST_F(ProtokolTest, SeveralLinesInOrderAndEmptyLinesDoNothing) {
-    int pauza = getPauza();
+    int pauza = getPauza(Z());
     spracuj("pauza 1\npohyb 1 60 70 8\n");
-    EXPECT_NE(getPauza(), pauza);
+    EXPECT_NE(getPauza(Z()), pauza);
     EXPECT_EQ(hrac(1)->x, 60);
     spracuj("\n\n");
     spracuj("");
-    EXPECT_NE(getPauza(), pauza);
+    EXPECT_NE(getPauza(Z()), pauza);
     // The last line of a block is applied even without its newline.
     spracuj("kolo 2\nkolo 3");
-    EXPECT_EQ(getKolo(), 3);
+    EXPECT_EQ(getKolo(Z()), 3);
 }
 
 // Everything a bad line could change.
@@ -184,8 +184,10 @@ TEST_F(ProtokolTest, OutOfRangeAndGarbageLinesChangeNothing) {
     spracuj("strela 1\n"); // one projectile with a known id
     ASSERT_EQ(pocetStriel(), 1);
     char presun[128];
-    snprintf(presun, sizeof presun, "presunstrelu %d 1 1 1 1 3 0", zoznamStrel->id);
-    auto stav = [] { return Stav{*armadaBulancov[1], getKolo(), getPauza(), pocetVeci(), pocetStriel()}; };
+    snprintf(presun, sizeof presun, "presunstrelu %d 1 1 1 1 3 0", P()->zoznamStrel->id);
+    auto stav = [] {
+        return Stav{*P()->armadaBulancov[1], getKolo(Z()), getPauza(Z()), pocetVeci(), pocetStriel()};
+    };
     const Stav pred = stav();
     struct Pripad {
         const char* line;
@@ -242,7 +244,7 @@ TEST_F(ProtokolTest, OverlongLineIsDroppedWithOneMessage) {
     char r[256];
     getChatRiadok(0, r, sizeof r);
     EXPECT_STREQ(r, "");
-    EXPECT_EQ(getKolo(), 6);
+    EXPECT_EQ(getKolo(Z()), 6);
     EXPECT_NE(err.find("prilis dlhy riadok"), std::string::npos) << err;
 }
 
@@ -262,22 +264,22 @@ TEST_F(ProtokolTest, ErrorIsPrintedCleanAndEndsTheNetworkGame) {
 TEST_F(ProtokolTest, AServerIgnoresInit) {
     setNastaveniaSieteStav(1);
     miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
-    Bulanec** hraci = armadaBulancov;
+    Bulanec** hraci = P()->armadaBulancov;
     spracuj("init level_net 3 5 1\n");
-    EXPECT_EQ(armadaBulancov, hraci);
-    EXPECT_EQ(getPocetBulancov(), 3);
+    EXPECT_EQ(P()->armadaBulancov, hraci);
+    EXPECT_EQ(getPocetBulancov(P()), 3);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
 }
 
 TEST_F(ProtokolTest, InitOutOfRangeIsIgnored) {
     miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
-    Bulanec** hraci = armadaBulancov;
+    Bulanec** hraci = P()->armadaBulancov;
     for (const char* line : {"init level_net 3 1 0", "init level_net 3 5 5", "init level_net 3 500 1",
                              "init level_net 3 2", "init"}) {
         testing::internal::CaptureStderr();
         spracuj(line);
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(armadaBulancov, hraci) << line;
+        EXPECT_EQ(P()->armadaBulancov, hraci) << line;
         EXPECT_NE(err.find("zla sprava"), std::string::npos) << line;
     }
     EXPECT_EQ(getKoniecSiete(), 0);
@@ -311,21 +313,21 @@ TEST_F(ProtokolTest, ProjectileSpeedsBeyondTheirBoundsAreRefused) {
     postav(b, 200, 200, 6);
     spracuj("strela 1\n");
     ASSERT_EQ(pocetStriel(), 1);
-    int id = zoznamStrel->id, x = zoznamStrel->x;
+    int id = P()->zoznamStrel->id, x = P()->zoznamStrel->x;
     for (const char* rychlost : {"-2147483648 0", "0 -2147483648", "2147483647 0", "101 0", "0 -101"}) {
         char line[160];
         snprintf(line, sizeof line, "presunstrelu %d 300 310 %s 6 0\n", id, rychlost);
         testing::internal::CaptureStderr();
         spracuj(line);
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(zoznamStrel->x, x) << line;
+        EXPECT_EQ(P()->zoznamStrel->x, x) << line;
         EXPECT_NE(err.find("zla sprava"), std::string::npos) << line;
     }
     char line[160];
     snprintf(line, sizeof line, "presunstrelu %d 300 310 -100 100 6 0\n", id);
     spracuj(line);
-    EXPECT_EQ(zoznamStrel->dx, -100);
-    EXPECT_EQ(zoznamStrel->dy, 100);
+    EXPECT_EQ(P()->zoznamStrel->dx, -100);
+    EXPECT_EQ(P()->zoznamStrel->dy, 100);
 }
 
 // Items from the wire: only on the field, and no more than the limit, which is reported once.
@@ -335,10 +337,10 @@ TEST_F(ProtokolTest, ItemsOffTheFieldAreRefusedAndTheirNumberIsBounded) {
         testing::internal::CaptureStderr();
         spracuj(line);
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(zoznamVeci, nullptr) << line;
+        EXPECT_EQ(P()->zoznamVeci, nullptr) << line;
     }
     spracuj("vec -10 -10 14\n"); // an explosion at the corner still reaches into the field
-    ASSERT_NE(zoznamVeci, nullptr);
+    ASSERT_NE(P()->zoznamVeci, nullptr);
     std::string blok;
     for (int i = 0; i < 5000; i++)
         blok += "vec " + std::to_string(i % 600) + " " + std::to_string(i % 400) + " 7\n";
@@ -346,7 +348,7 @@ TEST_F(ProtokolTest, ItemsOffTheFieldAreRefusedAndTheirNumberIsBounded) {
     spracuj(blok.c_str());
     std::string err = testing::internal::GetCapturedStderr();
     int veci = 0;
-    for (Vec* v = zoznamVeci; v; v = v->next)
+    for (Vec* v = P()->zoznamVeci; v; v = v->next)
         veci++;
     EXPECT_EQ(veci, 128);
     size_t prve = err.find("prilis vela veci");
@@ -365,7 +367,7 @@ TEST_F(ProtokolTest, InitHidesThePlayersUntilTheServerPlacesThem) {
     EXPECT_EQ(hrac(2)->smer, 0);
     EXPECT_EQ(hrac(1)->smer, 6);
     quitImage();
-    kresliBulanec(hrac(0));
+    kresliBulanec(Z(), hrac(0));
     EXPECT_EQ(zoznamImage, nullptr);
     setNastaveniaSieteStav(0);
 }
@@ -397,10 +399,10 @@ TEST_F(ProtokolTest, ANetworkMatchPlaysTheRoundsOfItsInit) {
     spracuj("init level_net 4 3 1\n");
     ASSERT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
     ASSERT_NE(getNastaveniaPocetKol(), 4);
-    setKolo(3);
-    akciaHraSa();
-    EXPECT_EQ(getCasovacKoniec(), 0);
-    setKolo(4);
-    akciaHraSa();
-    EXPECT_EQ(getCasovacKoniec(), 1);
+    setKolo(Z(), 3);
+    akciaHraSa(Z());
+    EXPECT_EQ(getCasovacKoniec(Z()), 0);
+    setKolo(Z(), 4);
+    akciaHraSa(Z());
+    EXPECT_EQ(getCasovacKoniec(Z()), 1);
 }

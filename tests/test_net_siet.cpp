@@ -25,11 +25,11 @@ struct ServerTest : NetTest {
 
 TEST_F(ServerTest, StartSequenceOnlyAfterTheLastClientInOrder) {
     spustiServer(2);
-    zamknute([] { snprintf(armadaBulancov[0]->meno, sizeof armadaBulancov[0]->meno, "Srv"); });
+    zamknute([] { snprintf(P()->armadaBulancov[0]->meno, sizeof P()->armadaBulancov[0]->meno, "Srv"); });
     ASSERT_TRUE(klient[0].pripoj(port));
     // Until the second client comes, the first one hears nothing and the match is not paused.
     EXPECT_TRUE(klient[0].vsetko(300).empty());
-    EXPECT_EQ(getPauza(), 0);
+    EXPECT_EQ(getPauza(Z()), 0);
     ASSERT_TRUE(klient[1].pripoj(port));
     for (int i = 0; i < 2; i++)
         start[i] = klient[i].citaj(7);
@@ -41,7 +41,7 @@ TEST_F(ServerTest, StartSequenceOnlyAfterTheLastClientInOrder) {
         EXPECT_EQ(start[i][1], "meno 0 Srv");
         EXPECT_EQ(start[i][2], "pauza 1");
         for (int id = 0; id < 3; id++) {
-            Bulanec* b = armadaBulancov[id];
+            Bulanec* b = P()->armadaBulancov[id];
             char pohyb[64];
             snprintf(pohyb, sizeof pohyb, "pohyb %d %d %d %d", id, b->x, b->y, b->smer);
             EXPECT_EQ(start[i][3 + id], pohyb);
@@ -49,7 +49,7 @@ TEST_F(ServerTest, StartSequenceOnlyAfterTheLastClientInOrder) {
         EXPECT_TRUE(zacina(start[i][6], "vec ")) << start[i][6];
     }
     // The server's own match now stands paused, with the first item on the field.
-    EXPECT_TRUE(cakaj([] { return getPauza() == 1 && zoznamVeci != nullptr; }));
+    EXPECT_TRUE(cakaj([] { return getPauza(Z()) == 1 && P()->zoznamVeci != nullptr; }));
 }
 
 // The on-screen messages come from the English string table.
@@ -95,7 +95,7 @@ TEST_F(ServerTest, WaitingMessageCountsTheClientsUntilTheStart) {
     EXPECT_GT(bieleVSprave(), 50);
     ASSERT_TRUE(klient[1].pripoj(port));
     start[0] = klient[0].citaj(7);
-    EXPECT_TRUE(cakaj([] { return getPauza() == 1; }));
+    EXPECT_TRUE(cakaj([] { return getPauza(Z()) == 1; }));
     fflush(stdout);
     std::string out = testing::internal::GetCapturedStdout();
     size_t nula = out.find(sprava(Text(34), 0, 2)), jeden = out.find(sprava(Text(34), 1, 2));
@@ -119,7 +119,7 @@ TEST_F(ServerTest, RelaysCompleteLinesToTheOthersNeverBackAndAppliesThem) {
         EXPECT_EQ(r[1], "pohyb 1 100 120 2");
     }
     EXPECT_TRUE(klient[0].vsetko(200).empty()) << "the sender gets its own lines back";
-    EXPECT_TRUE(cakaj([] { return armadaBulancov[1]->x == 100 && armadaBulancov[1]->y == 120; }));
+    EXPECT_TRUE(cakaj([] { return P()->armadaBulancov[1]->x == 100 && P()->armadaBulancov[1]->y == 120; }));
     char riadok[256];
     getChatRiadok(0, riadok, sizeof riadok);
     EXPECT_STREQ(riadok, "Jano: ahoj svet");
@@ -132,8 +132,8 @@ TEST_F(ServerTest, RelaysCompleteLinesToTheOthersNeverBackAndAppliesThem) {
     auto r = klient[0].citaj(1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], "pohyb 2 200 300 8");
-    EXPECT_TRUE(cakaj([] { return armadaBulancov[2]->x == 200 && armadaBulancov[2]->y == 300; }));
-    EXPECT_EQ(armadaBulancov[2]->smer, 8);
+    EXPECT_TRUE(cakaj([] { return P()->armadaBulancov[2]->x == 200 && P()->armadaBulancov[2]->y == 300; }));
+    EXPECT_EQ(P()->armadaBulancov[2]->smer, 8);
 }
 
 TEST_F(ServerTest, OverlongLineIsDroppedWholeAndTheNextOneStillWorks) {
@@ -146,21 +146,45 @@ TEST_F(ServerTest, OverlongLineIsDroppedWholeAndTheNextOneStillWorks) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], "pohyb 1 50 60 4");
     EXPECT_NE(err.find("prilis dlhy riadok"), std::string::npos) << err;
-    EXPECT_TRUE(cakaj([] { return armadaBulancov[1]->x == 50; }));
+    EXPECT_TRUE(cakaj([] { return P()->armadaBulancov[1]->x == 50; }));
+}
+
+// The limit is 254 characters before the newline: such a line is relayed and applied whole, one more
+// character and it is dropped.
+TEST_F(ServerTest, ALineOfExactly254CharactersPassesAndOneMoreDoesNot) {
+    spustiServer(2);
+    pripojVsetkych(2);
+    std::string plny = "chat Jano:" + std::string(254 - 10, 'a'),
+                dlhy = "chat Jano:" + std::string(255 - 10, 'b');
+    ASSERT_EQ(plny.size(), 254u);
+    testing::internal::CaptureStderr();
+    klient[0].posli(plny + "\n" + dlhy + "\npohyb 1 50 60 4\n");
+    auto r = klient[1].citaj(2);
+    EXPECT_TRUE(cakaj([] { return P()->armadaBulancov[1]->x == 50; }));
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], plny);
+    EXPECT_EQ(r[1], "pohyb 1 50 60 4");
+    char riadok[256];
+    getChatRiadok(0, riadok, sizeof riadok);
+    EXPECT_EQ(std::string(riadok), "Jano:" + std::string(254 - 10, 'a'));
+    getChatRiadok(1, riadok, sizeof riadok);
+    EXPECT_STREQ(riadok, "");
+    EXPECT_NE(err.find("prilis dlhy riadok"), std::string::npos) << err;
 }
 
 TEST_F(ServerTest, InitFromAClientIsNeitherAppliedNorForwarded) {
     spustiServer(2);
     pripojVsetkych(2);
-    Bulanec** hraci = armadaBulancov;
+    Bulanec** hraci = P()->armadaBulancov;
     klient[0].posli("init level_net 3 9 1\nkolo 4\n");
     auto r = klient[1].citaj(2, 500);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], "kolo 4");
-    EXPECT_TRUE(cakaj([] { return getKolo() == 4; }));
+    EXPECT_TRUE(cakaj([] { return getKolo(Z()) == 4; }));
     zamknute([&] {
-        EXPECT_EQ(armadaBulancov, hraci);
-        EXPECT_EQ(getPocetBulancov(), 3);
+        EXPECT_EQ(P()->armadaBulancov, hraci);
+        EXPECT_EQ(getPocetBulancov(P()), 3);
     });
 }
 
@@ -241,9 +265,9 @@ TEST_F(ServerTest, LeavingBeforeEveryoneCameClosesThePortAndLeavesTheMatchAlone)
     SDL_Delay(100);
     Peer neskoro;
     EXPECT_FALSE(neskoro.pripoj(port, 300)) << "the listening socket is still open";
-    EXPECT_EQ(armadaBulancov, nullptr);
-    EXPECT_EQ(zoznamVeci, nullptr);
-    EXPECT_EQ(getPauza(), 0);
+    EXPECT_EQ(P()->armadaBulancov, nullptr);
+    EXPECT_EQ(P()->zoznamVeci, nullptr);
+    EXPECT_EQ(getPauza(Z()), 0);
 }
 
 TEST_F(ServerTest, AClientThatLeavesOnlyEndsItsOwnConnection) {
@@ -287,18 +311,18 @@ TEST_F(KlientTest, InitStartsTheMatchAndTheClientAnswersWithItsName) {
                    "pohyb 0 100 100 6\npohyb 1 200 100 4\npohyb 2 300 300 8\n");
     auto r = spojenie.citaj(1);
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_TRUE(cakaj([] { return getPocetBulancov() == 3 && armadaBulancov[2]->x == 300; }));
+    EXPECT_TRUE(cakaj([] { return getPocetBulancov(P()) == 3 && P()->armadaBulancov[2]->x == 300; }));
     EXPECT_EQ(bieleVSprave(), 0) << "the connecting message stays in the match";
     zamknute([&] {
-        EXPECT_EQ(r[0], std::string("meno 2 ") + armadaBulancov[2]->meno);
+        EXPECT_EQ(r[0], std::string("meno 2 ") + P()->armadaBulancov[2]->meno);
         EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
-        EXPECT_EQ(getPomKtorehoOvladam(), 2);
+        EXPECT_EQ(getPomKtorehoOvladam(Z()), 2);
         EXPECT_EQ(getPocetkolVSietach(), 7);
-        EXPECT_STREQ(armadaBulancov[0]->meno, "Srv");
-        EXPECT_EQ(getPauza(), 1);
-        EXPECT_EQ(armadaBulancov[1]->x, 200);
-        EXPECT_EQ(armadaBulancov[1]->smer, 4);
-        EXPECT_EQ(armadaBulancov[2]->y, 300);
+        EXPECT_STREQ(P()->armadaBulancov[0]->meno, "Srv");
+        EXPECT_EQ(getPauza(Z()), 1);
+        EXPECT_EQ(P()->armadaBulancov[1]->x, 200);
+        EXPECT_EQ(P()->armadaBulancov[1]->smer, 4);
+        EXPECT_EQ(P()->armadaBulancov[2]->y, 300);
     });
     // Own events go to the server.
     zamknute([] { oznamStrelu(hrac(2)); });
@@ -316,15 +340,15 @@ TEST_F(KlientTest, QuitEndsTheMatchOnTheResultsScreenAtTheNextTick) {
     pripoj();
     spojenie.posli("init level_net 7 2 1\nmeno 0 Srv\npauza 1\npohyb 0 100 100 6\npohyb 1 200 100 4\n");
     ASSERT_EQ(spojenie.citaj(1).size(), 1u);
-    ASSERT_TRUE(cakaj([] { return getPocetBulancov() == 2 && armadaBulancov[1]->x == 200; }));
-    zamknute([] { akciaHraSa(); });
+    ASSERT_TRUE(cakaj([] { return getPocetBulancov(P()) == 2 && P()->armadaBulancov[1]->x == 200; }));
+    zamknute([] { akciaHraSa(Z()); });
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
     spojenie.posli("quit\n");
     ASSERT_TRUE(cakaj([] { return getKoniecSiete() == 1; }));
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA); // the match ends in its own tick, not in the thread
-    zamknute([] { akciaHraSa(); });
+    zamknute([] { akciaHraSa(Z()); });
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYHODNOTENIE);
-    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(P()->armadaBulancov, nullptr);
     quitVyhodnotenie();
 }
 
@@ -341,7 +365,7 @@ TEST_F(KlientTest, MissingLevelIsReportedToTheServerAndEndsTheGame) {
     EXPECT_NE(out.find("level level_chyba - nenajdeny"), std::string::npos) << out;
     EXPECT_EQ(getKoniecSiete(), 1);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
-    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(P()->armadaBulancov, nullptr);
 }
 
 TEST_F(KlientTest, LateInitAfterTheUserLeftIsAnsweredByDisconnecting) {
@@ -349,7 +373,7 @@ TEST_F(KlientTest, LateInitAfterTheUserLeftIsAnsweredByDisconnecting) {
     zamknute([] { miesto_v_hre = MIESTO_MENU; });
     spojenie.posli("init level_net 5 2 1\n");
     EXPECT_TRUE(spojenie.zatvorene());
-    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(P()->armadaBulancov, nullptr);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
 }
 
@@ -495,7 +519,7 @@ TEST_F(ServerTest, RandomInputNeverBreaksTheServer) {
         if (r.empty()) break;
         prislo.push_back(r[0]);
     }
-    EXPECT_TRUE(cakaj([] { return getKolo() == 9; }));
+    EXPECT_TRUE(cakaj([] { return getKolo(Z()) == 9; }));
     testing::internal::GetCapturedStderr();
     ASSERT_FALSE(prislo.empty());
     EXPECT_EQ(prislo.back(), "kolo 9");
@@ -513,7 +537,7 @@ TEST_F(ServerTest, FiguresOfClientsNotYetJoinedAreHidden) {
         EXPECT_EQ(hrac(1)->smer, 0);
         EXPECT_EQ(hrac(2)->smer, 0);
         quitImage();
-        kresliBulanec(hrac(1));
+        kresliBulanec(Z(), hrac(1));
         EXPECT_EQ(zoznamImage, nullptr) << "a hidden figure is not drawn";
     });
     ASSERT_TRUE(klient[0].pripoj(port));
@@ -532,16 +556,16 @@ TEST_F(ServerTest, LeavingWhileWaitingReturnsToTheNetworkScreen) {
     ASSERT_TRUE(klient[0].pripoj(port));
     miesto_v_hre = MIESTO_HRA;
     rozpojSiet(1); // what Escape does; the match's next tick ends it
-    zamknute([] { quitLevel(); });
+    zamknute([] { quitLevel(Z()); });
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_NASTAVENIA_SIETE);
-    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(P()->armadaBulancov, nullptr);
 
     spustiServer(1);
     ASSERT_TRUE(klient[1].pripoj(port));
     ASSERT_GE(klient[1].citaj(3 + 2 + 1).size(), 6u);
     miesto_v_hre = MIESTO_HRA;
     rozpojSiet(1);
-    zamknute([] { quitLevel(); });
+    zamknute([] { quitLevel(Z()); });
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYHODNOTENIE);
 }
 

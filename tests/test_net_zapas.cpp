@@ -66,7 +66,7 @@ struct ZapasSiet : NetTest {
         auto start = druhy.citaj(6); // init, meno, pauza, pohyb 0, pohyb 1, vec
         ASSERT_EQ(start.size(), 6u) << spoj(start);
         ASSERT_TRUE(zacina(start[5], "vec ")) << start[5];
-        ASSERT_TRUE(cakaj([] { return getPauza() == 1; }));
+        ASSERT_TRUE(cakaj([] { return getPauza(Z()) == 1; }));
         ja = 0;
         on = 1;
     }
@@ -81,7 +81,8 @@ struct ZapasSiet : NetTest {
         auto r = druhy.citaj(1);
         ASSERT_EQ(r.size(), 1u);
         ASSERT_TRUE(zacina(r[0], "meno 1 ")) << r[0];
-        ASSERT_TRUE(cakaj([] { return getPauza() == 1 && getPocetBulancov() == 2 && hrac(1)->x == 200; }));
+        ASSERT_TRUE(
+            cakaj([] { return getPauza(Z()) == 1 && getPocetBulancov(P()) == 2 && hrac(1)->x == 200; }));
         ja = 1;
         on = 0;
     }
@@ -103,8 +104,8 @@ struct ZapasSiet : NetTest {
 
     // Both players alive, unarmed but for the pistol, far from each other; nothing on the field.
     void cistyStol() {
-        quitStrela(&zoznamStrel);
-        quitVec(&zoznamVeci);
+        quitStrela(P());
+        quitVec(P());
         for (int i = 0; i < 2; i++) {
             Bulanec* b = hrac(i);
             for (int& n : b->naboje)
@@ -121,12 +122,12 @@ struct ZapasSiet : NetTest {
     // Runs paused ticks until the pause key works again, then presses it: the match runs.
     void spustiZapas(std::vector<std::string>* poslane) {
         for (int t = 0; t < 10; t++)
-            zamknute([] { akciaHraSa(); });
+            zamknute([] { akciaHraSa(Z()); });
         EXPECT_TRUE(prislo().empty()) << "paused ticks send nothing";
         testKlaves(KLAVES_PAUZA, 1);
-        zamknute([] { klavesnica(); });
+        zamknute([] { klavesnica(Z()); });
         testKlaves(KLAVES_PAUZA, 0);
-        EXPECT_EQ(getPauza(), 0);
+        EXPECT_EQ(getPauza(Z()), 0);
         std::vector<std::string> r = prislo();
         if (poslane) *poslane = r;
     }
@@ -134,7 +135,7 @@ struct ZapasSiet : NetTest {
     // One key held for one reading of the keyboard.
     static void stlac(int klaves) {
         testKlaves(klaves, 1);
-        zamknute([] { klavesnica(); });
+        zamknute([] { klavesnica(Z()); });
         testKlaves(klaves, 0);
     }
 
@@ -203,8 +204,8 @@ struct ZapasSiet : NetTest {
         return s;
     }
     static void hitPass() {
-        for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-            koliziaStrelaBulanec(armadaBulancov[i]);
+        for (int i = 0; P()->armadaBulancov && P()->armadaBulancov[i]; i++)
+            koliziaStrelaBulanec(Z(), P()->armadaBulancov[i]);
     }
 
     // Hits are reported by the machine whose player is hit, and only there.
@@ -269,31 +270,32 @@ struct ZapasSiet : NetTest {
         std::vector<std::string> cakane;
         zamknute([&] {
             cistyStol();
-            setKolo(4);
+            setKolo(Z(), 4);
             Bulanec* b = hrac(ja);
             postav(b, 150, 250, 2);
             b->mrtvy = CAS_SMRTI - 1;
-            akciaBulanec(b);
+            akciaBulanec(Z(), b);
             EXPECT_EQ(b->mrtvy, 0);
-            EXPECT_EQ(getKolo(), 5);
+            EXPECT_EQ(getKolo(Z()), 5);
             cakane = {"kolo 5", "prekresli 135 235 30 40"};
             if (ja == 0) {
-                ASSERT_NE(zoznamVeci, nullptr);
-                cakane.push_back(riadok("vec %d %d %d", zoznamVeci->x, zoznamVeci->y, zoznamVeci->typ));
+                ASSERT_NE(P()->zoznamVeci, nullptr);
+                cakane.push_back(
+                    riadok("vec %d %d %d", P()->zoznamVeci->x, P()->zoznamVeci->y, P()->zoznamVeci->typ));
             } else {
-                EXPECT_EQ(zoznamVeci, nullptr) << "a client spawns no item of its own";
+                EXPECT_EQ(P()->zoznamVeci, nullptr) << "a client spawns no item of its own";
             }
             cakane.push_back(riadok("pohyb %d %d %d 6", ja, b->x, b->y));
         });
         EXPECT_EQ(prislo(), cakane);
 
-        zamknute([] { setKolo(0); });
+        zamknute([] { setKolo(Z(), 0); });
         zamknute([&] {
             cistyStol();
             hrac(on)->mrtvy = CAS_SMRTI - 1;
-            akciaBulanec(hrac(on));
+            akciaBulanec(Z(), hrac(on));
             EXPECT_EQ(hrac(on)->mrtvy, CAS_SMRTI - 1);
-            EXPECT_EQ(getKolo(), 0);
+            EXPECT_EQ(getKolo(Z()), 0);
         });
         EXPECT_TRUE(prislo().empty());
     }
@@ -307,10 +309,10 @@ TEST_F(ZapasSiet, TheServerAnnouncesItsPlayersKeysAndThePause) {
     klavesy();
     // And the pause key again, with the number of the new state.
     for (int t = 0; t < 10; t++)
-        zamknute([] { akciaHraSa(); });
+        zamknute([] { akciaHraSa(Z()); });
     prislo();
     stlac(KLAVES_PAUZA);
-    EXPECT_EQ(getPauza(), 1);
+    EXPECT_EQ(getPauza(Z()), 1);
     EXPECT_EQ(prislo(), std::vector<std::string>{"pauza 1"});
 }
 
@@ -327,9 +329,9 @@ TEST_F(ZapasSiet, TheServerAnnouncesItsRespawnAndEveryItemItSpawns) {
     std::vector<std::string> cakane;
     zamknute([&] {
         cistyStol();
-        pridajZbran();
-        ASSERT_NE(zoznamVeci, nullptr);
-        cakane = {riadok("vec %d %d %d", zoznamVeci->x, zoznamVeci->y, zoznamVeci->typ)};
+        pridajZbran(Z());
+        ASSERT_NE(P()->zoznamVeci, nullptr);
+        cakane = {riadok("vec %d %d %d", P()->zoznamVeci->x, P()->zoznamVeci->y, P()->zoznamVeci->typ)};
     });
     EXPECT_EQ(prislo(), cakane);
 }
@@ -344,11 +346,11 @@ TEST_F(ZapasSiet, TheServerAnnouncesTheShotsItBouncesAndCarries) {
         cistyStol();
         Strela* lopta = strela(ZBRAN_BOMBBALL, 300, 100, 0, -10, 8);
         lopta->id = 77;
-        odrazBombBall(lopta);
+        odrazBombBall(P(), lopta);
         cakane.push_back(riadok("presunstrelu 77 %d %d %d 10 2 0", lopta->x, lopta->y, lopta->dx));
         Strela* s = strela(ZBRAN_PISTOL, 100, 300, 7, 0, 6);
         s->id = 78;
-        EXPECT_EQ(presunStrelu(s, 4, 2, 400, 200, 40, 60), 1);
+        EXPECT_EQ(presunStrelu(P(), s, 4, 2, 400, 200, 40, 60), 1);
         cakane.push_back(riadok("presunstrelu 78 %d %d 0 7 2 40 0", s->x, s->y));
     });
     EXPECT_EQ(prislo(), cakane);
@@ -362,8 +364,8 @@ TEST_F(ZapasSiet, TheServerReportsAnExplosionDeathWithTheAuthorsScore) {
     zamknute([&] {
         cistyStol();
         Bulanec* b = hrac(0);
-        pridajVec(&zoznamVeci, b->x - 20, b->y - 20, VEC_VYBUCH, b);
-        zobrazZbran(&zoznamVeci, b);
+        pridajVec(P(), b->x - 20, b->y - 20, VEC_VYBUCH, b);
+        zobrazZbran(P(), b);
     });
     EXPECT_EQ(prislo(), (std::vector<std::string>{"score 0 0", "mrtvy 0"}));
     EXPECT_EQ(hrac(0)->mrtvy, 1);
@@ -405,8 +407,8 @@ TEST_F(ZapasSiet, TheClientSendsItsPlayersKeysHitsAndRespawnToTheServer) {
     // Items come only from the server.
     zamknute([&] {
         cistyStol();
-        pridajZbran();
-        EXPECT_EQ(zoznamVeci, nullptr);
+        pridajZbran(Z());
+        EXPECT_EQ(P()->zoznamVeci, nullptr);
     });
     EXPECT_TRUE(prislo().empty());
 }
@@ -416,9 +418,9 @@ TEST_F(ZapasSiet, ALocalGameSendsNothing) {
     ASSERT_NO_FATAL_FAILURE(akoServer());
     zamknute([] { setNastaveniaSieteStav(0); });
     for (int t = 0; t < 10; t++)
-        zamknute([] { akciaHraSa(); });
+        zamknute([] { akciaHraSa(Z()); });
     stlac(KLAVES_PAUZA);
-    ASSERT_EQ(getPauza(), 0);
+    ASSERT_EQ(getPauza(Z()), 0);
     for (const KlavesPripad& p : klavesovePripady()) {
         zamknute([&] {
             cistyStol();
@@ -433,11 +435,11 @@ TEST_F(ZapasSiet, ALocalGameSendsNothing) {
         EXPECT_EQ(hrac(0)->mrtvy, 1);
         EXPECT_EQ(hrac(1)->score, 1);
         hrac(0)->mrtvy = CAS_SMRTI - 1;
-        akciaBulanec(hrac(0));
+        akciaBulanec(Z(), hrac(0));
         EXPECT_EQ(hrac(0)->mrtvy, 0);
-        pridajZbran();
+        pridajZbran(Z());
         for (int t = 0; t < 40; t++)
-            akciaHraSa();
+            akciaHraSa(Z());
         setNastaveniaSieteStav(1);
     });
     EXPECT_TRUE(prislo().empty()) << "a local game sent lines";

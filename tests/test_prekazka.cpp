@@ -11,28 +11,28 @@ TEST_F(PrekazkaTest, WallsBlockPlayersOnlyWhenTheyOverlap) {
         int dx, dy, blok;
     } pripady[] = {{0, 0, 0}, {1, 0, 1}, {4, 0, 1}, {-4, 0, 0}, {0, -4, 0}, {0, 4, 0}};
     for (auto p : pripady)
-        EXPECT_EQ(koliziaBulanecStena(b, p.dx, p.dy), p.blok) << p.dx << "," << p.dy;
+        EXPECT_EQ(koliziaBulanecStena(P(), b, p.dx, p.dy), p.blok) << p.dx << "," << p.dy;
     b->bonus = BONUS_DUCH;
     b->casBonus = 50;
-    EXPECT_EQ(koliziaBulanecStena(b, 4, 0), 0);
+    EXPECT_EQ(koliziaBulanecStena(P(), b, 4, 0), 0);
 }
 
 TEST_F(PrekazkaTest, DecorationNeitherBlocksNorStopsButIsNoFreePlace) {
     zapas({"ADD -1 100 200 100 0 100 200 100 1 deko.png"});
     Bulanec* b = hrac(0);
     postav(b, 50, 150);
-    EXPECT_EQ(koliziaBulanecStena(b, 0, 0), 0);
+    EXPECT_EQ(koliziaBulanecStena(P(), b, 0, 0), 0);
     strela(0, 50, 150, 7, 0, 6);
-    koliziaStrelaStena();
+    koliziaStrelaStena(P());
     EXPECT_EQ(pocetStriel(), 1);
     b->x = b->y = -1;
     hrac(1)->x = hrac(1)->y = -1;
-    EXPECT_EQ(isVolnyPriestor(50, 120, 30, 30), 0);
-    EXPECT_EQ(isVolnyPriestor(50, 210, 30, 30), 1); // 10 below the wall's bottom: the margin just fits
-    EXPECT_EQ(isVolnyPriestor(50, 209, 30, 30), 0);
+    EXPECT_EQ(isVolnyPriestor(Z(), 50, 120, 30, 30), 0);
+    EXPECT_EQ(isVolnyPriestor(Z(), 50, 210, 30, 30), 1); // 10 below the wall's bottom: the margin just fits
+    EXPECT_EQ(isVolnyPriestor(Z(), 50, 209, 30, 30), 0);
     for (int i = 0; i < 50; i++) {
         int x = 0, y = 0;
-        volnyPriestor(&x, &y, 30, 30);
+        volnyPriestor(Z(), &x, &y, 30, 30);
         EXPECT_FALSE(koliziaObdlznikov(x - 10, y - 10, 50, 50, -1, 100, 200, 100)) << x << "," << y;
     }
 }
@@ -45,21 +45,21 @@ TEST_F(PrekazkaTest, ShotsStopAtWallsGhostShotsPassBombBallsBounce) {
     strela(0, 296, 110, 7, 0, 6);                 // overlaps
     strela(0, 295, 110, 7, 0, 6);                 // touches the left edge only
     strela(0, 310, 120, 7, 0, 6)->duch = 1;       // ghost shot
-    srand(2);
-    koliziaStrelaStena();
+    zasejZapas(Z(), 2);
+    koliziaStrelaStena(P());
     EXPECT_EQ(pocetStriel(), 4);
     EXPECT_EQ(ball->smer, 4);
     EXPECT_EQ(ball->dx, -10);
     EXPECT_EQ(ball->x, 275); // the extra step
-    for (Strela* s = zoznamStrel; s; s = s->next)
+    for (Strela* s = P()->zoznamStrel; s; s = s->next)
         EXPECT_NE(s->x, 296 + 7);
 }
 
 TEST_F(PrekazkaTest, BallInsideTwoWallsIsTurnedByEach) {
     zapas({"ADD 300 100 40 40 300 100 40 40 1 x.png", "ADD 310 90 40 40 310 90 40 40 1 x.png"});
     Strela* ball = strela(5, 305, 105, 10, 0, 6);
-    srand(2);
-    koliziaStrelaStena();
+    zasejZapas(Z(), 2);
+    koliziaStrelaStena(P());
     // Turned right -> left by the first wall, and back left -> right by the second.
     EXPECT_EQ(ball->smer, 6);
     EXPECT_EQ(ball->dx, 10);
@@ -69,15 +69,15 @@ TEST_F(PrekazkaTest, BallInsideTwoWallsIsTurnedByEach) {
 TEST_F(PrekazkaTest, WallsAreListedFromTheLastLineAndDrawnByLayer) {
     zapas({"ADD 0 0 10 10 0 0 10 10 2 a.png", "ADD 20 0 10 10 20 0 10 10 0 b.png",
            "ADD 40 0 10 10 45 5 30 20 1 c.png"});
-    ASSERT_NE(zoznamPrekazok, nullptr);
-    EXPECT_EQ(zoznamPrekazok->x, 40);
-    EXPECT_EQ(zoznamPrekazok->grafikaX, 45);
-    EXPECT_EQ(zoznamPrekazok->grafikaW, 30);
-    EXPECT_EQ(zoznamPrekazok->w, 10);
-    EXPECT_EQ(zoznamPrekazok->next->x, 20);
-    EXPECT_EQ(zoznamPrekazok->next->next->x, 0);
+    ASSERT_NE(P()->zoznamPrekazok, nullptr);
+    EXPECT_EQ(P()->zoznamPrekazok->x, 40);
+    EXPECT_EQ(P()->zoznamPrekazok->grafikaX, 45);
+    EXPECT_EQ(P()->zoznamPrekazok->grafikaW, 30);
+    EXPECT_EQ(P()->zoznamPrekazok->w, 10);
+    EXPECT_EQ(P()->zoznamPrekazok->next->x, 20);
+    EXPECT_EQ(P()->zoznamPrekazok->next->next->x, 0);
     quitImage();
-    kresliPrekazka(&zoznamPrekazok);
+    kresliPrekazka(P());
     int vrstvy[3], i = 0;
     for (Image* im = zoznamImage; im && i < 3; im = im->next) {
         vrstvy[i++] = im->vrstva;
@@ -89,6 +89,6 @@ TEST_F(PrekazkaTest, WallsAreListedFromTheLastLineAndDrawnByLayer) {
     EXPECT_EQ(vrstvy[0], 0);
     EXPECT_EQ(vrstvy[1], 1);
     EXPECT_EQ(vrstvy[2], 2);
-    quitPrekazka(&zoznamPrekazok);
-    EXPECT_EQ(zoznamPrekazok, nullptr);
+    quitPrekazka(P());
+    EXPECT_EQ(P()->zoznamPrekazok, nullptr);
 }

@@ -30,14 +30,14 @@ struct SnimkaTest : MatchTest {
         nastavKlavesy();
         level = loadSubor("./data/level07-ice.level"); // robots, animations, teleports and pipes
         ASSERT_NE(level, nullptr);
-        srand(99);
-        nacitajLevel(level);
-        vytvorBulancov(2, 0);
+        setSemienkoZapasu(true, 99);
+        nacitajLevel(Z(), level);
+        vytvorBulancov(Z(), 2, 0);
         for (int i = 0; i < 2; i++)
             for (int z = 1; z <= 6; z++)
                 hrac(i)->naboje[z] = 40;
         for (int i = 0; i < 6; i++)
-            pridajZbran();
+            pridajZbran(Z());
     }
     void TearDown() override {
         testPustiKlavesy();
@@ -64,8 +64,8 @@ struct SnimkaTest : MatchTest {
     }
     // One tick and its frame; the screen checked against the whole redraw.
     void tik(int t) {
-        akciaHraSa();
-        kresliHraSa();
+        akciaHraSa(Z());
+        kresliHraSa(Z());
         akciaPrekresli(&zoznamPrekresli);
         ASSERT_EQ(rozdiel(), "") << "tick " << t;
     }
@@ -99,20 +99,20 @@ TEST_F(SnimkaTest, EveryFrameOfABusyMatchEqualsAWholeRedraw) {
         if (t % 150 == 40) { // bomb-balls that bounce, explode and leave fire
             strela(ZBRAN_BOMBBALL, 300, 200, 3, 0, 6);
             strela(ZBRAN_BOMBBALL, 100, 300, 0, -3, 8);
-            pridajVec(&zoznamVeci, 200 + t % 200, 150, VEC_MAX_VYBUCH, nullptr);
+            pridajVec(P(), 200 + t % 200, 150, VEC_MAX_VYBUCH, nullptr);
         }
-        if (t % 200 == 100) pridajZbran();
+        if (t % 200 == 100) pridajZbran(Z());
         tik(t);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GT(getKolo(), 0) << "somebody should have died";
+    EXPECT_GT(getKolo(Z()), 0) << "somebody should have died";
     // Paused, then on again: the pause picture comes and goes.
     prepniPauzu();
-    ASSERT_EQ(getPauza(), 1);
+    ASSERT_EQ(getPauza(Z()), 1);
     for (int t = 0; t < 20; t++)
         tik(t);
     prepniPauzu();
-    ASSERT_EQ(getPauza(), 0);
+    ASSERT_EQ(getPauza(Z()), 0);
     for (int t = 0; t < 60; t++) {
         if (t % 9 == 0) hracKlavesy();
         tik(t);
@@ -123,9 +123,9 @@ TEST_F(SnimkaTest, EveryFrameOfABusyMatchEqualsAWholeRedraw) {
 static std::string hrajAZapisPushy(SnimkaTest* t, bool celeSnimky) {
     testCeleSnimky(celeSnimky);
     skript = 4242;
-    srand(5);
-    nacitajLevel(t->level);
-    vytvorBulancov(2, 0);
+    setSemienkoZapasu(true, 5);
+    nacitajLevel(Z(), t->level);
+    vytvorBulancov(Z(), 2, 0);
     for (int i = 0; i < 2; i++)
         for (int z = 1; z <= 6; z++)
             t->hrac(i)->naboje[z] = 40;
@@ -135,10 +135,10 @@ static std::string hrajAZapisPushy(SnimkaTest* t, bool celeSnimky) {
     for (int k = 0; k < 600; k++) {
         if (k % 9 == 0) t->hracKlavesy();
         if (k % 150 == 40) MatchTest::strela(ZBRAN_BOMBBALL, 300, 200, 3, 0, 6);
-        if (k == 300) zapniVypniPauzu();
-        if (k == 340) zapniVypniPauzu();
-        akciaHraSa();
-        kresliHraSa();
+        if (k == 300) zapniVypniPauzu(Z());
+        if (k == 340) zapniVypniPauzu(Z());
+        akciaHraSa(Z());
+        kresliHraSa(Z());
         akciaPrekresli(&zoznamPrekresli);
         int n = 0;
         const SDL_Rect* r = testPoslednyPush(&n, nullptr);
@@ -168,7 +168,7 @@ TEST_F(SnimkaTest, APausedNetworkMatchWithChatEqualsAWholeRedraw) {
         tik(t);
     }
     prepniPauzu();
-    ASSERT_EQ(getPauza(), 1);
+    ASSERT_EQ(getPauza(Z()), 1);
     for (int t = 0; t < 60; t++) {
         if (t == 10) chatPridajRiadok("Jano: ahoj");
         if (t == 25) chatPridajRiadok("Fero: ideme?");
@@ -207,16 +207,16 @@ TEST_F(SnimkaTest, ScreenSwitchLevelMessageAndNewModeDrawEverything) {
         {"screen switch", [](SnimkaTest*) { setMiesto_v_hre(MIESTO_HRA); }},
         {"exposed window", [](SnimkaTest*) { obnovOkno(); }},
         {"new video mode", [](SnimkaTest*) { obrazovkaNanovo(); }},
-        {"new level", [](SnimkaTest* t) { ::nacitajLevel(t->level); }},
+        {"new level", [](SnimkaTest* t) { ::nacitajLevel(Z(), t->level); }},
     };
     bool celu[] = {false, true, false, true, true, true, true};
     prepniPauzu();
     for (int t = 0; t < 3; t++)
         tik(t);
     for (size_t i = 0; i < sizeof pripady / sizeof pripady[0]; i++) {
-        kresliHraSa();
+        kresliHraSa(Z());
         pripady[i].urob(this);
-        kresliHraSa();
+        kresliHraSa(Z());
         EXPECT_EQ(testPocetZmenenych() == -1, celu[i]) << pripady[i].co;
         EXPECT_EQ(rozdiel(), "") << pripady[i].co;
     }

@@ -75,7 +75,7 @@ const Vzor vzory[] = {
 
 // Projectile number i of the shot (the list runs from the last one created).
 Strela* ity(int i, int n) {
-    Strela* s = zoznamStrel;
+    Strela* s = P()->zoznamStrel;
     for (int k = 0; k < n - 1 - i && s; k++)
         s = s->next;
     return s;
@@ -88,10 +88,10 @@ TEST_F(StrelaTest, EveryKindInEveryDirectionStartsWhereItsPatternSays) {
     for (const Vzor& v : vzory) {
         for (int seed = 1; seed <= 30; seed++) {
             nacitaj({});
-            srand(seed);
+            zasejZapas(Z(), seed);
             Bulanec* b = newBulanec(300, 200, 0);
             b->smer = v.smer;
-            ASSERT_EQ(pridajStrela(&zoznamStrel, b, v.kind), pocty[v.kind]);
+            ASSERT_EQ(pridajStrela(P(), b, v.kind), pocty[v.kind]);
             ASSERT_EQ(pocetStriel(), pocty[v.kind]);
             for (int i = 0; i < pocty[v.kind]; i++) {
                 if (v.i >= 0 && v.i != i) continue;
@@ -113,7 +113,7 @@ TEST_F(StrelaTest, EveryKindInEveryDirectionStartsWhereItsPatternSays) {
                 EXPECT_EQ(s->w, w);
                 EXPECT_EQ(s->h, h);
             }
-            quitStrela(&zoznamStrel);
+            quitStrela(P());
             destroyBulanec(b);
             if (v.xOd == v.xDo && v.yOd == v.yDo) break; // nothing random: one seed is enough
         }
@@ -126,11 +126,11 @@ TEST_F(StrelaTest, RandomOffsetsCoverTheirWholeRange) {
     std::set<int> pistolX, samopalX;
     for (int k = 0; k < 400; k++) {
         b->smer = 2;
-        pridajStrela(&zoznamStrel, b, 0);
-        pistolX.insert(zoznamStrel->x);
+        pridajStrela(P(), b, 0);
+        pistolX.insert(P()->zoznamStrel->x);
         b->smer = 8;
-        pridajStrela(&zoznamStrel, b, 3);
-        samopalX.insert(zoznamStrel->x);
+        pridajStrela(P(), b, 3);
+        samopalX.insert(P()->zoznamStrel->x);
     }
     EXPECT_EQ(pistolX, (std::set<int>{303, 304, 305, 306, 307}));
     EXPECT_EQ(samopalX.size(), 20u);
@@ -141,30 +141,30 @@ TEST_F(StrelaTest, RandomOffsetsCoverTheirWholeRange) {
 TEST_F(StrelaTest, IdsRunToThousandThenZeroAndRestartWithTheLevel) {
     nacitaj({});
     Bulanec* b = newBulanec(300, 200, 0);
-    pridajStrela(&zoznamStrel, b, 4);
+    pridajStrela(P(), b, 4);
     for (int i = 0; i < 20; i++)
         EXPECT_EQ(ity(i, 20)->id, i + 1);
     for (int i = 21; i <= 1000; i++)
-        pridajStrela(&zoznamStrel, b, 0);
-    EXPECT_EQ(zoznamStrel->id, 1000);
-    pridajStrela(&zoznamStrel, b, 0);
-    EXPECT_EQ(zoznamStrel->id, 0);
-    pridajStrela(&zoznamStrel, b, 0);
-    EXPECT_EQ(zoznamStrel->id, 1);
-    quitStrela(&zoznamStrel);
+        pridajStrela(P(), b, 0);
+    EXPECT_EQ(P()->zoznamStrel->id, 1000);
+    pridajStrela(P(), b, 0);
+    EXPECT_EQ(P()->zoznamStrel->id, 0);
+    pridajStrela(P(), b, 0);
+    EXPECT_EQ(P()->zoznamStrel->id, 1);
+    quitStrela(P());
     nacitaj({});
-    pridajStrela(&zoznamStrel, b, 0);
-    EXPECT_EQ(zoznamStrel->id, 1);
+    pridajStrela(P(), b, 0);
+    EXPECT_EQ(P()->zoznamStrel->id, 1);
     destroyBulanec(b);
 }
 
 TEST_F(StrelaTest, UnknownKindOrDirectionMakesNothing) {
     nacitaj({});
     Bulanec* b = newBulanec(300, 200, 0);
-    EXPECT_EQ(pridajStrela(&zoznamStrel, b, 6), 0);
-    EXPECT_EQ(pridajStrela(&zoznamStrel, b, -1), 0);
+    EXPECT_EQ(pridajStrela(P(), b, 6), 0);
+    EXPECT_EQ(pridajStrela(P(), b, -1), 0);
     b->smer = 0;
-    EXPECT_EQ(pridajStrela(&zoznamStrel, b, 0), 0);
+    EXPECT_EQ(pridajStrela(P(), b, 0), 0);
     EXPECT_EQ(pocetStriel(), 0);
     destroyBulanec(b);
 }
@@ -172,11 +172,11 @@ TEST_F(StrelaTest, UnknownKindOrDirectionMakesNothing) {
 TEST_F(StrelaTest, LaserSegmentsLeaveOneStepApartAndOnlyMovingOnesAreDrawn) {
     nacitaj({});
     Bulanec* b = newBulanec(100, 200, 0);
-    pridajStrela(&zoznamStrel, b, 4);
+    pridajStrela(P(), b, 4);
     for (int krok = 1; krok <= 19; krok++) {
-        akciaStrela(&zoznamStrel);
+        akciaStrela(P());
         int pohybuju = 0;
-        for (Strela* s = zoznamStrel; s; s = s->next)
+        for (Strela* s = P()->zoznamStrel; s; s = s->next)
             pohybuju += s->cakanie == 0;
         EXPECT_EQ(pohybuju, krok + 1 > 20 ? 20 : krok + 1) << krok;
     }
@@ -185,7 +185,7 @@ TEST_F(StrelaTest, LaserSegmentsLeaveOneStepApartAndOnlyMovingOnesAreDrawn) {
     EXPECT_EQ(ity(19, 20)->x, 120);
     EXPECT_EQ(ity(18, 20)->x, 120 + 18);
     quitImage();
-    kresliStrela(&zoznamStrel);
+    kresliStrela(P());
     int kreslene = 0;
     for (Image* i = zoznamImage; i; i = i->next)
         kreslene++;
@@ -202,7 +202,7 @@ TEST_F(StrelaTest, ProjectilesLeaveTheArenaByTheirTopLeftCorner) {
     for (auto p : pripady) {
         nacitaj({});
         strela(0, p.x, p.y, 0, 0, 6);
-        akciaStrela(&zoznamStrel);
+        akciaStrela(P());
         EXPECT_EQ(pocetStriel(), p.zostane ? 1 : 0) << p.x << "," << p.y;
     }
 }
@@ -212,7 +212,7 @@ TEST_F(StrelaTest, BombBallAnimatesThroughThreeFrames) {
     Strela* s = strela(5, 100, 100, 10, 0, 6);
     int snimky[4];
     for (int& k : snimky) {
-        akciaStrela(&zoznamStrel);
+        akciaStrela(P());
         k = s->snimka;
     }
     EXPECT_EQ(snimky[0], 1);
@@ -223,11 +223,11 @@ TEST_F(StrelaTest, BombBallAnimatesThroughThreeFrames) {
 }
 
 TEST_F(StrelaTest, RandomSideNeverRepeatsItsArgument) {
-    srand(7);
+    zasejZapas(Z(), 7);
     for (int a : {-1, 0, 1, 10}) {
         std::set<int> videne;
         for (int k = 0; k < 300; k++) {
-            int v = nahodnySmer(a);
+            int v = nahodnySmer(P(), a);
             EXPECT_NE(v, a);
             videne.insert(v);
         }
@@ -250,9 +250,9 @@ TEST_F(StrelaTest, BounceTurnsTheBallAndMakesOneExtraStep) {
         std::set<int> dxs, dys;
         for (int k = 0; k < 60; k++) {
             nacitaj({});
-            srand(k + 1);
+            zasejZapas(Z(), k + 1);
             Strela* s = strela(5, 300, 200, p.dx, p.dy, p.smer);
-            odrazBombBall(s);
+            odrazBombBall(P(), s);
             EXPECT_EQ(s->smer, p.novySmer);
             EXPECT_EQ(s->x, 300 + s->dx);
             EXPECT_EQ(s->y, 200 + s->dy);
@@ -282,7 +282,7 @@ TEST_F(StrelaTest, BounceSoundFollowsTheWayTheBallFlew) {
         Mix_HaltChannel(-1);
         int dx = 0, dy = 0;
         setSmer(smer, &dx, &dy);
-        odrazBombBall(strela(ZBRAN_BOMBBALL, 300, 200, 10 * dx, 10 * dy, smer));
+        odrazBombBall(P(), strela(ZBRAN_BOMBBALL, 300, 200, 10 * dx, 10 * dy, smer));
         int hraju = 0, spravny = 0;
         for (int k = 0; k < 16; k++)
             if (Mix_Playing(k)) hraju++, spravny += jeZvuk(Mix_GetChunk(k), zvuk);
@@ -300,7 +300,7 @@ TEST_F(StrelaTest, BulletHittingBombBallIsRemovedAndTheBallBounces) {
     Strela* ball = strela(5, 300, 200, 0, -10, 8);
     strela(0, 305, 205, 0, 7, 2);
     Strela* dalsia = strela(0, 50, 50, 7, 0, 6);
-    koliziaStrelaBombBall();
+    koliziaStrelaBombBall(P());
     EXPECT_EQ(pocetStriel(), 2);
     EXPECT_EQ(ball->smer, 2);
     EXPECT_EQ(ball->dy, 10);
@@ -315,9 +315,9 @@ TEST_F(StrelaTest, LaserTouchingBombBallMakesBigExplosionAndFliesOn) {
         Strela* laser = strela(4, 290, 205, 18, 0, 6);
         laser->w = 20;
         laser->cakanie = cakanie; // a waiting segment detonates the ball as well
-        koliziaStrelaBombBall();
+        koliziaStrelaBombBall(P());
         ASSERT_EQ(pocetStriel(), 1);
-        EXPECT_EQ(zoznamStrel, laser);
+        EXPECT_EQ(P()->zoznamStrel, laser);
         Vec* v = vecTypu(VEC_MAX_VYBUCH);
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->x, 250);
@@ -325,7 +325,7 @@ TEST_F(StrelaTest, LaserTouchingBombBallMakesBigExplosionAndFliesOn) {
         EXPECT_EQ(v->w, 100);
         EXPECT_EQ(v->h, 100);
         EXPECT_EQ(v->autor, nullptr);
-        quitVec(&zoznamVeci);
+        quitVec(P());
     }
 }
 
@@ -337,7 +337,7 @@ TEST_F(StrelaTest, WhatTheBombBallPassHitsStillBouncesTheBallsAfterIt) {
     Strela* druha = strela(5, 200, 200, 0, -10, 8);
     strela(0, 205, 205, 0, 0, 6);
     Strela* prva = strela(5, 190, 200, 0, -10, 8); // walked first
-    koliziaStrelaBombBall();
+    koliziaStrelaBombBall(P());
     EXPECT_EQ(prva->smer, 2);
     EXPECT_EQ(druha->smer, 2);
     EXPECT_EQ(pocetStriel(), 2);
@@ -346,10 +346,10 @@ TEST_F(StrelaTest, WhatTheBombBallPassHitsStillBouncesTheBallsAfterIt) {
     Strela* laser = strela(4, 280, 200, -18, 0, 4);
     Strela* odrazena = strela(5, 295, 205, 0, 10, 2);
     strela(5, 283, 190, 0, -10, 8); // walked first: the laser sets it off
-    koliziaStrelaBombBall();
+    koliziaStrelaBombBall(P());
     EXPECT_EQ(odrazena->smer, 8);
     EXPECT_EQ(pocetStriel(), 2);
-    EXPECT_TRUE(jeStrelaVZozname(laser));
+    EXPECT_TRUE(jeStrelaVZozname(P(), laser));
     EXPECT_NE(vecTypu(VEC_MAX_VYBUCH), nullptr);
 }
 
@@ -357,7 +357,7 @@ TEST_F(StrelaTest, TwoBallsDoNotTouchEachOther) {
     nacitaj({});
     Strela* a = strela(5, 300, 200, 0, -10, 8);
     Strela* b = strela(5, 305, 205, 0, 10, 2);
-    koliziaStrelaBombBall();
+    koliziaStrelaBombBall(P());
     EXPECT_EQ(pocetStriel(), 2);
     EXPECT_EQ(a->smer, 8);
     EXPECT_EQ(b->smer, 2);
@@ -367,7 +367,7 @@ TEST_F(StrelaTest, OpeningCarriesOnlyProjectilesComingAtItsFace) {
     nacitaj({});
     Strela* s = strela(4, 100, 100, 18, 0, 6);
     s->w = 20;
-    EXPECT_EQ(presunStrelu(s, 6, 8, 400, 300, 40, 30), 0); // the opening faces the same way: not entered
+    EXPECT_EQ(presunStrelu(P(), s, 6, 8, 400, 300, 40, 30), 0); // the opening faces the same way: not entered
     EXPECT_EQ(s->x, 100);
     EXPECT_EQ(s->dx, 18);
     EXPECT_EQ(s->w, 20);
@@ -383,11 +383,11 @@ TEST_F(StrelaTest, OpeningCarriesOnlyProjectilesComingAtItsFace) {
     for (auto& p : pripady) {
         for (int k = 0; k < 20; k++) {
             nacitaj({});
-            srand(k + 3);
+            zasejZapas(Z(), k + 3);
             Strela* l = strela(4, 100, 100, 18, 0, 6);
             l->w = 20;
             l->id = 9;
-            ASSERT_EQ(presunStrelu(l, 4, p.vystup, 400, 300, 40, 30), 1);
+            ASSERT_EQ(presunStrelu(P(), l, 4, p.vystup, 400, 300, 40, 30), 1);
             EXPECT_GE(l->x, p.xOd);
             EXPECT_LE(l->x, p.xDo);
             EXPECT_GE(l->y, p.yOd);
@@ -403,51 +403,51 @@ TEST_F(StrelaTest, OpeningCarriesOnlyProjectilesComingAtItsFace) {
     // A shotgun pellet loses its sideways drift; a slow projectile comes out standing.
     nacitaj({});
     Strela* brok = strela(2, 100, 100, 6, 2, 6);
-    presunStrelu(brok, 4, 2, 400, 300, 40, 30);
+    presunStrelu(P(), brok, 4, 2, 400, 300, 40, 30);
     EXPECT_EQ(brok->dx, 0);
     EXPECT_EQ(brok->dy, 6);
     Strela* pomala = strela(0, 100, 100, 3, 0, 6);
-    presunStrelu(pomala, 4, 2, 400, 300, 40, 30);
+    presunStrelu(P(), pomala, 4, 2, 400, 300, 40, 30);
     EXPECT_EQ(pomala->dy, 0);
 }
 
 TEST_F(StrelaTest, FindAndRemoveById) {
     nacitaj({});
     Bulanec* b = newBulanec(300, 200, 0);
-    pridajStrela(&zoznamStrel, b, 3);
-    ASSERT_NE(getStrela(3), nullptr);
-    EXPECT_EQ(getStrela(3)->id, 3);
+    pridajStrela(P(), b, 3);
+    ASSERT_NE(getStrela(P(), 3), nullptr);
+    EXPECT_EQ(getStrela(P(), 3)->id, 3);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(getStrela(77), nullptr);
+    EXPECT_EQ(getStrela(P(), 77), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Strela s id 77 nenajdena!\n");
     // Ids disagree between machines by the protocol's nature: later misses of a match are counted
     // and reported once at its end.
     testing::internal::CaptureStderr();
-    EXPECT_EQ(getStrela(78), nullptr);
-    EXPECT_EQ(getStrela(79), nullptr);
+    EXPECT_EQ(getStrela(P(), 78), nullptr);
+    EXPECT_EQ(getStrela(P(), 79), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    odstranStrelu(3);
-    odstranStrelu(77);
+    odstranStrelu(P(), 3);
+    odstranStrelu(P(), 77);
     EXPECT_EQ(pocetStriel(), 4);
-    odstranStrelu(5); // the head
-    odstranStrelu(1); // the tail
+    odstranStrelu(P(), 5); // the head
+    odstranStrelu(P(), 1); // the tail
     EXPECT_EQ(pocetStriel(), 2);
-    EXPECT_EQ(zoznamStrel->id, 4);
-    EXPECT_EQ(zoznamStrel->next->id, 2);
+    EXPECT_EQ(P()->zoznamStrel->id, 4);
+    EXPECT_EQ(P()->zoznamStrel->next->id, 2);
     destroyBulanec(b);
 }
 
 TEST_F(StrelaTest, RobotShotsHaveTheSharedAnonymousAuthor) {
     nacitaj({});
-    pridajStrelaAnonymous(&zoznamStrel, 0, 300, 200, 4);
-    pridajStrelaAnonymous(&zoznamStrel, 1, 100, 100, 8);
+    pridajStrelaAnonymous(P(), 0, 300, 200, 4);
+    pridajStrelaAnonymous(P(), 1, 100, 100, 8);
     ASSERT_EQ(pocetStriel(), 3);
-    Bulanec* a = zoznamStrel->autor;
+    Bulanec* a = P()->zoznamStrel->autor;
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->id, 0);
-    EXPECT_EQ(zoznamStrel->next->next->autor, a);
-    EXPECT_EQ(zoznamStrel->next->next->x, 280);
-    EXPECT_EQ(zoznamStrel->next->next->y, 205);
+    EXPECT_EQ(P()->zoznamStrel->next->next->autor, a);
+    EXPECT_EQ(P()->zoznamStrel->next->next->x, 280);
+    EXPECT_EQ(P()->zoznamStrel->next->next->y, 205);
 }
 
 // The bounce's extra step carries projectiles out of the arena while a pass walks the list: the
@@ -456,8 +456,8 @@ TEST_F(StrelaTest, PassesSurviveABounceCarryingProjectilesOut) {
     // Pick a seed whose first side draw sends a straight-up ball to the left.
     int seed = 1;
     for (;; seed++) {
-        srand(seed);
-        if (nahodnySmer(0) == -1) break;
+        zasejZapas(Z(), seed);
+        if (nahodnySmer(P(), 0) == -1) break;
     }
     for (int pass = 0; pass < 2; pass++) {
         zrusZapas();
@@ -471,16 +471,16 @@ TEST_F(StrelaTest, PassesSurviveABounceCarryingProjectilesOut) {
             // The same through the bomb-ball pass: a bullet right on the ball bounces it.
             ball->smer = 8;
             strela(0, 3, 8, 0, 7, 2);
-            srand(seed);
-            koliziaStrelaBombBall();
+            zasejZapas(Z(), seed);
+            koliziaStrelaBombBall(P());
         } else {
-            srand(seed);
-            koliziaStrelaStena();
+            zasejZapas(Z(), seed);
+            koliziaStrelaStena(P());
         }
-        odstranStrelyMimoAreny();
+        zametPole(P());
         EXPECT_TRUE(zoznamVPoriadku());
         ASSERT_EQ(pocetStriel(), 1) << pass;
-        EXPECT_EQ(zoznamStrel, zostane);
+        EXPECT_EQ(P()->zoznamStrel, zostane);
         EXPECT_EQ(zostane->x, 207);
     }
 }
@@ -489,18 +489,18 @@ TEST_F(StrelaTest, TickStaysCorrectWhenABounceRemovesProjectiles) {
     zapas({"ADD 0 0 640 10 0 0 640 10 1 x.png"});
     postav(hrac(0), 600, 400);
     postav(hrac(1), 540, 400);
-    setKolo(3);
-    srand(11);
+    setKolo(Z(), 3);
+    zasejZapas(Z(), 11);
     for (int k = 0; k < 40; k++) {
         // The ball reaches the wall on the first step; the bounce's extra step carries the others out.
         strela(5, 2 + (k % 3), 12, 0, -10, 8);
         strela(0, 631, 40 + k, 7, 0, 6);
         strela(0, 12, 60 + k, -7, 0, 4);
-        akciaHraSa();
+        akciaHraSa(Z());
         ASSERT_TRUE(zoznamVPoriadku()) << k;
     }
-    EXPECT_EQ(getKolo(), 3);
-    EXPECT_EQ(getCasovacKoniec(), 0);
+    EXPECT_EQ(getKolo(Z()), 3);
+    EXPECT_EQ(getCasovacKoniec(Z()), 0);
     EXPECT_EQ(hrac(0)->mrtvy, 0);
 }
 
@@ -511,7 +511,7 @@ TEST_F(StrelaTest, BallCarriedOutByABounceTakesNoFurtherPart) {
     for (int pass = 0; pass < 2; pass++) {
         zrusZapas();
         nacitaj({"ADD 0 0 640 10 0 0 640 10 1 x.png"});
-        srand(5);
+        zasejZapas(Z(), 5);
         Strela* b = nullptr;
         Strela* a = nullptr;
         if (pass == 0) {
@@ -527,13 +527,13 @@ TEST_F(StrelaTest, BallCarriedOutByABounceTakesNoFurtherPart) {
         }
         Strela* svedok = strela(0, 400, 300, 7, 0, 6);
         if (pass == 0)
-            koliziaStrelaStena();
+            koliziaStrelaStena(P());
         else
-            koliziaStrelaBombBall();
-        odstranStrelyMimoAreny();
+            koliziaStrelaBombBall(P());
+        zametPole(P());
         SCOPED_TRACE(pass);
-        EXPECT_FALSE(jeStrelaVZozname(b));
-        ASSERT_TRUE(jeStrelaVZozname(a));
+        EXPECT_FALSE(jeStrelaVZozname(P(), b));
+        ASSERT_TRUE(jeStrelaVZozname(P(), a));
         EXPECT_EQ(a->smer, 2);
         EXPECT_EQ(svedok->x, 407); // one extra step only: the ball's
         EXPECT_EQ(pocetStriel(), pass == 0 ? 2 : 3);
@@ -545,14 +545,14 @@ TEST_F(StrelaTest, BallCarriedOutByABounceTakesNoFurtherPart) {
 // out of the arena does not start the hit run of the second one, which it overlaps out there.
 TEST_F(StrelaTest, ProjectileCarriedOutDoesNotReachTheNextObstacle) {
     nacitaj({});
-    Animacia* druha = pridajAnimacia(&zoznamAnimacia, 0, 300, 20, 20, nullptr, 5, 4, 8, 1, 0, 0, 0);
-    pridajAnimacia(&zoznamAnimacia, 300, 0, 40, 20, nullptr, 5, 4, 8, 1, 0, 0, 0); // walked first
+    Animacia* druha = pridajAnimacia(P(), 0, 300, 20, 20, nullptr, 5, 4, 8, 1, 0, 0, 0);
+    pridajAnimacia(P(), 300, 0, 40, 20, nullptr, 5, 4, 8, 1, 0, 0, 0); // walked first
     Strela* gulka = strela(0, 3, 305, -7, 0, 4);
     Strela* ball = strela(5, 310, 10, 0, -10, 8);
-    koliziaStrelaAnimacia();
-    odstranStrelyMimoAreny();
+    koliziaStrelaAnimacia(P());
+    zametPole(P());
     EXPECT_EQ(ball->smer, 2);
-    EXPECT_FALSE(jeStrelaVZozname(gulka));
+    EXPECT_FALSE(jeStrelaVZozname(P(), gulka));
     EXPECT_LT(druha->snimka, druha->slucka);
     EXPECT_EQ(pocetStriel(), 1);
 }
@@ -561,13 +561,13 @@ TEST_F(StrelaTest, MissedLookupsAreCountedOncePerMatch) {
     nacitaj({});
     testing::internal::CaptureStderr();
     for (int id = 500; id < 510; id++)
-        getStrela(id);
-    quitStrela(&zoznamStrel);
+        getStrela(P(), id);
+    quitStrela(P());
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Strela s id 500 nenajdena!\nStrela s id nenajdena v tomto zapase 10-krat\n");
     nacitaj({}); // a new match reports its first miss again
     testing::internal::CaptureStderr();
-    getStrela(7);
+    getStrela(P(), 7);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Strela s id 7 nenajdena!\n");
 }
 
@@ -578,23 +578,23 @@ TEST_F(StrelaTest, BouncesQueueEachProjectileOnceAStep) {
     for (int i = 0; i < 30; i++)
         strela(0, 100 + 10 * i, 100, 1, 0, 6);
     Strela* ball = strela(5, 300, 300, 0, -10, 8);
-    akciaStrela(&zoznamStrel);
+    akciaStrela(P());
     akciaPrekresli(&zoznamPrekresli);
-    akciaStrela(&zoznamStrel); // every projectile queues the place it was drawn
+    akciaStrela(P()); // every projectile queues the place it was drawn
     int poKroku = 0;
     for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
         poKroku++;
     EXPECT_EQ(poKroku, 31);
     for (int i = 0; i < 20; i++) {
         ball->smer = i % 2 ? 2 : 8; // up and down again: the ball stays in the arena
-        odrazBombBall(ball);
+        odrazBombBall(P(), ball);
     }
     int poOdrazoch = 0;
     for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
         poOdrazoch++;
     EXPECT_EQ(poOdrazoch, 31);
     EXPECT_TRUE(maPrekreslenie(100 + 1 - 10, 100 - 10, 25, 25)); // where the first one was drawn
-    akciaStrela(&zoznamStrel);
+    akciaStrela(P());
     int dalsi = 0;
     for (Prekreslenie* p = zoznamPrekresli; p; p = p->next)
         dalsi++;

@@ -208,7 +208,7 @@ TEST_F(Vyber, StartWithNothingToPlayShowsAMessage) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("Message: "), std::string::npos) << out;
     EXPECT_NE(miesto_v_hre, (unsigned)MIESTO_HRA);
-    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(getZapas()->pole.armadaBulancov, nullptr);
 }
 
 TEST_F(Vyber, StartWithAnUnreadableLevelShowsAMessage) {
@@ -223,7 +223,7 @@ TEST_F(Vyber, StartWithAnUnreadableLevelShowsAMessage) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("Message: "), std::string::npos) << out;
     EXPECT_NE(miesto_v_hre, (unsigned)MIESTO_HRA);
-    EXPECT_EQ(armadaBulancov, nullptr);
+    EXPECT_EQ(getZapas()->pole.armadaBulancov, nullptr);
 }
 
 TEST_F(Vyber, BackGoesToTheMainMenu) {
@@ -250,12 +250,12 @@ TEST_F(Vyber, StartBeginsAPausedLocalMatchOnTheSelectedLevel) {
     ASSERT_EQ(getVybranyLevel(), i);
     klik(400, 445);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
-    ASSERT_NE(armadaBulancov, nullptr);
-    EXPECT_EQ(getPocetBulancov(), 2);
-    EXPECT_EQ(getPauza(), 1);
-    EXPECT_EQ(getPomKtorehoOvladam(), 0);
-    odstranBulancov();
-    quitHraSa();
+    ASSERT_NE(getZapas()->pole.armadaBulancov, nullptr);
+    EXPECT_EQ(getPocetBulancov(&getZapas()->pole), 2);
+    EXPECT_EQ(getPauza(getZapas()), 1);
+    EXPECT_EQ(getPomKtorehoOvladam(getZapas()), 0);
+    odstranBulancov(getZapas());
+    quitHraSa(getZapas());
     quitBulanec();
 }
 
@@ -270,7 +270,7 @@ TEST_F(Vyber, AServerWithANegativeNumberOfClientsDoesNotStart) {
         cakaj(11);
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_NE(out.find("Message: "), std::string::npos) << n;
-        EXPECT_EQ(armadaBulancov, nullptr) << n;
+        EXPECT_EQ(getZapas()->pole.armadaBulancov, nullptr) << n;
     }
     quitNastaveniaSiete();
 }

@@ -19,7 +19,7 @@ namespace {
 struct TeleportTest : PoleTest {
     void SetUp() override {
         PoleTest::SetUp();
-        srand(11);
+        zasejZapas(Z(), 11);
         dvajaHraci(600, 400, 20, 400);
     }
 };
@@ -28,9 +28,9 @@ struct TeleportTest : PoleTest {
 
 TEST_F(TeleportTest, PlayerLeavesTheOtherTeleportOnTheSideHeWalksTo) {
     // A at (100, 100) and B at (400, 250), both 40x60; a player walks into A from each side.
-    pridajTeleport(&zoznamTeleport, 400, 250, 40, 60, "./image/nic.png");
-    Teleport* a = pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
-    ASSERT_EQ(zoznamTeleport, a);
+    pridajTeleport(P(), 400, 250, 40, 60, "./image/nic.png");
+    Teleport* a = pridajTeleport(P(), 100, 100, 40, 60, nullptr);
+    ASSERT_EQ(P()->zoznamTeleport, a);
     struct Pripad {
         int smer, x, y, dx, dy, novyX, novyY;
     } pripady[] = {
@@ -46,28 +46,28 @@ TEST_F(TeleportTest, PlayerLeavesTheOtherTeleportOnTheSideHeWalksTo) {
         b->y = p.y;
         b->smer = p.smer;
         b->casTeleport = 0;
-        ASSERT_EQ(koliziaBulanecTeleport(b, 0, 0), 0) << "standing beside A";
-        EXPECT_EQ(koliziaBulanecTeleport(b, p.dx, p.dy), 1);
+        ASSERT_EQ(koliziaBulanecTeleport(P(), b, 0, 0), 0) << "standing beside A";
+        EXPECT_EQ(koliziaBulanecTeleport(P(), b, p.dx, p.dy), 1);
         EXPECT_EQ(b->x, p.novyX) << "smer " << p.smer;
         EXPECT_EQ(b->y, p.novyY) << "smer " << p.smer;
         EXPECT_EQ(b->casTeleport, 10);
         int bx = p.x - 15 + p.dx, by = p.y - 15 + p.dy;
         EXPECT_TRUE(maPrekreslenie(bx - 40, by - 54, 110, 138));
         // Out of B's box on the far side: walking on does not bring him back.
-        EXPECT_EQ(koliziaBulanecTeleport(b, 0, 0), 0);
+        EXPECT_EQ(koliziaBulanecTeleport(P(), b, 0, 0), 0);
     }
 }
 
 TEST_F(TeleportTest, OccupiedExitSendsThePlayerBack) {
-    pridajTeleport(&zoznamTeleport, 400, 250, 40, 60, nullptr);
-    pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+    pridajTeleport(P(), 400, 250, 40, 60, nullptr);
+    pridajTeleport(P(), 100, 100, 40, 60, nullptr);
     hraci[1]->x = 460; // standing where player 0 would come out (455, 280)
     hraci[1]->y = 285;
     Bulanec* b = hraci[0];
     b->x = 85;
     b->y = 130;
     b->smer = 6;
-    EXPECT_EQ(koliziaBulanecTeleport(b, 4, 0), 1) << "the step is still refused";
+    EXPECT_EQ(koliziaBulanecTeleport(P(), b, 4, 0), 1) << "the step is still refused";
     EXPECT_EQ(b->x, 85);
     EXPECT_EQ(b->y, 130);
     EXPECT_EQ(b->casTeleport, 0);
@@ -78,8 +78,8 @@ TEST_F(TeleportTest, SoundPlaysOnlyWhenThePlayerIsCarried) {
     setZvukyStatus(1);
     Mix_Chunk* vzor = Mix_LoadWAV("./sound/teleport.ogg");
     ASSERT_NE(vzor, nullptr);
-    pridajTeleport(&zoznamTeleport, 400, 250, 40, 60, nullptr);
-    pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+    pridajTeleport(P(), 400, 250, 40, 60, nullptr);
+    pridajTeleport(P(), 100, 100, 40, 60, nullptr);
     Bulanec* b = hraci[0];
     for (bool obsadene : {true, false}) {
         Mix_HaltChannel(-1);
@@ -88,7 +88,7 @@ TEST_F(TeleportTest, SoundPlaysOnlyWhenThePlayerIsCarried) {
         b->x = 85;
         b->y = 130;
         b->smer = 6;
-        ASSERT_EQ(koliziaBulanecTeleport(b, 4, 0), 1);
+        ASSERT_EQ(koliziaBulanecTeleport(P(), b, 4, 0), 1);
         int hra = -1;
         for (int k = 0; k < 16; k++)
             if (Mix_Playing(k)) hra = k;
@@ -105,41 +105,41 @@ TEST_F(TeleportTest, SoundPlaysOnlyWhenThePlayerIsCarried) {
 }
 
 TEST_F(TeleportTest, LoneTeleportIsAWall) {
-    Teleport* t = pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+    Teleport* t = pridajTeleport(P(), 100, 100, 40, 60, nullptr);
     Bulanec* b = hraci[0];
     b->x = 85;
     b->y = 130;
-    EXPECT_EQ(koliziaBulanecTeleport(b, 4, 0), 1);
+    EXPECT_EQ(koliziaBulanecTeleport(P(), b, 4, 0), 1);
     EXPECT_EQ(b->x, 85);
     EXPECT_EQ(b->y, 130);
     EXPECT_EQ(b->casTeleport, 0);
-    EXPECT_EQ(koliziaBulanecTeleport(b, 0, 0), 0);
+    EXPECT_EQ(koliziaBulanecTeleport(P(), b, 0, 0), 0);
 
     Strela* s = strela(110, 120, 6, 7);
-    koliziaStrelaTeleport();
+    koliziaStrelaTeleport(P());
     EXPECT_EQ(s->x, 110);
     EXPECT_EQ(s->y, 120);
     EXPECT_EQ(s->smer, 6);
     EXPECT_EQ(s->cakanie, 0);
-    EXPECT_EQ(vyberTeleport(), t);
+    EXPECT_EQ(vyberTeleport(P()), t);
 }
 
 TEST_F(TeleportTest, PlayerFacingNowhereGoesTheWayOfTheStep) {
-    pridajTeleport(&zoznamTeleport, 400, 250, 40, 60, nullptr);
-    pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+    pridajTeleport(P(), 400, 250, 40, 60, nullptr);
+    pridajTeleport(P(), 100, 100, 40, 60, nullptr);
     Bulanec* b = hraci[0];
     b->x = 85;
     b->y = 130;
     b->smer = 0; // the computer opponent before its first turn
-    EXPECT_EQ(koliziaBulanecTeleport(b, 4, 0), 1);
+    EXPECT_EQ(koliziaBulanecTeleport(P(), b, 4, 0), 1);
     EXPECT_EQ(b->x, 455);
     EXPECT_EQ(b->y, 280);
 }
 
 TEST_F(TeleportTest, DrawnUnderEverythingWithItsPlaceUpdated) {
-    pridajTeleport(&zoznamTeleport, 100, 120, 36, 36, "./image/lvl-ice-teleport.png");
-    ASSERT_NE(zoznamTeleport->obrazok, nullptr);
-    kresliTeleport(&zoznamTeleport);
+    pridajTeleport(P(), 100, 120, 36, 36, "./image/lvl-ice-teleport.png");
+    ASSERT_NE(P()->zoznamTeleport->obrazok, nullptr);
+    kresliTeleport(P());
     Image* i = zoznamImage;
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->next, nullptr);
@@ -155,29 +155,29 @@ TEST_F(TeleportTest, DrawnUnderEverythingWithItsPlaceUpdated) {
 }
 
 TEST_F(TeleportTest, RandomPickCoversTheList) {
-    EXPECT_EQ(vyberTeleport(), nullptr);
+    EXPECT_EQ(vyberTeleport(P()), nullptr);
     std::set<Teleport*> vsetky, videne;
     for (int i = 0; i < 3; i++)
-        vsetky.insert(pridajTeleport(&zoznamTeleport, 100 * i, 0, 20, 20, nullptr));
+        vsetky.insert(pridajTeleport(P(), 100 * i, 0, 20, 20, nullptr));
     for (int i = 0; i < 100; i++)
-        videne.insert(vyberTeleport());
+        videne.insert(vyberTeleport(P()));
     EXPECT_EQ(videne, vsetky);
 }
 
 TEST_F(TeleportTest, ProjectileLeavesAnotherTeleportInAnyDirection) {
     Teleport* t[3];
-    t[0] = pridajTeleport(&zoznamTeleport, 100, 100, 40, 40, nullptr);
-    t[1] = pridajTeleport(&zoznamTeleport, 300, 100, 40, 40, nullptr);
-    t[2] = pridajTeleport(&zoznamTeleport, 300, 300, 40, 40, nullptr);
+    t[0] = pridajTeleport(P(), 100, 100, 40, 40, nullptr);
+    t[1] = pridajTeleport(P(), 300, 100, 40, 40, nullptr);
+    t[2] = pridajTeleport(P(), 300, 300, 40, 40, nullptr);
     std::set<int> smery;
     std::set<Teleport*> ciele;
     for (int pokus = 0; pokus < 60; pokus++) {
-        quitStrela(&zoznamStrel);
-        initStrela();
+        quitStrela(P());
+        initStrela(P());
         Strela* s = strela(110, 120, 6, 7);  // flying right into t[0]
         s->duch = pokus % 2;                 // ghost shots are carried too
         s->cakanie = pokus % 3 == 0 ? 5 : 0; // and so are waiting ones
-        koliziaStrelaTeleport();
+        koliziaStrelaTeleport(P());
         ASSERT_EQ(pocetStriel(), 1);
         EXPECT_EQ(s->cakanie, 40);
         smery.insert(s->smer);
@@ -218,24 +218,25 @@ struct ShippedSpace : ShippedLevel {};
 TEST_F(ShippedSpace, WalkingIntoATeleportLeavesAnother) {
     nacitajSubor("./data/level05-space.level");
     int n = 0;
-    for (Teleport* t = zoznamTeleport; t; t = t->next)
+    for (Teleport* t = P()->zoznamTeleport; t; t = t->next)
         n++;
     EXPECT_EQ(n, 4);
     Bulanec* b = hrac(0);
     postav(b, 30, 70, 6);
     for (int t = 0; t < 20 && b->casTeleport == 0; t++) {
-        klavesaAkcia(b, 6);
-        akciaHraSa();
+        klavesaAkcia(Z(), b, 6);
+        akciaHraSa(Z());
     }
     EXPECT_GT(b->casTeleport, 0);
     bool pri = (b->x == 595 && b->y == 70) || (b->x == 115 && b->y == 360) || (b->x == 595 && b->y == 360);
     EXPECT_TRUE(pri) << b->x << "," << b->y;
 
     strela(ZBRAN_PISTOL, 70, 65, 7, 0, 6);
-    koliziaStrelaTeleport();
+    koliziaStrelaTeleport(P());
     ASSERT_EQ(pocetStriel(), 1);
-    EXPECT_EQ(zoznamStrel->cakanie, 40);
-    EXPECT_FALSE(zoznamStrel->x >= 45 && zoznamStrel->x < 105 && zoznamStrel->y >= 35 && zoznamStrel->y < 95)
+    EXPECT_EQ(P()->zoznamStrel->cakanie, 40);
+    EXPECT_FALSE(P()->zoznamStrel->x >= 45 && P()->zoznamStrel->x < 105 && P()->zoznamStrel->y >= 35 &&
+                 P()->zoznamStrel->y < 95)
         << "comes out of another teleport";
 }
 
@@ -248,11 +249,11 @@ TEST_F(TeleportSietTest, ServerAnnouncesTheMoveAndTheRepaint) {
     ASSERT_TRUE(klient.pripoj(port));
     ASSERT_EQ(klient.citaj(6).size(), 6u) << "init, meno, pauza, two pohyb, vec";
     zamknute([] {
-        pridajTeleport(&zoznamTeleport, 400, 250, 40, 60, nullptr);
-        pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+        pridajTeleport(P(), 400, 250, 40, 60, nullptr);
+        pridajTeleport(P(), 100, 100, 40, 60, nullptr);
         postav(hrac(0), 85, 130, 6);
         postav(hrac(1), 20, 400);
-        koliziaBulanecTeleport(hrac(0), 4, 0);
+        koliziaBulanecTeleport(P(), hrac(0), 4, 0);
     });
     // The box stepped into the teleport: (74, 115); its repaint is 40 left, 54 up, 110 x 138.
     auto r = klient.citaj(2);
@@ -263,7 +264,7 @@ TEST_F(TeleportSietTest, ServerAnnouncesTheMoveAndTheRepaint) {
     zamknute([] {
         postav(hrac(0), 85, 130, 6);
         postav(hrac(1), 460, 285); // standing at the exit
-        koliziaBulanecTeleport(hrac(0), 4, 0);
+        koliziaBulanecTeleport(P(), hrac(0), 4, 0);
     });
     r = klient.citaj(2);
     ASSERT_EQ(r.size(), 2u);
@@ -272,20 +273,20 @@ TEST_F(TeleportSietTest, ServerAnnouncesTheMoveAndTheRepaint) {
 
     // A lone teleport stops the step and tells nobody anything.
     zamknute([] {
-        quitTeleport(&zoznamTeleport);
-        pridajTeleport(&zoznamTeleport, 100, 100, 40, 60, nullptr);
+        quitTeleport(P());
+        pridajTeleport(P(), 100, 100, 40, 60, nullptr);
         postav(hrac(0), 85, 130, 6);
-        koliziaBulanecTeleport(hrac(0), 4, 0);
+        koliziaBulanecTeleport(P(), hrac(0), 4, 0);
     });
     EXPECT_TRUE(klient.vsetko(200).empty());
 }
 
 TEST_F(TeleportTest, OnAClientTheServerMovesTheProjectile) {
-    pridajTeleport(&zoznamTeleport, 300, 100, 40, 40, nullptr);
-    pridajTeleport(&zoznamTeleport, 100, 100, 40, 40, nullptr);
+    pridajTeleport(P(), 300, 100, 40, 40, nullptr);
+    pridajTeleport(P(), 100, 100, 40, 40, nullptr);
     setNastaveniaSieteStav(2);
     Strela* s = strela(110, 120, 6, 7);
-    koliziaStrelaTeleport();
+    koliziaStrelaTeleport(P());
     setNastaveniaSieteStav(0);
     ASSERT_EQ(pocetStriel(), 1);
     EXPECT_EQ(s->x, 110);

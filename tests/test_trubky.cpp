@@ -18,14 +18,14 @@ namespace {
 struct TrubkyTest : PoleTest {
     void SetUp() override {
         PoleTest::SetUp();
-        srand(3);
+        zasejZapas(Z(), 3);
     }
 };
 
 // Mouth 1 at (200, 100) facing left, leading to mouth 2 at (400, 300) facing up.
 void dvojica() {
-    pridajTrubka(&zoznamTrubka, 400, 300, 40, 20, 8, 2, 1, "./image/nic.png");
-    pridajTrubka(&zoznamTrubka, 200, 100, 20, 40, 4, 1, 2, nullptr);
+    pridajTrubka(P(), 400, 300, 40, 20, 8, 2, 1, "./image/nic.png");
+    pridajTrubka(P(), 200, 100, 20, 40, 4, 1, 2, nullptr);
 }
 
 } // namespace
@@ -33,7 +33,7 @@ void dvojica() {
 TEST_F(TrubkyTest, FrontEntersBackAndSidesStop) {
     dvojica();
     Strela* s = strela(205, 115, 6, 7); // flying right into the mouth facing left
-    koliziaStrelaTrubka();
+    koliziaStrelaTrubka(P());
     ASSERT_EQ(pocetStriel(), 1);
     EXPECT_EQ(s->smer, 8);
     EXPECT_EQ(s->dx, 0);
@@ -47,27 +47,27 @@ TEST_F(TrubkyTest, FrontEntersBackAndSidesStop) {
     for (int smer : {4, 2}) {
         Strela* t = strela(210, 115, smer, 7);
         t->cakanie = smer == 2 ? 3 : 0;
-        koliziaStrelaTrubka();
+        koliziaStrelaTrubka(P());
         EXPECT_EQ(pocetStriel(), 1) << "smer " << smer;
-        EXPECT_EQ(zoznamStrel, s);
+        EXPECT_EQ(P()->zoznamStrel, s);
     }
 }
 
 TEST_F(TrubkyTest, BombBallBouncesOffTheBackAndGhostShotsFlyThrough) {
     dvojica();
     Strela* b = strela(210, 110, 4, 10, ZBRAN_BOMBBALL, 20, 20);
-    koliziaStrelaTrubka();
-    ASSERT_EQ(zoznamStrel, b);
+    koliziaStrelaTrubka(P());
+    ASSERT_EQ(P()->zoznamStrel, b);
     EXPECT_EQ(b->smer, 6);
     EXPECT_EQ(b->dx, 10);
 
-    quitStrela(&zoznamStrel);
-    initStrela();
+    quitStrela(P());
+    initStrela(P());
     Strela* duch = strela(205, 115, 6, 7);
     duch->duch = 1;
     Strela* duchZozadu = strela(210, 115, 4, 7);
     duchZozadu->duch = 1;
-    koliziaStrelaTrubka();
+    koliziaStrelaTrubka(P());
     EXPECT_EQ(pocetStriel(), 2);
     EXPECT_EQ(duch->smer, 6);
     EXPECT_EQ(duch->x, 205);
@@ -77,8 +77,8 @@ TEST_F(TrubkyTest, BombBallBouncesOffTheBackAndGhostShotsFlyThrough) {
 TEST_F(TrubkyTest, BombBallEntersFromTheFront) {
     dvojica();
     Strela* b = strela(195, 110, 6, 10, ZBRAN_BOMBBALL, 20, 20);
-    koliziaStrelaTrubka();
-    ASSERT_EQ(zoznamStrel, b);
+    koliziaStrelaTrubka(P());
+    ASSERT_EQ(P()->zoznamStrel, b);
     EXPECT_EQ(b->smer, 8);
     EXPECT_EQ(b->dy, -10);
     EXPECT_EQ(b->y, 300 - 20 - 5);
@@ -90,12 +90,12 @@ TEST_F(TrubkyTest, LaserBeamTurnsFromHorizontalToVertical) {
     strelec.x = 100;
     strelec.y = 125;
     strelec.smer = 6;
-    ASSERT_EQ(pridajStrela(&zoznamStrel, &strelec, ZBRAN_LASSER), 20);
+    ASSERT_EQ(pridajStrela(P(), &strelec, ZBRAN_LASSER), 20);
     std::map<int, int> otocene; // segment id -> step it turned
     for (int krok = 0; krok < 120; krok++) {
-        akciaStrela(&zoznamStrel);
-        koliziaStrelaTrubka();
-        for (Strela* s = zoznamStrel; s; s = s->next) {
+        akciaStrela(P());
+        koliziaStrelaTrubka(P());
+        for (Strela* s = P()->zoznamStrel; s; s = s->next) {
             if (s->smer != 8 || otocene.count(s->id)) continue;
             otocene[s->id] = krok;
             EXPECT_EQ(s->w, 5);
@@ -113,9 +113,9 @@ TEST_F(TrubkyTest, LaserBeamTurnsFromHorizontalToVertical) {
 }
 
 TEST_F(TrubkyTest, MouthTargetingItselfSendsShotsBack) {
-    Trubka* t = pridajTrubka(&zoznamTrubka, 200, 100, 20, 40, 4, 3, 3, nullptr);
+    Trubka* t = pridajTrubka(P(), 200, 100, 20, 40, 4, 3, 3, nullptr);
     Strela* s = strela(205, 115, 6, 7);
-    koliziaStrelaTrubka();
+    koliziaStrelaTrubka(P());
     ASSERT_EQ(pocetStriel(), 1);
     EXPECT_EQ(s->smer, 4);
     EXPECT_EQ(s->dx, -7);
@@ -125,13 +125,13 @@ TEST_F(TrubkyTest, MouthTargetingItselfSendsShotsBack) {
 }
 
 TEST_F(TrubkyTest, MouthLeadingNowhereActsAsTheBack) {
-    pridajTrubka(&zoznamTrubka, 200, 100, 20, 40, 4, 5, 99, nullptr);
+    pridajTrubka(P(), 200, 100, 20, 40, 4, 5, 99, nullptr);
     strela(205, 115, 6, 7);
-    koliziaStrelaTrubka();
+    koliziaStrelaTrubka(P());
     EXPECT_EQ(pocetStriel(), 0);
     Strela* b = strela(190, 110, 6, 10, ZBRAN_BOMBBALL, 20, 20);
-    koliziaStrelaTrubka();
-    ASSERT_EQ(zoznamStrel, b);
+    koliziaStrelaTrubka(P());
+    ASSERT_EQ(P()->zoznamStrel, b);
     EXPECT_EQ(b->smer, 4);
 }
 
@@ -139,7 +139,7 @@ TEST_F(TrubkyTest, OnAClientTheServerMovesTheShotAndNothingIsRemoved) {
     dvojica();
     setNastaveniaSieteStav(2);
     Strela* s = strela(205, 115, 6, 7); // into the mouth: left alone until the server's line comes
-    koliziaStrelaTrubka();
+    koliziaStrelaTrubka(P());
     setNastaveniaSieteStav(0);
     ASSERT_EQ(pocetStriel(), 1);
     EXPECT_EQ(s->x, 205);
@@ -149,9 +149,9 @@ TEST_F(TrubkyTest, OnAClientTheServerMovesTheShotAndNothingIsRemoved) {
 }
 
 TEST_F(TrubkyTest, DrawnInLayerOneWithoutAnUpdate) {
-    pridajTrubka(&zoznamTrubka, 140, 392, 40, 30, 8, 1, 2, "./image/lvl-ice-pipe-up.png");
-    ASSERT_NE(zoznamTrubka->obrazok, nullptr);
-    kresliTrubka(&zoznamTrubka);
+    pridajTrubka(P(), 140, 392, 40, 30, 8, 1, 2, "./image/lvl-ice-pipe-up.png");
+    ASSERT_NE(P()->zoznamTrubka->obrazok, nullptr);
+    kresliTrubka(P());
     Image* i = zoznamImage;
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->x, 140);
@@ -165,28 +165,28 @@ TEST_F(TrubkyTest, DrawnInLayerOneWithoutAnUpdate) {
 }
 
 TEST_F(TrubkyTest, TargetIsTheMouthReadLast) {
-    Trubka* prvy = pridajTrubka(&zoznamTrubka, 10, 10, 20, 20, 8, 2, 1, nullptr);
-    Trubka* druhy = pridajTrubka(&zoznamTrubka, 100, 10, 20, 20, 2, 2, 1, nullptr);
-    EXPECT_EQ(vyberTrubku(2), druhy);
-    EXPECT_NE(vyberTrubku(2), prvy);
-    EXPECT_EQ(vyberTrubku(7), nullptr);
+    Trubka* prvy = pridajTrubka(P(), 10, 10, 20, 20, 8, 2, 1, nullptr);
+    Trubka* druhy = pridajTrubka(P(), 100, 10, 20, 20, 2, 2, 1, nullptr);
+    EXPECT_EQ(vyberTrubku(P(), 2), druhy);
+    EXPECT_NE(vyberTrubku(P(), 2), prvy);
+    EXPECT_EQ(vyberTrubku(P(), 7), nullptr);
 }
 
 TEST_F(TrubkyTest, WhatBlocksPlayers) {
-    pridajTrubka(&zoznamTrubka, 200, 100, 20, 40, 4, 1, 2, nullptr);
-    pridajTrubka(&zoznamTrubka, -1, 300, 40, 40, 4, 2, 1, nullptr);
+    pridajTrubka(P(), 200, 100, 20, 40, 4, 1, 2, nullptr);
+    pridajTrubka(P(), -1, 300, 40, 40, 4, 2, 1, nullptr);
     Bulanec b{};
     b.x = 180;
     b.y = 120; // box 165..195, touching x 200 after a step of 5
     b.smer = 6;
-    EXPECT_EQ(koliziaBulanecTrubka(&b, 5, 0), 0);
-    EXPECT_EQ(koliziaBulanecTrubka(&b, 6, 0), 1);
+    EXPECT_EQ(koliziaBulanecTrubka(P(), &b, 5, 0), 0);
+    EXPECT_EQ(koliziaBulanecTrubka(P(), &b, 6, 0), 1);
     b.bonus = BONUS_DUCH;
-    EXPECT_EQ(koliziaBulanecTrubka(&b, 6, 0), 0);
+    EXPECT_EQ(koliziaBulanecTrubka(P(), &b, 6, 0), 0);
     b.bonus = 0;
     b.x = 20;
     b.y = 320; // inside the pipe at x -1
-    EXPECT_EQ(koliziaBulanecTrubka(&b, 0, 0), 0);
+    EXPECT_EQ(koliziaBulanecTrubka(P(), &b, 0, 0), 0);
 }
 
 struct ShippedSewer : ShippedLevel {};
@@ -203,12 +203,12 @@ TEST_F(ShippedSewer, ShotsTravelTheSewerPipes) {
         {12, 75, 6, 0, 0, 0},     // the left mouth's back stops the shot
     };
     for (const Pripad& p : pripady) {
-        quitStrela(&zoznamStrel);
-        initStrela();
+        quitStrela(P());
+        initStrela(P());
         int dx = 0, dy = 0;
         setSmer(p.smer, &dx, &dy);
         Strela* s = strela(ZBRAN_PISTOL, p.x, p.y, 7 * dx, 7 * dy, p.smer);
-        koliziaStrelaTrubka();
+        koliziaStrelaTrubka(P());
         if (p.vonSmer == 0) {
             EXPECT_EQ(pocetStriel(), 0);
             continue;

@@ -2,9 +2,11 @@
 // (short WAV files under the game's names: the mixer looks at the content, not the name).
 #include "hudba.h"
 #include "interface.h"
+#include "nahoda.h"
 #include "testenv.h"
 #include "zvuky.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -135,26 +137,22 @@ TEST_F(ZvukyTest, ASoundIsReadAtItsFirstPlayAndKeptAfterIt) {
     EXPECT_TRUE(konci(zahraj(ZVUK_SMRT), nenacitany)) << "not read before its first play";
 }
 
-// The reload sound picks one of its two samples from a sequence of its own: the match's random numbers
-// stay the same whether the sound is on or off, so a match replays alike either way.
-TEST_F(ZvukyTest, ReloadSoundIsChosenWithoutTheMatchsRandomNumbers) {
+TEST_F(ZvukyTest, ReloadSoundIsChosenByOneRandomNumber) {
     ASSERT_EQ(unlink("./sound/gun2.ogg"), 0);
     spusti();
     Mix_Volume(-1, 0);
-    srand(7);
-    int po[12];
-    for (int& x : po)
-        x = rand();
-    srand(7);
+    zasejMimoZapasu(7);
+    int neparne = 0;
+    for (int i = 0; i < 12; i++)
+        neparne += nahodneMimoZapasu(2);
+    zasejMimoZapasu(7);
     int chyby = 0;
     for (int i = 0; i < 12; i++) {
         chyby += konci(zahraj(ZVUK_NABYJA_SA), nenacitany); // the first miss also names the file
         Mix_HaltChannel(-1);
     }
-    for (int x : po)
-        EXPECT_EQ(rand(), x);
-    EXPECT_GT(chyby, 0);  // the missing sample was chosen
-    EXPECT_LT(chyby, 12); // and so was the other one
+    EXPECT_EQ(chyby, neparne);
+    EXPECT_GT(neparne, 0);
 }
 
 TEST_F(ZvukyTest, MenuMusicIsNotRestartedAndFollowsItsSwitch) {
@@ -207,17 +205,25 @@ TEST_F(ZvukyTest, LevelMusicPlaysWhileLoadedAndMissingMusicIsSilence) {
               "Nemozem prehrat hudobny zaznam !\nNepodarilo sa nacitat hudbu ./music/niet.ogg\n");
 }
 
-TEST_F(ZvukyTest, WithoutAnAudioDeviceTheGameRunsSilent) {
+// No device: one line says so and that the game runs silent; no sound or music then reports a load or
+// play failure of its own, which would read like missing data.
+TEST_F(ZvukyTest, WithoutAnAudioDeviceTheGameSaysSoOnceAndRunsSilent) {
     setenv("SDL_AUDIODRIVER", "ziadny", 1);
     std::string err = spusti();
     EXPECT_EQ(err.rfind("Nelze inicializovat audio : ", 0), 0u) << err;
-    EXPECT_NE(err.find("Nepodarilo sa nacitat hudbu ./music/bg-menu.ogg\n"), std::string::npos) << err;
+    EXPECT_TRUE(konci(err, " -- no audio device, the game runs silent\n")) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(zahraj(ZVUK_SMRT), ""); // effects stay off
     setZvukyStatus(1);
-    EXPECT_EQ(zahraj(ZVUK_SMRT), nenacitany);
+    setHudbaStatus(1);
     testing::internal::CaptureStderr();
+    for (int id = ZVUK_SMRT; id <= ZVUK_MINA_AKTIVOVANA; id++)
+        prehrajZvuk(id);
     prehrajHudbu(HUDBA_MENU);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Nemozem prehrat hudobny zaznam !\n");
+    nacitajVlastnuHudbu("./music/level.ogg");
+    prehrajHudbu(HUDBA_VLASTNA);
+    EXPECT_EQ(nacitajHudbu("./music/niet.ogg"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // Each id plays its own file: with one file missing, only its id is silent (the reload sound's two

@@ -48,7 +48,8 @@ measure() {
   sleep "$1"
   b=$(usec); c1=$(cpu "$gpid"); x1=$(cpu "$xpid")
   awk -v f="$(frames "$a" "$b")" -v s="$(( b - a ))" -v c=$((c1 - c0)) -v x=$((x1 - x0)) -v hz="$hz" \
-    'BEGIN {t = s / 1e6; printf "ticks/s %.2f  game %.1f %%  X %.1f %%\n", f / t, 100 * c / hz / t, 100 * x / hz / t}'
+    'BEGIN {t = s / 1e6; printf "ticks/s %.2f  game %.1f %%  X %.1f %%  game + X per tick %.1f us\n", f / t,
+      100 * c / hz / t, 100 * x / hz / t, (f > 0 ? 1e6 * (c + x) / hz / f : 0)}' | tee "$work/measure"
 }
 
 echo "== start-up: exec to the first whole-window flip (5 runs, ms)"
@@ -70,10 +71,17 @@ xdotool mousemove --window "$wid" 320 340; sleep 0.1; xdotool mousedown 1; sleep
 xdotool mousemove 5 5
 sleep 1
 measure "$secs"
-# The credits restart every 950 ticks; frames that change nothing push nothing, so the pause in the
-# pushes that comes once a round times the rounds: ticks/s = 950 / seconds between two pauses' ends.
-awk '$1=="U" {if (p && $2 - p > 150000) e[++k] = $2; p = $2}
-  END {for (i = 2; i <= k; i++) printf "credits round %.3f s = %.2f ticks/s\n", (e[i] - e[i-1]) / 1e6, 950e6 / (e[i] - e[i-1])}' "$log"
+# The credits restart every 950 ticks (23.75 s at 40 ticks/s); frames that change nothing push nothing,
+# so the pause in the pushes that comes once a round times the rounds: ticks/s = 950 / seconds between
+# two restarts (pauses closer than 5 s are one). The first pause ends at the click, not at a restart.
+# A round needs a window longer than itself: wait for one whole round (at most 60 s), fail without it.
+rounds() {
+  awk '$1=="U" {if (p && $2 - p > 150000 && (!k || $2 - e[k] > 5000000)) e[++k] = $2; p = $2}
+    END {for (i = 3; i <= k; i++) printf "credits round %.3f s = %.2f ticks/s\n", (e[i] - e[i-1]) / 1e6, 950e6 / (e[i] - e[i-1])}' "$log"
+}
+for _ in $(seq 60); do [ -n "$(rounds)" ] && break; sleep 1; done
+[ -n "$(rounds)" ] || { echo "no whole credits round within 60 s: no round time" >&2; exit 1; }
+rounds
 stop
 
 echo "== 240 animations, running match, ${secs} s"
@@ -81,6 +89,18 @@ start "$work/anim240.level"
 xdotool keydown p; sleep 0.15; xdotool keyup p   # the developer hook starts the match paused
 sleep 1
 measure "$secs"
+# The floor of such a frame in the same minutes: one memcpy of the picture and one full-screen update.
+floor=$game/../bench/bench_frame
+if [ -x "$floor" ]; then
+  out=$(cd "$game" && POMANCI_BENCH_X11=1 "$floor" --benchmark_filter='BM_FullScreenMemcpy|BM_FullScreenPush' --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true 2>/dev/null)
+  grep _median <<<"$out"
+  awk -v m="$(grep BM_FullScreenMemcpy_median <<<"$out" | awk '{print $2 * ($3 == "ns" ? 0.001 : 1)}')" \
+    -v u="$(grep BM_FullScreenPush_median <<<"$out" | awk '{print $2 * ($3 == "ns" ? 0.001 : 1)}')" \
+    -v p="$(grep -o 'per tick [0-9.]*' "$work/measure" | awk '{print $3}')" \
+    'BEGIN {if (m > 0 && u > 0) printf "game + X per tick / (memcpy + full-screen update): %.2fx (%.1f / (%.1f + %.1f) us)\n", p / (m + u), p, m, u
+      else {print "no memcpy or update figure" > "/dev/stderr"; exit 1}}' || exit 1
+fi
 echo "== Escape in that match: key down to the next whole-window flip (ms)"
 t=$(usec)
 xdotool keydown Escape; sleep 0.15; xdotool keyup Escape

@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # Runs bench_match and bench_frame in a real X11 window under a private Xvfb (POMANCI_TEST_DISPLAY,
-# default :303): a busy frame beside one full-screen SDL_UpdateRect of the same run.
+# default :303): a busy frame beside one full-screen SDL_UpdateRect of the same run, with their ratios.
+# Fails when a part of the filter names no benchmark.
 #   bench/load/x11bench.sh BUILD_DIR [benchmark filter]
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../lib.sh"
 build=$(cd "${1:?build folder}" && pwd)
-filter=${2:-BM_FrameOnly|BM_TickAndFrame$|BM_FullScreenUpdate|BM_ShellFrame|BM_FullScreenPush}
+filter=${2:-BM_FrameOnly/|BM_TickAndFrame/|BM_FullScreenUpdate|BM_ShellFrame|BM_FullScreenPush}
 disp=${POMANCI_TEST_DISPLAY:-:303}
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xpid=$!
-trap 'kill $xpid 2>/dev/null; wait $xpid 2>/dev/null' EXIT
-for _ in $(seq 50); do DISPLAY=$disp xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+bins=("$build/bench/bench_match" "$build/bench/bench_frame")
+bench_filter_matches "$filter" "${bins[@]}" || exit 1
+trap 'kill $bench_xpid 2>/dev/null; wait $bench_xpid 2>/dev/null' EXIT
+bench_xvfb "$disp" || exit 1
 cd "$build/game"
-for b in bench_match bench_frame; do
-  [ -x "$build/bench/$b" ] || continue
-  DISPLAY=$disp POMANCI_BENCH_X11=1 SDL_AUDIODRIVER=dummy "$build/bench/$b" --benchmark_filter="$filter" \
-    --benchmark_min_time=0.3 2>/dev/null | grep -E "median|^BM_"
+rc=0
+for b in "${bins[@]}"; do
+  [ -x "$b" ] || continue
+  out=$(DISPLAY=$disp POMANCI_BENCH_X11=1 SDL_AUDIODRIVER=dummy "$b" --benchmark_filter="$filter" \
+    --benchmark_min_time=0.3 2>/dev/null) || { echo "$b failed" >&2; rc=1; }
+  grep -E "median|^BM_" <<<"$out" | grep -vE "_(mean|stddev|cv) "
+  for n in BM_TickAndFrame BM_FrameOnly; do
+    grep -q "^$n/" <<<"$out" && grep -q "^BM_FullScreenUpdate/" <<<"$out" &&
+      { bench_ratio "$out" "$n" BM_FullScreenUpdate || rc=1; }
+  done
+  grep -q "^BM_ShellFrame " <<<"$out" && grep -q "^BM_FullScreenPush " <<<"$out" &&
+    { bench_ratio "$out" BM_ShellFrame BM_FullScreenPush || rc=1; }
 done
+exit $rc

@@ -8,6 +8,7 @@
 #include "interface.h"
 #include "keytable.h"
 #include "kurzor.h"
+#include "skala.h"
 #include "zvuky.h"
 
 #include "bulanec.h"
@@ -43,12 +44,20 @@ static char** levelVyvojar = nullptr;
 
 // ---------------------------------------------------------------- the screens
 
+// The match screen plays the program's one match.
+static void akciaZapasu() {
+    akciaHraSa(getZapas());
+}
+static void kresliZapas() {
+    kresliHraSa(getZapas());
+}
+
 // The menus are drawn only when something changed; the match repaints what changed itself, and the
 // credits move every tick.
 static const Obrazovka obrazovky[] = {
     {nullptr, nullptr, 0},                            // 0: none yet
     {akciaMainMenu, kresliMainMenu, 1},               // MIESTO_MENU
-    {akciaHraSa, kresliHraSa, 0},                     // MIESTO_HRA
+    {akciaZapasu, kresliZapas, 0},                    // MIESTO_HRA
     {akciaVyberLevel, kresliVyberLevel, 1},           // MIESTO_VYBER_LEVEL
     {akciaNastavenia, kresliNastavenia, 1},           // MIESTO_NASTAVENIA
     {akciaNastaveniaSiete, kresliNastaveniaSiete, 1}, // MIESTO_NASTAVENIA_SIETE
@@ -67,22 +76,23 @@ static void pripravObrazovku(unsigned int n) {
 
 // A network match ends on the results; a local one offers the winner to the high-score table.
 static void poZapase(int ako) {
-    if (demoPrehrava()) return; // the replay screen leads on
-    if (ako == 2) {             // no results of a match that never began
+    if (demoPrehrava(getZapas())) return; // the replay screen leads on
+    if (ako == 2) {                       // no results of a match that never began
         setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
         return;
     }
     if (ako == 1) {
-        noveVyhodnotenie(getPocetBulancov());
-        for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-            pridajVyhodnotenie(armadaBulancov[i]->meno, armadaBulancov[i]->score);
+        noveVyhodnotenie(getPocetBulancov(&getZapas()->pole));
+        for (int i = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[i]; i++)
+            pridajVyhodnotenie(getZapas()->pole.armadaBulancov[i]->meno,
+                               getZapas()->pole.armadaBulancov[i]->score);
         setMiesto_v_hre(MIESTO_VYHODNOTENIE);
         return;
     }
     nacitajTabulku();
     int vstupil = 0;
-    Bulanec* a = armadaBulancov ? armadaBulancov[0] : nullptr;
-    Bulanec* b = a ? armadaBulancov[1] : nullptr;
+    Bulanec* a = getZapas()->pole.armadaBulancov ? getZapas()->pole.armadaBulancov[0] : nullptr;
+    Bulanec* b = a ? getZapas()->pole.armadaBulancov[1] : nullptr;
     if (a && b) {
         if (a->score > b->score)
             vstupil = vlozDoTabulky(a->meno, a->score);
@@ -104,20 +114,35 @@ void zapojProgram() {
 static void spustiVyvojarskyLevel() {
     const char* path = getenv("POMANCI_LEVEL");
     if (!path || !*path) return;
-    levelVyvojar = loadSubor(path);
+    levelVyvojar = loadSubor(path, -1, SUBOR_LEVEL);
     if (!levelVyvojar) return;
     setNazovLevelu(path);
-    nacitajLevel(levelVyvojar);
-    vytvorBulancov(2, 0);
-    pridajZbran();
-    zapniVypniPauzu();
+    nacitajLevel(getZapas(), levelVyvojar);
+    vytvorBulancov(getZapas(), 2, 0);
+    pridajZbran(getZapas());
+    zapniVypniPauzu(getZapas());
     setMiesto_v_hre(MIESTO_HRA);
+}
+
+// A network mode on the command line is for this run: the saved one is written back at exit unless the
+// player chose another on the network screen.
+static int stavZoSuboru = -1, stavZRiadku = -1;
+
+static void nastavRezimZRiadku(const char* slovo) {
+    const char* const slova[3] = {"-none", "-server", "-client"};
+    for (int stav = 0; stav < 3; stav++)
+        if (strcmp(slovo, slova[stav]) == 0) {
+            stavZoSuboru = getNastaveniaSieteStav();
+            stavZRiadku = stav;
+            setNastaveniaSieteStav(stav);
+        }
 }
 
 int SDL_main(int argc, char** argv) {
     // Progress lines reach a log file or a pipe as they happen, not only at exit.
     setvbuf(stdout, nullptr, _IOLBF, 0);
     vytvorDomovskyAdresar();
+    skalaPredVideom();
     if (!init()) exit(1);
 
     initSuborLevelov();
@@ -148,18 +173,11 @@ int SDL_main(int argc, char** argv) {
         setZvukyStatus(0);
         exit(skontrolujDemo(demo));
     }
-    demoNahravanie(1);
+    demoNahravanie(getZapas(), 1);
     setMiesto_v_hre(MIESTO_MENU);
     if (demo) prehrajDemo(demo, MIESTO_DEMA);
 
-    if (argc > 1 && argv[1]) {
-        if (strcmp(argv[1], "-server") == 0)
-            setNastaveniaSieteStav(1);
-        else if (strcmp(argv[1], "-client") == 0)
-            setNastaveniaSieteStav(2);
-        else if (strcmp(argv[1], "-none") == 0)
-            setNastaveniaSieteStav(0);
-    }
+    if (argc > 1 && argv[1]) nastavRezimZRiadku(argv[1]);
 
     spustiVyvojarskyLevel();
 
@@ -174,6 +192,8 @@ void vsetkoZabal() {
 
     zavriShell();
 
+    if (stavZRiadku >= 0 && getNastaveniaSieteStav() == stavZRiadku) setNastaveniaSieteStav(stavZoSuboru);
+
     quitSuborLevel();
     quitKeytable();
     quitBulanec();
@@ -182,7 +202,7 @@ void vsetkoZabal() {
     quitKurzor();
     quitMainMenu();
     quitVyberLevel();
-    quitHraSa();
+    quitHraSa(getZapas());
     quitNastavenia();
     quitNastaveniaSiete();
     quitTabulka();
@@ -208,7 +228,7 @@ static void stlacenyEscape() {
         if (getNastaveniaSieteStav() != 0) rozpojSiet(1);
         if (getNastaveniaSieteStav() == 0) {
             Zamok z(mutex_akcia);
-            quitLevel();
+            quitLevel(getZapas());
         }
     }
     if (miesto_v_hre == MIESTO_VYBER_LEVEL || miesto_v_hre == MIESTO_DEMA) setMiesto_v_hre(MIESTO_MENU);
@@ -218,8 +238,8 @@ static void stlacenyEscape() {
     }
 }
 
-static int drziF1 = 0;
-static int drziEscape = 0; // key repeat sends Escape again while held: one press goes back one screen
+// Keys held down: key repeat sends them again and again; one press toggles once or steps back once.
+static struct { int f1, escape; } drzi = {0, 0};
 
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
@@ -240,17 +260,17 @@ int spracujUdalost(const SDL_Event* e) {
         break;
     case SDL_KEYDOWN:
         if (e->key.keysym.sym == SDLK_ESCAPE) {
-            if (!drziEscape) stlacenyEscape();
-            drziEscape = 1;
-        } else if (e->key.keysym.sym == SDLK_F1 && !drziF1) {
+            if (!drzi.escape) stlacenyEscape();
+            drzi.escape = 1;
+        } else if (e->key.keysym.sym == SDLK_F1 && !drzi.f1) {
             // Key repeat sends F1 again and again while it is held: one press, one switch.
-            drziF1 = 1;
+            drzi.f1 = 1;
             if (!toggleFullscreen()) return 0;
         }
         break;
     case SDL_KEYUP:
-        if (e->key.keysym.sym == SDLK_F1) drziF1 = 0;
-        if (e->key.keysym.sym == SDLK_ESCAPE) drziEscape = 0;
+        if (e->key.keysym.sym == SDLK_F1) drzi.f1 = 0;
+        if (e->key.keysym.sym == SDLK_ESCAPE) drzi.escape = 0;
         break;
     default:
         break;

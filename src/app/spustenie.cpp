@@ -22,7 +22,7 @@
 static const char* const USAGE =
     "Usage: pomanci [-server | -client | -none] [--scale N] [--play FILE]\n"
     "       pomanci --replay-check FILE\n"
-    "       pomanci --help | --version\n"
+    "       pomanci -h | --help | -V | --version\n"
     "\n"
     "Pomanci is a two-player arena shooter: both players on one keyboard, against the\n"
     "computer, or over the network.\n"
@@ -31,14 +31,18 @@ static const char* const USAGE =
     "  -server     start with the network mode set to server\n"
     "  -client     start with the network mode set to client\n"
     "  -none       start with network play off\n"
-    "              (only the first argument sets the network mode)\n"
-    "  --scale N   window scale 1, 2 or 3\n"
+    "              (only the first argument sets the network mode, for this run only:\n"
+    "              the saved mode stays unless you choose another on the network screen)\n"
+    "  --scale N, --scale=N\n"
+    "              window scale 1, 2 or 3 (also POMANCI_SCALE; under sdl12-compat use\n"
+    "              SDL12COMPAT_WINDOW_SCALING instead)\n"
     "  --play FILE replay a demo (every match is recorded into the demos folder)\n"
     "  --replay-check FILE\n"
     "              replay a demo with no window as fast as possible; exit 0 when it\n"
     "              plays exactly as recorded, 1 otherwise\n"
-    "  --help      print this help and exit\n"
-    "  --version   print the version and exit\n"
+    "  -h, --help  print this help and exit\n"
+    "  -V, --version\n"
+    "              print the version and exit\n"
     "\n"
     "Keys (right player / left player):\n"
     "  move           arrow keys or keypad 8 4 6 2          /  W A S D\n"
@@ -49,8 +53,8 @@ static const char* const USAGE =
     "\n"
     "Files:\n"
     "  $USERPROFILE/Pomanci, else $XDG_CONFIG_HOME/Pomanci, else ~/.config/Pomanci:\n"
-    "    language, keytable.conf (the key bindings), pomanci.conf (the settings), hiscore,\n"
-    "    demos/ (the last 20 matches)\n"
+    "    language, keytable.conf (the key bindings), pomanci.conf (the settings),\n"
+    "    volume.conf (the sound and music volume), hiscore, demos/ (the last 20 matches)\n"
     "  Game data: $POMANCI_DATA_DIR, the program's own folder, or " POMANCI_DATA_INSTALL "\n"
     "\n"
     "Network play uses TCP port 2200 by default; see pomanci(6).\n";
@@ -65,28 +69,30 @@ static int jeSietovyRezim(const char* s) {
     return strcmp(s, "-server") == 0 || strcmp(s, "-client") == 0 || strcmp(s, "-none") == 0;
 }
 
-static int chybaPouzitia(const char* slovo) {
-    fprintf(stderr, "pomanci: unknown argument '%s'\n\n%s", slovo, USAGE);
+static int chybaPouzitia(const char* co, const char* slovo) {
+    fprintf(stderr, "pomanci: %s '%s'; try 'pomanci --help'\n", co, slovo);
     return 2;
 }
 
-static std::string demoZPrikazu;
-static int kontrolaDema = 0;
-
+// As the scale, the demo is handed on in the environment: POMANCI_PLAY or POMANCI_REPLAY_CHECK.
 const char* getDemoZPrikazovehoRiadku() {
-    return demoZPrikazu.empty() ? nullptr : demoZPrikazu.c_str();
+    const char* kontrola = getenv("POMANCI_REPLAY_CHECK");
+    if (kontrola && *kontrola) return kontrola;
+    const char* hraj = getenv("POMANCI_PLAY");
+    return hraj && *hraj ? hraj : nullptr;
 }
 
 int getKontrolaDema() {
-    return kontrolaDema;
+    const char* kontrola = getenv("POMANCI_REPLAY_CHECK");
+    return kontrola && *kontrola ? 1 : 0;
 }
 
 static std::string pracovnyAdresar();
 
 // The demo's path made absolute: the game changes into its data folder before it reads the file.
 static void zapamatajDemo(const char* cesta, int kontrola) {
-    demoZPrikazu = cesta[0] == '/' ? std::string(cesta) : pracovnyAdresar() + "/" + cesta;
-    kontrolaDema = kontrola;
+    std::string abs = cesta[0] == '/' ? std::string(cesta) : pracovnyAdresar() + "/" + cesta;
+    setenv(kontrola ? "POMANCI_REPLAY_CHECK" : "POMANCI_PLAY", abs.c_str(), 1);
     if (kontrola) { // no window and no sound device
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -97,35 +103,29 @@ int spracujPrikazovyRiadok(int argc, char** argv) {
     int skala = 0;
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
-        if (strcmp(a, "--help") == 0) {
+        if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
             fputs(USAGE, stdout);
             return 0;
         }
-        if (strcmp(a, "--version") == 0) {
+        if (strcmp(a, "--version") == 0 || strcmp(a, "-V") == 0) {
             puts("pomanci " POMANCI_VERSION);
             return 0;
         }
         // A network word after the first argument is accepted and, as always, not read.
         if (jeSietovyRezim(a)) continue;
         if (strcmp(a, "--play") == 0 || strcmp(a, "--replay-check") == 0) {
-            if (i + 1 >= argc || !argv[i + 1][0]) {
-                fprintf(stderr, "pomanci: %s takes a demo file\n\n%s", a, USAGE);
-                return 2;
-            }
+            if (i + 1 >= argc || !argv[i + 1][0]) return chybaPouzitia("a demo file must follow", a);
             zapamatajDemo(argv[i + 1], strcmp(a, "--replay-check") == 0);
             i++;
             continue;
         }
-        if (strcmp(a, "--scale") == 0) {
-            skala = i + 1 < argc ? citajSkalu(argv[i + 1]) : 0;
-            if (!skala) {
-                fprintf(stderr, "pomanci: --scale takes 1, 2 or 3\n\n%s", USAGE);
-                return 2;
-            }
-            i++;
+        if (strcmp(a, "--scale") == 0 || strncmp(a, "--scale=", 8) == 0) {
+            const char* n = a[7] == '=' ? a + 8 : i + 1 < argc ? argv[++i] : nullptr;
+            skala = citajSkalu(n);
+            if (!skala) return chybaPouzitia("--scale takes 1, 2 or 3, not", n ? n : "");
             continue;
         }
-        return chybaPouzitia(a);
+        return chybaPouzitia("unknown argument", a);
     }
     if (skala) {
         char n[2] = {(char)('0' + skala), 0};
@@ -172,7 +172,8 @@ static std::string pracovnyAdresar() {
 
 int prejdiDoAdresaraDat() {
     std::string zaciatok = pracovnyAdresar();
-    for (const char* meno : {"POMANCI_DATA_DIR", "POMANCI_LEVEL", "USERPROFILE", "XDG_CONFIG_HOME"})
+    // A relative XDG_CONFIG_HOME is not made absolute: the XDG rules say to ignore it.
+    for (const char* meno : {"POMANCI_DATA_DIR", "POMANCI_LEVEL", "USERPROFILE"})
         zabsolutniPremennu(meno, zaciatok);
 
     const char* env = getenv("POMANCI_DATA_DIR");

@@ -6,7 +6,8 @@
 // "--scale N" is handed on in POMANCI_SCALE. Opens no window and touches no file.
 int spracujPrikazovyRiadok(int argc, char** argv);
 
-// The demo "--play FILE" or "--replay-check FILE" named, made absolute; null when none was.
+// The demo "--play FILE" or "--replay-check FILE" named, made absolute (handed on in POMANCI_PLAY or
+// POMANCI_REPLAY_CHECK); null when none was.
 const char* getDemoZPrikazovehoRiadku();
 int getKontrolaDema(); // 1 for --replay-check
 

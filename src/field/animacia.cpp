@@ -9,32 +9,30 @@
 #include <cstdio>
 #include <cstdlib>
 
-Animacia* zoznamAnimacia = nullptr;
-
 static void znicAnimacia(Animacia* a) {
     if (a->obrazok) SDL_FreeSurface(a->obrazok);
     free(a);
 }
 
-void initAnimacia() {
-    quitAnimacia(&zoznamAnimacia);
+void initAnimacia(Pole* pole) {
+    quitAnimacia(pole);
 }
 
-void quitAnimacia(Animacia** list) {
-    if (!list) return;
-    Animacia* a = *list;
+void quitAnimacia(Pole* pole) {
+    if (!pole) return;
+    Animacia* a = pole->zoznamAnimacia;
     while (a) {
         Animacia* next = a->next;
         znicAnimacia(a);
         a = next;
     }
-    *list = nullptr;
+    pole->zoznamAnimacia = nullptr;
 }
 
-Animacia* pridajAnimacia(Animacia** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky,
+Animacia* pridajAnimacia(Pole* pole, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky,
                          int slucka, int koncovaSnimka, int vrstva, int priechodnaPred, int priechodnaPo,
                          int zanikne) {
-    if (!list) return nullptr;
+    if (!pole) return nullptr;
     Animacia* a = static_cast<Animacia*>(calloc(1, sizeof(Animacia)));
     if (!a) {
         fprintf(stderr, "animacia: malo pamate\n");
@@ -57,27 +55,39 @@ Animacia* pridajAnimacia(Animacia** list, int x, int y, int w, int h, SDL_Surfac
     a->priechodnaPred = priechodnaPred;
     a->priechodnaPo = priechodnaPo;
     a->zanikne = zanikne;
-    a->next = *list;
-    *list = a;
+    a->next = pole->zoznamAnimacia;
+    pole->zoznamAnimacia = a;
     return a;
 }
 
-void akciaAnimacia(Animacia** list) {
-    if (!list) return;
+void akciaAnimacia(Pole* pole) {
+    if (!pole) return;
     Animacia* prev = nullptr;
-    Animacia* a = *list;
+    Animacia* a = pole->zoznamAnimacia;
     while (a) {
         Animacia* next = a->next;
+        if (a->mimo) {
+            prev = a;
+            a = next;
+            continue;
+        }
         // The end frame is looked at only when the frame changes, so that the first frame of a hit run
         // (set by a shot) is shown for its full time.
         if (dalsiaSnimka(a)) {
             if (a->snimka == a->koncovaSnimka) {
                 if (a->zanikne == 1) {
                     pridajPrekresli(&zoznamPrekresli, a->x - 10, a->y - 10, a->w + 20, a->h + 20);
+                    if (odkladaZametanie(pole)) {
+                        a->mimo = 1;
+                        pole->pocetOznacenych++;
+                        prev = a;
+                        a = next;
+                        continue;
+                    }
                     if (prev)
                         prev->next = next;
                     else
-                        *list = next;
+                        pole->zoznamAnimacia = next;
                     znicAnimacia(a);
                     a = next;
                     continue;
@@ -90,16 +100,30 @@ void akciaAnimacia(Animacia** list) {
     }
 }
 
-void kresliAnimacia(Animacia** list) {
-    if (!list) return;
-    for (Animacia* a = *list; a; a = a->next)
-        kresliSnimku(a);
+void kresliAnimacia(Pole* pole) {
+    if (!pole) return;
+    for (Animacia* a = pole->zoznamAnimacia; a; a = a->next)
+        if (!a->mimo) kresliSnimku(a);
 }
 
-int koliziaBulanecAnimacia(Bulanec* player, int dx, int dy) {
+void zametAnimacie(Pole* pole) {
+    Animacia** pp = &pole->zoznamAnimacia;
+    while (*pp) {
+        Animacia* a = *pp;
+        if (a->mimo) {
+            *pp = a->next;
+            znicAnimacia(a);
+        } else {
+            pp = &a->next;
+        }
+    }
+}
+
+int koliziaBulanecAnimacia(Pole* pole, Bulanec* player, int dx, int dy) {
     if (!player || player->bonus == BONUS_DUCH) return 0;
     int bx = player->x - 15 + dx, by = player->y - 15 + dy;
-    for (Animacia* a = zoznamAnimacia; a; a = a->next) {
+    for (Animacia* a = pole->zoznamAnimacia; a; a = a->next) {
+        if (a->mimo) continue;
         bool pevna = a->snimka < a->slucka ? a->priechodnaPred == 0 : a->priechodnaPo == 0;
         if (pevna && koliziaObdlznikov(bx, by, 30, 30, a->x, a->y, a->w, a->h)) return 1;
     }
@@ -107,19 +131,19 @@ int koliziaBulanecAnimacia(Bulanec* player, int dx, int dy) {
 }
 
 // A shot that reaches the animation starts its hit run; true when it was a bomb-ball that bounced.
-static bool zasahAnimacie(Strela* s, void* prekazka) {
+static bool zasahAnimacie(Pole* pole, Strela* s, void* prekazka) {
     Animacia* a = static_cast<Animacia*>(prekazka);
-    if (s->duch != 0 || s->cakanie != 0) return false;
+    if (a->mimo || s->duch != 0 || s->cakanie != 0) return false;
     if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, a->x, a->y, a->w, a->h)) return false;
     if (a->snimka < a->slucka) {
         a->snimka = a->slucka;
         a->casovac = 0;
     }
-    return narazStrely(s);
+    return narazStrely(pole, s);
 }
 
-int koliziaStrelaAnimacia() {
-    for (Animacia* a = zoznamAnimacia; a; a = a->next)
-        prejdiStrely(zasahAnimacie, a);
+int koliziaStrelaAnimacia(Pole* pole) {
+    for (Animacia* a = pole->zoznamAnimacia; a; a = a->next)
+        prejdiStrely(pole, zasahAnimacie, a);
     return 0;
 }

@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-Robot* zoznamRobot = nullptr;
-
 // Ticks a robot waits after each shot.
 static const int PAUZA_STRELBY = 50;
 
@@ -35,24 +33,24 @@ static bool vLiniiStrelby(const Robot* r, int bx, int by) {
     }
 }
 
-void initRobot() {
-    quitRobot(&zoznamRobot);
+void initRobot(Pole* pole) {
+    quitRobot(pole);
 }
 
-void quitRobot(Robot** list) {
-    if (!list) return;
-    Robot* r = *list;
+void quitRobot(Pole* pole) {
+    if (!pole) return;
+    Robot* r = pole->zoznamRobot;
     while (r) {
         Robot* next = r->next;
         znicRobot(r);
         r = next;
     }
-    *list = nullptr;
+    pole->zoznamRobot = nullptr;
 }
 
-Robot* pridajRobot(Robot** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky, int slucka,
+Robot* pridajRobot(Pole* pole, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky, int slucka,
                    int koncovaSnimka, int vrstva, int smer, int zbran, int sanca) {
-    if (!list) return nullptr;
+    if (!pole) return nullptr;
     Robot* r = static_cast<Robot*>(calloc(1, sizeof(Robot)));
     if (!r) {
         fprintf(stderr, "robot: malo pamate\n");
@@ -75,35 +73,35 @@ Robot* pridajRobot(Robot** list, int x, int y, int w, int h, SDL_Surface* obrazo
     r->smer = smer;
     r->zbran = zbran;
     r->sanca = sanca;
-    r->next = *list;
-    *list = r;
+    r->next = pole->zoznamRobot;
+    pole->zoznamRobot = r;
     return r;
 }
 
-void akciaRobot(Robot** list) {
-    if (!list) return;
-    for (Robot* r = *list; r; r = r->next) {
+void akciaRobot(Pole* pole) {
+    if (!pole) return;
+    for (Robot* r = pole->zoznamRobot; r; r = r->next) {
         if (r->casStrelby > 0) r->casStrelby--;
         // Looked at only when the frame changes: a shot sets the first frame of the firing run.
         if (dalsiaSnimka(r) && r->snimka == r->koncovaSnimka) r->snimka = 0;
     }
 }
 
-void kresliRobot(Robot** list) {
-    if (!list) return;
-    for (Robot* r = *list; r; r = r->next)
+void kresliRobot(Pole* pole) {
+    if (!pole) return;
+    for (Robot* r = pole->zoznamRobot; r; r = r->next)
         kresliSnimku(r);
 }
 
-int koliziaBulanecRobot(Bulanec* player, int dx, int dy) {
+int koliziaBulanecRobot(Pole* pole, Bulanec* player, int dx, int dy) {
     if (!player) return 0;
     int bx = player->x - 15 + dx, by = player->y - 15 + dy;
-    for (Robot* r = zoznamRobot; r; r = r->next) {
+    for (Robot* r = pole->zoznamRobot; r; r = r->next) {
         if (player->bonus != BONUS_DUCH && koliziaObdlznikov(bx, by, 30, 30, r->x, r->y, r->w, r->h))
             return 1;
         if (r->casStrelby == 0 && vLiniiStrelby(r, bx, by)) {
-            if (rand() % r->sanca == 0) {
-                pridajStrelaAnonymous(&zoznamStrel, r->zbran, r->x + r->w / 2, r->y + r->h / 2, r->smer);
+            if (nahodne(&pole->nahoda, r->sanca) == 0) {
+                pridajStrelaAnonymous(pole, r->zbran, r->x + r->w / 2, r->y + r->h / 2, r->smer);
                 r->snimka = r->slucka;
                 r->casovac = 0;
                 r->casStrelby = PAUZA_STRELBY;
@@ -114,15 +112,15 @@ int koliziaBulanecRobot(Bulanec* player, int dx, int dy) {
 }
 
 // True when the shot that reached the robot was a bomb-ball that bounced.
-static bool zasahRobota(Strela* s, void* prekazka) {
+static bool zasahRobota(Pole* pole, Strela* s, void* prekazka) {
     Robot* r = static_cast<Robot*>(prekazka);
     if (s->duch != 0 || s->cakanie != 0) return false;
     if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, r->x, r->y, r->w, r->h)) return false;
-    return narazStrely(s);
+    return narazStrely(pole, s);
 }
 
-int koliziaStrelaRobot() {
-    for (Robot* r = zoznamRobot; r; r = r->next)
-        prejdiStrely(zasahRobota, r);
+int koliziaStrelaRobot(Pole* pole) {
+    for (Robot* r = pole->zoznamRobot; r; r = r->next)
+        prejdiStrely(pole, zasahRobota, r);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Gun robots: they look down their line of fire when a player is probed and shoot with a chance.
 #pragma once
+#include "pole.h"
 #include "snimky.h"
 
 #include <SDL/SDL.h>
@@ -14,20 +15,18 @@ struct Robot : Snimky {
     Robot* next;
 };
 
-extern Robot* zoznamRobot;
-
 // --- init / quit
-void initRobot();
-void quitRobot(Robot** list);
+void initRobot(Pole* pole);
+void quitRobot(Pole* pole);
 
 // --- akcia / kresli
-void akciaRobot(Robot** list);
-void kresliRobot(Robot** list);
+void akciaRobot(Pole* pole);
+void kresliRobot(Pole* pole);
 
 // --- pridaj: takes over the picture; on null the caller still owns it. sanca below 1 is read as 1.
-Robot* pridajRobot(Robot** list, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky, int slucka,
+Robot* pridajRobot(Pole* pole, int x, int y, int w, int h, SDL_Surface* obrazok, int casSnimky, int slucka,
                    int koncovaSnimka, int vrstva, int smer, int zbran, int sanca);
 
 // --- kolizia
-int koliziaBulanecRobot(Bulanec* player, int dx, int dy);
-int koliziaStrelaRobot();
+int koliziaBulanecRobot(Pole* pole, Bulanec* player, int dx, int dy);
+int koliziaStrelaRobot(Pole* pole);

@@ -14,24 +14,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-Strela* zoznamStrel = nullptr;
-
 static SDL_Surface* g_strela = nullptr;
 static SDL_Surface* g_lasserX = nullptr;
 static SDL_Surface* g_lasserY = nullptr;
 static SDL_Surface* g_bombball = nullptr;
-static Bulanec* anonymous = nullptr; // author of robot shots
-static int spustZvuk = 1;
-static int pocitadloStriel = 0;
 // Lookups of this match that found no projectile. Every machine numbers its projectiles itself, in
 // the order it makes them, and removes the ones that hit locally: two machines that fire in the same
 // moment, or a projectile already gone here, make ids disagree by the protocol's nature. The first
 // miss is reported, the rest counted and reported once when the match ends.
-static int nenajdenych = 0;
 // Removal is one regime: a projectile that leaves the game is only marked (`mimo`), every pass skips
-// the marked ones, and one sweep unlinks them: at the end of the match's movement step, or, when no step
-// runs (a network message, a single pass), at the end of the walk that marked them. So a walk of the
-// list always holds valid pointers.
+// the marked ones, and one sweep unlinks them: the field's at the end of the tick (zametPole), or, when no
+// tick runs (a network message, a single pass), at the end of the walk that marked them. So a walk of
+// the list always holds valid pointers.
 enum Mimo {
     V_HRE = 0,
     VYLETELA = 1,   // a bounce's extra step carried it out of the arena
@@ -40,18 +34,14 @@ enum Mimo {
     // projectile, and it takes the extra steps of their bounces.
     ZRAZENA = 3
 };
-static int pocetOznacenych = 0; // marks waiting for the sweep
-static int vKroku = 0;          // between zacniKrokStriel and skonciKrokStriel
-static int vPriechode = 0;      // walks of the list running now
-static int krokStriel = 1;      // counts movement steps: a bounce's extra step queues no rectangle again
 
 static bool vyletela(const Strela* s) {
     return s->mimo == VYLETELA;
 }
 
-static void oznac(Strela* s, Mimo ako) {
+static void oznac(Pole* pole, Strela* s, Mimo ako) {
     s->mimo = ako;
-    pocetOznacenych++;
+    pole->pocetOznacenych++;
 }
 
 static void uvolniObrazky() {
@@ -62,51 +52,52 @@ static void uvolniObrazky() {
     }
 }
 
-static void uvolniZoznam(Strela** list) {
-    Strela* s = *list;
+static void uvolniZoznam(Pole* pole) {
+    Strela* s = pole->zoznamStrel;
     while (s) {
         Strela* next = s->next;
         free(s);
         s = next;
     }
-    *list = nullptr;
+    pole->zoznamStrel = nullptr;
 }
 
-void initStrela() {
+void initStrela(Pole* pole) {
     // Normally the previous level has freed all of this already; a level loaded twice must not leak.
     uvolniObrazky();
-    uvolniZoznam(&zoznamStrel);
-    destroyBulanec(anonymous);
-    pocetOznacenych = vKroku = vPriechode = 0;
+    uvolniZoznam(pole);
+    destroyBulanec(pole->anonymous);
+    pole->pocetOznacenych = pole->vTahu = pole->vPriechode = 0;
     // Through the match cache: a fuzzer starting thousands of matches decodes them once.
     g_strela = obrazokZapasu("./image/strela.png", 1);
     g_lasserX = obrazokZapasu("./image/lasserX.png", 1);
     g_lasserY = obrazokZapasu("./image/lasserY.png", 1);
     // A round ball over any floor needs its transparency.
     g_bombball = obrazokZapasu("./image/bomb-ball.png", 1);
-    anonymous = newBulanec(0, 0, 0);
-    spustZvuk = 1;
-    pocitadloStriel = 0;
-    nenajdenych = 0;
+    pole->anonymous = newBulanec(0, 0, 0);
+    pole->spustZvuk = 1;
+    pole->pocitadloStriel = 0;
+    pole->nenajdenych = 0;
 }
 
-void quitStrela(Strela** list) {
-    if (nenajdenych > 1) fprintf(stderr, "Strela s id nenajdena v tomto zapase %d-krat\n", nenajdenych);
-    nenajdenych = 0;
-    destroyBulanec(anonymous);
-    anonymous = nullptr;
+void quitStrela(Pole* pole) {
+    if (pole->nenajdenych > 1)
+        fprintf(stderr, "Strela s id nenajdena v tomto zapase %d-krat\n", pole->nenajdenych);
+    pole->nenajdenych = 0;
+    destroyBulanec(pole->anonymous);
+    pole->anonymous = nullptr;
     uvolniObrazky();
-    uvolniZoznam(list);
-    pocetOznacenych = vKroku = vPriechode = 0;
+    uvolniZoznam(pole);
+    pole->pocetOznacenych = pole->vTahu = pole->vPriechode = 0;
 }
 
-static int r(int n) {
-    return n > 0 ? rand() % n : 0;
+static int r(Pole* pole, int n) {
+    return nahodne(&pole->nahoda, n);
 }
 
 // Each weapon's pattern in one direction: position, motion and waiting of projectile i of a shot of
 // `kind` fired from (px, py); p is the sub-machine gun's spacing (even ones ahead, odd ones behind).
-static void strelaHore(Strela* s, int kind, int i, int p, int px, int py) {
+static void strelaHore(Pole* pole, Strela* s, int kind, int i, int p, int px, int py) {
     switch (kind) {
     case 0:
         s->x = px + 5, s->y = py - 20, s->dy = -7;
@@ -118,7 +109,7 @@ static void strelaHore(Strela* s, int kind, int i, int p, int px, int py) {
         s->x = px, s->y = py - 20, s->dx = i - 2, s->dy = -6;
         break;
     case 3:
-        s->x = px - 10 + r(20), s->y = py - 20 - p, s->dy = -7, s->cakanie = i;
+        s->x = px - 10 + r(pole, 20), s->y = py - 20 - p, s->dy = -7, s->cakanie = i;
         break;
     case 4:
         s->x = px + 5, s->y = py - 20, s->dy = -18, s->cakanie = i;
@@ -129,10 +120,10 @@ static void strelaHore(Strela* s, int kind, int i, int p, int px, int py) {
     }
 }
 
-static void strelaDole(Strela* s, int kind, int i, int p, int px, int py) {
+static void strelaDole(Pole* pole, Strela* s, int kind, int i, int p, int px, int py) {
     switch (kind) {
     case 0:
-        s->x = px + 3 + r(5), s->y = py + 20, s->dy = 7;
+        s->x = px + 3 + r(pole, 5), s->y = py + 20, s->dy = 7;
         break;
     case 1:
         s->x = i == 0 ? px - 10 : px + 10, s->y = py + 20, s->dy = 7;
@@ -141,7 +132,7 @@ static void strelaDole(Strela* s, int kind, int i, int p, int px, int py) {
         s->x = px, s->y = py + 20, s->dx = i - 2, s->dy = 6;
         break;
     case 3:
-        s->x = px - 10 + r(20), s->y = py + 20 + p, s->dy = 7, s->cakanie = i;
+        s->x = px - 10 + r(pole, 20), s->y = py + 20 + p, s->dy = 7, s->cakanie = i;
         break;
     case 4:
         s->x = px + 5, s->y = py + 20, s->dy = 18, s->cakanie = i;
@@ -152,7 +143,7 @@ static void strelaDole(Strela* s, int kind, int i, int p, int px, int py) {
     }
 }
 
-static void strelaVpravo(Strela* s, int kind, int i, int p, int px, int py) {
+static void strelaVpravo(Pole* pole, Strela* s, int kind, int i, int p, int px, int py) {
     switch (kind) {
     case 0:
         s->x = px + 20, s->y = py - 5, s->dx = 7;
@@ -164,7 +155,7 @@ static void strelaVpravo(Strela* s, int kind, int i, int p, int px, int py) {
         s->x = px + 20, s->y = py, s->dx = 6, s->dy = i - 2;
         break;
     case 3:
-        s->x = px + 20 + p, s->y = py - 10 + r(20), s->dx = 7, s->cakanie = i;
+        s->x = px + 20 + p, s->y = py - 10 + r(pole, 20), s->dx = 7, s->cakanie = i;
         break;
     case 4:
         s->x = px + 20, s->y = py - 5, s->dx = 18, s->cakanie = i;
@@ -175,7 +166,7 @@ static void strelaVpravo(Strela* s, int kind, int i, int p, int px, int py) {
     }
 }
 
-static void strelaVlavo(Strela* s, int kind, int i, int p, int px, int py) {
+static void strelaVlavo(Pole* pole, Strela* s, int kind, int i, int p, int px, int py) {
     switch (kind) {
     case 0:
         s->x = px - 20, s->y = py + 5, s->dx = -7;
@@ -187,7 +178,7 @@ static void strelaVlavo(Strela* s, int kind, int i, int p, int px, int py) {
         s->x = px - 20, s->y = py, s->dx = -6, s->dy = i - 2;
         break;
     case 3:
-        s->x = px - 20 - p, s->y = py + 10 - r(20), s->dx = -7, s->cakanie = i;
+        s->x = px - 20 - p, s->y = py + 10 - r(pole, 20), s->dx = -7, s->cakanie = i;
         break;
     case 4:
         s->x = px - 20, s->y = py + 5, s->dx = -18, s->cakanie = i;
@@ -199,34 +190,34 @@ static void strelaVlavo(Strela* s, int kind, int i, int p, int px, int py) {
 }
 
 // Position, motion and waiting of projectile i of a shot of `kind`, fired from (px, py) towards `smer`.
-static bool nastavStrelu(Strela* s, int kind, int i, int px, int py, int smer) {
+static bool nastavStrelu(Pole* pole, Strela* s, int kind, int i, int px, int py, int smer) {
     int p = (i % 2 == 0) ? 4 * i : -4 * i; // sub-machine gun: even ones ahead, odd ones behind
     switch (smer) {
     case 8:
-        strelaHore(s, kind, i, p, px, py);
+        strelaHore(pole, s, kind, i, p, px, py);
         return true;
     case 2:
-        strelaDole(s, kind, i, p, px, py);
+        strelaDole(pole, s, kind, i, p, px, py);
         return true;
     case 6:
-        strelaVpravo(s, kind, i, p, px, py);
+        strelaVpravo(pole, s, kind, i, p, px, py);
         return true;
     case 4:
-        strelaVlavo(s, kind, i, p, px, py);
+        strelaVlavo(pole, s, kind, i, p, px, py);
         return true;
     default:
         return false;
     }
 }
 
-int pridajStrela(Strela** list, Bulanec* autor, int kind) {
+int pridajStrela(Pole* pole, Bulanec* autor, int kind) {
     static const int pocty[6] = {1, 2, 5, 5, 20, 1};
     static const int zvuky[6] = {ZVUK_ZVUK1, ZVUK_ZVUK1, ZVUK_ZVUK3, ZVUK_ZVUK2, ZVUK_LASSER, 0};
     if (!autor || kind < 0 || kind > 5) return 0;
     int smer = autor->smer;
     if (smer != 2 && smer != 4 && smer != 6 && smer != 8)
         return 0; // a figure without direction fires nothing
-    if (spustZvuk && zvuky[kind]) {
+    if (pole->spustZvuk && zvuky[kind]) {
         prehrajZvuk(zvuky[kind]);
         if (kind == 1) prehrajZvuk(zvuky[kind]);
     }
@@ -234,9 +225,9 @@ int pridajStrela(Strela** list, Bulanec* autor, int kind) {
     for (int i = 0; i < n; i++) {
         Strela* s = (Strela*)calloc(1, sizeof(Strela));
         if (!s) return i;
-        pocitadloStriel++;
-        if (pocitadloStriel > 1000) pocitadloStriel = 0;
-        s->id = pocitadloStriel;
+        pole->pocitadloStriel++;
+        if (pole->pocitadloStriel > 1000) pole->pocitadloStriel = 0;
+        s->id = pole->pocitadloStriel;
         s->smer = smer;
         s->duch = autor->bonus == BONUS_DUCH && autor->casBonus > 0;
         s->autor = autor;
@@ -251,27 +242,27 @@ int pridajStrela(Strela** list, Bulanec* autor, int kind) {
         } else {
             s->w = s->h = 5;
         }
-        nastavStrelu(s, kind, i, autor->x, autor->y, smer);
-        s->next = *list;
-        *list = s;
+        nastavStrelu(pole, s, kind, i, autor->x, autor->y, smer);
+        s->next = pole->zoznamStrel;
+        pole->zoznamStrel = s;
     }
     return n;
 }
 
-void pridajStrelaAnonymous(Strela** list, int kind, int x, int y, int smer) {
-    if (!anonymous) return;
-    anonymous->x = x;
-    anonymous->y = y;
-    anonymous->smer = smer;
-    anonymous->zbran = kind;
-    pridajStrela(list, anonymous, kind);
+void pridajStrelaAnonymous(Pole* pole, int kind, int x, int y, int smer) {
+    if (!pole->anonymous) return;
+    pole->anonymous->x = x;
+    pole->anonymous->y = y;
+    pole->anonymous->smer = smer;
+    pole->anonymous->zbran = kind;
+    pridajStrela(pole, pole->anonymous, kind);
 }
 
-void zapniZvukvPriStrielani() {
-    spustZvuk = 1;
+void zapniZvukvPriStrielani(Pole* pole) {
+    pole->spustZvuk = 1;
 }
-void vypniZvukvPriStrielani() {
-    spustZvuk = 0;
+void vypniZvukvPriStrielani(Pole* pole) {
+    pole->spustZvuk = 0;
 }
 
 static bool mimoAreny(const Strela* s) {
@@ -279,7 +270,7 @@ static bool mimoAreny(const Strela* s) {
 }
 
 // One movement step of one projectile; true when it has left the arena.
-static bool krok(Strela* s) {
+static bool krok(Pole* pole, Strela* s) {
     if (s->cakanie > 0) {
         s->cakanie--;
         return false;
@@ -287,8 +278,8 @@ static bool krok(Strela* s) {
     s->snimka++;
     if (s->snimka >= s->pocetSnimok) s->snimka = 0;
     // Once a step: a bounce's extra steps pass places that were never drawn.
-    if (s->prekreslenyKrok != krokStriel) {
-        s->prekreslenyKrok = krokStriel;
+    if (s->prekreslenyKrok != pole->krokStriel) {
+        s->prekreslenyKrok = pole->krokStriel;
         pridajPrekresli(&zoznamPrekresli, s->x - 10, s->y - 10, s->w + 20, s->h + 20);
     }
     s->x += s->dx;
@@ -297,8 +288,8 @@ static bool krok(Strela* s) {
 }
 
 // Unlinks and frees every projectile of the list for which `prec` says so, in list order.
-static void odstranStrelyAk(Strela** list, bool (*prec)(Strela*)) {
-    Strela** pp = list;
+static void odstranStrelyAk(Pole* pole, bool (*prec)(Strela*)) {
+    Strela** pp = &pole->zoznamStrel;
     while (*pp) {
         Strela* s = *pp;
         if (prec(s)) {
@@ -314,40 +305,25 @@ static bool oznacena(Strela* s) {
     return s->mimo != V_HRE;
 }
 
-void odstranStrelyMimoAreny() {
-    if (pocetOznacenych == 0) return;
-    odstranStrelyAk(&zoznamStrel, oznacena);
-    pocetOznacenych = 0;
+void zametStrely(Pole* pole) {
+    odstranStrelyAk(pole, oznacena);
 }
 
-// The sweep of a walk that ends outside the match's movement step.
-static void zametMimoKroku() {
-    if (!vKroku && vPriechode == 0) odstranStrelyMimoAreny();
+// The sweep of a walk that ends outside the tick.
+static void zametMimoTahu(Pole* pole) {
+    if (!odkladaZametanie(pole)) zametPole(pole);
 }
 
-void zacniKrokStriel() {
-    vKroku = 1;
+void akciaStrela(Pole* pole) {
+    if (++pole->krokStriel <= 0) pole->krokStriel = 1;
+    for (Strela* s = pole->zoznamStrel; s; s = s->next)
+        if (s->mimo == V_HRE && krok(pole, s)) oznac(pole, s, VYLETELA);
+    zametMimoTahu(pole);
 }
 
-void skonciKrokStriel() {
-    vKroku = 0;
-    odstranStrelyMimoAreny();
-}
-
-void akciaStrela(Strela** list) {
-    odstranStrelyMimoAreny();
-    if (++krokStriel <= 0) krokStriel = 1;
-    for (Strela* s = *list; s; s = s->next)
-        if (krok(s)) oznac(s, VYLETELA);
-    if (pocetOznacenych > 0 && !vKroku && vPriechode == 0) {
-        odstranStrelyAk(list, oznacena);
-        pocetOznacenych = 0;
-    }
-}
-
-void kresliStrela(Strela** list) {
-    for (Strela* s = *list; s; s = s->next) {
-        if (s->cakanie != 0) continue;
+void kresliStrela(Pole* pole) {
+    for (Strela* s = pole->zoznamStrel; s; s = s->next) {
+        if (s->cakanie != 0 || s->mimo != V_HRE) continue;
         SDL_Surface* obr = g_strela;
         int zdrojX = 0;
         if (s->typ == ZBRAN_LASSER) {
@@ -360,31 +336,31 @@ void kresliStrela(Strela** list) {
     }
 }
 
-int nahodnySmer(int a) {
+int nahodnySmer(Pole* pole, int a) {
     int v;
     do {
-        v = rand() % 3 - 1;
+        v = nahodne(&pole->nahoda, 3) - 1;
     } while (v == a);
     return v;
 }
 
-void odrazBombBall(Strela* s) {
+void odrazBombBall(Pole* pole, Strela* s) {
     if (!s) return;
     switch (s->smer) {
     case 8:
-        s->dx = 10 * nahodnySmer(s->dx), s->dy = 10, s->smer = 2;
+        s->dx = 10 * nahodnySmer(pole, s->dx), s->dy = 10, s->smer = 2;
         prehrajZvuk(ZVUK_ODRAZ_R);
         break;
     case 6:
-        s->dx = -10, s->dy = 10 * nahodnySmer(s->dy), s->smer = 4;
+        s->dx = -10, s->dy = 10 * nahodnySmer(pole, s->dy), s->smer = 4;
         prehrajZvuk(ZVUK_ODRAZ_R);
         break;
     case 4:
-        s->dx = 10, s->dy = 10 * nahodnySmer(s->dy), s->smer = 6;
+        s->dx = 10, s->dy = 10 * nahodnySmer(pole, s->dy), s->smer = 6;
         prehrajZvuk(ZVUK_ODRAZ_L);
         break;
     case 2:
-        s->dx = 10 * nahodnySmer(s->dx), s->dy = -10, s->smer = 8;
+        s->dx = 10 * nahodnySmer(pole, s->dx), s->dy = -10, s->smer = 8;
         prehrajZvuk(ZVUK_ODRAZ_L);
         break;
     default:
@@ -392,40 +368,40 @@ void odrazBombBall(Strela* s) {
     }
     // The extra step carries the ball out of what it hit. It runs inside collision passes that walk the
     // list, so nothing is unlinked here: projectiles that leave the arena are marked and wait for a sweep.
-    for (Strela* t = zoznamStrel; t; t = t->next)
-        if ((t->mimo == V_HRE || t->mimo == ZRAZENA) && krok(t)) oznac(t, VYLETELA);
+    for (Strela* t = pole->zoznamStrel; t; t = t->next)
+        if ((t->mimo == V_HRE || t->mimo == ZRAZENA) && krok(pole, t)) oznac(pole, t, VYLETELA);
     if (getNastaveniaSieteStav() == 1) oznamPresunStrelu(s, false);
 }
 
-int koliziaStrelaBombBall() {
-    vPriechode++;
+int koliziaStrelaBombBall(Pole* pole) {
+    pole->vPriechode++;
     bool zrazene = false;
-    for (Strela* a = zoznamStrel; a; a = a->next) {
-        for (Strela* b = zoznamStrel; b && a->typ == ZBRAN_BOMBBALL && a->mimo == V_HRE; b = b->next) {
+    for (Strela* a = pole->zoznamStrel; a; a = a->next) {
+        for (Strela* b = pole->zoznamStrel; b && a->typ == ZBRAN_BOMBBALL && a->mimo == V_HRE; b = b->next) {
             if (b->mimo == VYLETELA || b->mimo == ODSTRANENA) continue;
             int druh = b->mimo == ZRAZENA ? -1 : b->typ; // a ball hit here bounces others as a bullet
             if (druh == ZBRAN_BOMBBALL || !koliziaObdlznikov(a->x, a->y, a->w, a->h, b->x, b->y, b->w, b->h))
                 continue;
             if (druh == ZBRAN_LASSER) {
-                oznac(a, ZRAZENA);
-                pridajVec(&zoznamVeci, a->x - 50, a->y - 50, VEC_MAX_VYBUCH, nullptr);
+                oznac(pole, a, ZRAZENA);
+                pridajVec(pole, a->x - 50, a->y - 50, VEC_MAX_VYBUCH, nullptr);
             } else {
-                oznac(b, ZRAZENA);
-                odrazBombBall(a);
+                oznac(pole, b, ZRAZENA);
+                odrazBombBall(pole, a);
                 prehrajZvuk(ZVUK_ODRAZ_ZBRAN);
             }
             zrazene = true;
         }
     }
     if (zrazene)
-        for (Strela* s = zoznamStrel; s; s = s->next)
+        for (Strela* s = pole->zoznamStrel; s; s = s->next)
             if (s->mimo == ZRAZENA) s->mimo = ODSTRANENA;
-    vPriechode--;
-    zametMimoKroku();
+    pole->vPriechode--;
+    zametMimoTahu(pole);
     return 0;
 }
 
-int presunStrelu(Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W, int H) {
+int presunStrelu(Pole* pole, Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W, int H) {
     if (!s || s->mimo != V_HRE || s->smer != negujSmer(smerVstupu)) return 0;
     if (getNastaveniaSieteStav() == 2) return 1; // the server's message moves the client's copy
     int rychlost = 0;
@@ -443,16 +419,16 @@ int presunStrelu(Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W
     if ((staraVodorovne && novaZvisla) || (!staraVodorovne && novaVodorovne)) prehod(&s->w, &s->h);
     switch (smerVystupu) {
     case 8:
-        s->x = X + r(W), s->y = Y - s->h - 5;
+        s->x = X + r(pole, W), s->y = Y - s->h - 5;
         break;
     case 2:
-        s->x = X + r(W), s->y = Y + H + 5;
+        s->x = X + r(pole, W), s->y = Y + H + 5;
         break;
     case 6:
-        s->x = X + W + 5, s->y = Y + r(H) / 2;
+        s->x = X + W + 5, s->y = Y + r(pole, H) / 2;
         break;
     case 4:
-        s->x = X - s->w - 5, s->y = Y + r(H);
+        s->x = X - s->w - 5, s->y = Y + r(pole, H);
         break;
     default:
         break;
@@ -463,53 +439,53 @@ int presunStrelu(Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W
     return 1;
 }
 
-Strela* getStrela(int id) {
-    for (Strela* s = zoznamStrel; s; s = s->next)
-        if (s->id == id) return s;
-    if (nenajdenych++ == 0) fprintf(stderr, "Strela s id %d nenajdena!\n", id);
+Strela* getStrela(Pole* pole, int id) {
+    for (Strela* s = pole->zoznamStrel; s; s = s->next)
+        if (s->id == id && s->mimo == V_HRE) return s;
+    if (pole->nenajdenych++ == 0) fprintf(stderr, "Strela s id %d nenajdena!\n", id);
     return nullptr;
 }
 
-void odstranStrelu(int id) {
-    for (Strela* s = zoznamStrel; s; s = s->next) {
-        if (s->id != id) continue;
-        zmazStrelu(s);
+void odstranStrelu(Pole* pole, int id) {
+    for (Strela* s = pole->zoznamStrel; s; s = s->next) {
+        if (s->id != id || s->mimo != V_HRE) continue;
+        zmazStrelu(pole, s);
         return;
     }
 }
 
-bool jeStrelaVZozname(const Strela* strela) {
-    for (const Strela* s = zoznamStrel; s; s = s->next)
+bool jeStrelaVZozname(Pole* pole, const Strela* strela) {
+    for (const Strela* s = pole->zoznamStrel; s; s = s->next)
         if (s == strela) return true;
     return false;
 }
 
 // Projectiles are allocated here with calloc and freed by the sweep.
-void zmazStrelu(Strela* strela) {
+void zmazStrelu(Pole* pole, Strela* strela) {
     if (!strela) return;
-    if (vKroku || vPriechode) {
-        oznac(strela, ODSTRANENA); // it comes from the walk that runs, so it is listed
+    if (odkladaZametanie(pole)) {
+        oznac(pole, strela, ODSTRANENA); // it comes from a walk of the tick, so it is listed
         return;
     }
-    if (!jeStrelaVZozname(strela)) return;
-    oznac(strela, ODSTRANENA);
-    odstranStrelyMimoAreny();
+    if (!jeStrelaVZozname(pole, strela)) return;
+    oznac(pole, strela, ODSTRANENA);
+    zametPole(pole);
 }
 
-bool narazStrely(Strela* strela) {
+bool narazStrely(Pole* pole, Strela* strela) {
     if (strela->typ == ZBRAN_BOMBBALL && !vyletela(strela)) {
-        odrazBombBall(strela);
+        odrazBombBall(pole, strela);
         return true;
     }
-    zmazStrelu(strela); // inside a pass only marked: gone for the game now, unlinked when it ends
+    zmazStrelu(pole, strela); // inside a pass only marked: gone for the game now, unlinked when it ends
     return false;
 }
 
-void prejdiStrely(bool (*zasah)(Strela*, void*), void* prekazka) {
+void prejdiStrely(Pole* pole, bool (*zasah)(Pole*, Strela*, void*), void* prekazka) {
     // Nothing is unlinked while the pass runs, so the list itself can be walked.
-    vPriechode++;
-    for (Strela* s = zoznamStrel; s; s = s->next)
-        if (s->mimo == V_HRE) zasah(s, prekazka);
-    vPriechode--;
-    zametMimoKroku();
+    pole->vPriechode++;
+    for (Strela* s = pole->zoznamStrel; s; s = s->next)
+        if (s->mimo == V_HRE) zasah(pole, s, prekazka);
+    pole->vPriechode--;
+    zametMimoTahu(pole);
 }

@@ -1,5 +1,6 @@
 // Projectiles of every weapon: creation patterns, flight, bounces and transfer through openings.
 #pragma once
+#include "pole.h"
 #include <SDL/SDL.h>
 
 struct Bulanec;
@@ -20,43 +21,40 @@ struct Strela {
     Strela* next;
 };
 
-extern Strela* zoznamStrel;
-
 // --- init / quit
-void initStrela();
-void quitStrela(Strela** list);
+void initStrela(Pole* pole);
+void quitStrela(Pole* pole);
 
 // --- akcia / kresli
-void akciaStrela(Strela** list); // one movement step
-// Around the match's movement step (akciaStrela and every collision pass): removals inside it are only
-// marked, the passes skip marked projectiles, and the end sweeps them once.
-void zacniKrokStriel();
-void skonciKrokStriel();
-void kresliStrela(Strela** list);
+void akciaStrela(Pole* pole); // one movement step
+void kresliStrela(Pole* pole);
 
 // --- pridaj
-int pridajStrela(Strela** list, Bulanec* autor, int kind); // number of projectiles made
-void pridajStrelaAnonymous(Strela** list, int kind, int x, int y, int smer);
-void zapniZvukvPriStrielani();
-void vypniZvukvPriStrielani();
+int pridajStrela(Pole* pole, Bulanec* autor, int kind); // number of projectiles made
+void pridajStrelaAnonymous(Pole* pole, int kind, int x, int y, int smer);
+void zapniZvukvPriStrielani(Pole* pole);
+void vypniZvukvPriStrielani(Pole* pole);
 
 // --- kolizia
-void odrazBombBall(Strela* strela);
-int koliziaStrelaBombBall();
-int presunStrelu(Strela* strela, int smerVstupu, int smerVystupu, int x, int y, int w, int h);
+void odrazBombBall(Pole* pole, Strela* strela);
+int koliziaStrelaBombBall(Pole* pole);
+int presunStrelu(Pole* pole, Strela* strela, int smerVstupu, int smerVystupu, int x, int y, int w, int h);
 
 // --- get / set
-int nahodnySmer(int a);
-Strela* getStrela(int id);
-void odstranStrelu(int id);
-bool jeStrelaVZozname(const Strela* strela); // still listed, e.g. after a bounce may have dropped it
-void zmazStrelu(Strela* strela); // marks it; outside a step or pass also swept; one not listed is left alone
+int nahodnySmer(Pole* pole, int a);
+Strela* getStrela(Pole* pole, int id);
+void odstranStrelu(Pole* pole, int id);
+bool jeStrelaVZozname(Pole* pole,
+                      const Strela* strela); // still listed, e.g. after a bounce may have dropped it
+// Marks it; outside the tick or a pass also swept; one not listed is left alone.
+void zmazStrelu(Pole* pole, Strela* strela);
 // A projectile that hit something solid: a bomb-ball bounces (true), any other one is removed (false).
-bool narazStrely(Strela* strela);
+bool narazStrely(Pole* pole, Strela* strela);
 // Offers every projectile that is not marked to `zasah` for one obstacle's pass. A projectile removed
 // during the pass (zmazStrelu, narazStrely) or carried out of the arena by a bounce is only marked, so
-// the pass walks the list itself; the sweep comes at the end of the step (or of the pass, outside one).
-void prejdiStrely(bool (*zasah)(Strela* strela, void* prekazka), void* prekazka);
-// The sweep: unlinks and frees every marked projectile (carried out of the arena by a bounce, hit or
-// removed). Marked ones take no further part before it (no bounce, no opening, no hit).
-void odstranStrelyMimoAreny();
+// the pass walks the list itself; the sweep comes at the end of the tick (or of the pass, outside one).
+void prejdiStrely(Pole* pole, bool (*zasah)(Pole* pole, Strela* strela, void* prekazka), void* prekazka);
+// The field's sweep (zametPole) of the projectiles: unlinks and frees every marked one (carried out of
+// the arena by a bounce, hit or removed). Marked ones take no further part before it (no bounce, no
+// opening, no hit, no lookup by id).
+void zametStrely(Pole* pole);

@@ -11,44 +11,42 @@
 #include <cstdio>
 #include <cstdlib>
 
-Teleport* zoznamTeleport = nullptr;
-
 // Ticks a player stays out of play after passing a teleport.
 static const int CAS_TELEPORTU = 10;
 
-static int pocetTeleportov() {
+static int pocetTeleportov(Pole* pole) {
     int n = 0;
-    for (Teleport* t = zoznamTeleport; t; t = t->next)
+    for (Teleport* t = pole->zoznamTeleport; t; t = t->next)
         n++;
     return n;
 }
 
 // A destination other than t; only called with at least two teleports in the list.
-static Teleport* vyberCiel(const Teleport* t) {
-    Teleport* d = vyberTeleport();
+static Teleport* vyberCiel(Pole* pole, const Teleport* t) {
+    Teleport* d = vyberTeleport(pole);
     while (d == t)
-        d = vyberTeleport();
+        d = vyberTeleport(pole);
     return d;
 }
 
-void initTeleport() {
-    quitTeleport(&zoznamTeleport);
+void initTeleport(Pole* pole) {
+    quitTeleport(pole);
 }
 
-void quitTeleport(Teleport** list) {
-    if (!list) return;
-    Teleport* t = *list;
+void quitTeleport(Pole* pole) {
+    if (!pole) return;
+    Teleport* t = pole->zoznamTeleport;
     while (t) {
         Teleport* next = t->next;
         if (t->obrazok) SDL_FreeSurface(t->obrazok);
         free(t);
         t = next;
     }
-    *list = nullptr;
+    pole->zoznamTeleport = nullptr;
 }
 
-Teleport* pridajTeleport(Teleport** list, int x, int y, int w, int h, const char* path) {
-    if (!list) return nullptr;
+Teleport* pridajTeleport(Pole* pole, int x, int y, int w, int h, const char* path) {
+    if (!pole) return nullptr;
     Teleport* t = static_cast<Teleport*>(calloc(1, sizeof(Teleport)));
     if (!t) {
         fprintf(stderr, "teleport: malo pamate\n");
@@ -59,38 +57,38 @@ Teleport* pridajTeleport(Teleport** list, int x, int y, int w, int h, const char
     t->w = w;
     t->h = h;
     t->obrazok = path ? obrazokZapasu(path, 1) : nullptr;
-    t->next = *list;
-    *list = t;
+    t->next = pole->zoznamTeleport;
+    pole->zoznamTeleport = t;
     return t;
 }
 
-Teleport* vyberTeleport() {
-    int n = pocetTeleportov();
+Teleport* vyberTeleport(Pole* pole) {
+    int n = pocetTeleportov(pole);
     if (n == 0) return nullptr;
-    int k = rand() % n;
-    Teleport* t = zoznamTeleport;
+    int k = nahodne(&pole->nahoda, n);
+    Teleport* t = pole->zoznamTeleport;
     for (int i = 0; i < k; i++)
         t = t->next;
     return t;
 }
 
-void kresliTeleport(Teleport** list) {
-    if (!list) return;
-    for (Teleport* t = *list; t; t = t->next) {
+void kresliTeleport(Pole* pole) {
+    if (!pole) return;
+    for (Teleport* t = pole->zoznamTeleport; t; t = t->next) {
         if (!t->obrazok) continue;
         pridajImage(&zoznamImage, t->obrazok, t->x, t->y, t->w, t->h, 0, 0, t->w, t->h, 0, 1);
     }
 }
 
-int koliziaBulanecTeleport(Bulanec* player, int dx, int dy) {
+int koliziaBulanecTeleport(Pole* pole, Bulanec* player, int dx, int dy) {
     if (!player) return 0;
     int bx = player->x - 15 + dx, by = player->y - 15 + dy;
-    Teleport* t = zoznamTeleport;
+    Teleport* t = pole->zoznamTeleport;
     while (t && !koliziaObdlznikov(bx, by, 30, 30, t->x, t->y, t->w, t->h))
         t = t->next;
     if (!t) return 0;
     // A lone teleport leads nowhere: it stands in the way like a wall.
-    if (pocetTeleportov() < 2) return 1;
+    if (pocetTeleportov(pole) < 2) return 1;
 
     // The exit side follows the facing; a player who faces nowhere yet goes the way of the step.
     int smer = player->smer;
@@ -106,7 +104,7 @@ int koliziaBulanecTeleport(Bulanec* player, int dx, int dy) {
         else
             return 1;
     }
-    Teleport* d = vyberCiel(t);
+    Teleport* d = vyberCiel(pole, t);
     int staryX = player->x, staryY = player->y;
     switch (smer) {
     case 8:
@@ -126,7 +124,7 @@ int koliziaBulanecTeleport(Bulanec* player, int dx, int dy) {
         player->y = d->y + d->h / 2;
         break;
     }
-    if (koliziaBulancov(player, 0, 0)) {
+    if (koliziaBulancov(pole, player, 0, 0)) {
         player->x = staryX;
         player->y = staryY;
     } else {
@@ -139,16 +137,16 @@ int koliziaBulanecTeleport(Bulanec* player, int dx, int dy) {
     return 1;
 }
 
-int koliziaStrelaTeleport() {
+int koliziaStrelaTeleport(Pole* pole) {
     // With fewer than two teleports there is nowhere to go: projectiles pass unchanged.
-    if (pocetTeleportov() < 2) return 0;
+    if (pocetTeleportov(pole) < 2) return 0;
     static const int vystupy[4] = {8, 6, 4, 2};
-    for (Teleport* t = zoznamTeleport; t; t = t->next) {
-        for (Strela* s = zoznamStrel; s; s = s->next) {
+    for (Teleport* t = pole->zoznamTeleport; t; t = t->next) {
+        for (Strela* s = pole->zoznamStrel; s; s = s->next) {
             if (s->mimo != 0 || !koliziaObdlznikov(s->x, s->y, s->w, s->h, t->x, t->y, t->w, t->h)) continue;
-            Teleport* d = vyberCiel(t);
-            int vystup = vystupy[rand() % 4];
-            presunStrelu(s, negujSmer(s->smer), vystup, d->x, d->y, d->w, d->h);
+            Teleport* d = vyberCiel(pole, t);
+            int vystup = vystupy[nahodne(&pole->nahoda, 4)];
+            presunStrelu(pole, s, negujSmer(s->smer), vystup, d->x, d->y, d->w, d->h);
         }
     }
     return 0;

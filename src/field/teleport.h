@@ -1,5 +1,6 @@
 // Teleports: carry players and projectiles to another teleport of the level.
 #pragma once
+#include "pole.h"
 #include <SDL/SDL.h>
 
 struct Bulanec;
@@ -10,21 +11,19 @@ struct Teleport {
     Teleport* next;
 };
 
-extern Teleport* zoznamTeleport;
-
 // --- init / quit
-void initTeleport();
-void quitTeleport(Teleport** list);
+void initTeleport(Pole* pole);
+void quitTeleport(Pole* pole);
 
 // --- kresli
-void kresliTeleport(Teleport** list);
+void kresliTeleport(Pole* pole);
 
 // --- pridaj
-Teleport* pridajTeleport(Teleport** list, int x, int y, int w, int h, const char* path);
+Teleport* pridajTeleport(Pole* pole, int x, int y, int w, int h, const char* path);
 
 // --- kolizia: a lone teleport blocks players like a wall and lets projectiles pass unchanged
-int koliziaBulanecTeleport(Bulanec* player, int dx, int dy);
-int koliziaStrelaTeleport();
+int koliziaBulanecTeleport(Pole* pole, Bulanec* player, int dx, int dy);
+int koliziaStrelaTeleport(Pole* pole);
 
 // --- get
-Teleport* vyberTeleport(); // one at random, null for an empty list
+Teleport* vyberTeleport(Pole* pole); // one at random, null for an empty list

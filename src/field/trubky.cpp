@@ -10,27 +10,24 @@
 #include <cstdio>
 #include <cstdlib>
 
-Trubka* zoznamTrubka = nullptr;
-
-void initTrubka() {
-    quitTrubka(&zoznamTrubka);
+void initTrubka(Pole* pole) {
+    quitTrubka(pole);
 }
 
-void quitTrubka(Trubka** list) {
-    if (!list) return;
-    Trubka* t = *list;
+void quitTrubka(Pole* pole) {
+    if (!pole) return;
+    Trubka* t = pole->zoznamTrubka;
     while (t) {
         Trubka* next = t->next;
         if (t->obrazok) SDL_FreeSurface(t->obrazok);
         free(t);
         t = next;
     }
-    *list = nullptr;
+    pole->zoznamTrubka = nullptr;
 }
 
-Trubka* pridajTrubka(Trubka** list, int x, int y, int w, int h, int smer, int id, int ciel,
-                     const char* path) {
-    if (!list) return nullptr;
+Trubka* pridajTrubka(Pole* pole, int x, int y, int w, int h, int smer, int id, int ciel, const char* path) {
+    if (!pole) return nullptr;
     Trubka* t = static_cast<Trubka*>(calloc(1, sizeof(Trubka)));
     if (!t) {
         fprintf(stderr, "trubka: malo pamate\n");
@@ -44,29 +41,29 @@ Trubka* pridajTrubka(Trubka** list, int x, int y, int w, int h, int smer, int id
     t->id = id;
     t->ciel = ciel;
     t->obrazok = path ? obrazokZapasu(path, 1) : nullptr;
-    t->next = *list;
-    *list = t;
+    t->next = pole->zoznamTrubka;
+    pole->zoznamTrubka = t;
     return t;
 }
 
-Trubka* vyberTrubku(int id) {
-    for (Trubka* t = zoznamTrubka; t; t = t->next)
+Trubka* vyberTrubku(Pole* pole, int id) {
+    for (Trubka* t = pole->zoznamTrubka; t; t = t->next)
         if (t->id == id) return t;
     return nullptr;
 }
 
-void kresliTrubka(Trubka** list) {
-    if (!list) return;
-    for (Trubka* t = *list; t; t = t->next) {
+void kresliTrubka(Pole* pole) {
+    if (!pole) return;
+    for (Trubka* t = pole->zoznamTrubka; t; t = t->next) {
         if (!t->obrazok) continue;
         pridajImage(&zoznamImage, t->obrazok, t->x, t->y, t->w, t->h, 0, 0, t->w, t->h, 1, 0);
     }
 }
 
-int koliziaBulanecTrubka(Bulanec* player, int dx, int dy) {
+int koliziaBulanecTrubka(Pole* pole, Bulanec* player, int dx, int dy) {
     if (!player || player->bonus == BONUS_DUCH) return 0;
     int bx = player->x - 15 + dx, by = player->y - 15 + dy;
-    for (Trubka* t = zoznamTrubka; t; t = t->next) {
+    for (Trubka* t = pole->zoznamTrubka; t; t = t->next) {
         if (t->x == -1) continue;
         if (koliziaObdlznikov(bx, by, 30, 30, t->x, t->y, t->w, t->h)) return 1;
     }
@@ -75,18 +72,18 @@ int koliziaBulanecTrubka(Bulanec* player, int dx, int dy) {
 
 // A shot that reaches a mouth from the front goes on from the target mouth; otherwise it hits the pipe.
 // True when it was a bomb-ball that bounced.
-static bool zasahTrubky(Strela* s, void* prekazka) {
+static bool zasahTrubky(Pole* pole, Strela* s, void* prekazka) {
     Trubka* p = static_cast<Trubka*>(prekazka);
     if (s->duch != 0) return false;
     if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, p->x, p->y, p->w, p->h)) return false;
     // A mouth leading to no pipe is closed: it acts like the back of a pipe.
-    Trubka* t = vyberTrubku(p->ciel);
-    if (t && presunStrelu(s, p->smer, t->smer, t->x, t->y, t->w, t->h)) return false;
-    return narazStrely(s);
+    Trubka* t = vyberTrubku(pole, p->ciel);
+    if (t && presunStrelu(pole, s, p->smer, t->smer, t->x, t->y, t->w, t->h)) return false;
+    return narazStrely(pole, s);
 }
 
-int koliziaStrelaTrubka() {
-    for (Trubka* p = zoznamTrubka; p; p = p->next)
-        prejdiStrely(zasahTrubky, p);
+int koliziaStrelaTrubka(Pole* pole) {
+    for (Trubka* p = pole->zoznamTrubka; p; p = p->next)
+        prejdiStrely(pole, zasahTrubky, p);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Pipes: carry shots from mouth to mouth, stop shots from the back, bounce bomb-balls.
 #pragma once
+#include "pole.h"
 #include <SDL/SDL.h>
 
 struct Bulanec;
@@ -13,21 +14,19 @@ struct Trubka {
     Trubka* next;
 };
 
-extern Trubka* zoznamTrubka;
-
 // --- init / quit
-void initTrubka();
-void quitTrubka(Trubka** list);
+void initTrubka(Pole* pole);
+void quitTrubka(Pole* pole);
 
 // --- kresli
-void kresliTrubka(Trubka** list);
+void kresliTrubka(Pole* pole);
 
 // --- pridaj
-Trubka* pridajTrubka(Trubka** list, int x, int y, int w, int h, int smer, int id, int ciel, const char* path);
+Trubka* pridajTrubka(Pole* pole, int x, int y, int w, int h, int smer, int id, int ciel, const char* path);
 
 // --- kolizia: a mouth whose ciel names no pipe acts as the back of a pipe
-int koliziaBulanecTrubka(Bulanec* player, int dx, int dy);
-int koliziaStrelaTrubka();
+int koliziaBulanecTrubka(Pole* pole, Bulanec* player, int dx, int dy);
+int koliziaStrelaTrubka(Pole* pole);
 
 // --- get
-Trubka* vyberTrubku(int id);
+Trubka* vyberTrubku(Pole* pole, int id);

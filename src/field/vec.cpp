@@ -12,21 +12,19 @@
 
 SDL_Surface* veciSurface[16] = {};
 
-Vec* zoznamVeci = nullptr;
-
-void initVec() {
+void initVec(Pole* pole) {
     // Normally empty here; a level loaded twice must not leak its items.
-    quitVec(&zoznamVeci);
+    quitVec(pole);
 }
 
-void quitVec(Vec** list) {
-    Vec* v = *list;
+void quitVec(Pole* pole) {
+    Vec* v = pole->zoznamVeci;
     while (v) {
         Vec* next = v->next;
         free(v);
         v = next;
     }
-    *list = nullptr;
+    pole->zoznamVeci = nullptr;
 }
 
 // Size, frames and lifetime of an item of code `typ`.
@@ -43,7 +41,7 @@ static void rozmeryVeci(int typ, int* w, int* h, int* snimok, int* zivot) {
         *w = 100, *h = 100, *snimok = 10, *zivot = -1;
 }
 
-Vec* pridajVec(Vec** list, int x, int y, int typ, Bulanec* autor) {
+Vec* pridajVec(Pole* pole, int x, int y, int typ, Bulanec* autor) {
     if (typ < 0 || typ >= POCET_KODOV) return nullptr;
     Vec* v = (Vec*)calloc(1, sizeof(Vec));
     if (!v) return nullptr;
@@ -54,19 +52,39 @@ Vec* pridajVec(Vec** list, int x, int y, int typ, Bulanec* autor) {
     v->obrazok = veciSurface[typ];
     rozmeryVeci(typ, &v->w, &v->h, &v->pocetSnimok, &v->zivot);
     if (typ == VEC_VYBUCH || typ == VEC_MAX_VYBUCH) prehrajZvuk(ZVUK_MINA);
-    v->next = *list;
-    *list = v;
+    v->next = pole->zoznamVeci;
+    pole->zoznamVeci = v;
     return v;
 }
 
-// Takes item v (after prev, or the head) out of the list and repaints where it stood.
-static void zmazVec(Vec** list, Vec* prev, Vec* v) {
+// Takes item v (after prev, or the head) out of the game and repaints where it stood: inside the tick
+// only marked for the sweep (false), otherwise unlinked and freed at once (true).
+static bool zmazVec(Pole* pole, Vec* prev, Vec* v) {
     pridajPrekresli(&zoznamPrekresli, v->x - 10, v->y - 10, v->w + 10, v->h + 10);
+    if (odkladaZametanie(pole)) {
+        v->mimo = 1;
+        pole->pocetOznacenych++;
+        return false;
+    }
     if (prev)
         prev->next = v->next;
     else
-        *list = v->next;
+        pole->zoznamVeci = v->next;
     free(v);
+    return true;
+}
+
+void zametVeci(Pole* pole) {
+    Vec** pp = &pole->zoznamVeci;
+    while (*pp) {
+        Vec* v = *pp;
+        if (v->mimo) {
+            *pp = v->next;
+            free(v);
+        } else {
+            pp = &v->next;
+        }
+    }
 }
 
 static bool jeVybuch(int typ) {
@@ -74,25 +92,25 @@ static bool jeVybuch(int typ) {
 }
 
 // The death rule belongs to the match, which hands it over when it starts.
-static void (*smrtVybuchom)(Bulanec* obet, Bulanec* autor) = nullptr;
+static void (*smrtVybuchom)(Pole* pole, Bulanec* obet, Bulanec* autor) = nullptr;
 
-void nastavSmrtVybuchom(void (*f)(Bulanec* obet, Bulanec* autor)) {
+void nastavSmrtVybuchom(void (*f)(Pole* pole, Bulanec* obet, Bulanec* autor)) {
     smrtVybuchom = f;
 }
 
 // An explosion reaches a living player: his place is repainted and the match's rule kills him.
-static void zabiVybuchom(Vec* v, Bulanec* p) {
+static void zabiVybuchom(Pole* pole, Vec* v, Bulanec* p) {
     pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 30);
-    if (smrtVybuchom) smrtVybuchom(p, v->autor);
+    if (smrtVybuchom) smrtVybuchom(pole, p, v->autor);
 }
 
-void zobrazZbran(Vec** list, Bulanec* p) {
+void zobrazZbran(Pole* pole, Bulanec* p) {
     if (!p || p->mrtvy != 0) return;
     Vec* prev = nullptr;
-    Vec* v = *list;
+    Vec* v = pole->zoznamVeci;
     while (v) {
         Vec* next = v->next;
-        if (!koliziaObdlznikov(v->x, v->y, v->w, v->h, p->x - 15, p->y - 15, 30, 30)) {
+        if (v->mimo || !koliziaObdlznikov(v->x, v->y, v->w, v->h, p->x - 15, p->y - 15, 30, 30)) {
             prev = v;
             v = next;
             continue;
@@ -112,43 +130,44 @@ void zobrazZbran(Vec** list, Bulanec* p) {
                 v->vybuchTyp = VEC_VYBUCH;
             }
         } else if (jeVybuch(v->typ)) {
-            if (p->mrtvy == 0) zabiVybuchom(v, p);
+            if (p->mrtvy == 0) zabiVybuchom(pole, v, p);
         } else {
             p->bonus = v->typ;
             p->casBonus = 500;
             prehrajZvuk(ZVUK_BONUS);
             vzata = true;
         }
-        if (vzata) {
-            zmazVec(list, prev, v);
-        } else {
-            prev = v;
-        }
+        if (!vzata || !zmazVec(pole, prev, v)) prev = v;
         v = next;
     }
 }
 
-int koliziaStrelaVec() {
-    for (Vec* v = zoznamVeci; v; v = v->next) {
-        if (v->typ != ZBRAN_MINA) continue;
-        for (Strela* s = zoznamStrel; s && v->odpocet == 0; s = s->next) {
+int koliziaStrelaVec(Pole* pole) {
+    for (Vec* v = pole->zoznamVeci; v; v = v->next) {
+        if (v->typ != ZBRAN_MINA || v->mimo) continue;
+        for (Strela* s = pole->zoznamStrel; s && v->odpocet == 0; s = s->next) {
             if (s->mimo != 0 || s->duch || !koliziaObdlznikov(v->x, v->y, v->w, v->h, s->x, s->y, s->w, s->h))
                 continue;
             prehrajZvuk(ZVUK_MINA_AKTIVOVANA);
             v->odpocet = 1;
             v->vybuchTyp = VEC_MAX_VYBUCH;
-            zmazStrelu(s);
+            zmazStrelu(pole, s);
             break; // the mine is set off: one projectile is enough
         }
     }
     return 0;
 }
 
-void akciaVec(Vec** list) {
+void akciaVec(Pole* pole) {
     Vec* prev = nullptr;
-    Vec* v = *list;
+    Vec* v = pole->zoznamVeci;
     while (v) {
         Vec* next = v->next;
+        if (v->mimo) {
+            prev = v;
+            v = next;
+            continue;
+        }
         v->snimka++;
         if (v->zivot > 0) v->zivot--;
         if (v->snimka == 3 * v->pocetSnimok) {
@@ -167,17 +186,14 @@ void akciaVec(Vec** list) {
             v->zivot = -1;
             prehrajZvuk(ZVUK_MINA);
         }
-        if (v->zivot == 0) {
-            zmazVec(list, prev, v);
-        } else {
-            prev = v;
-        }
+        if (v->zivot != 0 || !zmazVec(pole, prev, v)) prev = v;
         v = next;
     }
 }
 
-void kresliVec(Vec** list) {
-    for (Vec* v = *list; v; v = v->next) {
+void kresliVec(Pole* pole) {
+    for (Vec* v = pole->zoznamVeci; v; v = v->next) {
+        if (v->mimo) continue;
         int vrstva = jeVybuch(v->typ) ? 2 : 1;
         pridajImage(&zoznamImage, v->obrazok, v->x, v->y, v->w, v->h, (v->snimka / 3) * v->w, 0, v->w, v->h,
                     vrstva, 1);

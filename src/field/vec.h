@@ -1,5 +1,6 @@
 // Items and mines on the field, and the shared weapon, item and bonus codes.
 #pragma once
+#include "pole.h"
 #include <SDL/SDL.h>
 
 struct Bulanec;
@@ -35,27 +36,28 @@ struct Vec {
     int odpocet;    // mine fuse: 0 untouched, then 1, 2, ... explodes at 10
     int vybuchTyp;  // 14 or 15 for a set-off mine
     Bulanec* autor; // who laid the mine, or null
+    int mimo;       // 1: gone (taken, burnt out), waiting for the field's sweep
     Vec* next;
 };
-
-extern Vec* zoznamVeci;
 
 // --- init / quit
 // Item pictures by item code, loaded by the match screen; entry 0 stays empty.
 extern SDL_Surface* veciSurface[16];
 
-void initVec();
-void quitVec(Vec** list);
+void initVec(Pole* pole);
+void quitVec(Pole* pole);
 
 // --- akcia / kresli
-void akciaVec(Vec** list);
-void kresliVec(Vec** list);
+void akciaVec(Pole* pole);
+void kresliVec(Pole* pole);
 
 // --- pridaj
-Vec* pridajVec(Vec** list, int x, int y, int typ, Bulanec* autor); // null for a code outside 0..15
+Vec* pridajVec(Pole* pole, int x, int y, int typ, Bulanec* autor); // null for a code outside 0..15
 
 // --- kolizia
-void zobrazZbran(Vec** list, Bulanec* player); // contact pass of one player
+void zobrazZbran(Pole* pole, Bulanec* player); // contact pass of one player
 // What an explosion does to a living player it reaches (the match's death rule).
-void nastavSmrtVybuchom(void (*f)(Bulanec* obet, Bulanec* autor));
-int koliziaStrelaVec();
+void nastavSmrtVybuchom(void (*f)(Pole* pole, Bulanec* obet, Bulanec* autor));
+int koliziaStrelaVec(Pole* pole);
+// The field's sweep (zametPole) of the items: unlinks and frees the marked ones.
+void zametVeci(Pole* pole);

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-Bulanec** armadaBulancov = nullptr;
-
 Bulanec* newBulanec(int x, int y, int id) {
     Bulanec* b = (Bulanec*)calloc(1, sizeof(Bulanec));
     if (!b) return nullptr;
@@ -25,9 +23,9 @@ void destroyBulanec(Bulanec* player) {
     free(player);
 }
 
-int koliziaBulancov(Bulanec* p, int dx, int dy) {
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
-        Bulanec* o = armadaBulancov[i];
+int koliziaBulancov(Pole* pole, Bulanec* p, int dx, int dy) {
+    for (int i = 0; pole->armadaBulancov && pole->armadaBulancov[i]; i++) {
+        Bulanec* o = pole->armadaBulancov[i];
         if (o == p) continue;
         if (koliziaObdlznikov(p->x - 15 + dx, p->y - 15 + dy, 30, 30, o->x - 15, o->y - 15, 30, 30)) return 1;
     }

@@ -1,9 +1,10 @@
 // The player's record, which the field's objects move, carry and hit, and the players of the match.
 #pragma once
+#include "pole.h"
 #include <stdint.h>
 
 struct Bulanec {
-    int32_t id;   // index in armadaBulancov; the player's number on the wire
+    int32_t id;   // index in the players of the field (pole.h); the player's number on the wire
     int32_t x, y; // centre of the 30x30 collision box
     int32_t smer; // 2 down, 4 left, 6 right, 8 up; 0 = not drawn
     int32_t naboje[8];
@@ -22,10 +23,9 @@ struct Bulanec {
 };
 
 // Players of the running match, null-terminated, indexed by id; null when no match runs.
-extern Bulanec** armadaBulancov;
 
 // A player with the pistol's 5 shots, facing right, named "no_name"; null when out of memory.
 Bulanec* newBulanec(int x, int y, int id);
 void destroyBulanec(Bulanec* player);
 // 1 when the player's box moved by dx, dy overlaps another player's.
-int koliziaBulancov(Bulanec* player, int dx, int dy);
+int koliziaBulancov(Pole* pole, Bulanec* player, int dx, int dy);

@@ -19,50 +19,50 @@ static void vyberZbran(Bulanec* p) {
     if (p->naboje[ZBRAN_BROKOVNICA] > 0) p->zbran = ZBRAN_BROKOVNICA;
 }
 
-static void vystrel(Bulanec* p) {
-    if (koliziaVsetko(p, 0, 0)) return;
+static void vystrel(Zapas* zapas, Bulanec* p) {
+    if (koliziaVsetko(zapas, p, 0, 0)) return;
     vyberZbran(p);
-    strielbaBulanec(p);
+    strielbaBulanec(zapas, p);
 }
 
-void initAI() {
-    if (!armadaBulancov) return;
-    for (int i = 0; armadaBulancov[i]; i++) {
-        Bulanec* p = armadaBulancov[i];
+void initAI(Zapas* zapas) {
+    if (!zapas->pole.armadaBulancov) return;
+    for (int i = 0; zapas->pole.armadaBulancov[i]; i++) {
+        Bulanec* p = zapas->pole.armadaBulancov[i];
         if (p->ai != 1) continue;
         resetBulanca(p, false);
         p->smer = 0; // not drawn until its first turn
         p->x = -1;   // ignored by the free-space search while it is being placed
         p->y = -1;
-        volnyPriestor(&p->x, &p->y, 30, 30);
+        volnyPriestor(zapas, &p->x, &p->y, 30, 30);
         p->x += 15;
         p->y += 15;
     }
 }
 
-int koliziaVsetko(Bulanec* player, int dx, int dy) {
-    return jeZablokovany(player, dx, dy, BLOK_AI);
+int koliziaVsetko(Zapas* zapas, Bulanec* player, int dx, int dy) {
+    return jeZablokovany(&zapas->pole, player, dx, dy, BLOK_AI);
 }
 
-void chodNadostrel(Bulanec* player, int x, int y, int w, int h) {
+void chodNadostrel(Zapas* zapas, Bulanec* player, int x, int y, int w, int h) {
     if (!player) return;
     if (x < player->x && player->x < x + w) {
         if (player->y > y + h)
             player->smer = 8;
         else if (player->y < y)
             player->smer = 2;
-        vystrel(player);
+        vystrel(zapas, player);
     }
     if (y < player->y && player->y < y + h) {
         if (player->x > x + w)
             player->smer = 4;
         else if (player->x < x)
             player->smer = 6;
-        vystrel(player);
+        vystrel(zapas, player);
     }
 }
 
-void chodNa(Bulanec* player, int x, int y, int w, int h) {
+void chodNa(Zapas* zapas, Bulanec* player, int x, int y, int w, int h) {
     if (!player) return;
     int dx = 0, dy = 0;
     if (player->x < x)
@@ -76,10 +76,10 @@ void chodNa(Bulanec* player, int x, int y, int w, int h) {
     if (dx && dy) dx = 0; // close the vertical distance first
 
     // The fall-back directions (down, right) are taken without a test: the opponent walks into walls.
-    if (koliziaVsetko(player, dx, 0)) {
+    if (koliziaVsetko(zapas, player, dx, 0)) {
         dx = 0;
         if (dy == 0) dy = KROK;
-    } else if (koliziaVsetko(player, 0, dy)) {
+    } else if (koliziaVsetko(zapas, player, 0, dy)) {
         dy = 0;
         if (dx == 0) dx = KROK;
     }
@@ -95,26 +95,28 @@ void chodNa(Bulanec* player, int x, int y, int w, int h) {
     pohybBulanec(player, smer);
 }
 
-void zabiPomanca(Bulanec* player, int walk) {
-    if (!player || !armadaBulancov) return;
-    for (int i = 0; armadaBulancov[i]; i++) {
-        Bulanec* q = armadaBulancov[i];
+void zabiPomanca(Zapas* zapas, Bulanec* player, int walk) {
+    if (!player || !zapas->pole.armadaBulancov) return;
+    for (int i = 0; zapas->pole.armadaBulancov[i]; i++) {
+        Bulanec* q = zapas->pole.armadaBulancov[i];
         if (q->ai != 0 || q->mrtvy != 0) continue;
-        chodNadostrel(player, q->x, q->y, 30, 30);
+        chodNadostrel(zapas, player, q->x, q->y, 30, 30);
         if (walk == 1) {
-            chodNa(player, q->x, q->y, 30, 30);
-            chodNadostrel(player, q->x, q->y, 30, 30);
+            chodNa(zapas, player, q->x, q->y, 30, 30);
+            chodNadostrel(zapas, player, q->x, q->y, 30, 30);
             return;
         }
     }
 }
 
-void akciaAI(Bulanec* player) {
+void akciaAI(Zapas* zapas, Bulanec* player) {
     if (!player || player->mrtvy != 0) return;
-    zabiPomanca(player, 0);
-    Vec* v = zoznamVeci;
+    zabiPomanca(zapas, player, 0);
+    Vec* v = zapas->pole.zoznamVeci;
+    while (v && v->mimo) // taken earlier in this tick
+        v = v->next;
     if (v && v->typ != ZBRAN_MINA)
-        chodNa(player, v->x, v->y, v->w, v->h);
+        chodNa(zapas, player, v->x, v->y, v->w, v->h);
     else
-        zabiPomanca(player, 1);
+        zabiPomanca(zapas, player, 1);
 }

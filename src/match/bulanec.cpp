@@ -27,9 +27,9 @@ static SDL_Surface* g_kriz = nullptr;
 static const int CAS_SMRTI = 30; // the death counter's value at which the player comes back
 
 // An explosion reaches a living player: he is drawn once more where he stood, then dies by the one rule.
-static void zabityVybuchom(Bulanec* obet, Bulanec* autor) {
-    kresliBulanec(obet);
-    zabiBulanca(obet, autor, SMRT_VYBUCHOM);
+static void zabityVybuchom(Pole* pole, Bulanec* obet, Bulanec* autor) {
+    kresliBulanec(zapasPola(pole), obet);
+    zabiBulanca(pole, obet, autor, SMRT_VYBUCHOM);
 }
 
 void initBulanec() {
@@ -57,20 +57,20 @@ void quitBulanec() {
     g_kriz = nullptr;
 }
 
-Bulanec* getbulanec(int id) {
-    if (!armadaBulancov) {
+Bulanec* getbulanec(Pole* pole, int id) {
+    if (!pole->armadaBulancov) {
         fprintf(stderr, "ziadny zaznam o pomankoch nie je\n");
         return nullptr;
     }
-    for (int i = 0; armadaBulancov[i]; i++)
-        if (armadaBulancov[i]->id == id) return armadaBulancov[i];
+    for (int i = 0; pole->armadaBulancov[i]; i++)
+        if (pole->armadaBulancov[i]->id == id) return pole->armadaBulancov[i];
     fprintf(stderr, "pomanec s id %d nenajdeny!\n", id);
     return nullptr;
 }
 
-int getPocetBulancov() {
+int getPocetBulancov(Pole* pole) {
     int n = 0;
-    while (armadaBulancov && armadaBulancov[n])
+    while (pole->armadaBulancov && pole->armadaBulancov[n])
         n++;
     return n;
 }
@@ -93,7 +93,7 @@ static int jeSiet() {
     return getNastaveniaSieteStav() != 0;
 }
 
-typedef int (*Prekazka_f)(Bulanec*, int, int);
+typedef int (*Prekazka_f)(Pole*, Bulanec*, int, int);
 static const int MAX_PREKAZOK = 6;
 // One row per caller, tried in this order until one blocks.
 static const Prekazka_f PORADIE[][MAX_PREKAZOK] = {
@@ -109,10 +109,10 @@ static const Prekazka_f PORADIE[][MAX_PREKAZOK] = {
      koliziaBulanecTrubka, koliziaBulanecRobot},
 };
 
-int jeZablokovany(Bulanec* p, int dx, int dy, SkuskaBlokovania skuska) {
+int jeZablokovany(Pole* pole, Bulanec* p, int dx, int dy, SkuskaBlokovania skuska) {
     if (!p || skuska < BLOK_KROK || skuska > BLOK_AI) return 0;
     for (Prekazka_f f : PORADIE[skuska])
-        if (f && f(p, dx, dy)) return 1;
+        if (f && f(pole, p, dx, dy)) return 1;
     return 0;
 }
 
@@ -126,25 +126,27 @@ void resetBulanca(Bulanec* p, bool naboje) {
 }
 
 // Moves the player to the centre of a free 30x30 square; he does not count as an obstacle meanwhile.
-static void premiestni(Bulanec* p) {
+static void premiestni(Zapas* zapas, Bulanec* p) {
     p->x = -1;
     p->y = -1;
     int x = 0, y = 0;
-    volnyPriestor(&x, &y, 30, 30);
+    volnyPriestor(zapas, &x, &y, 30, 30);
     p->x = x + 15;
     p->y = y + 15;
 }
 
-void akciaBulanec(Bulanec* p) {
+void akciaBulanec(Zapas* zapas, Bulanec* p) {
+    Pole* pole = &zapas->pole;
     if (!p) return;
-    zobrazZbran(&zoznamVeci, p);
+    zobrazZbran(pole, p);
     if (p->casTeleport > 0) p->casTeleport--;
     if (p->casStrelby > 0) p->casStrelby--;
     if (p->casPrehodenia > 0) p->casPrehodenia--;
     if (p->casBonus > 0) p->casBonus--;
     if (p->casBonus == 0 && p->bonus != 0) {
         p->bonus = 0;
-        if (jeZablokovany(p, 0, 0, BLOK_STOJI)) p->bonus = BONUS_DUCH; // stuck ghost until he stands free
+        if (jeZablokovany(pole, p, 0, 0, BLOK_STOJI))
+            p->bonus = BONUS_DUCH; // stuck ghost until he stands free
     }
     bool prazdny = p->naboje[0] == 0 && p->naboje[2] == 0 && p->naboje[3] == 0 && p->naboje[4] == 0 &&
                    p->naboje[5] == 0 && p->naboje[6] == 0;
@@ -156,39 +158,39 @@ void akciaBulanec(Bulanec* p) {
             prehrajZvuk(ZVUK_NABYJA_SA);
         }
     }
-    if (p->mrtvy > 0 && (!jeSiet() || p->id == getPomKtorehoOvladam())) p->mrtvy++;
+    if (p->mrtvy > 0 && (!jeSiet() || p->id == getPomKtorehoOvladam(zapas))) p->mrtvy++;
     if (p->mrtvy >= CAS_SMRTI) {
-        zvysKolo();
+        zvysKolo(zapas);
         resetBulanca(p, true);
         pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 40);
         oznamPrekresli(p->x - 15, p->y - 15, 30, 40);
-        premiestni(p);
-        pridajZbran();
+        premiestni(zapas, p);
+        pridajZbran(zapas);
         oznamPohyb(p);
     }
 }
 
 // The opponent of a local game: player 1 for player 0 and player 0 for player 1.
-static Bulanec* supernik(Bulanec* obet) {
-    if (!armadaBulancov || !armadaBulancov[0] || !armadaBulancov[1]) return nullptr;
-    if (obet == armadaBulancov[0]) return armadaBulancov[1];
-    if (obet == armadaBulancov[1]) return armadaBulancov[0];
+static Bulanec* supernik(Pole* pole, Bulanec* obet) {
+    if (!pole->armadaBulancov || !pole->armadaBulancov[0] || !pole->armadaBulancov[1]) return nullptr;
+    if (obet == pole->armadaBulancov[0]) return pole->armadaBulancov[1];
+    if (obet == pole->armadaBulancov[1]) return pole->armadaBulancov[0];
     return nullptr;
 }
 
 // Robot shots carry the projectile module's anonymous author, who is no player of the match.
-static bool jeHrac(const Bulanec* b) {
-    for (Bulanec** a = armadaBulancov; a && *a; a++)
+static bool jeHrac(Pole* pole, const Bulanec* b) {
+    for (Bulanec** a = pole->armadaBulancov; a && *a; a++)
         if (*a == b) return true;
     return false;
 }
 
-void zabiBulanca(Bulanec* obet, Bulanec* vrah, SposobSmrti sposob) {
+void zabiBulanca(Pole* pole, Bulanec* obet, Bulanec* vrah, SposobSmrti sposob) {
     if (!obet) return;
-    if (vrah && !jeHrac(vrah)) vrah = nullptr; // a robot's shot
+    if (vrah && !jeHrac(pole, vrah)) vrah = nullptr; // a robot's shot
     int stav = getNastaveniaSieteStav();
     if (sposob != SMRT_OZNAMENA && stav == 0) {
-        if (Bulanec* o = supernik(obet)) o->score++; // whoever killed him
+        if (Bulanec* o = supernik(pole, obet)) o->score++; // whoever killed him
     } else if (sposob != SMRT_OZNAMENA) {
         bool bod = vrah && vrah != obet;
         if (bod) vrah->score++;
@@ -201,11 +203,12 @@ void zabiBulanca(Bulanec* obet, Bulanec* vrah, SposobSmrti sposob) {
     prehrajZvuk(ZVUK_SMRT);
 }
 
-int koliziaStrelaBulanec(Bulanec* p) {
+int koliziaStrelaBulanec(Zapas* zapas, Bulanec* p) {
+    Pole* pole = &zapas->pole;
     if (!p) return 0;
     int stav = getNastaveniaSieteStav();
-    if (stav != 0 && p->id != getPomKtorehoOvladam()) return 0; // each machine judges its own player
-    Strela* s = zoznamStrel;
+    if (stav != 0 && p->id != getPomKtorehoOvladam(zapas)) return 0; // each machine judges its own player
+    Strela* s = pole->zoznamStrel;
     while (s) {
         Strela* next = s->next;
         if (s->mimo != 0 || s->autor == p || s->cakanie != 0 ||
@@ -216,26 +219,26 @@ int koliziaStrelaBulanec(Bulanec* p) {
         if (p->bonus == BONUS_TELEPORT) {
             pridajPrekresli(&zoznamPrekresli, p->x - 55, p->y - 69, 110, 138);
             oznamPrekresli(p->x - 55, p->y - 69, 110, 138);
-            premiestni(p);
+            premiestni(zapas, p);
             oznamPohyb(p);
             s = next; // the projectile flies on
             continue;
         }
         if (p->mrtvy == 0 && p->casTeleport == 0) {
-            zabiBulanca(p, s->autor, SMRT_STRELOU);
+            zabiBulanca(pole, p, s->autor, SMRT_STRELOU);
             if (s->typ == ZBRAN_BOMBBALL) {
                 oznamVec(s->x - 10, s->y - 10, VEC_VYBUCH);
-                pridajVec(&zoznamVeci, s->x - 10, s->y - 10, VEC_VYBUCH, nullptr);
+                pridajVec(pole, s->x - 10, s->y - 10, VEC_VYBUCH, nullptr);
             }
         }
         if (stav != 0) oznamOdstranStrelu(s->id);
-        zmazStrelu(s);
+        zmazStrelu(pole, s);
         s = next;
     }
     return 0;
 }
 
-void kresliBulanec(Bulanec* p) {
+void kresliBulanec(Zapas* zapas, Bulanec* p) {
     if (!p || p->casTeleport > 0 || p->smer == 0) return;
     int gx, gy, gw, gh;
     getRozmeryGrafika(p, &gx, &gy, &gw, &gh);
@@ -262,7 +265,7 @@ void kresliBulanec(Bulanec* p) {
     default:
         break;
     }
-    if (p->bonus == BONUS_NEVYDITELNY && jeSiet() && p->id != getPomKtorehoOvladam()) {
+    if (p->bonus == BONUS_NEVYDITELNY && jeSiet() && p->id != getPomKtorehoOvladam(zapas)) {
         pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
         return;
     }

@@ -1,5 +1,6 @@
 // The player character: record, pictures, per-tick update, hits, movement and weapon switch.
 #pragma once
+#include "zapas.h"
 #include "zaznamBulanca.h"
 
 // --- init / quit
@@ -7,8 +8,8 @@ void initBulanec();
 void quitBulanec();
 
 // --- akcia / kresli
-void akciaBulanec(Bulanec* player);
-void kresliBulanec(Bulanec* player);
+void akciaBulanec(Zapas* zapas, Bulanec* player);
+void kresliBulanec(Zapas* zapas, Bulanec* player);
 void pohybBulanec(Bulanec* player, int smer);
 void prehodZbran(Bulanec* player);
 
@@ -18,7 +19,7 @@ void prehodZbran(Bulanec* player);
 enum SposobSmrti { SMRT_OZNAMENA, SMRT_STRELOU, SMRT_VYBUCHOM };
 // The one death rule: the point (to `vrah` in a network game, to the opponent in a local one), the
 // reports, the death sound and `mrtvy` 1. A peer's report scores nothing here: "score" comes on its own.
-void zabiBulanca(Bulanec* obet, Bulanec* vrah, SposobSmrti sposob);
+void zabiBulanca(Pole* pole, Bulanec* obet, Bulanec* vrah, SposobSmrti sposob);
 // Pistol in hand, facing right, alive, every timer and the bonus cleared; with `naboje` also the
 // ammunition back to the pistol's 5 shots (the computer opponent's preparation keeps what it has).
 void resetBulanca(Bulanec* player, bool naboje);
@@ -32,11 +33,11 @@ enum SkuskaBlokovania {
     BLOK_STOJI,    // a bonus ran out inside something: walls, animations, pipes, robots
     BLOK_AI        // a step of the computer opponent: players, walls, animations, teleports, pipes, robots
 };
-int jeZablokovany(Bulanec* player, int dx, int dy, SkuskaBlokovania skuska);
-int koliziaStrelaBulanec(Bulanec* player);
+int jeZablokovany(Pole* pole, Bulanec* player, int dx, int dy, SkuskaBlokovania skuska);
+int koliziaStrelaBulanec(Zapas* zapas, Bulanec* player);
 
 // --- get
-Bulanec* getbulanec(int id);
-int getPocetBulancov();
+Bulanec* getbulanec(Pole* pole, int id);
+int getPocetBulancov(Pole* pole);
 void getRozmery(Bulanec* player, int* x, int* y, int* w, int* h);
 void getRozmeryGrafika(Bulanec* player, int* x, int* y, int* w, int* h);

@@ -6,6 +6,7 @@
 #include "hraSa.h"
 #include "strela.h"
 #include "vec.h"
+#include "zapas.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -148,7 +149,7 @@ static void zapisHlavicku(std::vector<unsigned char>* v, const DemoHlavicka& h, 
     pisText(v, h.verziaHry, sizeof h.verziaHry - 1);
     pisText(v, h.level, 255);
     pis(v, h.hashLevelu, 8);
-    pis(v, h.seed, 4);
+    pis(v, h.seed, 8);
     pis(v, (uint64_t)h.cas, 8);
     pis(v, (uint64_t)h.siet, 1);
     int hracov = h.pocetHracov < 1 ? 1 : h.pocetHracov > DEMO_MAX_HRACOV ? DEMO_MAX_HRACOV : h.pocetHracov;
@@ -194,12 +195,13 @@ static bool citajHlavickuZ(Citac* c, DemoHlavicka* h, std::string* chyba) {
         return chybne(chyba, t);
     }
     uint32_t dlzka = (uint32_t)citaj(c, 4);
-    if (dlzka > c->n || dlzka > MAX_HLAVICKA || dlzka < c->pos) return chybne(chyba, "the demo's header is cut off or damaged");
+    if (dlzka > c->n || dlzka > MAX_HLAVICKA || dlzka < c->pos)
+        return chybne(chyba, "the demo's header is cut off or damaged");
     Citac hc = {c->d, dlzka, c->pos, false};
     citajText(&hc, h->verziaHry, sizeof h->verziaHry);
     citajText(&hc, h->level, sizeof h->level);
     h->hashLevelu = citaj(&hc, 8);
-    h->seed = (uint32_t)citaj(&hc, 4);
+    h->seed = citaj(&hc, 8);
     h->cas = (int64_t)citaj(&hc, 8);
     h->siet = (int)citaj(&hc, 1);
     h->pocetHracov = (int)citaj(&hc, 1);
@@ -399,10 +401,10 @@ static uint32_t zlozene(uint64_t h) {
     return (uint32_t)(h ^ (h >> 32));
 }
 
-static uint32_t digestHracov() {
+static uint32_t digestHracov(Bulanec* const* hraci) {
     uint64_t h = FNV_ZACIATOK;
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
-        const Bulanec* b = armadaBulancov[i];
+    for (int i = 0; hraci && hraci[i]; i++) {
+        const Bulanec* b = hraci[i];
         const int32_t cisla[] = {b->id,
                                  b->x,
                                  b->y,
@@ -425,9 +427,9 @@ static uint32_t digestHracov() {
     return zlozene(h);
 }
 
-static uint32_t digestVeci() {
+static uint32_t digestVeci(const Vec* zoznam) {
     uint64_t h = FNV_ZACIATOK;
-    for (const Vec* v = zoznamVeci; v; v = v->next) {
+    for (const Vec* v = zoznam; v; v = v->next) {
         const int32_t cisla[] = {
             v->x, v->y, v->w, v->h, v->typ, v->zivot, v->odpocet, v->vybuchTyp, v->autor ? v->autor->id : -1};
         for (int32_t x : cisla)
@@ -436,9 +438,9 @@ static uint32_t digestVeci() {
     return zlozene(h);
 }
 
-static uint32_t digestStriel() {
+static uint32_t digestStriel(const Strela* zoznam) {
     uint64_t h = FNV_ZACIATOK;
-    for (const Strela* s = zoznamStrel; s; s = s->next) {
+    for (const Strela* s = zoznam; s; s = s->next) {
         const int32_t cisla[] = {s->x,  s->y,       s->w,    s->h,    s->typ,  s->dx,
                                  s->dy, s->cakanie, s->duch, s->smer, s->mimo, s->autor ? s->autor->id : -1};
         for (int32_t x : cisla)
@@ -447,17 +449,17 @@ static uint32_t digestStriel() {
     return zlozene(h);
 }
 
-DemoDigest demoDigestZapasu(uint32_t tik) {
+DemoDigest demoDigestZapasu(const Zapas* z, uint32_t tik) {
     DemoDigest d;
     d.tik = tik;
     uint64_t h = FNV_ZACIATOK;
-    fnvInt(&h, getKolo());
-    fnvInt(&h, getPauza());
-    fnvInt(&h, getCasovacKoniec());
+    fnvInt(&h, z->kolo);
+    fnvInt(&h, z->pauza);
+    fnvInt(&h, z->casovacKoniec);
     d.cast[DIGEST_ZAPAS] = zlozene(h);
-    d.cast[DIGEST_HRACI] = digestHracov();
-    d.cast[DIGEST_VECI] = digestVeci();
-    d.cast[DIGEST_STRELY] = digestStriel();
+    d.cast[DIGEST_HRACI] = digestHracov(z->pole.armadaBulancov);
+    d.cast[DIGEST_VECI] = digestVeci(z->pole.zoznamVeci);
+    d.cast[DIGEST_STRELY] = digestStriel(z->pole.zoznamStrel);
     return d;
 }
 

@@ -23,7 +23,7 @@ struct DemoHlavicka {
     char verziaHry[32];
     char level[256];               // the level's file name in data/
     uint64_t hashLevelu;           // demoHashLevelu of its lines
-    uint32_t seed;                 // of the match's random numbers
+    uint64_t seed;                 // of the match's random numbers
     int64_t cas;                   // when the match began, seconds since 1970
     int siet;                      // 0 local, 1 server, 2 client
     int pocetHracov;               // 1..DEMO_MAX_HRACOV
@@ -87,8 +87,9 @@ bool demoDigestPoTiku(const Demo* d, DemoPrehravanie* p, DemoDigest* out);
 
 // --- digests
 uint64_t demoHashLevelu(char** lines);
-// The running match's state: the round and pause, the players, the items, the projectiles.
-DemoDigest demoDigestZapasu(uint32_t tik);
+// The match's state: the round and pause, the players, the items, the projectiles.
+struct Zapas;
+DemoDigest demoDigestZapasu(const Zapas* zapas, uint32_t tik);
 // -1 when equal, else the first part that differs.
 int demoRozdiel(const DemoDigest& a, const DemoDigest& b);
 const char* demoNazovCasti(int cast); // "match", "players", "items", "projectiles"

@@ -7,6 +7,7 @@
 #include "interface.h"
 #include "nastaveniaHodnoty.h"
 #include "w32func.h"
+#include "zapas.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,119 +23,87 @@
 
 static const char* const PRIPONA = ".pmdemo";
 
-// The recording of the running match.
-static bool nahravat = false; // the game switches it on; tests and fuzzers start many matches
-static bool nahrava = false;
-static DemoZapis zapis;
-static DemoHlavicka hlavicka;
-static uint32_t poslednyDigest = 0;
-static char poslednySubor[512] = "";
-static uint32_t dalsiSeed = 0;
-
-// The replay.
-static bool prehrava = false;
-static const Demo* demo = nullptr;
-static DemoPrehravanie kurzor;
-static std::vector<std::string> riadkyTiku;
-static int stavPrehravania = DEMO_BEZI;
-static DemoDigest rozdielDigest = {};
-static int rozdielCast = -1;
-static NastaveniaHodnoty nastaveniaPouzivatela;
-static void (*spracujRiadok)(const char* riadok) = nullptr;
-
-void demoNahravanie(int zapnute) {
-    nahravat = zapnute != 0;
+void demoNahravanie(Zapas* zapas, int zapnute) {
+    DemoZapasu& s = zapas->demo;
+    s.nahravat = zapnute != 0;
 }
 
-void demoNastavSeed(uint32_t seed) {
-    dalsiSeed = seed;
-}
-
-const char* demoPoslednySubor() {
-    return poslednySubor;
-}
-
-void nastavDemoRiadky(void (*f)(const char* riadok)) {
-    spracujRiadok = f;
+const char* demoPoslednySubor(const Zapas* zapas) {
+    const DemoZapasu& s = zapas->demo;
+    return s.poslednySubor;
 }
 
 // ---------------------------------------------------------------- the match's hooks
-
-static uint32_t novySeed() {
-    static uint32_t pocitadlo = 0;
-    uint64_t t = (uint64_t)time(nullptr) ^ ((uint64_t)SDL_GetTicks() << 20) ^ ((uint64_t)rand() << 7);
-    return (uint32_t)(t * 2654435761u) ^ (++pocitadlo * 40503u);
-}
 
 static const char* bezAdresara(const char* cesta) {
     const char* l = strrchr(cesta, '/');
     return l ? l + 1 : cesta;
 }
 
-void demoZaciatokZapasu(char** lines) {
-    if (prehrava) {
-        srand(demo->h.seed);
-        return;
-    }
-    nahrava = nahravat;
-    if (!nahrava) return;
-    uint32_t seed = dalsiSeed ? dalsiSeed : novySeed();
-    dalsiSeed = 0;
-    srand(seed);
-    demoZapisZacni(&zapis);
-    poslednyDigest = 0;
-    hlavicka = DemoHlavicka();
-    hlavicka.verziaFormatu = DEMO_VERZIA_FORMATU;
-    snprintf(hlavicka.verziaHry, sizeof hlavicka.verziaHry, "%s", POMANCI_HRA_VERZIA);
-    snprintf(hlavicka.level, sizeof hlavicka.level, "%s", bezAdresara(getMenoLevelu()));
-    hlavicka.hashLevelu = demoHashLevelu(lines);
-    hlavicka.seed = seed;
-    hlavicka.cas = (int64_t)time(nullptr);
-    hlavicka.siet = getNastaveniaSieteStav();
-    hlavicka.pocetKol = getLimitKol();
-    hlavicka.ai = getNastaveniaAI();
+uint64_t demoZaciatokZapasu(Zapas* zapas, char** lines, uint64_t seed) {
+    DemoZapasu& s = zapas->demo;
+    if (s.prehrava) return s.demo->h.seed;
+    s.nahrava = s.nahravat;
+    if (!s.nahrava) return seed;
+    demoZapisZacni(&s.zapis);
+    s.poslednyDigest = 0;
+    s.hlavicka = DemoHlavicka();
+    s.hlavicka.verziaFormatu = DEMO_VERZIA_FORMATU;
+    snprintf(s.hlavicka.verziaHry, sizeof s.hlavicka.verziaHry, "%s", POMANCI_HRA_VERZIA);
+    snprintf(s.hlavicka.level, sizeof s.hlavicka.level, "%s", bezAdresara(zapas->nazovLevelu));
+    s.hlavicka.hashLevelu = demoHashLevelu(lines);
+    s.hlavicka.seed = seed;
+    s.hlavicka.cas = (int64_t)time(nullptr);
+    s.hlavicka.siet = getNastaveniaSieteStav();
+    s.hlavicka.pocetKol = getLimitKol();
+    s.hlavicka.ai = getNastaveniaAI();
     for (int kod = 0; kod < 16; kod++)
-        if (getNastavenia(kod)) hlavicka.povolene |= 1u << kod;
+        if (getNastavenia(kod)) s.hlavicka.povolene |= 1u << kod;
+    return seed;
 }
 
-void demoVstupy(unsigned vstup[DEMO_SLOTOV]) {
-    if (prehrava) {
+void demoVstupy(Zapas* zapas, unsigned vstup[DEMO_SLOTOV]) {
+    DemoZapasu& s = zapas->demo;
+    if (s.prehrava) {
         for (int i = 0; i < DEMO_SLOTOV; i++)
-            vstup[i] = kurzor.vstup[i];
+            vstup[i] = s.kurzor.vstup[i];
         return;
     }
-    if (!nahrava) return;
+    if (!s.nahrava) return;
     for (int i = 0; i < DEMO_SLOTOV; i++)
-        demoZapisVstup(&zapis, i, vstup[i]);
+        demoZapisVstup(&s.zapis, i, vstup[i]);
 }
 
-void demoRiadok(const char* riadok) {
-    if (nahrava && !prehrava && riadok) demoZapisRiadok(&zapis, riadok);
+void demoRiadok(Zapas* zapas, const char* riadok) {
+    DemoZapasu& s = zapas->demo;
+    if (s.nahrava && !s.prehrava && riadok) demoZapisRiadok(&s.zapis, riadok);
 }
 
-static void porovnaj() {
+static void porovnaj(Zapas* zapas) {
+    DemoZapasu& s = zapas->demo;
     DemoDigest ulozeny;
-    while (demoDigestPoTiku(demo, &kurzor, &ulozeny)) {
-        DemoDigest moj = demoDigestZapasu(kurzor.tik);
+    while (demoDigestPoTiku(s.demo, &s.kurzor, &ulozeny)) {
+        DemoDigest moj = demoDigestZapasu(zapas, s.kurzor.tik);
         int cast = demoRozdiel(ulozeny, moj);
-        if (cast >= 0 && stavPrehravania == DEMO_BEZI) {
-            stavPrehravania = DEMO_ROZDIEL;
-            rozdielDigest = ulozeny;
-            rozdielCast = cast;
+        if (cast >= 0 && s.stavPrehravania == DEMO_BEZI) {
+            s.stavPrehravania = DEMO_ROZDIEL;
+            s.rozdielDigest = ulozeny;
+            s.rozdielCast = cast;
         }
     }
 }
 
-void demoPoTiku() {
-    if (prehrava) {
-        porovnaj();
+void demoPoTiku(Zapas* zapas) {
+    DemoZapasu& s = zapas->demo;
+    if (s.prehrava) {
+        porovnaj(zapas);
         return;
     }
-    if (!nahrava) return;
-    demoZapisTik(&zapis);
-    if (zapis.tik % DEMO_KAZDYCH_TIKOV == 0) {
-        demoZapisDigest(&zapis, demoDigestZapasu(zapis.tik));
-        poslednyDigest = zapis.tik;
+    if (!s.nahrava) return;
+    demoZapisTik(&s.zapis);
+    if (s.zapis.tik % DEMO_KAZDYCH_TIKOV == 0) {
+        demoZapisDigest(&s.zapis, demoDigestZapasu(zapas, s.zapis.tik));
+        s.poslednyDigest = s.zapis.tik;
     }
 }
 
@@ -174,7 +143,7 @@ static void odstranStare() {
 
 // "20261221-194803-01-level01-meadow.pmdemo": a second match within the same second gets 02, and the
 // names still sort as the matches began.
-static std::string menoSuboru(const std::string& adr) {
+static std::string menoSuboru(const DemoHlavicka& hlavicka, const std::string& adr) {
     time_t t = (time_t)hlavicka.cas;
     struct tm tm;
     localtime_r(&t, &tm);
@@ -195,32 +164,35 @@ static std::string menoSuboru(const std::string& adr) {
     return "";
 }
 
-void demoKoniecZapasu() {
-    if (prehrava || !nahrava) return;
-    nahrava = false;
-    if (zapis.tik == 0) return; // a match that never ran a tick
-    if (zapis.tik != poslednyDigest && armadaBulancov) demoZapisDigest(&zapis, demoDigestZapasu(zapis.tik));
-    hlavicka.pocetHracov = getPocetBulancov();
-    hlavicka.ja = getPomKtorehoOvladam();
-    hlavicka.mena.clear();
-    for (int i = 0; armadaBulancov && armadaBulancov[i] && i < DEMO_MAX_HRACOV; i++)
-        hlavicka.mena.push_back(armadaBulancov[i]->meno);
-    std::vector<unsigned char> subor = demoZapisSubor(hlavicka, &zapis);
-    zapis.data = std::vector<unsigned char>(); // a match's worth of memory back
+void demoKoniecZapasu(Zapas* zapas) {
+    DemoZapasu& s = zapas->demo;
+    if (s.prehrava || !s.nahrava) return;
+    s.nahrava = false;
+    if (s.zapis.tik == 0) return; // a match that never ran a tick
+    Bulanec** hraci = zapas->pole.armadaBulancov;
+    if (s.zapis.tik != s.poslednyDigest && hraci)
+        demoZapisDigest(&s.zapis, demoDigestZapasu(zapas, s.zapis.tik));
+    s.hlavicka.pocetHracov = getPocetBulancov(&zapas->pole);
+    s.hlavicka.ja = zapas->pomKtorehoOvladam;
+    s.hlavicka.mena.clear();
+    for (int i = 0; hraci && hraci[i] && i < DEMO_MAX_HRACOV; i++)
+        s.hlavicka.mena.push_back(hraci[i]->meno);
+    std::vector<unsigned char> subor = demoZapisSubor(s.hlavicka, &s.zapis);
+    s.zapis.data = std::vector<unsigned char>(); // a match's worth of memory back
     std::string adr = demoAdresar();
     if (adr.empty()) return;
     mkdir(adr.c_str(), 0700);
-    std::string cesta = menoSuboru(adr);
+    std::string cesta = menoSuboru(s.hlavicka, adr);
     if (cesta.empty()) return;
     if (!zapisSubor(cesta.c_str(), subor.data(), subor.size(), "demo: nemozem zapisat %s\n")) return;
-    snprintf(poslednySubor, sizeof poslednySubor, "%s", cesta.c_str());
+    snprintf(s.poslednySubor, sizeof s.poslednySubor, "%s", cesta.c_str());
     odstranStare();
 }
 
 // ---------------------------------------------------------------- replay
 
-static void nastavHodnotyDema(const DemoHlavicka& h) {
-    nastaveniaPouzivatela = nastaveniaHodnoty;
+static void nastavHodnotyDema(DemoZapasu& s, const DemoHlavicka& h) {
+    s.nastaveniaPouzivatela = nastaveniaHodnoty;
     for (int kod = 0; kod < 16; kod++)
         nastaveniaHodnoty.povolene[kod] = (h.povolene >> kod) & 1;
     nastaveniaHodnoty.pocetKol = h.pocetKol;
@@ -232,8 +204,9 @@ static void nastavHodnotyDema(const DemoHlavicka& h) {
     snprintf(nastaveniaHodnoty.menoVlavo, sizeof nastaveniaHodnoty.menoVlavo, "%s", lave);
 }
 
-int demoSpustiPrehravanie(const Demo* d, char** lines, std::string* chyba) {
-    if (prehrava) demoSkonciPrehravanie();
+int demoSpustiPrehravanie(Zapas* zapas, const Demo* d, char** lines, std::string* chyba) {
+    DemoZapasu& s = zapas->demo;
+    if (s.prehrava) demoSkonciPrehravanie(zapas);
     if (d->h.siet != 0) {
         if (chyba) *chyba = "network demos cannot be replayed by this version";
         return 0;
@@ -243,57 +216,60 @@ int demoSpustiPrehravanie(const Demo* d, char** lines, std::string* chyba) {
             *chyba = std::string("the level ") + d->h.level + " is not the one the demo was recorded on";
         return 0;
     }
-    demo = d;
-    prehrava = true;
-    stavPrehravania = DEMO_BEZI;
-    rozdielCast = -1;
-    riadkyTiku.clear();
-    demoPrehravanieZacni(d, &kurzor);
-    nastavHodnotyDema(d->h);
+    s.demo = d;
+    s.prehrava = true;
+    s.stavPrehravania = DEMO_BEZI;
+    s.rozdielCast = -1;
+    demoPrehravanieZacni(d, &s.kurzor);
+    nastavHodnotyDema(s, d->h);
     // As the level selection starts a local match.
     setNazovLevelu(d->h.level);
-    nacitajLevel(lines);
-    vytvorBulancov(d->h.pocetHracov < 2 ? 2 : d->h.pocetHracov, 0);
-    pridajZbran();
-    zapniVypniPauzu();
+    nacitajLevel(zapas, lines);
+    vytvorBulancov(zapas, d->h.pocetHracov < 2 ? 2 : d->h.pocetHracov, 0);
+    pridajZbran(zapas);
+    zapniVypniPauzu(zapas);
     return 1;
 }
 
-int demoKrok() {
-    if (!prehrava || stavPrehravania != DEMO_BEZI) return prehrava ? stavPrehravania : DEMO_SKONCIL;
-    if (!armadaBulancov) {
+int demoKrok(Zapas* zapas) {
+    DemoZapasu& s = zapas->demo;
+    if (!s.prehrava || s.stavPrehravania != DEMO_BEZI) return s.prehrava ? s.stavPrehravania : DEMO_SKONCIL;
+    if (!zapas->pole.armadaBulancov) {
         // The replayed match ended before the recorded one: the digests still to come were not met.
-        if (kurzor.tik >= demo->h.tikov) return stavPrehravania = DEMO_SKONCIL;
-        rozdielDigest.tik = kurzor.tik;
-        rozdielCast = DIGEST_ZAPAS;
-        return stavPrehravania = DEMO_ROZDIEL;
+        if (s.kurzor.tik >= s.demo->h.tikov) return s.stavPrehravania = DEMO_SKONCIL;
+        s.rozdielDigest.tik = s.kurzor.tik;
+        s.rozdielCast = DIGEST_ZAPAS;
+        return s.stavPrehravania = DEMO_ROZDIEL;
     }
-    riadkyTiku.clear();
-    if (!demoDalsiTik(demo, &kurzor, &riadkyTiku)) return stavPrehravania = DEMO_SKONCIL;
-    for (const std::string& r : riadkyTiku)
-        if (spracujRiadok) spracujRiadok(r.c_str());
-    akciaHraSa();
-    return stavPrehravania;
+    // A local match applies no lines (network demos are not replayed).
+    if (!demoDalsiTik(s.demo, &s.kurzor, nullptr)) return s.stavPrehravania = DEMO_SKONCIL;
+    akciaHraSa(zapas);
+    return s.stavPrehravania;
 }
 
-void demoSkonciPrehravanie() {
-    if (!prehrava) return;
-    uvolniZapas();
-    prehrava = false;
-    demo = nullptr;
-    nastaveniaHodnoty = nastaveniaPouzivatela;
+void demoSkonciPrehravanie(Zapas* zapas) {
+    DemoZapasu& s = zapas->demo;
+    if (!s.prehrava) return;
+    uvolniZapas(zapas);
+    s.prehrava = false;
+    s.demo = nullptr;
+    nastaveniaHodnoty = s.nastaveniaPouzivatela;
 }
 
-int demoPrehrava() {
-    return prehrava ? 1 : 0;
+int demoPrehrava(const Zapas* zapas) {
+    const DemoZapasu& s = zapas->demo;
+    return s.prehrava ? 1 : 0;
 }
-uint32_t demoTik() {
-    return prehrava ? kurzor.tik : 0;
+uint32_t demoTik(const Zapas* zapas) {
+    const DemoZapasu& s = zapas->demo;
+    return s.prehrava ? s.kurzor.tik : 0;
 }
-uint32_t demoTikov() {
-    return prehrava ? demo->h.tikov : 0;
+uint32_t demoTikov(const Zapas* zapas) {
+    const DemoZapasu& s = zapas->demo;
+    return s.prehrava ? s.demo->h.tikov : 0;
 }
-void demoRozdielPrehravania(uint32_t* tik, int* cast) {
-    if (tik) *tik = rozdielDigest.tik;
-    if (cast) *cast = rozdielCast;
+void demoRozdielPrehravania(const Zapas* zapas, uint32_t* tik, int* cast) {
+    const DemoZapasu& s = zapas->demo;
+    if (tik) *tik = s.rozdielDigest.tik;
+    if (cast) *cast = s.rozdielCast;
 }

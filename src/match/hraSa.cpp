@@ -33,18 +33,14 @@
 #include <cstdlib>
 #include <cstring>
 
-static int kolo = 0;
-static int pauza = 0;
-static int casPauza = 0;
-static int casovacKoniec = 0;
-static int pom_ktoreho_ovladam = 0;
-static SDL_Surface* g_bg = nullptr;
 static SDL_Surface* g_pauza = nullptr;
 
 static int limitKol = -1;           // -1: the settings or the network decide
 static char menoDalsieho[256] = ""; // name given for the next level load
-static char nazovLevelu[256] = "";  // the loaded level's name for messages, "" when not given
-static bool hlasilPlnePole = false; // the "no free place" message is printed once per level
+static struct {
+    bool pevne;
+    uint64_t semienko;
+} semienkoZapasov = {false, 0}; // setSemienkoZapasu
 
 static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
 static const int KONIEC_ZAPASU = 200;
@@ -87,64 +83,64 @@ void initHraSa() {
     g_pauza = loadImage(pauzy[jazyk >= 0 && jazyk < 6 ? jazyk : 0], 1);
 }
 
-void quitHraSa() {
+void quitHraSa(Zapas* zapas) {
     for (int i = 0; i < 16; i++) {
         if (veciSurface[i]) SDL_FreeSurface(veciSurface[i]);
         veciSurface[i] = nullptr;
     }
     if (g_pauza) SDL_FreeSurface(g_pauza);
     g_pauza = nullptr;
-    demoKoniecZapasu(); // a match cut short by the window's close keeps its demo
+    demoKoniecZapasu(zapas); // a match cut short by the window's close keeps its demo
     // The program may end in the middle of a match (the window closed): its background goes too.
-    if (g_bg) SDL_FreeSurface(g_bg);
-    g_bg = nullptr;
+    if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
+    zapas->pozadie = nullptr;
 }
 
 // --- rounds and pause
 
-void zvysKolo() {
-    kolo++;
-    oznamKolo(kolo);
+void zvysKolo(Zapas* zapas) {
+    zapas->kolo++;
+    oznamKolo(zapas->kolo);
 }
 
-void setKolo(int n) {
-    kolo = n;
+void setKolo(Zapas* zapas, int n) {
+    zapas->kolo = n;
 }
 
-void zapniVypniPauzu() {
-    pauza = !pauza;
-    casPauza = 10;
+void zapniVypniPauzu(Zapas* zapas) {
+    zapas->pauza = !zapas->pauza;
+    zapas->casPauza = 10;
     pridajPrekresli(&zoznamPrekresli, 185, 100, 270, 280);
 }
 
-int getPomKtorehoOvladam() {
-    return pom_ktoreho_ovladam;
+int getPomKtorehoOvladam(Zapas* zapas) {
+    return zapas->pomKtorehoOvladam;
 }
-int getKolo() {
-    return kolo;
+int getKolo(Zapas* zapas) {
+    return zapas->kolo;
 }
-int getPauza() {
-    return pauza;
+int getPauza(Zapas* zapas) {
+    return zapas->pauza;
 }
-int getCasovacKoniec() {
-    return casovacKoniec;
+int getCasovacKoniec(Zapas* zapas) {
+    return zapas->casovacKoniec;
 }
 void setLimitKol(int n) {
     limitKol = n;
-}
-
-const char* getMenoLevelu() {
-    return nazovLevelu;
 }
 
 void setNazovLevelu(const char* nazov) {
     snprintf(menoDalsieho, sizeof menoDalsieho, "%s", nazov ? nazov : "");
 }
 
+void setSemienkoZapasu(bool pevne, uint64_t semienko) {
+    semienkoZapasov = {pevne, semienko};
+}
+
 // "level NAME", or just "level" when the loader was not told the name.
-static const char* oznacenieLevelu() {
+static const char* oznacenieLevelu(Zapas* zapas) {
     static char text[300];
-    snprintf(text, sizeof text, "level%s%s", nazovLevelu[0] ? " " : "", nazovLevelu);
+    snprintf(text, sizeof text, "level%s%s", zapas->nazovLevelu[0] ? " " : "", zapas->nazovLevelu);
     return text;
 }
 
@@ -166,64 +162,63 @@ int getLimitKol() {
 
 // --- tick and frame
 
-void akciaHraSa() {
-    if (!armadaBulancov) return; // no match runs (it has just ended)
-    klavesnica();
-    if (!pauza) {
-        for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
-            if (armadaBulancov[i]->ai == 1) akciaAI(armadaBulancov[i]);
-            akciaBulanec(armadaBulancov[i]);
+void akciaHraSa(Zapas* zapas) {
+    if (!zapas->pole.armadaBulancov) return; // no match runs (it has just ended)
+    // Whatever goes during the tick is only marked: every walk skips it, and one sweep frees it.
+    zacniTah(&zapas->pole);
+    klavesnica(zapas);
+    if (!zapas->pauza) {
+        for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++) {
+            if (zapas->pole.armadaBulancov[i]->ai == 1) akciaAI(zapas, zapas->pole.armadaBulancov[i]);
+            akciaBulanec(zapas, zapas->pole.armadaBulancov[i]);
         }
         for (int krok = 0; krok < 2; krok++) {
-            // Projectiles removed in the step are only marked; every pass skips them and they are
-            // swept when the step ends.
-            zacniKrokStriel();
-            akciaStrela(&zoznamStrel);
-            if (casovacKoniec == 0) {
-                for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-                    koliziaStrelaBulanec(armadaBulancov[i]);
+            akciaStrela(&zapas->pole);
+            if (zapas->casovacKoniec == 0) {
+                for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
+                    koliziaStrelaBulanec(zapas, zapas->pole.armadaBulancov[i]);
             }
-            koliziaStrelaBombBall();
-            koliziaStrelaTrubka();
-            koliziaStrelaAnimacia();
-            koliziaStrelaRobot();
-            koliziaStrelaStena();
-            koliziaStrelaTeleport();
-            koliziaStrelaVec();
-            skonciKrokStriel();
+            koliziaStrelaBombBall(&zapas->pole);
+            koliziaStrelaTrubka(&zapas->pole);
+            koliziaStrelaAnimacia(&zapas->pole);
+            koliziaStrelaRobot(&zapas->pole);
+            koliziaStrelaStena(&zapas->pole);
+            koliziaStrelaTeleport(&zapas->pole);
+            koliziaStrelaVec(&zapas->pole);
         }
-        akciaAnimacia(&zoznamAnimacia);
-        akciaRobot(&zoznamRobot);
-        akciaVec(&zoznamVeci);
+        akciaAnimacia(&zapas->pole);
+        akciaRobot(&zapas->pole);
+        akciaVec(&zapas->pole);
     }
-    if (casPauza > 0) casPauza--;
-    if (pauza && jeSiet() && siet) siet->akciaChat();
-    if (kolo >= getLimitKol()) {
-        if (casovacKoniec == 0) {
+    skonciTah(&zapas->pole);
+    if (zapas->casPauza > 0) zapas->casPauza--;
+    if (zapas->pauza && jeSiet() && siet) siet->akciaChat();
+    if (zapas->kolo >= getLimitKol()) {
+        if (zapas->casovacKoniec == 0) {
             skonciHudbu();
             prehrajZvuk(ZVUK_OPENING);
         }
-        casovacKoniec++;
+        zapas->casovacKoniec++;
     }
-    if (jeSiet() && siet && siet->koniec()) casovacKoniec = KONIEC_ZAPASU;
-    demoPoTiku();
-    if (casovacKoniec >= KONIEC_ZAPASU) quitLevel();
+    if (jeSiet() && siet && siet->koniec()) zapas->casovacKoniec = KONIEC_ZAPASU;
+    demoPoTiku(zapas);
+    if (zapas->casovacKoniec >= KONIEC_ZAPASU) quitLevel(zapas);
 }
 
 // Recorded: only what changed since the last frame reaches the screen's pixels (shell/snimka).
-void kresliHraSa() {
+void kresliHraSa(Zapas* zapas) {
     zacniSnimku();
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-        kresliBulanec(armadaBulancov[i]);
-    kresliVec(&zoznamVeci);
-    kresliTeleport(&zoznamTeleport);
-    kresliTrubka(&zoznamTrubka);
-    kresliStrela(&zoznamStrel);
-    kresliPrekazka(&zoznamPrekazok);
-    kresliAnimacia(&zoznamAnimacia);
-    kresliRobot(&zoznamRobot);
+    for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
+        kresliBulanec(zapas, zapas->pole.armadaBulancov[i]);
+    kresliVec(&zapas->pole);
+    kresliTeleport(&zapas->pole);
+    kresliTrubka(&zapas->pole);
+    kresliStrela(&zapas->pole);
+    kresliPrekazka(&zapas->pole);
+    kresliAnimacia(&zapas->pole);
+    kresliRobot(&zapas->pole);
     zoznamImageShow(&zoznamImage);
-    if (pauza) {
+    if (zapas->pauza) {
         if (jeSiet()) {
             if (siet) siet->kresliChat();
         } else {
@@ -231,15 +226,15 @@ void kresliHraSa() {
         }
     }
     pridajPrekresli(&zoznamPrekresli, 211, 217, 219, 46);
-    if (armadaBulancov && armadaBulancov[0]) {
+    if (zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[0]) {
         if (jeSiet()) {
-            if (pom_ktoreho_ovladam >= 0 && pom_ktoreho_ovladam < getPocetBulancov())
-                kresliPanel(armadaBulancov[pom_ktoreho_ovladam], nullptr);
+            if (zapas->pomKtorehoOvladam >= 0 && zapas->pomKtorehoOvladam < getPocetBulancov(&zapas->pole))
+                kresliPanel(zapas->pole.armadaBulancov[zapas->pomKtorehoOvladam], nullptr);
         } else {
-            kresliPanel(armadaBulancov[0], armadaBulancov[1]);
+            kresliPanel(zapas->pole.armadaBulancov[0], zapas->pole.armadaBulancov[1]);
         }
     }
-    dokonciSnimku(g_bg);
+    dokonciSnimku(zapas->pozadie);
 }
 
 // --- keyboard
@@ -253,11 +248,11 @@ static unsigned citajKlavesyHraca(int prva) {
     return v;
 }
 
-static void klavesyHraca(Bulanec* p, unsigned v) {
+static void klavesyHraca(Zapas* zapas, Bulanec* p, unsigned v) {
     static const int smery[4] = {8, 6, 4, 2};
     for (int i = 0; i < 4; i++)
-        if (v & (1u << i)) klavesaAkcia(p, smery[i]);
-    if (v & DEMO_STRELA) klavesaAkcia(p, 0);
+        if (v & (1u << i)) klavesaAkcia(zapas, p, smery[i]);
+    if (v & DEMO_STRELA) klavesaAkcia(zapas, p, 0);
     if ((v & DEMO_PREHOD) && p->casPrehodenia == 0) {
         prehodZbran(p);
         p->casPrehodenia = 10;
@@ -265,33 +260,34 @@ static void klavesyHraca(Bulanec* p, unsigned v) {
 }
 
 // Inputs go through the demo: recorded as they are, or the demo's in their place in a replay.
-void klavesnica() {
+void klavesnica(Zapas* zapas) {
     int pocet = 0;
     Uint8* klavesy = SDL_GetKeyState(&pocet);
     unsigned vstup[DEMO_SLOTOV] = {citajKlavesyHraca(POM_RIGHT_MOVE_UP),
                                    jeSiet() ? 0u : citajKlavesyHraca(POM_LEFT_MOVE_UP)};
     if (klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) vstup[0] |= DEMO_VSTUP_PAUZA;
-    demoVstupy(vstup);
-    if (armadaBulancov) {
+    demoVstupy(zapas, vstup);
+    Bulanec** hraci = zapas->pole.armadaBulancov;
+    if (hraci) {
         if (jeSiet()) {
-            if (pom_ktoreho_ovladam >= 0 && pom_ktoreho_ovladam < getPocetBulancov())
-                klavesyHraca(armadaBulancov[pom_ktoreho_ovladam], vstup[0]);
-        } else if (armadaBulancov[0]) {
-            klavesyHraca(armadaBulancov[0], vstup[0]);
-            if (armadaBulancov[1]) klavesyHraca(armadaBulancov[1], vstup[1]);
+            if (zapas->pomKtorehoOvladam >= 0 && zapas->pomKtorehoOvladam < getPocetBulancov(&zapas->pole))
+                klavesyHraca(zapas, hraci[zapas->pomKtorehoOvladam], vstup[0]);
+        } else if (hraci[0]) {
+            klavesyHraca(zapas, hraci[0], vstup[0]);
+            if (hraci[1]) klavesyHraca(zapas, hraci[1], vstup[1]);
         }
     }
-    if (casPauza == 0 && (vstup[0] & DEMO_VSTUP_PAUZA)) {
-        zapniVypniPauzu();
-        oznamPauzu(pauza);
+    if (zapas->casPauza == 0 && (vstup[0] & DEMO_VSTUP_PAUZA)) {
+        zapniVypniPauzu(zapas);
+        oznamPauzu(zapas->pauza);
     }
 }
 
-void klavesaAkcia(Bulanec* p, int akcia) {
-    if (!p || pauza || p->mrtvy != 0 || p->casTeleport != 0) return;
+void klavesaAkcia(Zapas* zapas, Bulanec* p, int akcia) {
+    if (!p || zapas->pauza || p->mrtvy != 0 || p->casTeleport != 0) return;
     if (akcia == 0) {
         oznamStrelu(p);
-        strielbaBulanec(p);
+        strielbaBulanec(zapas, p);
         return;
     }
     if (akcia != p->smer) {
@@ -299,7 +295,7 @@ void klavesaAkcia(Bulanec* p, int akcia) {
         getRozmeryGrafika(p, &gx, &gy, &gw, &gh);
         int stary = p->smer;
         p->smer = akcia;
-        if (jeZablokovany(p, 0, 0, BLOK_OTOCENIE)) p->smer = stary;
+        if (jeZablokovany(&zapas->pole, p, 0, 0, BLOK_OTOCENIE)) p->smer = stary;
         oznamPohyb(p);
         pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
         return;
@@ -309,7 +305,7 @@ void klavesaAkcia(Bulanec* p, int akcia) {
     int krok = p->bonus == BONUS_RYCHLOST ? 8 : 4;
     dx *= krok;
     dy *= krok;
-    if (jeZablokovany(p, dx, dy, BLOK_KROK)) return;
+    if (jeZablokovany(&zapas->pole, p, dx, dy, BLOK_KROK)) return;
     pohybBulanec(p, akcia);
     oznamPohyb(p);
 }
@@ -337,34 +333,33 @@ static void cesta(char* out, size_t size, const char* predpona, const char* meno
 }
 
 // Creates the object of one read record.
-static void vytvorObjekt(const ZaznamLevelu& z) {
+static void vytvorObjekt(Zapas* zapas, const ZaznamLevelu& z) {
     const int* c = z.cisla;
     char path[300];
     cesta(path, sizeof path, z.druh == LEVEL_SETMUSIC ? "./music/" : "./image/", z.meno);
     switch (z.druh) {
     case LEVEL_SETPLOCHA:
-        if (g_bg) SDL_FreeSurface(g_bg);
-        g_bg = obrazokZapasu(path, 0);
+        if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
+        zapas->pozadie = obrazokZapasu(path, 0);
         break;
     case LEVEL_ADD:
-        pridajPrekazku(&zoznamPrekazok, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], path);
+        pridajPrekazku(&zapas->pole, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], path);
         break;
     case LEVEL_ANIMACIA:
     case LEVEL_ROBOT: {
         SDL_Surface* obr = obrazokZapasu(path, 0);
-        bool vzal = z.druh == LEVEL_ANIMACIA
-                        ? pridajAnimacia(&zoznamAnimacia, c[0], c[1], c[2], c[3], obr, c[4], c[5], c[6], c[7],
-                                         c[8], c[9], c[10]) != nullptr
-                        : pridajRobot(&zoznamRobot, c[0], c[1], c[2], c[3], obr, c[4], c[5], c[6], c[7], c[8],
-                                      c[9], c[10]) != nullptr;
+        bool vzal = z.druh == LEVEL_ANIMACIA ? pridajAnimacia(&zapas->pole, c[0], c[1], c[2], c[3], obr, c[4],
+                                                              c[5], c[6], c[7], c[8], c[9], c[10]) != nullptr
+                                             : pridajRobot(&zapas->pole, c[0], c[1], c[2], c[3], obr, c[4],
+                                                           c[5], c[6], c[7], c[8], c[9], c[10]) != nullptr;
         if (!vzal && obr) SDL_FreeSurface(obr); // nobody took this reference
         break;
     }
     case LEVEL_TELEPORT:
-        pridajTeleport(&zoznamTeleport, c[0], c[1], c[2], c[3], path);
+        pridajTeleport(&zapas->pole, c[0], c[1], c[2], c[3], path);
         break;
     case LEVEL_TRUBKA:
-        pridajTrubka(&zoznamTrubka, c[0], c[1], c[2], c[3], c[4], c[5], c[6], path);
+        pridajTrubka(&zapas->pole, c[0], c[1], c[2], c[3], c[4], c[5], c[6], path);
         break;
     case LEVEL_SETMUSIC:
         nacitajVlastnuHudbu(path);
@@ -373,108 +368,116 @@ static void vytvorObjekt(const ZaznamLevelu& z) {
 }
 
 // Reads the lines into objects, within the limits; stops early when the player quits the game.
-static void nacitajRiadky(char** lines) {
+static void nacitajRiadky(Zapas* zapas, char** lines) {
     int pocet[LEVEL_POCET_DRUHOV] = {0};
     bool pumpuj = getNastaveniaSieteStav() != 2; // a client loads on its network thread
     int i = 0;
     for (; lines && lines[i] && i < MAX_RIADKOV_LEVELU; i++) {
         if ((i & 255) == 255 && koniecPoziadany(pumpuj)) {
-            fprintf(stderr, "%s: nacitanie prerusene, hra konci\n", oznacenieLevelu());
+            fprintf(stderr, "%s: nacitanie prerusene, hra konci\n", oznacenieLevelu(zapas));
             return;
         }
         ZaznamLevelu z;
         int druh = citajRiadokLevelu(lines[i], &z);
         if (druh < 0) {
-            fprintf(stderr, "%s: riadok %d je zly, preskakujem ho\n", oznacenieLevelu(), i + 1);
+            if (z.meno[0] && !jeMenoSuboru(z.meno))
+                fprintf(stderr, "%s: riadok %d: %s nie je subor v adresari dat, preskakujem ho\n",
+                        oznacenieLevelu(zapas), i + 1, z.meno);
+            else
+                fprintf(stderr, "%s: riadok %d je zly, preskakujem ho\n", oznacenieLevelu(zapas), i + 1);
             continue;
         }
         if (druh == LEVEL_INY) continue;
         if (++pocet[druh] > MAX_OBJEKTOV[druh]) {
             if (pocet[druh] == MAX_OBJEKTOV[druh] + 1)
-                fprintf(stderr, "%s: viac ako %d riadkov %s, dalsie preskakujem\n", oznacenieLevelu(),
+                fprintf(stderr, "%s: viac ako %d riadkov %s, dalsie preskakujem\n", oznacenieLevelu(zapas),
                         MAX_OBJEKTOV[druh], nazovDruhuLevelu(druh));
             continue;
         }
-        vytvorObjekt(z);
+        vytvorObjekt(zapas, z);
     }
     if (lines && i == MAX_RIADKOV_LEVELU && lines[i])
-        fprintf(stderr, "%s: viac ako %d riadkov, zvysok preskakujem\n", oznacenieLevelu(),
+        fprintf(stderr, "%s: viac ako %d riadkov, zvysok preskakujem\n", oznacenieLevelu(zapas),
                 MAX_RIADKOV_LEVELU);
 }
 
-void nacitajLevel(char** lines) {
-    kolo = 0;
-    pauza = 0;
-    casPauza = 0;
-    casovacKoniec = 0;
-    hlasilPlnePole = false;
-    snprintf(nazovLevelu, sizeof nazovLevelu, "%s", menoDalsieho);
+void nacitajLevel(Zapas* zapas, char** lines) {
+    zapas->kolo = 0;
+    zapas->pauza = 0;
+    zapas->casPauza = 0;
+    zapas->casovacKoniec = 0;
+    zapas->hlasilPlnePole = false;
+    snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", menoDalsieho);
     menoDalsieho[0] = 0; // a name belongs to one load only
-    demoZaciatokZapasu(lines);
+    // The demo keeps the seed (a replay gives its own).
+    uint64_t semienko = semienkoZapasov.pevne ? semienkoZapasov.semienko : noveSemienko();
+    zasejZapas(zapas, demoZaciatokZapasu(zapas, lines, semienko));
     // A background left over from a level that was never ended must not leak or show through.
-    if (g_bg) SDL_FreeSurface(g_bg);
-    g_bg = nullptr;
+    if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
+    zapas->pozadie = nullptr;
     uvolniObrazkyZapasu();
     prekresliCeluSnimku(); // the pictures of the last frame are gone, new ones may take their addresses
-    initStrela();
-    initPrekazka();
-    initVec();
-    initAnimacia();
-    initRobot();
-    initTeleport();
-    initTrubka();
+    initStrela(&zapas->pole);
+    initPrekazka(&zapas->pole);
+    initVec(&zapas->pole);
+    initAnimacia(&zapas->pole);
+    initRobot(&zapas->pole);
+    initTeleport(&zapas->pole);
+    initTrubka(&zapas->pole);
     if (siet) siet->initChat();
-    nacitajRiadky(lines);
+    nacitajRiadky(zapas, lines);
     prehrajHudbu(HUDBA_VLASTNA);
 }
 
-void vytvorBulancov(int pocet, int id) {
-    if (armadaBulancov) odstranBulancov();
+void vytvorBulancov(Zapas* zapas, int pocet, int id) {
+    if (zapas->pole.armadaBulancov) odstranBulancov(zapas);
     if (pocet < 1) pocet = 1;
     if (pocet > 64) pocet = 64;
     int stav = getNastaveniaSieteStav();
-    armadaBulancov = (Bulanec**)calloc((size_t)pocet + 1, sizeof(Bulanec*));
-    if (!armadaBulancov) return;
+    zapas->pole.armadaBulancov = (Bulanec**)calloc((size_t)pocet + 1, sizeof(Bulanec*));
+    if (!zapas->pole.armadaBulancov) return;
     for (int i = 0; i < pocet; i++) {
         Bulanec* b = newBulanec(0, 0, i);
         if (!b) break;
-        armadaBulancov[i] = b;
+        zapas->pole.armadaBulancov[i] = b;
         if (stav != 2) {
             b->x = -1; // not yet placed: the free-space test ignores him
             b->y = -1;
             int x = 0, y = 0;
-            volnyPriestor(&x, &y, 30, 30);
+            volnyPriestor(zapas, &x, &y, 30, 30);
             b->x = x + 15;
             b->y = y + 15;
         }
     }
-    if (stav == 0 && getNastaveniaAI() && armadaBulancov[0] && armadaBulancov[1]) {
-        armadaBulancov[1]->ai = 1;
-        initAI();
+    if (stav == 0 && getNastaveniaAI() && zapas->pole.armadaBulancov[0] && zapas->pole.armadaBulancov[1]) {
+        zapas->pole.armadaBulancov[1]->ai = 1;
+        initAI(zapas);
     }
     char prave[256], lave[256];
     snprintf(prave, sizeof prave, "%s", "");
     snprintf(lave, sizeof lave, "%s", "");
     getMena(prave, lave);
     if (stav != 0) {
-        pom_ktoreho_ovladam = id;
-        Bulanec* ja = (id >= 0 && id < pocet) ? armadaBulancov[id] : nullptr;
+        zapas->pomKtorehoOvladam = id;
+        Bulanec* ja = (id >= 0 && id < pocet) ? zapas->pole.armadaBulancov[id] : nullptr;
         if (ja && prave[0]) snprintf(ja->meno, sizeof ja->meno, "%s", prave);
     } else {
-        pom_ktoreho_ovladam = 0;
-        if (armadaBulancov[0] && prave[0])
-            snprintf(armadaBulancov[0]->meno, sizeof armadaBulancov[0]->meno, "%s", prave);
-        if (armadaBulancov[0] && armadaBulancov[1] && lave[0])
-            snprintf(armadaBulancov[1]->meno, sizeof armadaBulancov[1]->meno, "%s", lave);
+        zapas->pomKtorehoOvladam = 0;
+        if (zapas->pole.armadaBulancov[0] && prave[0])
+            snprintf(zapas->pole.armadaBulancov[0]->meno, sizeof zapas->pole.armadaBulancov[0]->meno, "%s",
+                     prave);
+        if (zapas->pole.armadaBulancov[0] && zapas->pole.armadaBulancov[1] && lave[0])
+            snprintf(zapas->pole.armadaBulancov[1]->meno, sizeof zapas->pole.armadaBulancov[1]->meno, "%s",
+                     lave);
     }
 }
 
-void odstranBulancov() {
-    if (!armadaBulancov) return;
-    for (int i = 0; armadaBulancov[i]; i++)
-        destroyBulanec(armadaBulancov[i]);
-    free(armadaBulancov);
-    armadaBulancov = nullptr;
+void odstranBulancov(Zapas* zapas) {
+    if (!zapas->pole.armadaBulancov) return;
+    for (int i = 0; zapas->pole.armadaBulancov[i]; i++)
+        destroyBulanec(zapas->pole.armadaBulancov[i]);
+    free(zapas->pole.armadaBulancov);
+    zapas->pole.armadaBulancov = nullptr;
 }
 
 static void (*koniecZapasu)(int ako) = nullptr;
@@ -483,28 +486,28 @@ void nastavKoniecZapasu(void (*f)(int ako)) {
     koniecZapasu = f;
 }
 
-void quitLevel() {
+void quitLevel(Zapas* zapas) {
     // 0 a local match, 1 a network one, 2 a network one left while the server still waited for clients.
     int ako = !jeSiet() ? 0 : siet && siet->zacal() ? 1 : 2;
     if (ako && siet) siet->rozpoj(0);
     // The program's top chooses what follows, while the players and their scores still exist.
     if (koniecZapasu) koniecZapasu(ako);
-    uvolniZapas();
+    uvolniZapas(zapas);
 }
 
-void uvolniZapas() {
-    demoKoniecZapasu();
-    odstranBulancov();
-    quitStrela(&zoznamStrel);
-    quitPrekazka(&zoznamPrekazok);
-    quitVec(&zoznamVeci);
-    quitAnimacia(&zoznamAnimacia);
-    quitRobot(&zoznamRobot);
-    quitTeleport(&zoznamTeleport);
-    quitTrubka(&zoznamTrubka);
+void uvolniZapas(Zapas* zapas) {
+    demoKoniecZapasu(zapas);
+    odstranBulancov(zapas);
+    quitStrela(&zapas->pole);
+    quitPrekazka(&zapas->pole);
+    quitVec(&zapas->pole);
+    quitAnimacia(&zapas->pole);
+    quitRobot(&zapas->pole);
+    quitTeleport(&zapas->pole);
+    quitTrubka(&zapas->pole);
     if (siet) siet->quitChat();
-    if (g_bg) SDL_FreeSurface(g_bg);
-    g_bg = nullptr;
+    if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
+    zapas->pozadie = nullptr;
     uvolniVlastnuHudbu();
     uvolniObrazkyZapasu();
 }
@@ -524,31 +527,31 @@ static int maNejakeNaboje(const Bulanec* p) {
     return 0;
 }
 
-void strielbaBulanec(Bulanec* p) {
-    if (!p || jeZaseknutyDuch(p) || casovacKoniec != 0 || p->casStrelby != 0) return;
+void strielbaBulanec(Zapas* zapas, Bulanec* p) {
+    if (!p || jeZaseknutyDuch(p) || zapas->casovacKoniec != 0 || p->casStrelby != 0) return;
     if (p->zbran < 0 || p->zbran > 7 || p->naboje[p->zbran] <= 0) return;
     if (p->zbran == ZBRAN_BOMBA) {
-        pridajMinu(p);
+        pridajMinu(zapas, p);
     } else {
         if (p->bonus == BONUS_4X) {
             int smer = p->smer;
-            vypniZvukvPriStrielani();
+            vypniZvukvPriStrielani(&zapas->pole);
             static const int smery[3] = {8, 6, 4};
             for (int s : smery) {
                 p->smer = s;
-                pridajStrela(&zoznamStrel, p, p->zbran);
+                pridajStrela(&zapas->pole, p, p->zbran);
             }
-            zapniZvukvPriStrielani();
+            zapniZvukvPriStrielani(&zapas->pole);
             p->smer = 2;
-            pridajStrela(&zoznamStrel, p, p->zbran);
+            pridajStrela(&zapas->pole, p, p->zbran);
             p->smer = smer;
         } else {
-            pridajStrela(&zoznamStrel, p, p->zbran);
+            pridajStrela(&zapas->pole, p, p->zbran);
         }
         if (p->bonus != BONUS_NABOJE) p->naboje[p->zbran]--;
     }
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-        koliziaStrelaBulanec(armadaBulancov[i]);
+    for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
+        koliziaStrelaBulanec(zapas, zapas->pole.armadaBulancov[i]);
     p->casStrelby = p->zbran == ZBRAN_BROKOVNICA ? 40 : 10;
     if (p->naboje[p->zbran] <= 0) prehodZbran(p);
     if (!maNejakeNaboje(p)) {
@@ -557,7 +560,7 @@ void strielbaBulanec(Bulanec* p) {
     }
 }
 
-void pridajMinu(Bulanec* p) {
+void pridajMinu(Zapas* zapas, Bulanec* p) {
     if (!p) return;
     int mx = p->x, my = p->y;
     switch (p->smer) {
@@ -579,8 +582,8 @@ void pridajMinu(Bulanec* p) {
     int x = p->x, y = p->y;
     p->x = -1;
     p->y = -1;
-    if (isVolnyPriestor(mx, my, 15, 11)) {
-        pridajVec(&zoznamVeci, mx, my, ZBRAN_MINA, p);
+    if (isVolnyPriestor(zapas, mx, my, 15, 11)) {
+        pridajVec(&zapas->pole, mx, my, ZBRAN_MINA, p);
         pridajPrekresli(&zoznamPrekresli, mx - 10, my - 10, 35, 31);
         p->naboje[ZBRAN_BOMBA]--;
     }
@@ -590,9 +593,9 @@ void pridajMinu(Bulanec* p) {
 
 // Draws codes from `od` to `od` + 5 until one is switched on; 0 when none is (bounded: the settings
 // getters could disagree with each other).
-static int vyberKod(int od) {
+static int vyberKod(Zapas* zapas, int od) {
     for (int pokus = 0; pokus < 1000; pokus++) {
-        int kod = od + rand() % 6;
+        int kod = od + nahodne(&zapas->pole.nahoda, 6);
         if (getNastavenia(kod)) return kod;
     }
     for (int kod = od; kod < od + 6; kod++)
@@ -600,45 +603,46 @@ static int vyberKod(int od) {
     return ZBRAN_PISTOL;
 }
 
-void pridajZbran() {
+void pridajZbran(Zapas* zapas) {
     int stav = getNastaveniaSieteStav();
     if (stav == 2) return; // a client's items come only from the server
     int x = 0, y = 0;
-    volnyPriestor(&x, &y, 50, 50);
+    volnyPriestor(zapas, &x, &y, 50, 50);
     int zbrane = isPovolenaNejakaZbran();
     int bonusy = isPovolenyNejakyBonus();
     int kod = ZBRAN_PISTOL;
     if (zbrane && bonusy)
-        kod = rand() % 5 == 0 ? vyberKod(BONUS_RYCHLOST) : vyberKod(ZBRAN_PISTOL_DUAL);
+        kod = nahodne(&zapas->pole.nahoda, 5) == 0 ? vyberKod(zapas, BONUS_RYCHLOST)
+                                                   : vyberKod(zapas, ZBRAN_PISTOL_DUAL);
     else if (zbrane)
-        kod = vyberKod(ZBRAN_PISTOL_DUAL);
+        kod = vyberKod(zapas, ZBRAN_PISTOL_DUAL);
     else if (bonusy)
-        kod = vyberKod(BONUS_RYCHLOST);
+        kod = vyberKod(zapas, BONUS_RYCHLOST);
     if (stav == 1) oznamVec(x, y, kod);
-    pridajVec(&zoznamVeci, x, y, kod, nullptr);
+    pridajVec(&zapas->pole, x, y, kod, nullptr);
 }
 
-int isVolnyPriestor(int x, int y, int w, int h) {
+int isVolnyPriestor(Zapas* zapas, int x, int y, int w, int h) {
     x -= 10;
     y -= 10;
     w += 20;
     h += 20;
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++) {
-        Bulanec* b = armadaBulancov[i];
+    for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++) {
+        Bulanec* b = zapas->pole.armadaBulancov[i];
         if (b->x == -1) continue;
         if (koliziaObdlznikov(x, y, w, h, b->x - 15, b->y - 15, 30, 30)) return 0;
     }
-    for (Prekazka* p = zoznamPrekazok; p; p = p->next)
+    for (Prekazka* p = zapas->pole.zoznamPrekazok; p; p = p->next)
         if (koliziaObdlznikov(x, y, w, h, p->x, p->y, p->w, p->h)) return 0;
-    for (Vec* v = zoznamVeci; v; v = v->next)
-        if (koliziaObdlznikov(x, y, w, h, v->x, v->y, v->w, v->h)) return 0;
-    for (Animacia* a = zoznamAnimacia; a; a = a->next)
-        if (koliziaObdlznikov(x, y, w, h, a->x, a->y, a->w, a->h)) return 0;
-    for (Robot* r = zoznamRobot; r; r = r->next)
+    for (Vec* v = zapas->pole.zoznamVeci; v; v = v->next)
+        if (!v->mimo && koliziaObdlznikov(x, y, w, h, v->x, v->y, v->w, v->h)) return 0;
+    for (Animacia* a = zapas->pole.zoznamAnimacia; a; a = a->next)
+        if (!a->mimo && koliziaObdlznikov(x, y, w, h, a->x, a->y, a->w, a->h)) return 0;
+    for (Robot* r = zapas->pole.zoznamRobot; r; r = r->next)
         if (koliziaObdlznikov(x, y, w, h, r->x, r->y, r->w, r->h)) return 0;
-    for (Teleport* t = zoznamTeleport; t; t = t->next)
+    for (Teleport* t = zapas->pole.zoznamTeleport; t; t = t->next)
         if (koliziaObdlznikov(x, y, w, h, t->x, t->y, t->w, t->h)) return 0;
-    for (Trubka* t = zoznamTrubka; t; t = t->next)
+    for (Trubka* t = zapas->pole.zoznamTrubka; t; t = t->next)
         if (koliziaObdlznikov(x, y, w, h, t->x, t->y, t->w, t->h)) return 0;
     return 1;
 }
@@ -651,23 +655,24 @@ template <typename T> static long dlzka(const T* z) {
     return n;
 }
 
-static long pocetPrekazok() {
+static long pocetPrekazok(Zapas* zapas) {
     long n = 1;
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+    for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
         n++;
-    return n + dlzka(zoznamPrekazok) + dlzka(zoznamVeci) + dlzka(zoznamAnimacia) + dlzka(zoznamRobot) +
-           dlzka(zoznamTeleport) + dlzka(zoznamTrubka);
+    return n + dlzka(zapas->pole.zoznamPrekazok) + dlzka(zapas->pole.zoznamVeci) +
+           dlzka(zapas->pole.zoznamAnimacia) + dlzka(zapas->pole.zoznamRobot) +
+           dlzka(zapas->pole.zoznamTeleport) + dlzka(zapas->pole.zoznamTrubka);
 }
 
-void volnyPriestor(int* x, int* y, int w, int h) {
+void volnyPriestor(Zapas* zapas, int* x, int* y, int w, int h) {
     int rozsahX = 640 - w, rozsahY = 430 - h;
     int nx = 0, ny = 0;
-    long objektov = pocetPrekazok();
+    long objektov = pocetPrekazok(zapas);
     long pokusov = std::min<long>(POKUSOV_NAHODNE, std::max<long>(1000, (long)(ROZPOCET_TESTOV / objektov)));
     for (long pokus = 0; pokus < pokusov; pokus++) {
-        nx = rozsahX > 0 ? rand() % rozsahX : 0;
-        ny = rozsahY > 0 ? rand() % rozsahY : 0;
-        if (isVolnyPriestor(nx, ny, w, h)) {
+        nx = nahodne(&zapas->pole.nahoda, rozsahX);
+        ny = nahodne(&zapas->pole.nahoda, rozsahY);
+        if (isVolnyPriestor(zapas, nx, ny, w, h)) {
             *x = nx;
             *y = ny;
             return;
@@ -679,15 +684,15 @@ void volnyPriestor(int* x, int* y, int w, int h) {
         krok++;
     for (int gy = 0; gy < rozsahY; gy += krok)
         for (int gx = 0; gx < rozsahX; gx += krok)
-            if (isVolnyPriestor(gx, gy, w, h)) {
+            if (isVolnyPriestor(zapas, gx, gy, w, h)) {
                 *x = gx;
                 *y = gy;
                 return;
             }
-    if (!hlasilPlnePole) {
+    if (!zapas->hlasilPlnePole) {
         fprintf(stderr, "%s: ziadne volne miesto %dx%d na ploche, beriem posledne nahodne\n",
-                oznacenieLevelu(), w, h);
-        hlasilPlnePole = true;
+                oznacenieLevelu(zapas), w, h);
+        zapas->hlasilPlnePole = true;
     }
     *x = nx;
     *y = ny;

@@ -1,5 +1,6 @@
 // The match screen: its tick and frame, rounds and pause, the keyboard, levels, shooting and spawning.
 #pragma once
+#include "zapas.h"
 #include "geometria.h"
 
 #include <SDL/SDL.h>
@@ -8,19 +9,19 @@ struct Bulanec;
 
 // --- init / quit
 void initHraSa();
-void quitHraSa();
+void quitHraSa(Zapas* zapas);
 
 // --- akcia / kresli
-void akciaHraSa();
-void kresliHraSa();
-void klavesnica();
-void klavesaAkcia(Bulanec* player, int akcia); // akcia: direction 2, 4, 6, 8 or 0 = fire
+void akciaHraSa(Zapas* zapas);
+void kresliHraSa(Zapas* zapas);
+void klavesnica(Zapas* zapas);
+void klavesaAkcia(Zapas* zapas, Bulanec* player, int akcia); // akcia: direction 2, 4, 6, 8 or 0 = fire
 
 // --- level start and end
-void nacitajLevel(char** lines);
-void vytvorBulancov(int pocet, int id);
-void odstranBulancov();
-void quitLevel(); // ends the match: reports it (nastavKoniecZapasu), then frees it
+void nacitajLevel(Zapas* zapas, char** lines);
+void vytvorBulancov(Zapas* zapas, int pocet, int id);
+void odstranBulancov(Zapas* zapas);
+void quitLevel(Zapas* zapas); // ends the match: reports it (nastavKoniecZapasu), then frees it
 void nastavKoniecZapasu(
     void (*f)(int ako)); // told when a match ends: 0 local, 1 network, 2 left while waiting
 // What a network match asks of the network play, and the chat its pause shows. The network fills it
@@ -37,30 +38,32 @@ struct SietZapasu {
 };
 void nastavSietZapasu(const SietZapasu* siet);
 // Frees what a match holds (players, field lists, chat, background, own music) and stays on the screen.
-void uvolniZapas();
+void uvolniZapas(Zapas* zapas);
 // Names the next level that nacitajLevel loads in its messages about bad lines and a full field
 // (for that one load; without it the messages just say "level").
 void setNazovLevelu(const char* nazov);
-const char* getMenoLevelu(); // the loaded level's name as given, "" when none was
-int getLimitKol();           // the rounds the running match plays
+// With `pevne`, every later level load seeds its match with `semienko` (tests, a replay); without, each
+// match draws a fresh seed.
+void setSemienkoZapasu(bool pevne, uint64_t semienko);
+int getLimitKol(); // the rounds the running match plays
 
 // --- shooting and spawning
-void strielbaBulanec(Bulanec* player);
-void pridajMinu(Bulanec* player);
-void pridajZbran();
-int isVolnyPriestor(int x, int y, int w, int h);
-void volnyPriestor(int* x, int* y, int w, int h);
+void strielbaBulanec(Zapas* zapas, Bulanec* player);
+void pridajMinu(Zapas* zapas, Bulanec* player);
+void pridajZbran(Zapas* zapas);
+int isVolnyPriestor(Zapas* zapas, int x, int y, int w, int h);
+void volnyPriestor(Zapas* zapas, int* x, int* y, int w, int h);
 
 // --- rounds and pause
-void zvysKolo();
-void setKolo(int n);
-void zapniVypniPauzu();
+void zvysKolo(Zapas* zapas);
+void setKolo(Zapas* zapas, int n);
+void zapniVypniPauzu(Zapas* zapas);
 // Fixes the round limit (tests, a developer's quick start); -1, the default, takes it from the settings
 // or, in a network game, from the network.
 void setLimitKol(int n);
 
 // --- get
-int getPomKtorehoOvladam();
-int getKolo();
-int getPauza();
-int getCasovacKoniec();
+int getPomKtorehoOvladam(Zapas* zapas);
+int getKolo(Zapas* zapas);
+int getPauza(Zapas* zapas);
+int getCasovacKoniec(Zapas* zapas);

@@ -1,5 +1,6 @@
 // Walls: a collision rectangle and a separate picture rectangle; x of -1 is decoration only.
 #pragma once
+#include "pole.h"
 #include <SDL/SDL.h>
 #include <stdint.h>
 
@@ -14,19 +15,17 @@ struct Prekazka {
     Prekazka* next;
 };
 
-extern Prekazka* zoznamPrekazok;
-
 // --- init / quit
-void initPrekazka();
-void quitPrekazka(Prekazka** list);
+void initPrekazka(Pole* pole);
+void quitPrekazka(Pole* pole);
 
 // --- kresli
-void kresliPrekazka(Prekazka** list);
+void kresliPrekazka(Pole* pole);
 
 // --- pridaj
-Prekazka* pridajPrekazku(Prekazka** list, int x, int y, int w, int h, int grafikaX, int grafikaY,
-                         int grafikaW, int grafikaH, int vrstva, const char* path);
+Prekazka* pridajPrekazku(Pole* pole, int x, int y, int w, int h, int grafikaX, int grafikaY, int grafikaW,
+                         int grafikaH, int vrstva, const char* path);
 
 // --- kolizia
-int koliziaBulanecStena(Bulanec* player, int dx, int dy);
-int koliziaStrelaStena();
+int koliziaBulanecStena(Pole* pole, Bulanec* player, int dx, int dy);
+int koliziaStrelaStena(Pole* pole);

@@ -26,41 +26,45 @@ struct RiadokDema {
     SDL_Surface* obr[4]; // rendered once per visit: a Cyrillic text costs tens of microseconds
 };
 
-static std::vector<RiadokDema> riadky;
-static Button* cudlikSpat = nullptr;
-static SDL_Surface* nadpisy[5] = {};
-static int podMysou = -1;
-static char textyRiadkov[RIADKOV][512];
+// The screen's state: what the list shows, its pictures and the mouse on it.
+static struct {
+    std::vector<RiadokDema> riadky;
+    Button* cudlikSpat = nullptr;
+    SDL_Surface* nadpisy[5] = {};
+    int podMysou = -1;
+    int stlacenyRiadok = -2; // -2: no press is held
+    char textyRiadkov[RIADKOV][512];
+} obr;
 
 static const SDL_Color BIELA = {255, 255, 255, 0};
 static const SDL_Color SIVA = {150, 150, 150, 0};
 static const SDL_Color ZLTA = {255, 214, 92, 0};
 
 static void uvolniRiadky() {
-    for (RiadokDema& r : riadky)
+    for (RiadokDema& r : obr.riadky)
         for (SDL_Surface*& s : r.obr) {
             if (s) SDL_FreeSurface(s);
             s = nullptr;
         }
-    riadky.clear();
+    obr.riadky.clear();
 }
 
 static void uvolniNadpisy() {
-    for (SDL_Surface*& s : nadpisy) {
+    for (SDL_Surface*& s : obr.nadpisy) {
         if (s) SDL_FreeSurface(s);
         s = nullptr;
     }
 }
 
 void initDema() {
-    cudlikSpat = newButton(258, 440, Text(TEXT_SIET_SPAT));
+    obr.cudlikSpat = newButton(258, 440, Text(TEXT_SIET_SPAT));
 }
 
 void quitDema() {
     uvolniRiadky();
     uvolniNadpisy();
-    destroyButton(cudlikSpat);
-    cudlikSpat = nullptr;
+    destroyButton(obr.cudlikSpat);
+    obr.cudlikSpat = nullptr;
 }
 
 static std::string dlzka(uint32_t tikov) {
@@ -105,35 +109,35 @@ void nacitajDema() {
     uvolniRiadky();
     std::string adr = demoAdresar();
     for (const std::string& meno : demoZoznam()) {
-        if ((int)riadky.size() >= RIADKOV) break;
-        riadky.push_back(novyRiadok(adr, meno));
+        if ((int)obr.riadky.size() >= RIADKOV) break;
+        obr.riadky.push_back(novyRiadok(adr, meno));
     }
-    for (int i = 0; i < (int)riadky.size(); i++) {
-        RiadokDema& r = riadky[i];
+    for (int i = 0; i < (int)obr.riadky.size(); i++) {
+        RiadokDema& r = obr.riadky[i];
         for (int k = 0; k < 4; k++) {
             std::string& text = r.stlpce[k];
             if (!text.empty()) platneUtf8(&text[0]); // a name or a file name from a foreign file
             r.obr[k] =
                 r.stlpce[k].empty() ? nullptr : renderText(r.stlpce[k].c_str(), r.citatelny ? BIELA : SIVA);
         }
-        snprintf(textyRiadkov[i], sizeof textyRiadkov[i], "%s | %s | %s | %s", r.stlpce[0].c_str(),
+        snprintf(obr.textyRiadkov[i], sizeof obr.textyRiadkov[i], "%s | %s | %s | %s", r.stlpce[0].c_str(),
                  r.stlpce[1].c_str(), r.stlpce[2].c_str(), r.stlpce[3].c_str());
     }
     uvolniNadpisy();
     const int ids[5] = {TEXT_DEMO_LEVEL, TEXT_DEMO_DATUM, TEXT_DEMO_HRACI, TEXT_DEMO_DLZKA, TEXT_DEMA};
     for (int k = 0; k < 5; k++)
-        nadpisy[k] = renderText(Text(ids[k]), ZLTA);
-    podMysou = -1;
-    printf("Dema: %d v zozname\n", (int)riadky.size());
+        obr.nadpisy[k] = renderText(Text(ids[k]), ZLTA);
+    obr.podMysou = -1;
+    printf("Dema: %d v zozname\n", (int)obr.riadky.size());
     oznacZmenu();
 }
 
 int getPocetDem() {
-    return (int)riadky.size();
+    return (int)obr.riadky.size();
 }
 
 const char* getRiadokDema(int i) {
-    return i >= 0 && i < (int)riadky.size() ? textyRiadkov[i] : "";
+    return i >= 0 && i < (int)obr.riadky.size() ? obr.textyRiadkov[i] : "";
 }
 
 // A text cut at sirka pixels, its left edge at x (or its right edge when doprava).
@@ -152,53 +156,51 @@ void kresliDema() {
         SDL_FillRect(screen, &ram, SDL_MapRGB(screen->format, 110, 110, 170));
         SDL_FillRect(screen, &plocha, SDL_MapRGB(screen->format, 18, 20, 44));
     }
-    if (nadpisy[4]) kresliText(nadpisy[4], 320 - nadpisy[4]->w / 2, 30, 600, false);
+    if (obr.nadpisy[4]) kresliText(obr.nadpisy[4], 320 - obr.nadpisy[4]->w / 2, 30, 600, false);
     for (int k = 0; k < 3; k++)
-        kresliText(nadpisy[k], STLPCE[k], HORE - 22, STLPCE[k + 1] - STLPCE[k] - 10, false);
-    kresliText(nadpisy[3], STLPCE[3], HORE - 22, 100, true);
-    if (riadky.empty()) {
+        kresliText(obr.nadpisy[k], STLPCE[k], HORE - 22, STLPCE[k + 1] - STLPCE[k] - 10, false);
+    kresliText(obr.nadpisy[3], STLPCE[3], HORE - 22, 100, true);
+    if (obr.riadky.empty()) {
         SDL_Surface* t = renderText(Text(TEXT_DEMA_ZIADNE), BIELA);
         if (t) kresliText(t, 320 - t->w / 2, 200, 620, false);
         if (t) SDL_FreeSurface(t);
     }
-    for (int i = 0; i < (int)riadky.size(); i++) {
+    for (int i = 0; i < (int)obr.riadky.size(); i++) {
         int y = HORE + VYSKA * i;
-        if (i == podMysou && riadky[i].citatelny && screen) {
+        if (i == obr.podMysou && obr.riadky[i].citatelny && screen) {
             SDL_Rect r = {14, (Sint16)y, 612, VYSKA};
             SDL_FillRect(screen, &r, SDL_MapRGB(screen->format, 60, 60, 110));
         }
         for (int k = 0; k < 3; k++)
-            kresliText(riadky[i].obr[k], STLPCE[k], y, (k == 2 ? 170 : STLPCE[k + 1] - STLPCE[k] - 10),
+            kresliText(obr.riadky[i].obr[k], STLPCE[k], y, (k == 2 ? 170 : STLPCE[k + 1] - STLPCE[k] - 10),
                        false);
-        kresliText(riadky[i].obr[3], STLPCE[3], y, 50, true);
+        kresliText(obr.riadky[i].obr[3], STLPCE[3], y, 50, true);
     }
-    kresliButton(cudlikSpat);
+    kresliButton(obr.cudlikSpat);
     kresliKurzor();
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
 }
-
-static int stlacenyRiadok = -2; // -2: no press is held
 
 void akciaDema() {
     akciaButton();
     int mx = 0, my = 0;
     bool drzi = (stavMysi(&mx, &my) & SDL_BUTTON(1)) != 0;
     int riadok = my >= HORE && mx > 14 && mx < 626 ? (my - HORE) / VYSKA : -1;
-    if (riadok >= (int)riadky.size()) riadok = -1;
-    if (riadok != podMysou) {
-        podMysou = riadok;
+    if (riadok >= (int)obr.riadky.size()) riadok = -1;
+    if (riadok != obr.podMysou) {
+        obr.podMysou = riadok;
         oznacZmenu();
     }
     // A row takes the release of a press that began on it.
-    if (drzi && stlacenyRiadok == -2) stlacenyRiadok = riadok;
-    if (!drzi && stlacenyRiadok != -2) {
-        bool ten = stlacenyRiadok == riadok;
-        stlacenyRiadok = -2;
-        if (ten && riadok >= 0 && riadky[riadok].citatelny) {
-            std::string cesta = riadky[riadok].cesta; // the list is read again when the replay ends
+    if (drzi && obr.stlacenyRiadok == -2) obr.stlacenyRiadok = riadok;
+    if (!drzi && obr.stlacenyRiadok != -2) {
+        bool ten = obr.stlacenyRiadok == riadok;
+        obr.stlacenyRiadok = -2;
+        if (ten && riadok >= 0 && obr.riadky[riadok].citatelny) {
+            std::string cesta = obr.riadky[riadok].cesta; // the list is read again when the replay ends
             prehrajDemo(cesta.c_str(), MIESTO_DEMA);
             return;
         }
     }
-    if (isKlik(cudlikSpat)) setMiesto_v_hre(MIESTO_MENU);
+    if (isKlik(obr.cudlikSpat)) setMiesto_v_hre(MIESTO_MENU);
 }

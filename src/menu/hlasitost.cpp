@@ -1,6 +1,8 @@
 #include "hlasitost.h"
 #include "hudba.h"
 #include "interface.h"
+#include "subory.h"
+#include "w32func.h"
 #include "zvuky.h"
 
 #include <cstdio>
@@ -17,7 +19,7 @@ struct Hlasitost {
 
 static Hlasitost zvuky = {0, 0, KROKOV_HLASITOSTI};
 static Hlasitost hudba = {0, 0, KROKOV_HLASITOSTI};
-static char cesta[256] = "";
+static char cesta[DLZKA_CESTY] = "";
 
 static void pouziHlasitost() {
     setZvukyHlasitost(zvuky.krok, KROKOV_HLASITOSTI);
@@ -51,7 +53,7 @@ static int citajKrok(FILE* f) {
 }
 
 void nacitajHlasitost() {
-    FILE* f = fopen(cesta, "r");
+    FILE* f = otvorNaCitanie(cesta, SUBOR_MALY);
     if (!f) return;
     int z = citajKrok(f), h = citajKrok(f);
     fclose(f);
@@ -65,22 +67,11 @@ void nacitajHlasitost() {
 
 int ulozHlasitost() {
     if (!cesta[0]) return 0;
-    char docasny[300];
-    snprintf(docasny, sizeof docasny, "%s.tmp", cesta);
-    FILE* f = fopen(docasny, "w");
-    if (!f) {
-        fprintf(stderr, "subor %s sa neda otvorit pre zapis!\n", cesta);
-        return 0;
-    }
+    FILE* f = zacniZapis(cesta, "subor %s sa neda otvorit pre zapis!\n");
+    if (!f) return 0;
     fprintf(f, "%d # hlasitost zvukov 1..%d\n", zvuky.krok, KROKOV_HLASITOSTI);
     fprintf(f, "%d # hlasitost hudby 1..%d\n", hudba.krok, KROKOV_HLASITOSTI);
-    int chyba = ferror(f);
-    if (fclose(f) != 0 || chyba || rename(docasny, cesta) != 0) {
-        fprintf(stderr, "subor %s sa neda otvorit pre zapis!\n", cesta);
-        remove(docasny);
-        return 0;
-    }
-    return 1;
+    return dokonciZapis(f, cesta);
 }
 
 // The step under the pointer, or 0 when it is not over the bar.

@@ -8,6 +8,7 @@
 #include "kurzor.h"
 #include "nastaveniaHodnoty.h"
 #include "nastaveniaSiete.h"
+#include "subory.h"
 #include "tapeta.h"
 #include "widget_button.h"
 #include "widget_check.h"
@@ -24,7 +25,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-static char cesta[256] = "";
+static char cesta[DLZKA_CESTY] = "";
 static SDL_Surface* g_ramcek = nullptr;
 static Button* cudlikOk = nullptr;
 // Indexed by item code; only the weapons 1..6 and the bonuses 8..13 have a box.
@@ -143,18 +144,17 @@ void odstranMriez(char* line) {
     if (m) *m = 0;
 }
 
-// One whole line of the file, cut at "#": a longer line keeps its first 255 characters and the rest
-// is skipped, so every read stays on its own line. 0 at the end of the file.
+// One whole line of the file, cut at "#": a longer line keeps its first velkost - 1 characters and
+// the rest is skipped, so every read stays on its own line; a NUL byte ends the line's text, not the
+// line. 0 at the end of the file.
 static int citajRiadok(FILE* f, char* riadok, int velkost) {
-    if (!fgets(riadok, velkost, f)) return 0;
-    size_t n = strlen(riadok);
-    if (n > 0 && riadok[n - 1] == '\n') {
-        riadok[n - 1] = 0;
-    } else {
-        int c;
-        while ((c = fgetc(f)) != EOF && c != '\n') {
-        }
+    int c = fgetc(f), n = 0, nula = 0;
+    if (c == EOF) return 0;
+    for (; c != EOF && c != '\n'; c = fgetc(f)) {
+        if (c == 0) nula = 1;
+        if (!nula && n < velkost - 1) riadok[n++] = (char)c;
     }
+    riadok[n] = 0;
     odstranMriez(riadok);
     return 1;
 }
@@ -208,9 +208,9 @@ static void citajSubor() {
     // An old file is rewritten once from the current values and read again; when the rewrite fails
     // reading ends and the values stay as they are.
     for (int pokus = 0;; pokus++) {
-        f = fopen(cesta, "r");
+        f = otvorNaCitanie(cesta, SUBOR_MALY);
         if (!f) {
-            fprintf(stderr, "subor %s sa neda otvorit pre citanie!\n", cesta);
+            if (errno == ENOENT) fprintf(stderr, "subor %s sa neda otvorit pre citanie!\n", cesta);
             return;
         }
         char riadok[256] = "", slovo1[256] = "", slovo2[256] = "";

@@ -22,7 +22,7 @@ static int pocetLevelov = 0;
 // while it keeps a folder of huge files from taking all memory. One file is at most 4 MB (a level of
 // 20 000 walls is 1.2 MB) and 40 000 lines, which is what the loader reads.
 static const int MAX_LEVELOV = 10000;
-static const int MAX_BAJTOV_LEVELU = 4 << 20;
+static const int MAX_BAJTOV_LEVELU = (int)SUBOR_LEVEL;
 static const long long MAX_BAJTOV_SPOLU = 64ll << 20;
 static const int MAX_RIADKOV_LEVELU = 40000;
 
@@ -68,7 +68,7 @@ static char** nacitajRiadkyLevelu(const char* meno, long long* spolu) {
         fprintf(stderr, "level %s je privelky (%d B), preskakujem ho\n", meno, velkost);
         return nullptr;
     }
-    char** riadky = loadSubor(cesta, MAX_RIADKOV_LEVELU);
+    char** riadky = loadSubor(cesta, MAX_RIADKOV_LEVELU, SUBOR_LEVEL);
     if (riadky && velkost > 0) *spolu += velkost;
     return riadky;
 }
@@ -138,10 +138,16 @@ const char* getNazovLevelu(int i) {
     return hlavicka(i, kluc, strlen(kluc), "???");
 }
 
+// A preview named outside the data folder is shown as no preview.
+static const char* nahlad(int i, const char* kluc, size_t odsadenie, const char* predvolene) {
+    const char* meno = hlavicka(i, kluc, odsadenie, predvolene);
+    return jeMenoSuboru(meno) ? meno : predvolene;
+}
+
 const char* getScreenLevelu(int i) {
-    return hlavicka(i, "SCREEN", 7, "no_image.png");
+    return nahlad(i, "SCREEN", 7, "no_image.png");
 }
 
 const char* getScreenShadowLevelu(int i) {
-    return hlavicka(i, "SCREENSHADOW", 13, "no_image-shadow.png");
+    return nahlad(i, "SCREENSHADOW", 13, "no_image-shadow.png");
 }

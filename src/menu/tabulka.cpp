@@ -2,19 +2,21 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
+#include "subory.h"
 #include "w32func.h"
 #include "widget_button.h"
 #include "widget_label.h"
 
 #include <SDL/SDL_ttf.h>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
 Zaznam zoznamTabulka[11] = {};
 
-static char cesta[256] = "";
+static char cesta[DLZKA_CESTY] = "";
 static SDL_Surface* g_tapeta = nullptr;
 static Button* cudlikOk = nullptr;
 static int zvyraznenyRiadok = -1;
@@ -34,13 +36,14 @@ void initTabulka() {
     g_tapeta = loadImage("./image/main_menu.png", 0);
     cudlikOk = newButton(258, 405, Text(TEXT_OK));
     snprintf(cesta, sizeof cesta, "%s/hiscore", getDomovskyAdresar());
+    // The starting rows stand also where a file that is refused or short gives none.
+    for (int i = 0; i < 10; i++) {
+        predvoleneMeno(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno);
+        zoznamTabulka[i].score = 0;
+    }
     struct stat st;
-    if (stat(cesta, &st) != 0) {
+    if (lstat(cesta, &st) != 0) {
         printf("Vytvaram tabulku %s\n", cesta);
-        for (int i = 0; i < 10; i++) {
-            predvoleneMeno(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno);
-            zoznamTabulka[i].score = 0;
-        }
         ulozTabulku();
     }
     zvyraznenyRiadok = -1;
@@ -67,9 +70,9 @@ static void odstranNeuplnyZnak(char* s) {
 
 // Ten lines of "name score"; a short or broken file leaves the rest of the table as it was.
 void nacitajTabulku() {
-    FILE* f = fopen(cesta, "r");
+    FILE* f = otvorNaCitanie(cesta, SUBOR_MALY);
     if (!f) {
-        fprintf(stderr, "subor %s sa neda otvorit!\n", cesta);
+        if (errno == ENOENT) fprintf(stderr, "subor %s sa neda otvorit!\n", cesta);
         return;
     }
     for (int i = 0; i < 10; i++) {

@@ -178,14 +178,14 @@ static void spustiHru() {
     }
     odstranSpravu();
     setNazovLevelu(level[vyber - 1].menoSuboru);
-    nacitajLevel(riadky);
+    nacitajLevel(getZapas(), riadky);
     if (stav == 0) {
-        vytvorBulancov(2, 0);
-        pridajZbran();
-        zapniVypniPauzu();
+        vytvorBulancov(getZapas(), 2, 0);
+        pridajZbran(getZapas());
+        zapniVypniPauzu(getZapas());
         setMiesto_v_hre(MIESTO_HRA);
     } else if (stav == 1) {
-        vytvorBulancov(klienti + 1, 0);
+        vytvorBulancov(getZapas(), klienti + 1, 0);
         snprintf(nastaveniaHodnoty.levelServera, sizeof nastaveniaHodnoty.levelServera, "%s",
                  level[vyber - 1].menoSuboru);
         initServer();

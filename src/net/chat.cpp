@@ -89,7 +89,7 @@ static void pripis(char c, int limit) {
 }
 
 static void odosliRiadok() {
-    Bulanec* ja = getbulanec(getPomKtorehoOvladam());
+    Bulanec* ja = getbulanec(&getZapas()->pole, getPomKtorehoOvladam(getZapas()));
     char text[520]; // a name of 255 and a typed line of 255 characters; oznam refuses what is too long
     snprintf(text, sizeof text, "%s: %s", ja ? ja->meno : "", riadok);
     chatPridajRiadok(text);
@@ -113,7 +113,7 @@ void akciaChat() {
         return;
     }
     // Room left on the wire line for the typed text.
-    Bulanec* ja = getbulanec(getPomKtorehoOvladam());
+    Bulanec* ja = getbulanec(&getZapas()->pole, getPomKtorehoOvladam(getZapas()));
     int limit = MAX_SPRAVA - (int)strlen("chat : \n") - (int)(ja ? strlen(ja->meno) : 0);
     if (keys[SDLK_SPACE]) {
         pripis(' ', limit);

@@ -136,7 +136,7 @@ void nastavHladanieLevelu(char** (*najdi)(const char* menoSuboru)) {
 }
 
 void ukazHraca(int id, int ukaz) {
-    Bulanec* b = getbulanec(id);
+    Bulanec* b = getbulanec(&getZapas()->pole, id);
     if (!b || (b->smer != 0) == (ukaz != 0)) return;
     int gx, gy, gw, gh;
     getRozmeryGrafika(b, &gx, &gy, &gw, &gh);
@@ -146,15 +146,15 @@ void ukazHraca(int id, int ukaz) {
 
 void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov) {
     char line[512]; // the sends refuse a line too long for the wire
-    Bulanec* server = getbulanec(0);
+    Bulanec* server = getbulanec(&getZapas()->pole, 0);
     snprintf(line, sizeof line, "init %s %d %d %d", menoLevelu, kol, hracov, index + 1);
     odosliJednemuClientovy(line, index);
     snprintf(line, sizeof line, "meno 0 %s", server ? server->meno : "no_name");
     odosliJednemuClientovy(line, index);
     snprintf(line, sizeof line, "pauza 1");
     odosliJednemuClientovy(line, index);
-    for (int j = 0; armadaBulancov && armadaBulancov[j]; j++) {
-        Bulanec* b = armadaBulancov[j];
+    for (int j = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[j]; j++) {
+        Bulanec* b = getZapas()->pole.armadaBulancov[j];
         snprintf(line, sizeof line, "pohyb %d %d %d %d", b->id, b->x, b->y, b->smer);
         odosliJednemuClientovy(line, index);
     }
@@ -251,7 +251,7 @@ struct Kontext {
 
 static bool hrac(const Kontext& k, int id, const char* line, Bulanec** b) {
     if (!medzi(id, 0, MAX_HRACOV - 1)) return zlaSprava(line);
-    *b = k.kontrola ? nullptr : getbulanec(id);
+    *b = k.kontrola ? nullptr : getbulanec(&getZapas()->pole, id);
     return true;
 }
 
@@ -296,17 +296,17 @@ static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
         rozpojSiet(0);
         return true;
     }
-    vytvorBulancov(hracov, ja);
+    vytvorBulancov(getZapas(), hracov, ja);
     // A client's players stand at (0, 0) until the server's "pohyb" places them: without a direction
     // they are not drawn, so the first frame leaves no piece of a figure in the corner.
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
-        armadaBulancov[i]->smer = 0;
+    for (int i = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[i]; i++)
+        getZapas()->pole.armadaBulancov[i]->smer = 0;
     setNazovLevelu(p.text[0]); // the lookup found a file of exactly this name
-    nacitajLevel(riadky);
+    nacitajLevel(getZapas(), riadky);
     odstranSpravu(); // before the switch, which draws the whole window once
     setMiesto_v_hre(MIESTO_HRA);
     k.init = 1;
-    Bulanec* b = getbulanec(ja);
+    Bulanec* b = getbulanec(&getZapas()->pole, ja);
     char odpoved[512];
     snprintf(odpoved, sizeof odpoved, "meno %d %s", ja, b ? b->meno : "no_name");
     odosliServeru(odpoved);
@@ -335,7 +335,7 @@ static bool prijmiMrtvy(Kontext& k, const char* line, const Polia& p) {
     if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
     resetBulanca(b, true);
-    zabiBulanca(b, nullptr, SMRT_OZNAMENA);
+    zabiBulanca(&getZapas()->pole, b, nullptr, SMRT_OZNAMENA);
     return true;
 }
 
@@ -345,8 +345,9 @@ static bool prijmiStrela(Kontext& k, const char* line, const Polia& p) {
     if (!cisla(p, 1, v)) return zlaSprava(line);
     if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
-    if (dlzkaZoznamu(zoznamStrel) >= MAX_STREL) return nadLimit(&hlaseneStrely, "striel", MAX_STREL);
-    strielbaBulanec(b);
+    if (dlzkaZoznamu(getZapas()->pole.zoznamStrel) >= MAX_STREL)
+        return nadLimit(&hlaseneStrely, "striel", MAX_STREL);
+    strielbaBulanec(getZapas(), b);
     return true;
 }
 
@@ -363,7 +364,7 @@ static bool prijmiKolo(Kontext& k, const char* line, const Polia& p) {
     int v;
     if (!cislo(p, 0, 0, MAX_POCET, &v)) return zlaSprava(line);
     if (k.kontrola) return true;
-    setKolo(v);
+    setKolo(getZapas(), v);
     return true;
 }
 
@@ -386,8 +387,9 @@ static bool prijmiVec(Kontext& k, const char* line, const Polia& p) {
     if (!medzi(v[0], -VEC_OKRAJ, 639) || !medzi(v[1], -VEC_OKRAJ, 429) || !medzi(v[2], 0, POCET_KODOV - 1))
         return zlaSprava(line);
     if (k.kontrola) return true;
-    if (dlzkaZoznamu(zoznamVeci) >= MAX_VECI) return nadLimit(&hlaseneVeci, "veci", MAX_VECI);
-    pridajVec(&zoznamVeci, v[0], v[1], v[2], nullptr);
+    if (dlzkaZoznamu(getZapas()->pole.zoznamVeci) >= MAX_VECI)
+        return nadLimit(&hlaseneVeci, "veci", MAX_VECI);
+    pridajVec(&getZapas()->pole, v[0], v[1], v[2], nullptr);
     return true;
 }
 
@@ -404,7 +406,7 @@ static bool prijmiPauza(Kontext& k, const char* line, const Polia& p) {
     int v;
     if (!cislo(p, 0, 0, 1, &v)) return zlaSprava(line);
     if (k.kontrola) return true;
-    zapniVypniPauzu(); // the number is the sender's state; the receiver toggles
+    zapniVypniPauzu(getZapas()); // the number is the sender's state; the receiver toggles
     return true;
 }
 
@@ -423,7 +425,7 @@ static bool prijmiOdstranStrelu(Kontext& k, const char* line, const Polia& p) {
     int v;
     if (!cislo(p, 0, 0, INT_MAX, &v)) return zlaSprava(line);
     if (k.kontrola) return true;
-    if (getStrela(v)) odstranStrelu(v);
+    if (getStrela(&getZapas()->pole, v)) odstranStrelu(&getZapas()->pole, v);
     return true;
 }
 
@@ -451,7 +453,7 @@ static bool prijmiPresunStrelu(Kontext& k, const char* line, const Polia& p) {
         !jeSmer(v[5]) || !medzi(v[6], 0, MAX_CAKANIE))
         return zlaSprava(line);
     if (k.kontrola) return true;
-    Strela* st = getStrela(v[0]);
+    Strela* st = getStrela(&getZapas()->pole, v[0]);
     if (!st) return true;
     if (smiePrekreslit()) pridajPrekresli(&zoznamPrekresli, st->x, st->y, st->w, st->h);
     st->x = v[1];
@@ -546,7 +548,7 @@ int spracujDavku(const char* text, int stav, const std::atomic<int>* zastav) {
             memcpy(line, c, n);
             line[n] = 0;
             // The running match's demo keeps what changed it between two ticks; "init" starts a match.
-            if (strncmp(line, "init", 4) != 0) demoRiadok(line);
+            if (strncmp(line, "init", 4) != 0) demoRiadok(getZapas(), line);
             prijmiRiadok(k, line);
         }
         if (!nl) break;

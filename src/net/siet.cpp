@@ -533,8 +533,8 @@ static void zacniHru(Spojenie* s) {
         ukazHraca(i + 1, 1);
     for (int i = 0; i < s->pocetClientov; i++)
         posliZaciatok(i, s->menoLevelu, (int)pocetKol, s->pocetClientov + 1);
-    pridajZbran();
-    zapniVypniPauzu();
+    pridajZbran(getZapas());
+    zapniVypniPauzu(getZapas());
     odstranSpravu();
     // The match repaints only what changes; the place of the waiting message must be refreshed too.
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);

@@ -73,13 +73,18 @@ int citajRiadokLevelu(const char* riadok, ZaznamLevelu* z) {
         if (!dalsieSlovo(&s, slovo, &dlhe) ||
             textNaCislo(slovo, -MAX_CISLO_LEVELU, MAX_CISLO_LEVELU, &z->cisla[i]) != 1)
             return -1;
-    if (!dalsieSlovo(&s, z->meno, &dlhe)) return -1;
+    if (!dalsieSlovo(&s, z->meno, &dlhe) || !jeMenoSuboru(z->meno)) return -1;
     // A longer word further on still makes the record bad, as a whole-line split would.
     while (dalsieSlovo(&s, slovo, &dlhe)) {
     }
     if (dlhe) return -1;
     z->pocetCisel = treba;
     return z->druh;
+}
+
+int jeMenoSuboru(const char* meno) {
+    if (!meno || !*meno || strcmp(meno, ".") == 0 || strcmp(meno, "..") == 0) return 0;
+    return strchr(meno, '/') == nullptr && strchr(meno, '\\') == nullptr;
 }
 
 const char* hlavickaLevelu(const char* riadok, const char* kluc, size_t odsadenie) {

@@ -35,8 +35,13 @@ struct ZaznamLevelu {
 // margin) always fit an int.
 const long MAX_CISLO_LEVELU = 1000000;
 
+// A name a level may give for a picture or music: a plain file name, so that it names a file inside
+// the data folder and nothing else ("../x", "/dev/zero" and "." are not).
+int jeMenoSuboru(const char* meno);
+
 // One level line read into z: its kind, or -1 when it names a keyword but is no valid record (too few
-// words, a word that is no number within MAX_CISLO_LEVELU, a word longer than 255 characters).
+// words, a word that is no number within MAX_CISLO_LEVELU, a word longer than 255 characters, a name
+// that jeMenoSuboru refuses; z->meno then holds that name).
 int citajRiadokLevelu(const char* riadok, ZaznamLevelu* z);
 const char* nazovDruhuLevelu(int druh); // "ADD", ...; "" for LEVEL_INY
 // A header line's value: the line from `odsadenie` on when it begins with kluc (case-sensitive), else

@@ -17,12 +17,17 @@ void initHudba() {
     hudbaVlastna = nullptr;
 }
 
-Mix_Music* nacitajHudbu(const char* path) {
-    // Without an open mixer there is nothing to decode for; the game runs silent.
+static int mixerOtvoreny() {
     int freq = 0, kanaly = 0;
     Uint16 format = 0;
+    return Mix_QuerySpec(&freq, &format, &kanaly) != 0;
+}
+
+Mix_Music* nacitajHudbu(const char* path) {
+    // Without an open mixer there is nothing to decode for; the game runs silent, as initAudio said.
+    if (!mixerOtvoreny()) return nullptr;
     Mix_Music* m = nullptr;
-    if (path && Mix_QuerySpec(&freq, &format, &kanaly)) {
+    if (path) {
         // The kind of stream is told by its content, the name's extension is not trusted.
         SDL_RWops* rw = SDL_RWFromFile(path, "rb");
         if (rw) m = Mix_LoadMUSType_RW(rw, MUS_NONE, 1);
@@ -46,7 +51,7 @@ void uvolniVlastnuHudbu() {
 void prehrajHudbu(int id) {
     if (id == praveHra) return;
     skonciHudbu();
-    if (!zapnuta) return;
+    if (!zapnuta || !mixerOtvoreny()) return;
     Mix_Music* m = id == HUDBA_MENU ? hudbaHlavneMenu : id == HUDBA_VLASTNA ? hudbaVlastna : nullptr;
     if (!m) {
         fprintf(stderr, "Nemozem prehrat hudobny zaznam !\n");
@@ -58,9 +63,7 @@ void prehrajHudbu(int id) {
 }
 
 void skonciHudbu() {
-    int freq = 0, kanaly = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&freq, &format, &kanaly)) Mix_HaltMusic();
+    if (mixerOtvoreny()) Mix_HaltMusic();
     praveHra = 0;
 }
 

@@ -1,8 +1,11 @@
 // Application shell: start-up and shutdown, the event loop and its 25 ms tick, the screen switch,
-// the draw list, the update rectangles, picture loading, the home directory and line arrays.
+// picture loading.
 #pragma once
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
+
+#include "snimka.h" // the draw list and the screen push: most screens use both
+#include "subory.h" // most modules reach the home folder and line arrays through this header
 
 // Screen identifiers (values of miesto_v_hre).
 enum {
@@ -19,22 +22,6 @@ enum {
     MIESTO_PREHRAVANIE = 11  // a demo replayed
 };
 
-// One draw-list entry; the list is ordered by layer, then by bottom edge.
-struct Image {
-    int x, y, w, h;
-    int zdrojX, zdrojY, zdrojW, zdrojH;
-    int vrstva;
-    SDL_Surface* obrazok; // not owned
-    int prekresli;        // 1 = queue an update rectangle when painted
-    Image* next;
-};
-
-// One queued update rectangle; x or y of -1 marks a skipped one.
-struct Prekreslenie {
-    int x, y, w, h;
-    Prekreslenie* next;
-};
-
 extern SDL_Surface* screen;
 extern TTF_Font* g_font;
 extern unsigned int miesto_v_hre;
@@ -43,8 +30,6 @@ extern SDL_mutex* mutex_kresli;
 extern SDL_mutex* mutex_prekresli;
 void zamkniHru();  // mutex_akcia, then mutex_kresli
 void odomkniHru(); // in the reverse order
-extern Image* zoznamImage;
-extern Prekreslenie* zoznamPrekresli;
 
 // Takes an SDL mutex for a scope; a mutex that does not exist (a test without the shell) is skipped.
 struct Zamok {
@@ -102,24 +87,6 @@ void testNastavHodiny(Uint64 (*f)()); // a clock for tests (null = the real one)
 Uint64 teraz();                       // the tick's clock
 void cakajNaVstup(Uint64 us);         // sleeps at most us, less when input arrives
 
-// --- draw list and update rectangles
-void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int h, int zdrojX, int zdrojY,
-                 int zdrojW, int zdrojH, int vrstva, int prekresli);
-void zoznamImageShow(Image** zoznam);
-void quitImage();
-void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h);
-// Pushes the frame's rectangles in one call: each shrunk to the pixels that changed since they were
-// last pushed, none held by another, close ones joined, many of them as the whole screen.
-void akciaPrekresli(Prekreslenie** zoznam);
-void obrazovkaNanovo(); // after every new video mode: the display shows nothing pushed before
-void pushniObdlzniky(SDL_Rect* r, int n); // the one way pixels reach the display (one update call)
-const SDL_Rect* testPoslednyPush(int* n, int* volani); // the last frame's rectangles; push calls so far
-void quitPrekresli();
-void kresliPozadie(SDL_Surface* obr); // an opaque picture at (0, 0) of the screen, as a blit would
-void kresliPozadieV(SDL_Surface* obr, const SDL_Rect& r); // the same inside r only
-// A recorded match frame changed the screen only inside these rectangles (everywhere when vsetko):
-// the next push compares only there.
-void oznamZmeny(const SDL_Rect* r, int n, bool vsetko);
 SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; null on failure
 
 // --- text: every text is measured and rendered with g_font through these. SDL_ttf 2.0 reads past the
@@ -128,14 +95,6 @@ SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; 
 SDL_Surface* renderText(const char* text, SDL_Color farba); // blended; caller owns it; null on failure
 int rozmerTextu(const char* text, int* w, int* h);          // as TTF_SizeUTF8: 0 when measured
 void platneUtf8(char* text);                                // the same replacement in place
-
-// --- files and home directory
-void vytvorDomovskyAdresar();
-const char* getDomovskyAdresar();
-// Null-terminated array of lines, or null; maxRiadkov -1 keeps every line, else only the first ones.
-char** loadSubor(const char* path, int maxRiadkov = -1);
-void destroySubor(char** lines);
-void prekopirujSubor(const char* source, const char* target);
 
 // --- mouse: the one place the program reads the mouse, so tests can press its buttons
 Uint8 stavMysi(int* x, int* y);

@@ -1,8 +1,8 @@
 // Language string table: numbered on-screen texts and the font named by the language file.
 #pragma once
 
-// Ids 59 and later came after the first language files; a file without them gets the texts of the
-// fallback table in jazyk.cpp.
+// Ids 59 and later came after the first language files. Every id a file leaves missing or empty
+// shows the English text of the fallback table in jazyk.cpp.
 #define TEXT_SIET_SPAT 59
 #define TEXT_SIET_DALEJ 60
 #define TEXT_AI 61

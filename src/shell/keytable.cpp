@@ -12,6 +12,7 @@
 
 #define KLAVESY_NA_AKCIU 5
 #define NAJVYSSI_KOD 322
+#define PREDVOLENA_TABULKA "./data/keytable.conf"
 
 static int keytable[POCET_AKCII][KLAVESY_NA_AKCIU];
 static char** keyTableConfig = nullptr;
@@ -29,21 +30,47 @@ static void vymazKlavesy() {
             keytable[a][k] = -1;
 }
 
+static int maKlaves(int akcia) {
+    for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
+        if (keytable[akcia][k] >= 0) return 1;
+    return 0;
+}
+
+// A truncated or garbled table would leave a player unable to move or shoot: every action the
+// table leaves without a key gets the default table's keys, said once.
+static void doplnPredvolene(const char* cesta) {
+    int chyba = 0;
+    for (int a = 0; a < POCET_AKCII; a++)
+        chyba += !maKlaves(a);
+    if (!chyba) return;
+    char** vlastna = keyTableConfig;
+    keyTableConfig = loadSubor(PREDVOLENA_TABULKA);
+    if (keyTableConfig) {
+        // Its names are looked up in its own key definitions, whatever the user's file defines.
+        for (int a = 0; a < POCET_AKCII; a++)
+            if (!maKlaves(a)) setKeytable(nazvyAkcii[a], a);
+        fprintf(stderr, "Tabulka klaves %s necha %d akcii bez klavesy: dostali predvolene klavesy z %s\n",
+                cesta, chyba, PREDVOLENA_TABULKA);
+    }
+    destroySubor(keyTableConfig);
+    keyTableConfig = vlastna;
+}
+
 void initKeytable() {
-    char cesta[512];
+    char cesta[DLZKA_CESTY];
     snprintf(cesta, sizeof cesta, "%s/keytable.conf", getDomovskyAdresar());
 
     struct stat st;
     if (stat(cesta, &st) != 0) {
-        prekopirujSubor("./data/keytable.conf", cesta);
+        prekopirujSubor(PREDVOLENA_TABULKA, cesta);
         printf("vytvaram subor %s\n", cesta);
     }
 
     if (keyTableConfig) destroySubor(keyTableConfig);
     keyTableConfig = loadSubor(cesta);
     if (!keyTableConfig) {
-        fprintf(stderr, "Tabulka klaves %s sa neda nacitat, beriem ./data/keytable.conf\n", cesta);
-        keyTableConfig = loadSubor("./data/keytable.conf");
+        fprintf(stderr, "Tabulka klaves %s sa neda nacitat, beriem " PREDVOLENA_TABULKA "\n", cesta);
+        keyTableConfig = loadSubor(PREDVOLENA_TABULKA);
     }
 
     initOvladac();
@@ -56,6 +83,7 @@ void initKeytable() {
     }
     for (int a = 0; a < POCET_AKCII; a++)
         setKeytable(nazvyAkcii[a], a);
+    doplnPredvolene(cesta);
 }
 
 void quitKeytable() {

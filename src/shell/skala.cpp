@@ -25,6 +25,14 @@ int jeSdl12Compat() {
     return v && v->major == 1 && v->minor == 2 && v->patch >= 50;
 }
 
+void skalaPredVideom() {
+    if (!jeSdl12Compat()) return;
+    // Both are needed: the software renderer alone still asks for an accelerated window framebuffer,
+    // and the framebuffer setting alone still picks the OpenGL renderer first.
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+}
+
 int getSkala() {
     return g_skala;
 }

@@ -7,6 +7,10 @@
 enum { SKALA_W = 640, SKALA_H = 480, SKALA_MAX = 3 };
 
 // --- the video mode
+// Before the video subsystem starts: under sdl12-compat, SDL2's software renderer and the window's own
+// framebuffer. Otherwise the library presents through OpenGL and loads Mesa's software rasteriser:
+// about 90 MB more and 30 threads for a picture it only copies. A user's own setting stays.
+void skalaPredVideom();
 // Sets the window (or full screen with SDL_FULLSCREEN in flags) and returns the 640x480 surface the game
 // draws on: the window surface itself at 1x, a separate picture scaled into the window otherwise. What
 // `stary` (the previous picture, may be null) showed is kept. Null when no mode could be set.

@@ -7,11 +7,505 @@
 #include "snimka.h"
 
 #include "interface.h"
+#include "skala.h"
 
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
+
+Image* zoznamImage = nullptr;
+Prekreslenie* zoznamPrekresli = nullptr;
+
+Sint16 naSint16(int v) {
+    if (v < -32768) return -32768;
+    if (v > 32767) return 32767;
+    return (Sint16)v;
+}
+
+Uint16 naUint16(int v) {
+    if (v < 0) return 0;
+    if (v > 65535) return 65535;
+    return (Uint16)v;
+}
+
+// A screen drew without saying where (every screen but the match): the push compares everything.
+static int g_pocetOznameni = 0;
+static bool g_kresliloBezOznamenia = false;
+
+int pocetOznameni() {
+    return g_pocetOznameni;
+}
+
+void kresliloBezOznamenia() {
+    g_kresliloBezOznamenia = true;
+}
+
+// ---------------------------------------------------------------- the draw list
+
+// The runs of equal (layer, bottom edge) in zoznamImage, with their first and last entries, so that an
+// entry finds its place in O(log n) instead of walking the frame's list.
+struct BehImage {
+    Image* prva;
+    Image* posledna;
+};
+typedef std::pair<int, int> KlucImage;
+static std::map<KlucImage, BehImage> behyImage;
+static Image* hlavaBehov = nullptr; // zoznamImage as the runs know it
+
+static void zabudniBehy() {
+    behyImage.clear();
+    hlavaBehov = nullptr;
+}
+
+static void vlozDoZoznamuImage(Image* n) {
+    if (zoznamImage != hlavaBehov) { // changed behind our back: learn the runs anew
+        behyImage.clear();
+        for (Image* i = zoznamImage; i; i = i->next) {
+            BehImage& b = behyImage.emplace(KlucImage(i->vrstva, i->y + i->h), BehImage{i, i}).first->second;
+            b.posledna = i;
+        }
+    }
+    KlucImage k(n->vrstva, n->y + n->h);
+    auto it = behyImage.lower_bound(k); // the first run not below ours: we go before it
+    Image** kde = it == behyImage.begin() ? &zoznamImage : &std::prev(it)->second.posledna->next;
+    n->next = *kde;
+    *kde = n;
+    if (it != behyImage.end() && it->first == k)
+        it->second.prva = n;
+    else
+        behyImage.emplace_hint(it, k, BehImage{n, n});
+    hlavaBehov = zoznamImage;
+}
+
+void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int h, int zdrojX, int zdrojY,
+                 int zdrojW, int zdrojH, int vrstva, int prekresli) {
+    if (!zoznam) return;
+    Image* n = (Image*)malloc(sizeof(Image));
+    if (!n) return;
+    n->x = x;
+    n->y = y;
+    n->w = w;
+    n->h = h;
+    n->zdrojX = zdrojX;
+    n->zdrojY = zdrojY;
+    n->zdrojW = zdrojW;
+    n->zdrojH = zdrojH;
+    n->vrstva = vrstva;
+    n->obrazok = obrazok;
+    n->prekresli = prekresli;
+
+    // Before the first entry of a higher layer, or of the same layer whose bottom edge is not
+    // above ours: the later of two equals lies underneath.
+    if (zoznam == &zoznamImage) {
+        vlozDoZoznamuImage(n);
+        return;
+    }
+    Image** kde = zoznam;
+    while (*kde && (*kde)->vrstva < vrstva)
+        kde = &(*kde)->next;
+    while (*kde && (*kde)->vrstva == vrstva && (*kde)->y + (*kde)->h < y + h)
+        kde = &(*kde)->next;
+    n->next = *kde;
+    *kde = n;
+}
+
+void zoznamImageShow(Image** zoznam) {
+    if (!zoznam) return;
+    Image* i = *zoznam;
+    while (i) {
+        Image* next = i->next;
+        if (i->obrazok && screen) {
+            SDL_Rect zdroj = {naSint16(i->zdrojX), naSint16(i->zdrojY), naUint16(i->zdrojW),
+                              naUint16(i->zdrojH)};
+            SDL_Rect ciel = {naSint16(i->x), naSint16(i->y), 0, 0};
+            if (zoznam != &zoznamImage ||
+                !zaznamenajImage(i->obrazok, zdroj, ciel.x, ciel.y, i->vrstva, i->y + i->h))
+                SDL_BlitSurface(i->obrazok, &zdroj, screen, &ciel);
+        }
+        if (i->prekresli == 1) pridajPrekresli(&zoznamPrekresli, i->x - 10, i->y - 10, i->w + 20, i->h + 20);
+        free(i);
+        i = next;
+    }
+    *zoznam = nullptr;
+    if (zoznam == &zoznamImage) zabudniBehy();
+}
+
+void quitImage() {
+    zabudniBehy();
+    while (zoznamImage) {
+        Image* next = zoznamImage->next;
+        free(zoznamImage);
+        zoznamImage = next;
+    }
+}
+
+// ---------------------------------------------------------------- background copy
+
+void kresliPozadie(SDL_Surface* obr) {
+    if (!obr || !screen) return;
+    const SDL_PixelFormat *a = obr->format, *b = screen->format;
+    bool rovnako = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+                   a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
+                   !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL));
+    SDL_Rect k = screen->clip_rect;
+    if (!rovnako || k.x != 0 || k.y != 0 || k.w != screen->w || k.h != screen->h || SDL_MUSTLOCK(obr) ||
+        SDL_MUSTLOCK(screen)) {
+        SDL_BlitSurface(obr, nullptr, screen, nullptr);
+        return;
+    }
+    // Same pixels, row by row: SDL's own copy of such a surface is a loop four times slower.
+    int w = obr->w < screen->w ? obr->w : screen->w, h = obr->h < screen->h ? obr->h : screen->h;
+    size_t riadok = (size_t)w * a->BytesPerPixel;
+    for (int y = 0; y < h; y++)
+        memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch,
+               (const Uint8*)obr->pixels + (size_t)y * obr->pitch, riadok);
+}
+
+// The rectangle r of an opaque picture at (0, 0), as kresliPozadie gives it there.
+void kresliPozadieV(SDL_Surface* obr, const SDL_Rect& r) {
+    if (!obr || !screen) return;
+    const SDL_PixelFormat *a = obr->format, *b = screen->format;
+    bool rovnako = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+                   a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
+                   !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL));
+    int x1 = std::min({r.x + r.w, obr->w, screen->w}), y1 = std::min({r.y + r.h, obr->h, screen->h});
+    if (!rovnako || SDL_MUSTLOCK(obr) || SDL_MUSTLOCK(screen) || r.x < 0 || r.y < 0) {
+        SDL_Rect zdroj = r, ciel = r;
+        SDL_BlitSurface(obr, &zdroj, screen, &ciel);
+        return;
+    }
+    if (x1 <= r.x) return;
+    size_t riadok = (size_t)(x1 - r.x) * a->BytesPerPixel;
+    for (int y = r.y; y < y1; y++)
+        memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch + (size_t)r.x * a->BytesPerPixel,
+               (const Uint8*)obr->pixels + (size_t)y * obr->pitch + (size_t)r.x * a->BytesPerPixel, riadok);
+}
+
+// ---------------------------------------------------------------- update rectangles
+
+// Rectangles go back here after each frame instead of to free(): a busy frame queues thousands.
+static Prekreslenie* volnePrekreslenia = nullptr;
+
+void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
+    if (!zoznam) return;
+    Zamok z(mutex_prekresli);
+    Prekreslenie* r = volnePrekreslenia;
+    if (r)
+        volnePrekreslenia = r->next;
+    else
+        r = (Prekreslenie*)malloc(sizeof(Prekreslenie));
+    if (!r) return;
+    if (x <= 0) x = 0;
+    if (x > 639) x = 639;
+    if (y <= 0) y = 0;
+    if (y > 479) y = 479;
+    if (x + w > 638) w = 639 - x;
+    if (y + h > 478) h = 479 - y;
+    if (x > 638) x = -1;
+    if (y > 478) y = -1;
+    r->x = x;
+    r->y = y;
+    r->w = w;
+    r->h = h;
+    r->next = *zoznam;
+    *zoznam = r;
+}
+
+// ---------------------------------------------------------------- the screen push
+
+// What the display shows, as far as this module pushed it: a frame pushes only pixels that differ.
+static std::vector<Uint8> zobrazene;
+static SDL_Surface* zobrazenePre = nullptr;    // the screen surface the copy belongs to
+static std::vector<SDL_Rect> obdlzniky;        // the frame's rectangles, reused from frame to frame
+static std::vector<SDL_Rect> povodneObdlzniky; // the same before they were shrunk
+static int pocetPushov = 0;
+
+// Above this many rectangles one update of the whole screen costs less than one per rectangle.
+static const int MAX_OBDLZNIKOV = 48;
+
+static int plochaObd(const SDL_Rect& r) {
+    return (int)r.w * (int)r.h;
+}
+
+static bool obsahuje(const SDL_Rect& a, const SDL_Rect& b) {
+    return b.x >= a.x && b.y >= a.y && b.x + b.w <= a.x + a.w && b.y + b.h <= a.y + a.h;
+}
+
+static SDL_Rect obal(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+    int x1 = a.x + a.w > b.x + b.w ? a.x + a.w : b.x + b.w;
+    int y1 = a.y + a.h > b.y + b.h ? a.y + a.h : b.y + b.h;
+    return {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0), (Uint16)(y1 - y0)};
+}
+
+// Drops rectangles that another one holds and joins pairs whose common frame is no larger than the
+// two together, until no pair is left to join. True when a pair was joined.
+static bool zlucObdlzniky(std::vector<SDL_Rect>& v) {
+    bool spojene = false;
+    for (bool zmena = true; zmena;) {
+        zmena = false;
+        for (size_t i = 0; i < v.size(); i++) {
+            for (size_t j = i + 1; j < v.size(); j++) {
+                SDL_Rect o = obal(v[i], v[j]);
+                if (plochaObd(o) > plochaObd(v[i]) + plochaObd(v[j])) continue;
+                v[i] = o;
+                v[j] = v.back();
+                v.pop_back();
+                j = i;
+                zmena = spojene = true;
+            }
+        }
+    }
+    return spojene;
+}
+
+static bool rovnakyPixel(const Uint8* a, const Uint8* b, int bpp) {
+    if (bpp == 4) return *(const Uint32*)a == *(const Uint32*)b;
+    return memcmp(a, b, (size_t)bpp) == 0;
+}
+
+// Shrinks r to the pixels that differ from what the display shows, and takes the changed rows into
+// that copy while they are at hand (they are pushed right after); false when nothing differs.
+static bool zuzNaZmeny(SDL_Rect* r) {
+    if (zobrazenePre != screen || zobrazene.empty()) return true;
+    int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
+    int x0 = r->x + r->w, x1 = r->x - 1, y0 = -1, y1 = -1;
+    for (int y = r->y; y < r->y + r->h; y++) {
+        const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
+        const Uint8* stare = zobrazene.data() + (size_t)y * pitch; // unchanged outside x0..x1 when taken
+        if (memcmp(nove + r->x * bpp, stare + r->x * bpp, (size_t)r->w * bpp) == 0) continue;
+        if (y0 < 0) y0 = y;
+        y1 = y;
+        // Only the columns outside those already known to change need a look.
+        int a = r->x, b = r->x + r->w - 1;
+        while (a < x0 && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
+            a++;
+        while (b > x1 && rovnakyPixel(nove + b * bpp, stare + b * bpp, bpp))
+            b--;
+        if (a < x0) x0 = a;
+        if (b > x1) x1 = b;
+        memcpy(zobrazene.data() + (size_t)y * pitch + r->x * bpp, nove + r->x * bpp, (size_t)r->w * bpp);
+    }
+    if (y0 < 0) return false;
+    *r = {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0 + 1), (Uint16)(y1 - y0 + 1)};
+    return true;
+}
+
+// Where the screen may differ from the display copy. A recorded match frame tells where it changed
+// the screen; any other frame may have changed every pixel. Never the last column or row: no queued
+// rectangle reaches them.
+static std::vector<SDL_Rect> mozneRozdiely;
+static bool rozdielyVsade = true;
+static int zmenyOznamene = 0; // 1: a recorded frame said where it drew, 2: that it drew everything
+static const size_t MAX_ROZDIELOV = 512;
+static bool retazOznameni = false;
+
+static void rozdielyNezname() {
+    rozdielyVsade = true;
+    mozneRozdiely.clear();
+}
+
+void oznamZmeny(const SDL_Rect* r, int n, bool vsetko) {
+    Zamok z(mutex_prekresli);
+    zmenyOznamene = vsetko ? 2 : 1;
+    g_pocetOznameni++;
+    if (vsetko) rozdielyNezname();
+    for (int i = 0; i < n && !rozdielyVsade; i++) {
+        int x1 = std::min(r[i].x + r[i].w, 639), y1 = std::min(r[i].y + r[i].h, 479);
+        if (x1 > r[i].x && y1 > r[i].y)
+            mozneRozdiely.push_back({r[i].x, r[i].y, (Uint16)(x1 - r[i].x), (Uint16)(y1 - r[i].y)});
+    }
+    if (mozneRozdiely.size() > MAX_ROZDIELOV) rozdielyNezname();
+}
+
+// zuzNaZmeny when the differing pixels lie in mozneRozdiely: only those parts of r are looked at.
+static bool zuzNaZmenyV(SDL_Rect* r) {
+    int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
+    int x0 = INT_MAX, x1 = -1, y0 = INT_MAX, y1 = -1;
+    for (const SDL_Rect& m : mozneRozdiely) {
+        int ax = std::max(r->x, m.x), bx = std::min(r->x + r->w, m.x + m.w);
+        int ay = std::max(r->y, m.y), by = std::min(r->y + r->h, m.y + m.h);
+        for (int y = ay; bx > ax && y < by; y++) {
+            const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
+            Uint8* stare = zobrazene.data() + (size_t)y * pitch;
+            if (memcmp(nove + ax * bpp, stare + ax * bpp, (size_t)(bx - ax) * bpp) == 0) continue;
+            int a = ax, b = bx - 1;
+            while (a < x0 && a < bx && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
+                a++;
+            while (b > x1 && b >= ax && rovnakyPixel(nove + b * bpp, stare + b * bpp, bpp))
+                b--;
+            x0 = std::min(x0, a);
+            x1 = std::max(x1, b);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+            memcpy(stare + ax * bpp, nove + ax * bpp, (size_t)(bx - ax) * bpp);
+        }
+    }
+    if (y1 < 0) return false;
+    *r = {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0 + 1), (Uint16)(y1 - y0 + 1)};
+    return true;
+}
+
+// After a whole comparison: the bands of 16 rows where the screen still differs from the copy.
+static void najdiRozdiely() {
+    rozdielyNezname();
+    if (zobrazenePre != screen || zobrazene.size() != (size_t)screen->pitch * screen->h) return;
+    int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
+    int w = std::min(screen->w, 639), h = std::min(screen->h, 479);
+    for (int pas = 0; pas < h; pas += 16) {
+        int x0 = w, x1 = -1;
+        for (int y = pas; y < std::min(pas + 16, h); y++) {
+            const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
+            const Uint8* stare = zobrazene.data() + (size_t)y * pitch;
+            if (memcmp(nove, stare, (size_t)w * bpp) == 0) continue;
+            int a = 0, b = w - 1;
+            while (a < x0 && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
+                a++;
+            while (b > x1 && rovnakyPixel(nove + b * bpp, stare + b * bpp, bpp))
+                b--;
+            x0 = std::min(x0, a);
+            x1 = std::max(x1, b);
+        }
+        if (x1 >= x0)
+            mozneRozdiely.push_back(
+                {(Sint16)x0, (Sint16)pas, (Uint16)(x1 - x0 + 1), (Uint16)(std::min(16, h - pas))});
+    }
+    rozdielyVsade = false;
+}
+
+// The rectangles of mozneRozdiely that a compared rectangle holds are equal to the copy now.
+static void odoberPorovnane(const std::vector<SDL_Rect>& porovnane) {
+    size_t k = 0;
+    for (const SDL_Rect& m : mozneRozdiely) {
+        bool drzi = false;
+        for (const SDL_Rect& p : porovnane)
+            drzi = drzi || obsahuje(p, m);
+        if (!drzi) mozneRozdiely[k++] = m;
+    }
+    mozneRozdiely.resize(k);
+}
+
+void obrazovkaNanovo() {
+    Zamok z(mutex_prekresli);
+    zobrazenePre = nullptr; // a new mode shows nothing of what was pushed before
+    rozdielyNezname();
+    prekresliCeluSnimku();
+    oznacZmenu();
+}
+
+// Records that the display now shows these rectangles of the screen (all of it when r is null).
+static void zapamatajZobrazene(const SDL_Rect* r, int n) {
+    if (!screen || !screen->pixels) return;
+    size_t velkost = (size_t)screen->pitch * screen->h;
+    if (zobrazenePre != screen || zobrazene.size() != velkost) {
+        zobrazene.assign(velkost, 0);
+        zobrazenePre = screen;
+        r = nullptr;
+    }
+    const Uint8* p = (const Uint8*)screen->pixels;
+    if (!r) {
+        memcpy(zobrazene.data(), p, velkost);
+        mozneRozdiely.clear();
+        rozdielyVsade = false;
+        return;
+    }
+    int bpp = screen->format->BytesPerPixel;
+    for (int i = 0; i < n; i++)
+        for (int y = r[i].y; y < r[i].y + r[i].h; y++) {
+            size_t o = (size_t)y * screen->pitch + (size_t)r[i].x * bpp;
+            memcpy(zobrazene.data() + o, p + o, (size_t)r[i].w * bpp);
+        }
+}
+
+void pushniObdlzniky(SDL_Rect* r, int n) {
+    if (!screen || n <= 0) return;
+    pocetPushov++;
+    skalaPushni(screen, r, n); // one update call, scaled when the window is
+}
+
+const SDL_Rect* testPoslednyPush(int* n, int* volani) {
+    if (n) *n = (int)obdlzniky.size();
+    if (volani) *volani = pocetPushov;
+    return obdlzniky.data();
+}
+
+// Takes the queued rectangles into `obdlzniky`, returns the list's records for reuse.
+static void prevezmiObdlzniky(Prekreslenie** zoznam) {
+    obdlzniky.clear();
+    Prekreslenie* r = *zoznam;
+    while (r) {
+        Prekreslenie* next = r->next;
+        // A zero width or height would make SDL update the whole width or height instead of nothing.
+        if (r->x != -1 && r->y != -1 && r->w > 0 && r->h > 0)
+            obdlzniky.push_back({naSint16(r->x), naSint16(r->y), naUint16(r->w), naUint16(r->h)});
+        r->next = volnePrekreslenia;
+        volnePrekreslenia = r;
+        r = next;
+    }
+    *zoznam = nullptr;
+}
+
+void akciaPrekresli(Prekreslenie** zoznam) {
+    if (!zoznam) return;
+    Zamok z(mutex_prekresli);
+    prevezmiObdlzniky(zoznam);
+    if (!screen) return;
+    const SDL_Rect cela = {0, 0, 639, 479}; // as queued: the last column and row are never updated
+    bool celu = obdlzniky.size() > (size_t)MAX_OBDLZNIKOV;
+    for (const SDL_Rect& o : obdlzniky)
+        celu = celu || obsahuje(o, cela);
+    if (celu) obdlzniky.assign(1, cela);
+    // Known after a recorded frame, and after pushes since one with no other frame drawn.
+    int oznamene = zmenyOznamene;
+    zmenyOznamene = 0;
+    retazOznameni = oznamene != 0 || (retazOznameni && !g_kresliloBezOznamenia);
+    g_kresliloBezOznamenia = false;
+    if (!retazOznameni) rozdielyNezname();
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+    bool porovnane = zobrazenePre == screen && !zobrazene.empty();
+    bool lenMozne = porovnane && !rozdielyVsade;
+    povodneObdlzniky = obdlzniky;
+    size_t k = 0;
+    for (size_t i = 0; i < obdlzniky.size(); i++)
+        if (lenMozne ? zuzNaZmenyV(&obdlzniky[i]) : zuzNaZmeny(&obdlzniky[i])) obdlzniky[k++] = obdlzniky[i];
+    obdlzniky.resize(k);
+    // A joined frame also covers pixels that were not compared: the copy must learn them too.
+    if (zlucObdlzniky(obdlzniky) || !porovnane) zapamatajZobrazene(obdlzniky.data(), (int)obdlzniky.size());
+    // A recorded frame after a whole comparison: learn once where the screen still differs.
+    if (lenMozne)
+        odoberPorovnane(povodneObdlzniky);
+    else if (oznamene == 1)
+        najdiRozdiely();
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    pushniObdlzniky(obdlzniky.data(), (int)obdlzniky.size());
+}
+
+void pushniCeluObrazovku() {
+    Zamok z(mutex_prekresli);
+    if (!screen) return;
+    SDL_Rect cela = {0, 0, 640, 480};
+    pushniObdlzniky(&cela, 1);
+    zapamatajZobrazene(nullptr, 0);
+}
+
+void quitPrekresli() {
+    Zamok z(mutex_prekresli);
+    while (zoznamPrekresli) {
+        Prekreslenie* next = zoznamPrekresli->next;
+        free(zoznamPrekresli);
+        zoznamPrekresli = next;
+    }
+    while (volnePrekreslenia) {
+        Prekreslenie* next = volnePrekreslenia->next;
+        free(volnePrekreslenia);
+        volnePrekreslenia = next;
+    }
+}
 
 namespace {
 

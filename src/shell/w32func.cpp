@@ -1,5 +1,6 @@
 // File size, and atomic checked writes of the user's files.
 #include "w32func.h"
+#include "subory.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -18,8 +19,10 @@ void testNastavOtvorZapis(FILE* (*otvor)(const char*, const char*)) {
     otvorZapis = otvor;
 }
 
-static void docasnyNazov(char* out, size_t size, const char* cesta) {
-    snprintf(out, size, "%s.tmp", cesta);
+// 0 when the name does not fit: a cut name would be another file's.
+static int docasnyNazov(char* out, size_t size, const char* cesta) {
+    int n = snprintf(out, size, "%s.tmp", cesta);
+    return n > 0 && n < (int)size;
 }
 
 static void hlasPlnyDisk(const char* cesta) {
@@ -28,8 +31,17 @@ static void hlasPlnyDisk(const char* cesta) {
 
 FILE* zacniZapis(const char* cesta, const char* chybaOtvorenia) {
     if (!cesta) return nullptr;
-    char docasny[600];
-    docasnyNazov(docasny, sizeof docasny, cesta);
+    // What stands there was not the user's file as the game knows it (a FIFO, a link to a device, a
+    // file far too big): the user may still need it, so it stays as it is.
+    if (jeOdmietnuty(cesta)) {
+        fprintf(stderr, "CHYBA: subor %s nezapisem, lebo som ho odmietol citat\n", cesta);
+        return nullptr;
+    }
+    char docasny[DLZKA_CESTY + 8];
+    if (!docasnyNazov(docasny, sizeof docasny, cesta)) {
+        fprintf(stderr, "CHYBA: cesta %.60s... je pridlha, subor sa neda zapisat\n", cesta);
+        return nullptr;
+    }
     errno = 0;
     FILE* f = otvorZapis ? otvorZapis(docasny, "w") : fopen(docasny, "w");
     if (f) return f;
@@ -43,7 +55,7 @@ FILE* zacniZapis(const char* cesta, const char* chybaOtvorenia) {
 
 int dokonciZapis(FILE* f, const char* cesta) {
     if (!f) return 0;
-    char docasny[600];
+    char docasny[DLZKA_CESTY + 8];
     docasnyNazov(docasny, sizeof docasny, cesta ? cesta : "");
     // The first failure decides the message; errno of a buffered write failure shows again at the flush.
     int chyba = 0;

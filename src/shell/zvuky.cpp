@@ -2,6 +2,8 @@
 // fifth of the start-up), each played once on any free mixing channel.
 #include "zvuky.h"
 
+#include "nahoda.h"
+
 #include "hudba.h"
 
 #include <SDL/SDL.h>
@@ -53,13 +55,19 @@ static void hrajZvuk(Mix_Chunk* c) {
     Mix_PlayChannel(najstarsi, c, 0);
 }
 
+// The one line about a missing device: every sound and music track would otherwise report a load
+// failure of its own, which reads like missing data.
+static void bezZvuku(const char* chyba) {
+    fprintf(stderr, "Nelze inicializovat audio : %s -- no audio device, the game runs silent\n", chyba);
+}
+
 void initAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        fprintf(stderr, "Nelze inicializovat audio : %s\n", SDL_GetError());
+        bezZvuku(SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) != 0) {
-        fprintf(stderr, "Nelze inicializovat audio : %s\n", Mix_GetError());
+        bezZvuku(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -90,19 +98,11 @@ void setZvukyStatus(int on) {
     zapnuta = on;
 }
 
-// Which of the two reload sounds plays: its own sequence, so that a match plays the same with the sound
-// on or off (the match's random numbers must not depend on it).
-static int dalsiZvukNabijania() {
-    static unsigned stav = 1;
-    stav = stav * 1103515245u + 12345u;
-    return (stav >> 16) & 1;
-}
-
 void prehrajZvuk(int id) {
-    if (!zapnuta) return;
+    if (!zapnuta || !otvorene) return; // no device: silence was said once at start-up
     Mix_Chunk* c = nullptr;
     if (id == ZVUK_NABYJA_SA)
-        c = zvuk(dalsiZvukNabijania() ? ZVUK_NABYJA_SA_2 : ZVUK_NABYJA_SA);
+        c = zvuk(nahodneMimoZapasu(2) ? ZVUK_NABYJA_SA_2 : ZVUK_NABYJA_SA);
     else if (id >= ZVUK_SMRT && id <= ZVUK_MINA_AKTIVOVANA)
         c = zvuk(id);
     if (!c) {

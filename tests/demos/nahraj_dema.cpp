@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     int chyby = 0;
     for (int i = 0; i < getPocetLevelov(); i++) {
         const char* meno = level[i].menoSuboru;
-        std::string zdroj = nahrajSkriptovanyZapas(meno, level[i].riadkyLevelu, 1000u + (unsigned)i, tikov,
+        std::string zdroj = nahrajSkriptovanyZapas(meno, level[i].riadkyLevelu, 1000u + (uint64_t)i, tikov,
                                                    31u * (unsigned)i + 7u);
         std::string ciel = std::string(argv[1]) + "/" + meno;
         ciel = ciel.substr(0, ciel.rfind('.')) + ".pmdemo";

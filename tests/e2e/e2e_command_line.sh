@@ -26,43 +26,53 @@ started() { [ -d "$T/home/Pomanci" ]; }
 
 version=$(sed -n 's/^project(pomanci VERSION \([0-9.]*\).*/\1/p' "$SRC/CMakeLists.txt")
 [ -n "$version" ] || fail "no version in CMakeLists.txt"
-run --version
-[ "$RC" -eq 0 ] && [ "$OUT" = "pomanci $version" ] && [ -z "$ERR" ] || fail "--version: $RC '$OUT' '$ERR'"
-started && fail "--version started the game"
+for args in --version -V; do
+  run $args
+  [ "$RC" -eq 0 ] && [ "$OUT" = "pomanci $version" ] && [ -z "$ERR" ] || fail "$args: $RC '$OUT' '$ERR'"
+  started && fail "$args started the game"
+done
 grep -q "^## $version (" "$SRC/NEWS.md" || fail "NEWS.md has no entry for $version"
 
 # --help wins wherever it stands, after valid arguments too.
-for args in "--help" "-client --help" "--scale 2 --help"; do
+for args in "--help" "-h" "-client --help" "--scale 2 --help" "--scale=3 -h"; do
   run $args
   [ "$RC" -eq 0 ] && [ -z "$ERR" ] || fail "'$args': status $RC, stderr '$ERR'"
   for want in "Usage: pomanci" "--scale N" "window scale 1, 2 or 3" "keytable.conf" "arrow keys" \
-              "POMANCI_DATA_DIR" "2200"; do
+              "POMANCI_DATA_DIR" "2200" "volume.conf" "-V, --version" "--scale=N" \
+              "SDL12COMPAT_WINDOW_SCALING"; do
     grep -qF -- "$want" "$T/out" || fail "'$args' does not print '$want'"
   done
   started && fail "'$args' started the game"
 done
 
-# Everything the game does not know, letter case included, ends with the usage on stderr.
-while IFS= read -r args; do
+# Everything the game does not know, letter case included, ends with one line on stderr that names
+# it and points to --help.
+while IFS='|' read -r args word; do
   run $args
   [ "$RC" -eq 2 ] || fail "'$args': status $RC, not 2"
   [ -z "$OUT" ] || fail "'$args' printed to stdout"
-  grep -q "^Usage: pomanci" "$T/err" || fail "'$args': no usage on stderr"
+  [ "$(wc -l <"$T/err")" -eq 1 ] || fail "'$args': not one line on stderr: $ERR"
+  grep -qF -- "'$word'; try 'pomanci --help'" "$T/err" || fail "'$args': $ERR"
   started && fail "'$args' started the game"
 done <<'CASES'
--SERVER
---bogus
-server
--client extra
---scale
---scale 0
---scale 4
---scale 2x
---scale -1
---HELP
---version=1
---play
---replay-check
+-SERVER|-SERVER
+--bogus|--bogus
+server|server
+-client extra|extra
+--scale|
+--scale 0|0
+--scale 4|4
+--scale 2x|2x
+--scale -1|-1
+--scale=|
+--scale=4|4
+--scale=2x|2x
+--HELP|--HELP
+-H|-H
+-v|-v
+--version=1|--version=1
+--play|--play
+--replay-check|--replay-check
 CASES
 
 # --replay-check takes a path relative to where it was started, opens no window and exits 0 for a
@@ -98,7 +108,7 @@ run --replay-check dobry.pmdemo
 echo "$OUT" | grep -q "dobry.pmdemo: every digest matched; 1200 ticks, [0-9]* ticks/s$" || fail "--replay-check: '$OUT'"
 run --replay-check kus.pmdemo
 [ "$RC" -eq 1 ] || fail "--replay-check of a cut demo: status $RC"
-echo "$OUT" | grep -q "kus.pmdemo: cannot be replayed: the demo is cut off (no end record)$" || fail "cut demo: '$OUT'"
+echo "$OUT" | grep -q "kus.pmdemo: cannot be replayed: the demo is .*cut off" || fail "cut demo: '$OUT'"
 run --replay-check zmeneny.pmdemo
 [ "$RC" -eq 1 ] || fail "--replay-check of a changed demo: status $RC"
 echo "$OUT" | grep -q "zmeneny.pmdemo: the replay differs from the recording at tick [0-9]*0: players; [0-9]* ticks, [0-9]* ticks/s$" ||

@@ -3,7 +3,8 @@
 # pixel doubled; clicks land where the picture shows the button; F1 centres the picture at 2x in a black
 # full screen and F1 again brings the 1280x960 window back. Under sdl12-compat the game never scales
 # by itself (the library does it on request), so the window stays 640x480 there; with
-# SDL12COMPAT_WINDOW_SCALING=1.5 and a window manager, F1 twice brings the 960x720 window back.
+# SDL12COMPAT_WINDOW_SCALING=1.5 and a window manager, F1 twice brings the 960x720 window back; Mesa's
+# OpenGL stays unloaded.
 . "$(dirname "$0")/lib.sh"
 
 XPID=""
@@ -73,6 +74,8 @@ kill -TERM "$GAME_PID"; wait_exit 10
 start_game
 if grep -q 'libSDL-1\.2\.so\.1\.2\.[5-9]' "/proc/$GAME_PID/maps"; then
   [ "$(geometry)" = 640x480 ] || fail "sdl12-compat window is $(geometry): scaled twice"
+  # It presents through SDL2's software renderer: Mesa's OpenGL is never loaded for a copied picture.
+  ! grep -qE 'swrast_dri|libLLVM|libGLX_mesa' "/proc/$GAME_PID/maps" || fail "sdl12-compat loaded Mesa's OpenGL"
   kill -TERM "$GAME_PID"; wait_exit 10
   compat_scaling_round_trip
   echo "PASS (sdl12-compat: 1x, and its own 1.5x scaling survives F1 twice)"

@@ -23,17 +23,26 @@ wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "quit button exit status $GAME_STATUS"
 [ -f "$USERPROFILE/Pomanci/pomanci.conf" ] || fail "settings not written at exit"
 
-# Only the first argument counts: the game starts as a client, and the mode is saved at exit.
+# Only the first argument counts, and only for this run: the game starts as a client (the network
+# screen shows it), and the saved mode stays none.
 start_game -client -server
+click_at 320 190 # Play: the network settings screen
+client=$(shot client)
 close_window
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "window close exit status $GAME_STATUS"
 mode=$(grep '# stav' "$USERPROFILE/Pomanci/pomanci.conf" | cut -d' ' -f1)
-[ "$mode" = "2" ] || fail "-client gave network mode '$mode'"
+[ "$mode" = "0" ] || fail "a one-off -client saved network mode '$mode'"
+start_game
+click_at 320 190
+none=$(shot none)
+close_window
+wait_exit 10
+[ "$(diff_pixels "$client" "$none" 640x480+0+0)" -gt 100 ] || fail "-client did not set the mode for its run"
 
 # An argument that differs in letter case is refused with status 2: no window, the saved mode stays.
 (cd "$GAME_DIR" && exec ./pomanci -SERVER >"$WORK/stdout.txt" 2>"$WORK/stderr.txt")
 [ $? -eq 2 ] || fail "-SERVER did not end with status 2"
 mode=$(grep '# stav' "$USERPROFILE/Pomanci/pomanci.conf" | cut -d' ' -f1)
-[ "$mode" = "2" ] || fail "-SERVER changed the network mode to '$mode'"
+[ "$mode" = "0" ] || fail "-SERVER changed the network mode to '$mode'"
 echo "PASS"
