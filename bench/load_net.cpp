@@ -3,7 +3,8 @@
 // bench/load_net.sh, which starts the game under Xvfb; not a test.
 //
 //   load_net PORT CLIENTS SCENARIO [--pid PID] [--tickfile FILE] [--errfile FILE] [--floor 1]
-//   scenarios: idle | relay | flood | stall | items | burst
+//   scenarios: idle | relay | flood | stall | items | burst | chatflood | chatblast
+//              | wait-half | wait-cycles | wait-flood
 //
 // Lines are "pohyb <sender id> x y 6" whose x and y carry a sequence number, so every receiver knows
 // who sent a line, when, and whether it came in order.
@@ -139,6 +140,20 @@ static double cpuSekundy(int pid, int tid = 0) {
     // fields after the name: state(3) ... utime(14) stime(15)
     if (sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &ut, &st) != 2) return -1;
     return (double)(ut + st) / (double)sysconf(_SC_CLK_TCK);
+}
+
+// Resident memory of the game (kB), or 0.
+static long rssKb(int pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/status", pid);
+    FILE* f = fopen(path, "r");
+    if (!f) return 0;
+    char riadok[256];
+    long kb = 0;
+    while (fgets(riadok, sizeof riadok, f))
+        if (sscanf(riadok, "VmRSS: %ld", &kb) == 1) break;
+    fclose(f);
+    return kb;
 }
 
 // CPU seconds of each thread of the game.
@@ -286,6 +301,7 @@ struct Okno {
     long tik0;
     int64_t t0;
     std::vector<long> zaSekundu;
+    long rssMax = 0; // kB, the largest resident size sampled each second
     std::atomic<int> bezi{1};
     std::thread vzorky;
 };
@@ -300,6 +316,7 @@ static void zacniOkno(Stav& s, Okno& o) {
                 usleep(5000);
             if (!o.bezi) break;
             long t = tiky(s.tickfile);
+            o.rssMax = std::max(o.rssMax, rssKb(s.pid));
             o.zaSekundu.push_back(t - pred);
             pred = t;
         }
@@ -313,8 +330,9 @@ static void vypisOkno(Stav& s, Okno& o, const char* meno) {
     long t = tiky(s.tickfile) - o.tik0;
     long mn = o.zaSekundu.empty() ? -1 : *std::min_element(o.zaSekundu.begin(), o.zaSekundu.end());
     long mx = o.zaSekundu.empty() ? -1 : *std::max_element(o.zaSekundu.begin(), o.zaSekundu.end());
-    printf("%s: server cpu %.1f %% of a core, %.1f ticks/s over %.1f s (whole seconds: min %ld, max %ld)\n",
-           meno, 100.0 * cpu / sek, (double)t / sek, sek, mn, mx);
+    printf("%s: server cpu %.1f %% of a core, %.1f ticks/s over %.1f s (whole seconds: min %ld, max %ld), "
+           "RSS at most %.1f MB\n",
+           meno, 100.0 * cpu / sek, (double)t / sek, sek, mn, mx, o.rssMax / 1024.0);
 }
 
 // Delivery to every reading client of what the others sent: the share and the order.
@@ -367,6 +385,36 @@ static std::string vecRiadky(int pocet) {
     return b;
 }
 
+// 200-byte chat lines from client i: rate a second, or with rate 0 as fast as the socket takes them.
+static void chatZaplava(Stav& s, int i, int rate, int ms) {
+    Klient& k = *s.klienti[i];
+    std::string riadok = "chat L" + std::to_string(k.id) + ":" + std::string(192, 'x') + "\n";
+    std::string blok;
+    for (int j = 0; j < 64; j++)
+        blok += riadok;
+    int64_t start = teraz();
+    long poslanych = 0;
+    size_t od = 0; // where the block goes on: a send may take part of a line
+    while (teraz() - start < ms * 1000LL && !k.zatvoreny) {
+        if (rate == 0) {
+            ssize_t n = send(k.fd, blok.data() + od, blok.size() - od, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno != EAGAIN) break;
+            if (n > 0) od = (od + (size_t)n) % blok.size();
+            if (n < 0) {
+                pollfd p{k.fd, POLLOUT, 0};
+                poll(&p, 1, 20);
+            }
+            continue;
+        }
+        long mali = (long)((teraz() - start) * rate / 1000000);
+        std::string b;
+        for (; poslanych < mali; poslanych++)
+            b += riadok;
+        if (!b.empty()) posliVsetko(k.fd, b);
+        usleep(1000);
+    }
+}
+
 // The senders of one scenario; returns the lines each client sent.
 static std::vector<long> posielaj(Stav& s, const std::string& co) {
     int n = (int)s.klienti.size();
@@ -383,6 +431,13 @@ static std::vector<long> posielaj(Stav& s, const std::string& co) {
         for (int i = 1; i < n - 1; i++)
             t.emplace_back([&, i, vata] { poslanych[i] = odosielatel(s, i, 1000, 10000, vata); });
         poslanych[0] = odosielatel(s, 0, 50, 10000, "");
+    } else if (co == "chatflood" || co == "chatblast") {
+        // Client 1 pours 200-byte chat lines (1000 a second for 30 s, or as fast as its socket takes
+        // them for 10 s); client 0 sends its 50 lines a second, which the others time.
+        bool blast = co == "chatblast";
+        int ms = blast ? 10000 : 30000;
+        t.emplace_back([&, blast, ms] { chatZaplava(s, 1, blast ? 0 : 1000, ms); });
+        poslanych[0] = odosielatel(s, 0, 50, ms, "");
     } else if (co == "items") {
         posliVsetko(s.klienti[0]->fd, vecRiadky(5000));
         poslanych[1] = odosielatel(s, 1, 50, 5000, "");
@@ -439,6 +494,72 @@ static int naraz(Stav& s, int n) {
     return 0;
 }
 
+// One attack on a server that waits for n clients, then n real clients connect: how long until the
+// last has its "init" (a server that refuses or never starts shows as a failure).
+static int utokPriCakani(Stav& s, const std::string& co, int n) {
+    auto resetuj = [](int fd) {
+        linger l{1, 0};
+        setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+        close(fd);
+    };
+    if (co == "wait-half") {
+        int fd = -1;
+        for (int pokus = 0; pokus < 300 && (fd = pripoj(s.port, false)) < 0; pokus++)
+            usleep(10000);
+        posliVsetko(fd, "meno 3 Hos");
+        resetuj(fd);
+    } else if (co == "wait-cycles") {
+        for (int i = 0; i < 500; i++) {
+            int fd = pripoj(s.port, false);
+            if (fd < 0) break;
+            if (i % 2) resetuj(fd);
+            else close(fd);
+        }
+    } else {
+        // 100 000 lines a second for 3 s from one connection, which then goes.
+        int fd = pripoj(s.port, false);
+        std::string blok;
+        for (int i = 0; i < 100; i++)
+            blok += "pohyb 1 100 100 6\n";
+        int64_t start = teraz();
+        for (long poslanych = 0; fd >= 0 && teraz() - start < 3000000; usleep(1000)) {
+            long mali = (long)((teraz() - start) / 10);
+            std::string b;
+            for (; poslanych < mali; poslanych += 100)
+                b += blok;
+            pollfd p{fd, POLLOUT, 0};
+            if (!b.empty() && (poll(&p, 1, 0) < 0 || (p.revents & (POLLERR | POLLHUP)))) break;
+            if (!b.empty()) posliVsetko(fd, b);
+        }
+        if (fd >= 0) close(fd);
+    }
+    usleep(1000000);
+    int64_t zaciatok = teraz();
+    for (int i = 0; i < n; i++) {
+        auto k = std::make_unique<Klient>();
+        k->fd = pripoj(s.port, false);
+        if (k->fd < 0) {
+            printf("%s: client %d refused %.0f ms after the attack ended\n", co.c_str(), i,
+                   (teraz() - zaciatok) / 1000.0);
+            return 1;
+        }
+        s.klienti.push_back(std::move(k));
+    }
+    for (auto& k : s.klienti) {
+        std::string r;
+        bool init = false;
+        while (!init && citajRiadok(*k, r, 5000))
+            init = r.rfind("init ", 0) == 0;
+        if (!init) {
+            printf("%s: no init within 5 s after the real clients connected\n", co.c_str());
+            return 1;
+        }
+    }
+    printf("%s: %d real clients joined and had init %.1f ms after they began to connect\n", co.c_str(), n,
+           (teraz() - zaciatok) / 1000.0);
+    return 0;
+}
+
 // --floor: a bare relay in this process stands in for the game (accept, "init", then every block of
 // whole lines offered at once to every other socket), so the same scenario shows what the machine
 // itself adds to a relayed line.
@@ -477,6 +598,7 @@ static void holyRelay(int port, int n) {
 
 static int scenar(Stav& s, const std::string& co, int n) {
     if (co == "burst") return naraz(s, n);
+    if (co.rfind("wait-", 0) == 0) return utokPriCakani(s, co, n);
     if (!spoj(s, n, co == "stall" ? n - 1 : -1)) return 1;
     if (co == "idle") {
         usleep(1000000);

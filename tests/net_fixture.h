@@ -10,12 +10,18 @@
 #include "suborLevel.h"
 
 #include <SDL/SDL_net.h>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
+
+// The longest any wait of the network tests may take: only a guard against a hang, since every wait
+// ends as soon as what it waits for has happened (a loaded machine may take seconds for that).
+inline constexpr int STRAZ_MS = 30000;
 
 // A free port below the range the system gives outgoing connections. Tests of other processes run at
 // the same time: a random port is taken only when a listening socket can be opened on it.
@@ -45,7 +51,7 @@ struct Peer {
         SDLNet_TCP_AddSocket(set, socket);
     }
     // Connects to 127.0.0.1:port, retrying while the server is still opening its port.
-    bool pripoj(int port, int ms = 3000) {
+    bool pripoj(int port, int ms = STRAZ_MS) {
         IPaddress ip;
         if (SDLNet_ResolveHost(&ip, "127.0.0.1", (Uint16)port) != 0) return false;
         for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)ms; SDL_Delay(10)) {
@@ -61,7 +67,7 @@ struct Peer {
         if (socket) SDLNet_TCP_Send(socket, text.data(), (int)text.size());
     }
     // Reads until n complete lines have come or ms have passed; empty lines are skipped.
-    std::vector<std::string> citaj(size_t n, int ms = 3000) {
+    std::vector<std::string> citaj(size_t n, int ms = STRAZ_MS) {
         std::vector<std::string> riadky;
         Uint32 start = SDL_GetTicks();
         for (;;) {
@@ -82,7 +88,7 @@ struct Peer {
     // Everything that comes within ms, as lines.
     std::vector<std::string> vsetko(int ms) { return citaj(100000, ms); }
     // True when the other side closes the connection within ms (lines before it are dropped).
-    bool zatvorene(int ms = 3000) {
+    bool zatvorene(int ms = STRAZ_MS) {
         Uint32 start = SDL_GetTicks();
         while (socket && SDL_GetTicks() - start < (Uint32)ms) {
             if (SDLNet_CheckSockets(set, 10) > 0) {
@@ -110,7 +116,7 @@ struct FalosnyServer {
         listener = SDLNet_TCP_Open(&ip);
         return listener != nullptr;
     }
-    bool prijmi(Peer& p, int ms = 3000) {
+    bool prijmi(Peer& p, int ms = STRAZ_MS) {
         for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)ms; SDL_Delay(5)) {
             TCPsocket s = SDLNet_TCP_Accept(listener);
             if (s) {
@@ -130,6 +136,23 @@ struct FalosnyServer {
 struct NetTest : MatchTest {
     int port = 0;
     std::string hra;
+    // The game's main loop as the network sees it: the start of each tick applies what came.
+    std::atomic<bool> taktuje{false};
+    std::thread takt;
+
+    void spustiTakt() {
+        taktuje = true;
+        takt = std::thread([this] {
+            while (taktuje) {
+                taktSiete();
+                SDL_Delay(2);
+            }
+        });
+    }
+    void zastavTakt() {
+        taktuje = false;
+        if (takt.joinable()) takt.join();
+    }
 
     void SetUp() override {
         hra = testKopiaHry();
@@ -146,8 +169,10 @@ struct NetTest : MatchTest {
         port = testPort();
         setSietovyPortServera(port);
         setIPAdresaServera("127.0.0.1");
+        spustiTakt();
     }
     void TearDown() override {
+        zastavTakt();
         quitSiet();
         quitNastaveniaSiete();
         quitSuborLevel();
@@ -167,7 +192,7 @@ struct NetTest : MatchTest {
     }
 
     // Waits until the condition holds, looking at the match under its lock, as the threads change it.
-    static bool cakaj(const std::function<bool()>& podmienka, int ms = 3000) {
+    static bool cakaj(const std::function<bool()>& podmienka, int ms = STRAZ_MS) {
         for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)ms; SDL_Delay(5)) {
             SDL_mutexP(mutex_akcia);
             bool ok = podmienka();

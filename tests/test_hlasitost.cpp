@@ -4,6 +4,7 @@
 #include "hudba.h"
 #include "interface.h"
 #include "testenv.h"
+#include "w32func.h"
 #include "zvuky.h"
 
 #include <SDL/SDL_mixer.h>
@@ -99,6 +100,16 @@ TEST_F(HlasitostTest, AFailedWriteKeepsWhatIsThere) {
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_NE(stat((subor + ".tmp").c_str(), &st), 0);
     rmdir(subor.c_str());
+
+    // Through the shared writer: a full disk says so and leaves the stored steps as they were.
+    testZapisSubor(subor, "3\n4\n");
+    testNastavOtvorZapis([](const char*, const char*) { return fopen("/dev/full", "w"); });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ulozHlasitost(), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    testNastavOtvorZapis(nullptr);
+    EXPECT_EQ(err, "CHYBA: disk je plny, subor " + subor + " sa neda zapisat\n");
+    EXPECT_EQ(testCitajSubor(subor), "3\n4\n");
 }
 
 // A held left button over a cell sets that bar's step; the cells light up to the step.

@@ -191,6 +191,7 @@ TEST_F(Siet, NextAsAClientConnectsAndStays) {
     testing::internal::CaptureStderr();
     klik(500, 420);
     SDL_Delay(300);
+    taktSiete(); // the next tick shows what the attempt found
     std::string err = testing::internal::GetCapturedStderr();
     fflush(stdout);
     std::string out = testing::internal::GetCapturedStdout();

@@ -49,11 +49,13 @@ static bool zatvoreny(int fd, int ms) {
     return false;
 }
 
-// Long chat lines from one client, far more than the stalled peer's queue holds.
+// Long lines from one client, far more than the stalled peer's queue holds. Names, not chat: a
+// client's chat is held to a few lines a second.
+static const char* ZAPLAVA = "meno 1 a:";
 static std::string zaplava(int riadkov) {
     std::string b;
     for (int i = 0; i < riadkov; i++)
-        b += "chat a:" + std::string(200, 'x') + "\n";
+        b += ZAPLAVA + std::string(200, 'x') + "\n";
     return b;
 }
 
@@ -317,7 +319,7 @@ TEST_F(PrenosTest, RelayedLinesStayWholeAndInOrderWhenTheBuffersFillFirst) {
     ASSERT_TRUE(c.citajInit());
     auto riadok = [](int od, int i) {
         char b[64];
-        snprintf(b, sizeof b, "chat s%d:%05d ", od, i);
+        snprintf(b, sizeof b, "meno %d s%d:%05d", od, od, i);
         return b + std::string(96, (char)('a' + od));
     };
     auto cast = [&riadok](int od, int od_k, int po_k, int x) {
@@ -372,7 +374,7 @@ TEST_F(PrenosTest, RelayedLinesStayWholeAndInOrderWhenTheBuffersFillFirst) {
     for (size_t i = 0; i < c.fd.size(); i++)
         for (int od = 1; od <= 2; od++) {
             if (od == c.hrac[i]) continue;
-            auto r = c.riadky(i, "chat s" + std::to_string(od) + ":");
+            auto r = c.riadky(i, "meno " + std::to_string(od) + " s" + std::to_string(od) + ":");
             ASSERT_EQ(r.size(), (size_t)RIADKOV) << "player " << c.hrac[i] << " from " << od;
             for (int k = 0; k < RIADKOV; k++)
                 ASSERT_EQ(r[k], riadok(od, k)) << "player " << c.hrac[i] << " from " << od;
@@ -399,19 +401,36 @@ TEST_F(PrenosTest, AStalledReaderAmongTenIsDroppedAndTheOthersGetEverything) {
         if (c.hrac[i] == 1) posiela = (int)i;
     ASSERT_GE(posiela, 0);
     testing::internal::CaptureStderr();
-    std::thread t([&] { posliCele(c.fd[posiela], zaplava(RIADKOV)); });
+    // The sender keeps at most two blocks ahead of the slowest reader: the readers' queues stay far below
+    // their bound however slowly this machine lets them read, while the stalled one's fills past it.
+    const int BLOK = 100;
+    std::atomic<int> precitane{0}; // lines every reader has
+    std::atomic<bool> hotovo{false};
+    std::thread t([&] {
+        std::string blok = zaplava(BLOK);
+        for (int poslane = 0; poslane < RIADKOV && !hotovo; poslane += BLOK) {
+            while (!hotovo && precitane + 2 * BLOK < poslane)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            posliCele(c.fd[posiela], blok);
+        }
+    });
     bool vsetko = c.citaj(
         [&] {
+            size_t najmenej = RIADKOV;
+            for (size_t i = 0; i < c.fd.size(); i++)
+                if ((int)i != posiela && (int)i != zaseknuty) najmenej = std::min(najmenej, c.riadkov[i]);
+            precitane = (int)najmenej;
             for (size_t i = 0; i < c.fd.size(); i++)
                 if ((int)i != posiela && (int)i != zaseknuty &&
-                    (c.riadkov[i] < (size_t)RIADKOV || c.pocet(i, "chat a:") < (size_t)RIADKOV))
+                    (c.riadkov[i] < (size_t)RIADKOV || c.pocet(i, ZAPLAVA) < (size_t)RIADKOV))
                     return false;
             return true;
         },
-        15000, zaseknuty);
+        STRAZ_MS, zaseknuty);
+    hotovo = true;
     t.join();
     EXPECT_TRUE(vsetko);
-    EXPECT_TRUE(zatvoreny(c.fd[zaseknuty], 5000));
+    EXPECT_TRUE(zatvoreny(c.fd[zaseknuty], STRAZ_MS));
     std::string err = testing::internal::GetCapturedStderr();
     std::string sprava = "hrac " + std::to_string(c.hrac[zaseknuty]) + " neodobera spravy";
     size_t prva = err.find(sprava);

@@ -32,11 +32,7 @@ void initAI(Zapas* zapas) {
         if (p->ai != 1) continue;
         resetBulanca(p, false);
         p->smer = 0; // not drawn until its first turn
-        p->x = -1;   // ignored by the free-space search while it is being placed
-        p->y = -1;
-        volnyPriestor(zapas, &p->x, &p->y, 30, 30);
-        p->x += 15;
-        p->y += 15;
+        polozNaVolneMiesto(zapas, p);
     }
 }
 

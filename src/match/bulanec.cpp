@@ -125,16 +125,6 @@ void resetBulanca(Bulanec* p, bool naboje) {
     p->casStrelby = p->casNabijania = p->mrtvy = p->bonus = p->casBonus = p->casPrehodenia = 0;
 }
 
-// Moves the player to the centre of a free 30x30 square; he does not count as an obstacle meanwhile.
-static void premiestni(Zapas* zapas, Bulanec* p) {
-    p->x = -1;
-    p->y = -1;
-    int x = 0, y = 0;
-    volnyPriestor(zapas, &x, &y, 30, 30);
-    p->x = x + 15;
-    p->y = y + 15;
-}
-
 void akciaBulanec(Zapas* zapas, Bulanec* p) {
     Pole* pole = &zapas->pole;
     if (!p) return;
@@ -164,7 +154,7 @@ void akciaBulanec(Zapas* zapas, Bulanec* p) {
         resetBulanca(p, true);
         pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 40);
         oznamPrekresli(p->x - 15, p->y - 15, 30, 40);
-        premiestni(zapas, p);
+        polozNaVolneMiesto(zapas, p);
         pridajZbran(zapas);
         oznamPohyb(p);
     }
@@ -219,7 +209,7 @@ int koliziaStrelaBulanec(Zapas* zapas, Bulanec* p) {
         if (p->bonus == BONUS_TELEPORT) {
             pridajPrekresli(&zoznamPrekresli, p->x - 55, p->y - 69, 110, 138);
             oznamPrekresli(p->x - 55, p->y - 69, 110, 138);
-            premiestni(zapas, p);
+            polozNaVolneMiesto(zapas, p);
             oznamPohyb(p);
             s = next; // the projectile flies on
             continue;

@@ -437,19 +437,17 @@ void vytvorBulancov(Zapas* zapas, int pocet, int id) {
     zapas->pole.armadaBulancov = (Bulanec**)calloc((size_t)pocet + 1, sizeof(Bulanec*));
     if (!zapas->pole.armadaBulancov) return;
     for (int i = 0; i < pocet; i++) {
-        Bulanec* b = newBulanec(0, 0, i);
+        // Not placed yet (-1): the free-place search ignores the ones after him.
+        Bulanec* b = stav != 2 ? newBulanec(-1, -1, i) : newBulanec(0, 0, i);
         if (!b) break;
         zapas->pole.armadaBulancov[i] = b;
-        if (stav != 2) {
-            b->x = -1; // not yet placed: the free-space test ignores him
-            b->y = -1;
-            int x = 0, y = 0;
-            volnyPriestor(zapas, &x, &y, 30, 30);
-            b->x = x + 15;
-            b->y = y + 15;
-        }
     }
-    if (stav == 0 && getNastaveniaAI() && zapas->pole.armadaBulancov[0] && zapas->pole.armadaBulancov[1]) {
+    bool sPocitacom =
+        stav == 0 && getNastaveniaAI() && zapas->pole.armadaBulancov[0] && zapas->pole.armadaBulancov[1];
+    // A client's players stand where the server's lines put them; the computer opponent finds his own.
+    for (int i = 0; stav != 2 && zapas->pole.armadaBulancov[i]; i++)
+        if (!(sPocitacom && i == 1)) polozNaVolneMiesto(zapas, zapas->pole.armadaBulancov[i]);
+    if (sPocitacom) {
         zapas->pole.armadaBulancov[1]->ai = 1;
         initAI(zapas);
     }
@@ -620,6 +618,15 @@ void pridajZbran(Zapas* zapas) {
         kod = vyberKod(zapas, BONUS_RYCHLOST);
     if (stav == 1) oznamVec(x, y, kod);
     pridajVec(&zapas->pole, x, y, kod, nullptr);
+}
+
+void polozNaVolneMiesto(Zapas* zapas, Bulanec* p) {
+    p->x = -1; // not placed: the free-space test ignores him
+    p->y = -1;
+    int x = 0, y = 0;
+    volnyPriestor(zapas, &x, &y, 30, 30);
+    p->x = x + 15;
+    p->y = y + 15;
 }
 
 int isVolnyPriestor(Zapas* zapas, int x, int y, int w, int h) {

@@ -53,6 +53,8 @@ void pridajMinu(Zapas* zapas, Bulanec* player);
 void pridajZbran(Zapas* zapas);
 int isVolnyPriestor(Zapas* zapas, int x, int y, int w, int h);
 void volnyPriestor(Zapas* zapas, int* x, int* y, int w, int h);
+// Puts the player at the centre of a free 30x30 square; his old place does not count meanwhile.
+void polozNaVolneMiesto(Zapas* zapas, Bulanec* player);
 
 // --- rounds and pause
 void zvysKolo(Zapas* zapas);

@@ -1,4 +1,5 @@
 #include "hlasitost.h"
+#include "citanie.h"
 #include "hudba.h"
 #include "interface.h"
 #include "subory.h"
@@ -44,12 +45,12 @@ static int citajKrok(FILE* f) {
     if (!fgets(riadok, sizeof riadok, f)) return 0;
     char* mriezka = strchr(riadok, '#');
     if (mriezka) *mriezka = 0;
-    char* koniec = nullptr;
-    long n = strtol(riadok, &koniec, 10);
-    while (koniec && (*koniec == ' ' || *koniec == '\t' || *koniec == '\r' || *koniec == '\n'))
+    int n = 0;
+    const char* koniec = nullptr;
+    if (textNaCislo(riadok, 1, KROKOV_HLASITOSTI, &n, &koniec) != 1) return 0;
+    while (*koniec == ' ' || *koniec == '\t' || *koniec == '\r' || *koniec == '\n')
         koniec++;
-    if (koniec == riadok || (koniec && *koniec) || n < 1 || n > KROKOV_HLASITOSTI) return 0;
-    return (int)n;
+    return *koniec ? 0 : n;
 }
 
 void nacitajHlasitost() {
@@ -67,11 +68,11 @@ void nacitajHlasitost() {
 
 int ulozHlasitost() {
     if (!cesta[0]) return 0;
-    FILE* f = zacniZapis(cesta, "subor %s sa neda otvorit pre zapis!\n");
-    if (!f) return 0;
-    fprintf(f, "%d # hlasitost zvukov 1..%d\n", zvuky.krok, KROKOV_HLASITOSTI);
-    fprintf(f, "%d # hlasitost hudby 1..%d\n", hudba.krok, KROKOV_HLASITOSTI);
-    return dokonciZapis(f, cesta);
+    char text[128];
+    int n = snprintf(text, sizeof text, "%d # hlasitost zvukov 1..%d\n%d # hlasitost hudby 1..%d\n",
+                     zvuky.krok, KROKOV_HLASITOSTI, hudba.krok, KROKOV_HLASITOSTI);
+    if (n < 0 || n >= (int)sizeof text) return 0;
+    return zapisSubor(cesta, text, (size_t)n, "subor %s sa neda otvorit pre zapis!\n");
 }
 
 // The step under the pointer, or 0 when it is not over the bar.

@@ -1,4 +1,5 @@
 #include "tabulka.h"
+#include "utf8.h"
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
@@ -21,12 +22,10 @@ static SDL_Surface* g_tapeta = nullptr;
 static Button* cudlikOk = nullptr;
 static int zvyraznenyRiadok = -1;
 
-static void odstranNeuplnyZnak(char* s);
-
 // The starting rows' name in the player's language; the file keeps a name as one word.
 static void predvoleneMeno(char* meno, size_t size) {
     snprintf(meno, size, "%s", Text(TEXT_HRAC));
-    odstranNeuplnyZnak(meno);
+    orezUtf8(meno);
     for (char* c = meno; *c; c++)
         if (isspace((unsigned char)*c)) *c = '_';
     if (!meno[0]) snprintf(meno, size, "player");
@@ -57,17 +56,6 @@ void quitTabulka() {
     cudlikOk = nullptr;
 }
 
-// A name cut to 31 bytes may end inside a UTF-8 letter: drop that broken tail.
-static void odstranNeuplnyZnak(char* s) {
-    size_t n = strlen(s), i = n;
-    while (i > 0 && ((unsigned char)s[i - 1] & 0xC0) == 0x80)
-        i--;
-    if (i == 0) return;
-    unsigned char lead = (unsigned char)s[i - 1];
-    size_t dlzka = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (n - (i - 1) < dlzka) s[i - 1] = 0;
-}
-
 // Ten lines of "name score"; a short or broken file leaves the rest of the table as it was.
 void nacitajTabulku() {
     FILE* f = otvorNaCitanie(cesta, SUBOR_MALY);
@@ -85,7 +73,7 @@ void nacitajTabulku() {
         }
         if (fscanf(f, "%d", &s) != 1) break;
         snprintf(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno, "%s", meno);
-        odstranNeuplnyZnak(zoznamTabulka[i].meno);
+        orezUtf8(zoznamTabulka[i].meno);
         zoznamTabulka[i].score = s;
     }
     fclose(f);
@@ -102,7 +90,7 @@ void ulozTabulku() {
 
 int vlozDoTabulky(const char* name, int score) {
     snprintf(zoznamTabulka[10].meno, sizeof zoznamTabulka[10].meno, "%s", name ? name : "");
-    odstranNeuplnyZnak(zoznamTabulka[10].meno);
+    orezUtf8(zoznamTabulka[10].meno);
     zoznamTabulka[10].score = score;
     int uspech = 0;
     for (int i = 10; i >= 1; i--) {

@@ -126,6 +126,7 @@ static const SietZapasu sietZapasu = {getPocetkolVSietach, getKoniecSiete, getSi
 void zapojSiet() {
     nastavOznamy(&oznamySiete);
     nastavSietZapasu(&sietZapasu);
+    nastavPredTaktom(taktSiete);
 }
 
 // Read by the network threads that apply "init".
@@ -534,30 +535,37 @@ bool riadokPrejdeKontrolou(const char* riadok) {
     return prijmiRiadok(k, riadok);
 }
 
-int spracujDavku(const char* text, int stav, const std::atomic<int>* zastav) {
+int spracujRiadok(const char* riadok, int stav) {
     Kontext k{stav, 0, false};
+    size_t n = strnlen(riadok, MAX_RIADOK + 1);
+    if (n > (size_t)MAX_RIADOK) {
+        fprintf(stderr, "prilis dlhy riadok zo siete, zahadzujem ho\n");
+        return 0;
+    }
+    if (n == 0) return 0;
     zamkniHru();
+    // The running match's demo keeps what changed it before its next tick; "init" starts a match.
+    if (strncmp(riadok, "init", 4) != 0) demoRiadok(getZapas(), riadok);
+    prijmiRiadok(k, riadok);
+    odomkniHru();
+    return k.init;
+}
+
+void spracuj(const char* text) {
+    if (!text) return;
+    int stav = getNastaveniaSieteStav();
     for (const char* c = text; *c;) {
         const char* nl = strchr(c, '\n');
         size_t n = nl ? (size_t)(nl - c) : strlen(c);
-        if (zastav && *zastav) break; // a line of a game that has ended meanwhile is dropped
         if (n > (size_t)MAX_RIADOK) {
             fprintf(stderr, "prilis dlhy riadok zo siete, zahadzujem ho\n");
         } else if (n > 0) {
             char line[MAX_RIADOK + 1];
             memcpy(line, c, n);
             line[n] = 0;
-            // The running match's demo keeps what changed it between two ticks; "init" starts a match.
-            if (strncmp(line, "init", 4) != 0) demoRiadok(getZapas(), line);
-            prijmiRiadok(k, line);
+            spracujRiadok(line, stav);
         }
         if (!nl) break;
         c = nl + 1;
     }
-    odomkniHru();
-    return k.init;
-}
-
-void spracuj(const char* text) {
-    if (text) spracujDavku(text, getNastaveniaSieteStav(), nullptr);
 }

@@ -23,10 +23,9 @@ void nastavHladanieLevelu(char** (*najdi)(const char* menoSuboru));
 // --- receiving
 // Processes the lines of a block under the game locks (the tests and the fuzzer call it).
 void spracuj(const char* text);
-// Applies complete lines (each ending in "\n") that came in one read, under the game locks taken once.
-// stav is the role of this machine (1 server, 2 client); *zastav set stops at the next line. Returns 1
-// when an "init" line started the match.
-int spracujDavku(const char* riadky, int stav, const std::atomic<int>* zastav);
+// Applies one received line (without its "\n") on the main thread under the game locks; stav is the
+// role of this machine (1 server, 2 client). Returns 1 when it was an "init" that started the match.
+int spracujRiadok(const char* riadok, int stav);
 // The server's own checks of one line (without "\n"), touching nothing: only lines that pass them are
 // forwarded to the other clients and applied. Limits that depend on the match (items, projectiles)
 // are held by every machine when it applies the line.

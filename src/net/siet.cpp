@@ -8,9 +8,11 @@
 #include "interface.h"
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
+#include "schranka.h"
 #include "vec.h"
 
 #include <SDL/SDL_thread.h>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
@@ -42,6 +44,8 @@ static const int CAKANIE_ROZPOJ_MS = 300;
 static const int CAKANIE_INIT_MS = 100;
 // The accept loop looks this often whether a waiting client has left (ms); connections wake it at once.
 static const int CAKANIE_PRIJEM_MS = 100;
+// Chat lines one client may send in a second; the rest of that second's are dropped.
+static const int MAX_CHAT_ZA_SEKUNDU = 10;
 // Pending connections the listening socket holds: a full server and more, so a burst of connects is
 // accepted at once and the extra ones are refused when the port closes.
 static const int BACKLOG = 128;
@@ -70,6 +74,9 @@ struct Client {
     Spojenie* spojenie;      // the network game this slot belongs to
     int index;               // slot number; the client plays as index + 1
     std::atomic<int> hotovo; // 1 once the receive thread has left its loop for good
+    Uint32 chatOd;           // receive thread: the second its chat lines are counted in
+    int chatov;              // chat lines within it
+    bool chatHlaseny;        // the drop of its chat has been reported
 };
 
 // One network game, from initServer or initClient until every one of its threads has been joined.
@@ -84,13 +91,7 @@ struct Spojenie {
     SDL_Thread* vlakno;      // accept thread (server) or connection thread (client)
     std::atomic<int> hotovoVlakno;
     std::atomic<int> maInit; // client: "init" has come and the match runs
-    // server: what the clients said and the server has forwarded, waiting to be applied by one thread
-    // under the game locks, so that 31 receive threads never compete with the main loop for them
-    std::mutex mPrijate;
-    std::condition_variable cvPrijate;
-    std::string prijate;
-    SDL_Thread* aplikator;
-    std::atomic<int> hotovoAplikator;
+    int cislo;               // this game's items in the inbox
     char menoLevelu[256]; // server: the level named in "init"
     char adresa[256];     // client: server address as the user typed it
     Uint16 port;
@@ -106,6 +107,9 @@ static std::atomic<int> caka{0}; // entries in naUpratanie
 static thread_local Spojenie* mojeSpojenie = nullptr;
 
 static std::atomic<int> koniec{0};
+// The main thread's screen is the network settings, as it saw it at its last tick: a client waiting
+// for "init" gives up when the user has left it.
+static std::atomic<int> naObrazovkeSiete{0};
 static std::atomic<int> zapasZacal{0};
 static std::atomic<int> pocetKol{0};
 
@@ -126,6 +130,7 @@ static int deskriptor(TCPsocket s, bool pocuva) {
     socklen_t n = sizeof a;
     int r = pocuva ? getsockname(fd, (sockaddr*)&a, &n) : getpeername(fd, (sockaddr*)&a, &n);
     IPaddress* ip = pocuva ? nullptr : SDLNet_TCP_GetPeerAddress(s);
+    if (r != 0 && errno == ENOTCONN) return -1; // gone before it was taken: the caller says so
     if (r != 0 || a.sin_family != AF_INET ||
         (ip && (ip->host != a.sin_addr.s_addr || ip->port != a.sin_port))) {
         fprintf(stderr, "nemozem najst deskriptor socketu\n");
@@ -306,7 +311,6 @@ static void posliOstatnym(Spojenie* s, const char* data, size_t len, const Linka
 
 static bool vsetkoHotovo(Spojenie* s) {
     if (s->vlakno && !s->hotovoVlakno) return false;
-    if (s->aplikator && !s->hotovoAplikator) return false;
     if (!linkaHotova(&s->server)) return false;
     if (s->myClient)
         for (int i = 0; i < s->pocetClientov; i++)
@@ -317,7 +321,6 @@ static bool vsetkoHotovo(Spojenie* s) {
 
 static void znicSpojenie(Spojenie* s) {
     if (s->vlakno) SDL_WaitThread(s->vlakno, nullptr);
-    if (s->aplikator) SDL_WaitThread(s->aplikator, nullptr);
     if (s->myClient) {
         for (int i = 0; i < s->pocetClientov; i++) {
             if (s->myClient[i].thread) SDL_WaitThread(s->myClient[i].thread, nullptr);
@@ -367,10 +370,7 @@ static void ukonci(Spojenie* s) {
     if (!aktualne || (s && s != aktualne)) return;
     Spojenie* a = aktualne;
     a->zastav = 1;
-    {
-        std::lock_guard<std::mutex> l(a->mPrijate);
-        a->cvPrijate.notify_all();
-    }
+    schrankaOtvor(0);
     zatvorFrontu(&a->server);
     if (a->myClient)
         for (int i = 0; i < a->pocetClientov; i++)
@@ -419,47 +419,53 @@ static void rozdelNaRiadky(Prijem* p, const char* data, int n, std::string* out,
 
 // A client waits for "init" on the network settings screen; one who has left it gives up.
 static bool odisielZoSiete() {
-    if (mutex_akcia) SDL_mutexP(mutex_akcia);
-    bool odisiel = miesto_v_hre != MIESTO_NASTAVENIA_SIETE;
-    if (mutex_akcia) SDL_mutexV(mutex_akcia);
-    return odisiel;
+    return !naObrazovkeSiete;
+}
+
+// A client's chat beyond its lines per second is dropped, with one message for the client.
+static bool chatPovoleny(Client* c, const char* riadok) {
+    if (strncmp(riadok, "chat", 4) != 0) return true;
+    Uint32 t = SDL_GetTicks();
+    if (t - c->chatOd >= 1000) {
+        c->chatOd = t;
+        c->chatov = 0;
+    }
+    if (++c->chatov <= MAX_CHAT_ZA_SEKUNDU) return true;
+    if (!c->chatHlaseny)
+        fprintf(stderr, "hrac %d posiela viac ako %d riadkov chatu za sekundu, dalsie zahadzujem\n", c->index + 1,
+                MAX_CHAT_ZA_SEKUNDU);
+    c->chatHlaseny = true;
+    return false;
+}
+
+// A client's line, applied by the main thread.
+static void naServeri(const char* riadok) {
+    spracujRiadok(riadok, 1);
 }
 
 // The server forwards to the other clients, in the order it came, what passed its own checks, and
-// then applies it to its own match; a bad line reaches nobody.
-static void spracujNaServeri(Spojenie* s, Linka* od, const std::string& riadky) {
+// hands it to the main thread; a bad line reaches nobody. False when the client sends faster than
+// the inbox takes.
+static bool spracujNaServeri(Spojenie* s, Client* c, const std::string& riadky) {
     std::string platne;
     for (size_t zaciatok = 0, nl; zaciatok < riadky.size(); zaciatok = nl + 1) {
         nl = riadky.find('\n', zaciatok);
         std::string riadok = riadky.substr(zaciatok, nl - zaciatok);
-        if (riadokPrejdeKontrolou(riadok.c_str())) platne.append(riadok).push_back('\n');
+        if (riadokPrejdeKontrolou(riadok.c_str()) && chatPovoleny(c, riadok.c_str()))
+            platne.append(riadok).push_back('\n');
     }
-    if (platne.empty()) return;
-    posliOstatnym(s, platne.data(), platne.size(), od, true);
-    std::lock_guard<std::mutex> lock(s->mPrijate);
-    s->prijate += platne;
-    s->cvPrijate.notify_one();
+    if (platne.empty()) return true;
+    if (!schrankaPridajRiadky(s->cislo, c->index + 1, platne.data(), platne.size(), naServeri)) return false;
+    posliOstatnym(s, platne.data(), platne.size(), &c->linka, true);
+    return true;
 }
 
-// The server's one thread that applies what its clients said. After each batch it lets the main
-// loop have the game locks for a moment; what comes meanwhile joins the next batch.
-static int aplikuj(void* arg) {
-    Spojenie* s = (Spojenie*)arg;
-    mojeSpojenie = s;
-    std::string davka;
-    while (!s->zastav) {
-        {
-            std::unique_lock<std::mutex> lock(s->mPrijate);
-            s->cvPrijate.wait(lock, [s] { return !s->prijate.empty() || s->zastav; });
-            davka.swap(s->prijate);
-            s->prijate.clear();
-        }
-        if (!davka.empty()) spracujDavku(davka.c_str(), 1, &s->zastav);
-        davka.clear();
-        SDL_Delay(1);
-    }
-    s->hotovoAplikator = 1;
-    return 0;
+// The server's line, applied by the main thread; "init" starts the match.
+static void naKlientovi(const char* riadok) {
+    if (!spracujRiadok(riadok, 2)) return;
+    zapasZacal = 1;
+    std::lock_guard<std::mutex> lock(zamok);
+    if (aktualne) aktualne->maInit = 1;
 }
 
 // Receives from one connection until the game ends or the peer goes; c is null on a client.
@@ -471,7 +477,9 @@ static void prijimaj(Spojenie* s, Linka* l, Client* c, const char* chyba) {
         bool predInit = !c && !s->maInit;
         if (!cakaj(s, l->fd, POLLIN, predInit ? CAKANIE_INIT_MS : -1)) {
             if (s->zastav || koniec) break;
-            if (predInit && odisielZoSiete()) {
+            // The screen flag drops only after "init" has marked the match begun: looked at in this
+            // order, a begun match is never taken for a user who left.
+            if (predInit && odisielZoSiete() && !s->maInit) {
                 printf("pouzivatel odisiel z nastaveni siete, rusim pripojenie..\n");
                 break;
             }
@@ -484,10 +492,13 @@ static void prijimaj(Spojenie* s, Linka* l, Client* c, const char* chyba) {
         }
         rozdelNaRiadky(&prijem, buffer, n, &riadky, c != nullptr);
         if (riadky.empty()) continue;
-        if (c)
-            spracujNaServeri(s, l, riadky);
-        else if (spracujDavku(riadky.c_str(), 2, &s->zastav))
-            s->maInit = zapasZacal = 1;
+        bool stihame = c ? spracujNaServeri(s, c, riadky)
+                         : schrankaPridajRiadky(s->cislo, 0, riadky.data(), riadky.size(), naKlientovi);
+        if (!stihame) {
+            std::lock_guard<std::mutex> lock(l->m);
+            odpoj(l, "posiela rychlejsie, nez sa hra stiha");
+            break;
+        }
     }
     // Nothing more goes out on a connection that ended here.
     std::lock_guard<std::mutex> lock(l->m);
@@ -526,13 +537,39 @@ static bool formatDvochCisel(const char* f) {
     return pocet == 2;
 }
 
-// The start sequence to every client, the first item and the pause; under the game locks.
-static void zacniHru(Spojenie* s) {
+// The messages of the transport, shown and taken away by the main thread.
+static void ukazSpravu(const char* text) {
+    zobrazSpravu(text);
+}
+static void bezSpravy(const char*) {
+    odstranSpravu();
+}
+
+// The waiting server's count: the message, a line, then one '1' or '0' per slot (taken or free).
+static void ukazCakanie(const char* text) {
+    const char* nl = strchr(text, '\n');
+    if (!nl) return;
+    std::string sprava(text, (size_t)(nl - text));
+    zobrazSpravu(sprava.c_str());
+    for (int i = 0; nl[1 + i]; i++)
+        ukazHraca(i + 1, nl[1 + i] == '1');
+}
+
+// The start sequence to every client, the first item and the pause; on the main thread.
+static void zacniHru(const char*) {
+    char menoLevelu[256];
+    int klientov;
+    {
+        std::lock_guard<std::mutex> lock(zamok);
+        if (!aktualne || aktualne->stav != 1) return;
+        klientov = aktualne->pocetClientov;
+        snprintf(menoLevelu, sizeof menoLevelu, "%s", aktualne->menoLevelu);
+    }
     zapasZacal = 1;
-    for (int i = 0; i < s->pocetClientov; i++)
+    for (int i = 0; i < klientov; i++)
         ukazHraca(i + 1, 1);
-    for (int i = 0; i < s->pocetClientov; i++)
-        posliZaciatok(i, s->menoLevelu, (int)pocetKol, s->pocetClientov + 1);
+    for (int i = 0; i < klientov; i++)
+        posliZaciatok(i, menoLevelu, (int)pocetKol, klientov + 1);
     pridajZbran(getZapas());
     zapniVypniPauzu(getZapas());
     odstranSpravu();
@@ -543,12 +580,21 @@ static void zacniHru(Spojenie* s) {
 // Frees the slots of clients that left before the match started, so that the next one who comes
 // takes the place (a client that pressed "Dalej" again comes back on a new connection). Returns the
 // first free slot, or -1 when every slot holds a connected client; *pripojenych is their number.
+// A waiting client whose peer has closed or reset, even while its receive thread is still busy with
+// what came before: it can never play, and its slot is someone else's.
+static bool odisielPredZaciatkom(Client* c) {
+    pollfd p = {c->linka.fd, POLLRDHUP, 0};
+    if (c->linka.fd < 0 || poll(&p, 1, 0) <= 0 || !(p.revents & (POLLRDHUP | POLLHUP | POLLERR))) return false;
+    shutdown(c->linka.fd, SHUT_RDWR); // its receive thread ends at once
+    return true;
+}
+
 static int uvolniSloty(Spojenie* s, int* pripojenych) {
     int volny = -1;
     *pripojenych = 0;
     for (int i = 0; i < s->pocetClientov; i++) {
         Client* c = &s->myClient[i];
-        if (c->thread && c->hotovo) {
+        if (c->thread && (c->hotovo || odisielPredZaciatkom(c))) {
             SDL_WaitThread(c->thread, nullptr);
             c->thread = nullptr;
             uvolni(&c->linka);
@@ -569,9 +615,14 @@ static bool prijmiVsetkych(Spojenie* s, int* pripojenych) {
         if (!novy) return true;
         Client* c = &s->myClient[volny];
         c->hotovo = 0;
+        c->chatOd = SDL_GetTicks();
+        c->chatov = 0;
+        c->chatHlaseny = false;
         if (!otvor(s, &c->linka, novy, volny + 1)) {
+            // Gone before it was taken (a reset): the slot stays free for the next one.
+            printf("spojenie zaniklo skor, nez som ho prijal\n");
             SDLNet_TCP_Close(novy);
-            return false;
+            continue;
         }
         c->thread = SDL_CreateThread(runServer, c);
         if (!c->thread) {
@@ -597,21 +648,19 @@ static int cakajNaClientov(Spojenie* s) {
     while (!s->zastav && uvolniSloty(s, &pripojenych) >= 0) {
         // The count is shown before each wait, from 0 on; a burst of connections shows once.
         if (pripojenych != ukazanych) {
-            char sprava[256];
-            snprintf(sprava, sizeof sprava, format, pripojenych, s->pocetClientov);
-            zamkniHru();
-            if (!s->zastav) {
-                zobrazSpravu(sprava);
-                for (int i = 0; i < s->pocetClientov; i++)
-                    ukazHraca(i + 1, s->myClient[i].thread != nullptr);
-            }
-            odomkniHru();
+            std::string sprava(256, 0);
+            sprava.resize((size_t)std::max(0, snprintf(&sprava[0], sprava.size(), format, pripojenych,
+                                                         s->pocetClientov)));
+            sprava.resize(std::min(sprava.size(), (size_t)255));
+            sprava.push_back('\n');
+            for (int i = 0; i < s->pocetClientov; i++)
+                sprava.push_back(s->myClient[i].thread ? '1' : '0');
+            schrankaPridaj(s->cislo, ukazCakanie, sprava.c_str());
             ukazanych = pripojenych;
         }
         if (!prijmiVsetkych(s, &pripojenych)) break;
         if (pripojenych == ukazanych) cakaj(s, fd, POLLIN, CAKANIE_PRIJEM_MS);
     }
-    uvolniSloty(s, &pripojenych);
     return pripojenych;
 }
 
@@ -635,17 +684,8 @@ static int clientiSaPripajaju(void* arg) {
         SDLNet_TCP_Close(listener);
         s->listener = nullptr;
     }
-    bool ziadnaNovsia;
-    {
-        std::lock_guard<std::mutex> lock(zamok);
-        ziadnaNovsia = !aktualne || aktualne == s;
-    }
-    zamkniHru();
-    if (!s->zastav && pripojenych == s->pocetClientov)
-        zacniHru(s);
-    else if (ziadnaNovsia)
-        odstranSpravu(); // a match that ended early keeps no waiting message
-    odomkniHru();
+    // A match that ended early keeps no waiting message (a newer game's items are its own).
+    schrankaPridaj(s->cislo, pripojenych == s->pocetClientov ? zacniHru : bezSpravy, "");
     s->hotovoVlakno = 1;
     return 0;
 }
@@ -654,26 +694,20 @@ static int clientiSaPripajaju(void* arg) {
 // the network settings screen; then, or at once without one, the message goes. A newer attempt
 // (which ends this one) keeps its own message.
 static void koniecPokusu(Spojenie* s, const char* zlyhanie) {
-    zamkniHru();
-    if (!s->zastav) zlyhanie ? zobrazSpravu(zlyhanie) : odstranSpravu();
-    odomkniHru();
+    schrankaPridaj(s->cislo, zlyhanie ? ukazSpravu : bezSpravy, zlyhanie);
     if (!zlyhanie) return;
     while (!s->zastav && !koniec && !odisielZoSiete()) {
         pollfd p = {s->budik[0], POLLIN, 0};
         poll(&p, 1, CAKANIE_INIT_MS);
     }
-    zamkniHru();
-    if (!s->zastav) odstranSpravu();
-    odomkniHru();
+    schrankaPridaj(s->cislo, bezSpravy, "");
 }
 
 // The client's thread: connects, then receives until the game ends.
 static int runClient(void* arg) {
     Spojenie* s = (Spojenie*)arg;
     mojeSpojenie = s;
-    zamkniHru();
-    if (!s->zastav) zobrazSpravu(Text(35));
-    odomkniHru();
+    schrankaPridaj(s->cislo, ukazSpravu, Text(35));
     IPaddress ip;
     const char* zlyhanie = Text(TEXT_SPOJENIE_ZLYHALO);
     if (SDLNet_ResolveHost(&ip, s->adresa, s->port) != 0) {
@@ -709,8 +743,11 @@ static int runClient(void* arg) {
 // start and end
 
 static Spojenie* noveSpojenie(int stav) {
+    static int hier = 0;
     Spojenie* s = new Spojenie();
     s->stav = stav;
+    s->cislo = ++hier;
+    schrankaOtvor(s->cislo);
     s->budik[0] = s->budik[1] = -1;
     if (pipe2(s->budik, O_CLOEXEC | O_NONBLOCK) != 0) perror("pipe");
     return s;
@@ -743,8 +780,6 @@ void initServer() {
         ukazHraca(i, 0);
     std::lock_guard<std::mutex> lock(zamok);
     aktualne = s;
-    s->aplikator = SDL_CreateThread(aplikuj, s);
-    if (!s->aplikator) fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
     s->vlakno = SDL_CreateThread(clientiSaPripajaju, s);
     if (!s->vlakno) fprintf(stderr, "nemozem spustit vlakno: %s\n", SDL_GetError());
 }
@@ -760,6 +795,7 @@ void initClient() {
     const char* adresa = getIPAdresaServera();
     snprintf(s->adresa, sizeof s->adresa, "%s", adresa ? adresa : "");
     s->port = (Uint16)getSietovyPortServera();
+    naObrazovkeSiete = miesto_v_hre == MIESTO_NASTAVENIA_SIETE;
     std::lock_guard<std::mutex> lock(zamok);
     aktualne = s;
     s->vlakno = SDL_CreateThread(runClient, s);
@@ -864,4 +900,18 @@ void setPocetKolVSietach(int kol) {
 
 int getSietovyZapasZacal() {
     return zapasZacal;
+}
+
+void taktSiete() {
+    bool cakaNaInit;
+    {
+        std::lock_guard<std::mutex> lock(zamok);
+        cakaNaInit = aktualne && aktualne->stav == 2 && !aktualne->maInit;
+    }
+    // Only a client that waits for "init" asks which screen is up.
+    if (cakaNaInit) {
+        Zamok z(mutex_akcia);
+        naObrazovkeSiete = miesto_v_hre == MIESTO_NASTAVENIA_SIETE;
+    }
+    schrankaVyprazdni();
 }

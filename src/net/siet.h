@@ -22,6 +22,9 @@ void odosliServeru(char* text);
 void odosliOstatnymClientom(char* text, TCPsocket except);
 void odosliJednemuClientovy(char* text, int index);
 
+// The main thread at the start of each tick: applies what the network received (the inbox).
+void taktSiete();
+
 // --- get / set
 int getKoniecSiete();
 int getPocetkolVSietach();

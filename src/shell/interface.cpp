@@ -215,7 +215,14 @@ static const Obrazovka* aktualnaObrazovka() {
     return miesto_v_hre < (unsigned)pocetObrazoviek ? &obrazovky[miesto_v_hre] : nullptr;
 }
 
+static void (*predTaktom)() = nullptr;
+
+void nastavPredTaktom(void (*f)()) {
+    predTaktom = f;
+}
+
 int akcia() {
+    if (predTaktom) predTaktom();
     {
         Zamok z(mutex_akcia);
         const Obrazovka* o = aktualnaObrazovka();
@@ -373,33 +380,6 @@ SDL_Surface* loadImage(const char* path, int alpha) {
 
 // ---------------------------------------------------------------- text
 
-// Length of the whole UTF-8 letter at s (1 to 4), or 0 when s does not begin one. Stops at the first
-// byte that is not a continuation, so it never reads past the text's terminating zero.
-static int dlzkaPismena(const unsigned char* s) {
-    unsigned char c = s[0];
-    int n = c < 0x80                 ? 1
-            : c >= 0xC2 && c <= 0xDF ? 2
-            : c >= 0xE0 && c <= 0xEF ? 3
-            : c >= 0xF0 && c <= 0xF4 ? 4
-                                     : 0;
-    for (int i = 1; i < n; i++)
-        if ((s[i] & 0xC0) != 0x80) return 0;
-    return n;
-}
-
-void platneUtf8(char* text) {
-    if (!text) return;
-    unsigned char* s = (unsigned char*)text;
-    while (*s) {
-        int n = dlzkaPismena(s);
-        if (n == 0) {
-            *s++ = '?';
-        } else {
-            s += n;
-        }
-    }
-}
-
 // SDL_ttf writes outside the picture it renders into when a glyph's ink reaches left of the text's
 // start from a later position (U+0488 after one letter: 17 px left of a 9 px pen), which corrupts
 // the heap. Such a letter becomes '?'; the first one SDL_ttf shifts itself.
@@ -408,7 +388,7 @@ static void bezPresahuVlavo(char* text) {
     unsigned char* s = (unsigned char*)text;
     int x = 0;
     for (bool prvy = true; *s; prvy = false) {
-        int n = dlzkaPismena(s);
+        int n = dlzkaUtf8Znaku((const char*)s);
         Uint32 ch = n == 1 ? s[0] : n == 2 ? (s[0] & 0x1Fu) << 6 | (s[1] & 0x3F) : 0;
         if (n == 3) ch = (s[0] & 0x0Fu) << 12 | (s[1] & 0x3Fu) << 6 | (s[2] & 0x3F);
         int minx = 0, maxx = 0, miny = 0, maxy = 0, krok = 0;

@@ -1,6 +1,7 @@
 // Application shell: start-up and shutdown, the event loop and its 25 ms tick, the screen switch,
 // picture loading.
 #pragma once
+#include "utf8.h" // platneUtf8, for the text functions
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
 
@@ -62,6 +63,8 @@ void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsign
 
 // --- akcia / kresli
 int akcia();
+// f runs at the start of every tick, before the screen's own (the network applies what came).
+void nastavPredTaktom(void (*f)());
 void kresli();
 void setMiesto_v_hre(unsigned int n);
 // The whole picture pushed again: a window that was uncovered may show what a still menu, which
@@ -94,7 +97,6 @@ SDL_Surface* loadImage(const char* path, int alpha); // caller owns the result; 
 // that does not begin a whole UTF-8 letter is drawn as '?'.
 SDL_Surface* renderText(const char* text, SDL_Color farba); // blended; caller owns it; null on failure
 int rozmerTextu(const char* text, int* w, int* h);          // as TTF_SizeUTF8: 0 when measured
-void platneUtf8(char* text);                                // the same replacement in place
 
 // --- mouse: the one place the program reads the mouse, so tests can press its buttons
 Uint8 stavMysi(int* x, int* y);

@@ -1,6 +1,7 @@
 // The language string table: the code chosen in the home directory, the language file's font and its
 // numbered texts.
 #include "jazyk.h"
+#include "utf8.h"
 
 #include "interface.h"
 #include "subory.h"
@@ -111,21 +112,6 @@ static int statusJazyk = 0;
 static char strFont[256] = "";
 static int fontSize = 0;
 
-// Cutting a long line may split a UTF-8 character; drop its incomplete lead so the text stays valid.
-static void orezUtf8(char* s, int dlzka) {
-    int i = dlzka - 1;
-    while (i >= 0 && ((unsigned char)s[i] & 0xC0) == 0x80)
-        i--;
-    if (i < 0) return;
-    unsigned char c = (unsigned char)s[i];
-    int potrebne = c < 0x80             ? 1
-                   : (c & 0xE0) == 0xC0 ? 2
-                   : (c & 0xF0) == 0xE0 ? 3
-                   : (c & 0xF8) == 0xF0 ? 4
-                                        : 1;
-    if (dlzka - i < potrebne) s[i] = 0;
-}
-
 // One physical line into riadok (at most DLZKA_TEXTU bytes, without its line end); 0 at end of file.
 static int citajRiadok(FILE* f, char* riadok) {
     int dlzka = 0, c, orezany = 0;
@@ -141,7 +127,7 @@ static int citajRiadok(FILE* f, char* riadok) {
     }
     riadok[dlzka] = 0;
     if (dlzka > 0 && riadok[dlzka - 1] == '\r' && !orezany) riadok[--dlzka] = 0;
-    if (orezany) orezUtf8(riadok, dlzka);
+    if (orezany) orezUtf8(riadok); // a cut may split a letter: the text stays valid
     return 1;
 }
 
