@@ -189,6 +189,8 @@ int SDL_main(int argc, char** argv) {
 void vsetkoZabal() {
     // Network threads use the locks and the match: stop and join them before anything is freed.
     quitSiet();
+    // A replay stands the demo's settings in for the user's: his own are saved, not the demo's.
+    demoSkonciPrehravanie(getZapas());
 
     zavriShell();
 
