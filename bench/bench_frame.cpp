@@ -90,6 +90,42 @@ void BM_FullScreenPush(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreenPush);
 
+// A 40x30 opaque picture in the screen's format, 240 times over the screen (the bushes of a busy
+// field): SDL's blit beside the game's plain copy of its rows.
+SDL_Surface* opaknyMaly() {
+    static SDL_Surface* s = nullptr;
+    if (!s) {
+        s = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, screen->format->Rmask, screen->format->Gmask,
+                                 screen->format->Bmask, 0);
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 30, 160, 40));
+    }
+    return s;
+}
+
+void BM_SmallOpaqueSdlBlit(benchmark::State& state) {
+    pripravSdl();
+    SDL_Surface* s = opaknyMaly();
+    for (auto _ : state) {
+        for (int i = 0; i < 240; i++) {
+            SDL_Rect z = {0, 0, 40, 30}, c = {(Sint16)(5 + (i % 20) * 31), (Sint16)(5 + (i / 20) * 35), 0, 0};
+            SDL_BlitSurface(s, &z, screen, &c);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SmallOpaqueSdlBlit);
+
+void BM_SmallOpaqueCopy(benchmark::State& state) {
+    pripravSdl();
+    SDL_Surface* s = opaknyMaly();
+    for (auto _ : state) {
+        for (int i = 0; i < 240; i++)
+            kopirujObrazok(s, {0, 0, 40, 30}, 5 + (i % 20) * 31, 5 + (i / 20) * 35);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SmallOpaqueCopy);
+
 // One plain copy of a whole 640x480x4 picture, the floor of any frame that changes everything.
 void BM_FullScreenMemcpy(benchmark::State& state) {
     std::vector<Uint8> a((size_t)640 * 480 * 4, 1), b(a.size());

@@ -60,6 +60,7 @@ void pripravPole(int strel, int lopt, int laserov) {
     static Bulanec* strelec = nullptr; // a shooter outside the match
     if (!getZapas()->pole.armadaBulancov) {
         srand(7);
+        setSemienkoZapasu(true, 7);
         setLimitKol(1000000);
         nacitajLevel(getZapas(), level.data());
         vytvorBulancov(getZapas(), 2, 0);
@@ -78,8 +79,11 @@ void pripravPole(int strel, int lopt, int laserov) {
     while (getZapas()->pole.zoznamStrel)
         odstranStrelu(&getZapas()->pole, getZapas()->pole.zoznamStrel->id);
     // Two fields in turn, so that every frame changes pixels on the display.
+    // The match's own numbers are seeded with the placement's, so every run measures the same field.
     static int ktore = 0;
-    srand(7 + (ktore++ & 1));
+    int k = ktore++ & 1;
+    srand(7 + k);
+    zasejZapas(getZapas(), 7 + (uint64_t)k);
     for (int i = 0; i < laserov; i++) {
         strelec->x = 60;
         strelec->y = 60 + 150 * i;

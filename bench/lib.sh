@@ -37,6 +37,21 @@ bench_ratio() {
     'BEGIN {printf "%s / %s: %.2fx real (%.1f / %.1f us), %.2fx CPU (%.1f / %.1f us)\n", n, m, aw / bw, aw, bw, ac / bc, ac, bc}'
 }
 
+# bench_floor OUTPUT NAME: NAME's median against one memcpy of the whole picture plus one full-screen
+# update (real time), both from the same run.
+bench_floor() {
+  local a m u
+  a=$(grep -E "^$2/(.*/)?repeats:[0-9]+_median " <<<"$1" | head -n 1)
+  m=$(grep -E "^BM_FullScreenMemcpy/repeats:[0-9]+_median " <<<"$1" | head -n 1)
+  u=$(grep -E "^BM_FullScreenUpdate/repeats:[0-9]+_median " <<<"$1" | head -n 1)
+  [ -n "$a" ] && [ -n "$m" ] && [ -n "$u" ] || { echo "no figure for $2 or the floor in this run" >&2; return 1; }
+  read -r aw ac <<<"$(bench_us "$a")"
+  read -r mw _ <<<"$(bench_us "$m")"
+  read -r uw _ <<<"$(bench_us "$u")"
+  awk -v n="$2" -v aw="$aw" -v ac="$ac" -v mw="$mw" -v uw="$uw" \
+    'BEGIN {printf "%s / (memcpy + full-screen update): %.2fx real, %.2fx CPU (%.1f, %.1f / (%.1f + %.1f) us)\n", n, aw / (mw + uw), ac / (mw + uw), aw, ac, mw, uw}'
+}
+
 # bench_xvfb DISPLAY: starts a private X server there and waits until it answers; sets bench_xpid.
 bench_xvfb() {
   Xvfb "$1" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &

@@ -21,12 +21,11 @@ if(NOT POMANCI_NEWS_VERSION STREQUAL PROJECT_VERSION)
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/NEWS.md)
 
-# A binary in bin is on every PATH; /usr/games is not on root's, so the entry then names it in full.
-if(CMAKE_INSTALL_BINDIR STREQUAL "bin")
-  set(POMANCI_DESKTOP_EXEC pomanci)
-else()
-  set(POMANCI_DESKTOP_EXEC ${CMAKE_INSTALL_FULL_BINDIR}/pomanci)
-endif()
+# The entry calls the binary by name: a desktop session has /usr/games and ~/.local/bin on its PATH, and
+# a full path would be wrong for an install moved to another prefix (cmake --install --prefix).
+set(POMANCI_DESKTOP_EXEC pomanci)
+# The window's WM_CLASS (the game sets it), so that docks match the window to this entry.
+set(POMANCI_WM_CLASS pomanci)
 set(DIST_OUT ${CMAKE_BINARY_DIR}/dist)
 configure_file(${CMAKE_SOURCE_DIR}/dist/pomanci.metainfo.xml.in ${DIST_OUT}/${POMANCI_APP_ID}.metainfo.xml @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/pomanci.desktop.in ${DIST_OUT}/${POMANCI_APP_ID}.desktop @ONLY)
@@ -90,10 +89,18 @@ if(POMANCI_SYSTEM_FONT)
       message(STATUS \"Linking: \${fonts}/\${n} -> \${f}\")
       file(REMOVE \"\${fonts}/\${n}\")
       file(CREATE_LINK \${f} \"\${fonts}/\${n}\" SYMBOLIC)
+      # Listed in install_manifest.txt like every installed file, so that uninstall removes it too.
+      list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${fonts}/\${n}\")
     endforeach()")
 else()
   install(FILES ${DEJAVU_FONT} ${DEJAVU_FONT_BOLD} DESTINATION ${POMANCI_DATA_SUBDIR}/fonts)
 endif()
+
+# ---- uninstall: every file install_manifest.txt lists, then the folders of ours left empty
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
+    -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
+  COMMENT "Removing the installed files")
 
 # ---- the .deb
 # A package always installs into /usr; paths compiled in and shown in the man page follow the prefix.
@@ -121,4 +128,15 @@ set(CPACK_STRIP_FILES TRUE)
 if(POMANCI_SYSTEM_FONT)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 endif()
+# Reproducible file times in the package: SOURCE_DATE_EPOCH when the packager sets it, else the newest
+# release's date from NEWS.md (midnight UTC).
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${POMANCI_RELEASE_DATE}")
+math(EXPR _a "(14 - ${CMAKE_MATCH_2}) / 12")
+math(EXPR _y "${CMAKE_MATCH_1} + 4800 - ${_a}")
+math(EXPR _m "${CMAKE_MATCH_2} + 12 * ${_a} - 3")
+math(EXPR POMANCI_RELEASE_EPOCH
+  "(${CMAKE_MATCH_3} + (153 * ${_m} + 2) / 5 + 365 * ${_y} + ${_y} / 4 - ${_y} / 100 + ${_y} / 400 - 32045 - 2440588) * 86400")
+file(WRITE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake
+  "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} ${POMANCI_RELEASE_EPOCH})\nendif()\n")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
 include(CPack)

@@ -19,7 +19,7 @@ cmake --build "$dir" -j "$(nproc)"
 # writes (and the syncs of the game's safe writes) cheap.
 tmp=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
-export TMPDIR=$tmp POMANCI_GAME_DIR=$dir/game SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export TMPDIR=$tmp POMANCI_LAN_INTERFACES=lo POMANCI_GAME_DIR=$dir/game SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 mkdir -p "$dir/artifacts"

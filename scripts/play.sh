@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" "$root/build" -DPOMANCI_TESTS=OFF -DPOMANCI_BENCH=OFF
+. "$root/scripts/modes.sh"
+bash "$root/scripts/build.sh" "$root/build" "${PLAY_ARGS[@]}"
 cd "$root/build/game"
 exec ./pomanci "$@"

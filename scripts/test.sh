@@ -9,15 +9,8 @@ mode=${1:-}
 if [ "$mode" = fuzz ]; then exec bash "$root/scripts/fuzz.sh"; fi
 bash "$root/scripts/setup.sh" test
 
-# Tests are turned on explicitly: the play command configures build/ without them, and a run that
-# reuses that folder must not pass with nothing run.
-case "$mode" in
-  "")   dir=$root/build;      args=(-DPOMANCI_TESTS=ON -DPOMANCI_BENCH=ON);  filter=() ;;
-  asan) dir=$root/build-asan; args=(-DPOMANCI_TESTS=ON -DPOMANCI_SANITIZE=ON -DPOMANCI_BENCH=OFF); filter=() ;;
-  tsan) dir=$root/build-tsan; args=(-DPOMANCI_TESTS=ON -DPOMANCI_TSAN=ON -DPOMANCI_BENCH=OFF);     filter=(-L net) ;;
-  compat) dir=$root/build;    args=(-DPOMANCI_TESTS=ON -DPOMANCI_BENCH=ON);  filter=() ;;
-  *) echo "unknown mode $mode" >&2; exit 2 ;;
-esac
+. "$root/scripts/modes.sh"
+test_mode "$root" "$mode" || { echo "unknown mode $mode" >&2; exit 2; }
 bash "$root/scripts/build.sh" "$dir" "${args[@]}"
 [ "$mode" = compat ] && . "$root/scripts/compat.sh" "$dir"
 
@@ -43,11 +36,7 @@ export TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp"
 
 cd "$dir"
 # A run that executes no test is a failure, whatever the mode.
-count=$(ctest -N "${filter[@]}" | sed -n 's/^Total Tests: *//p')
-if [ "${count:-0}" -eq 0 ]; then
-  echo "no tests found in $dir (mode ${mode:-plain}): failing" >&2
-  exit 1
-fi
+count=$(bash "$root/scripts/count-tests.sh" "$dir" "${filter[@]}")
 echo "$count tests in mode ${mode:-plain}"
 status=0
 ctest --output-on-failure --no-tests=ignore -j "$(nproc)" -LE retry "${filter[@]}" || status=1

@@ -686,6 +686,22 @@ TEST_F(HraSaNastaveniaTest, PlayersTakeTheSettingsNamesAndTheComputerOpponent) {
     EXPECT_EQ(getNastaveniaPocetKol(), 7);
 }
 
+// The computer opponent is placed once, like a human: on an empty field every placement is one
+// first-try draw, so the match's numbers after the start are the same with the opponent or without.
+TEST_F(HraSaNastaveniaTest, TheComputerOpponentIsPlacedOnce) {
+    int dalsie[2] = {};
+    for (int ai = 0; ai < 2; ai++) {
+        nastav({1}, ai);
+        zrusZapas();
+        zapas();
+        ASSERT_EQ(hrac(1)->ai, ai);
+        EXPECT_NE(koliziaBulancov(P(), hrac(1), 0, 0), 1);
+        dalsie[ai] = nahodne(&P()->nahoda, 1 << 30);
+        quitNastavenia();
+    }
+    EXPECT_EQ(dalsie[1], dalsie[0]);
+}
+
 // One field object of each kind at (400, 300), 20x20, for the free-place and blocking tests.
 struct DruhPrekazky {
     const char* meno;

@@ -151,6 +151,37 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
                                  "Results",
                                  "A server takes 0 to %d clients.",
                                  "Connection to the server failed.",
+                                 "Controls",
+                                 "Defaults",
+                                 "Cancel",
+                                 "Move",
+                                 "Keep both",
+                                 "Press a key, or a pad button, stick or hat. Esc cancels.",
+                                 "%s is already bound to %s.",
+                                 "Move up",
+                                 "Move down",
+                                 "Move left",
+                                 "Move right",
+                                 "Shoot",
+                                 "Switch weapon",
+                                 "Pause (both)",
+                                 "English",
+                                 "Language of the game:<click for the next one",
+                                 "Window",
+                                 "Window, fit",
+                                 "Full screen",
+                                 "Display:<click for the next choice",
+                                 "The SDL library scales<the window itself",
+                                 "Keys and pads<of both players",
+                                 "Click a slot and press a key; a right click clears it.",
+                                 "The key table could not be saved.",
+                                 "Every action needs a key: %s has none.",
+                                 "Find games",
+                                 "Searching...",
+                                 "No games found. Perhaps:",
+                                 "no server on this network,",
+                                 "a firewall blocks UDP on the port,",
+                                 "the server is on another port.",
                                  "Demos",
                                  "Level",
                                  "Date",
@@ -166,6 +197,14 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
                                  "paused",
                                  "Space pause · 1, 2, 3 speed · Esc back"};
     const int n = (int)(sizeof stare / sizeof stare[0]);
+    // A newer file names every later id; one with a row left empty and the rest missing falls back.
+    std::string vsetky;
+    std::vector<std::string> pismena, prazdny;
+    for (int i = 0; i < n; i++) {
+        pismena.push_back(std::string(1, (char)('A' + i)));
+        vsetky += pismena.back() + "\n";
+        prazdny.push_back(i == 0 ? "A" : i == 2 ? "C" : stare[i]);
+    }
     ASSERT_EQ(n, POCET_TEXTOV - POCET_STARYCH_TEXTOV);
     std::string hlavicka = "font F.ttf 12\n";
     for (int id = 0; id < POCET_STARYCH_TEXTOV; id++)
@@ -176,17 +215,15 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
         std::vector<std::string> cakane;
     } pripady[] = {
         {"old file", "", {stare, stare + n}},
-        {"new file", "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}},
-        {"one empty row, the rest missing",
-         "A\n\nC\n",
-         {"A", "Next", "C", "Ok", "player", "Name", "Score", "Results", stare[8], stare[9]}},
+        {"new file", vsetky, pismena},
+        {"one empty row, the rest missing", "A\n\nC\n", prazdny},
     };
     for (const Pripad& p : pripady) {
         domovSJazykom("xx\n");
         vlastnyJazyk("xx", hlavicka + p.koniec);
         nacitaj();
         EXPECT_STREQ(Text(POCET_STARYCH_TEXTOV - 1), "t58") << p.co;
-        // Ids beyond the rows a case gives are missing from its file: they show their fallbacks.
+        // Rows past those a case lists are missing from its file: they fall back as well.
         for (int i = 0; i < n; i++)
             EXPECT_EQ(Text(POCET_STARYCH_TEXTOV + i), i < (int)p.cakane.size() ? p.cakane[i] : stare[i])
                 << p.co << " id " << POCET_STARYCH_TEXTOV + i;

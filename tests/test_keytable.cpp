@@ -180,9 +180,9 @@ TEST_F(KeytableTest, EveryActionTheTableLeavesWithoutAKeyGetsTheDefaultKeys) {
         std::string obsah;
         int bezKlavesy; // actions the file leaves without a key
     } pripady[] = {
-        {"cut before the right player's shot", polovica + "POM_RIGHT_SH", 8},
-        {"every key name garbled", "POM_RIGHT_MOVE_UP SDLK_\xff\nPOM_LEFT_SHOOT SDLKX\n", 12},
-        {"a key of its own for one action", std::string(definicie) + "POM_LEFT_SHOOT SDLK_f\n", 11},
+        {"cut before the right player's shot", polovica + "POM_RIGHT_SH", 9},
+        {"every key name garbled", "POM_RIGHT_MOVE_UP SDLK_\xff\nPOM_LEFT_SHOOT SDLKX\n", 13},
+        {"a key of its own for one action", std::string(definicie) + "POM_LEFT_SHOOT SDLK_f\n", 12},
         {"the whole default table", predvolena, 0},
     };
     for (const Pripad& p : pripady) {

@@ -79,10 +79,10 @@ void tik() {
     spracujJoystick(&e);
 }
 
-// Which of the twelve actions are active now.
+// Which of the twelve player actions are active now (Start holds the pause).
 std::vector<int> aktivne() {
     std::vector<int> v;
-    for (int a = 0; a < POCET_AKCII; a++)
+    for (int a = 0; a < POM_PAUSE; a++)
         if (isStlacilKlaves(a)) v.push_back(a);
     return v;
 }

@@ -302,3 +302,160 @@ TEST_F(SnimkaRucne, OrderPlaceAndContentChangesAreDrawn) {
         EXPECT_TRUE(rovnake()) << k.co;
     }
 }
+
+// What the display shows, kept from the rectangles each push sends: a frame that changed everywhere is
+// pushed whole without its copy taken, and whatever comes next must still reach the display.
+struct SnimkaDisplej : SnimkaRucne {
+    SDL_Surface* displej = nullptr;
+    SDL_Surface* x = nullptr; // two opaque overlays: the pixels under them are theirs alone
+    SDL_Surface* y = nullptr;
+
+    void SetUp() override {
+        SnimkaRucne::SetUp();
+        displej = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+        x = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+        y = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+        SDL_FillRect(x, nullptr, SDL_MapRGB(x->format, 200, 30, 30));
+        SDL_FillRect(y, nullptr, SDL_MapRGB(y->format, 30, 30, 200));
+        SDL_FillRect(screen, nullptr, 0);
+        obnovOkno();
+        SDL_BlitSurface(screen, nullptr, displej, nullptr);
+    }
+    void TearDown() override {
+        for (SDL_Surface* s : {displej, x, y})
+            SDL_FreeSurface(s);
+        SnimkaRucne::TearDown();
+    }
+    // A grid of 240 pictures shifted by posun, the one at index `ina` by its own amount, and an opaque
+    // overlay at (300, 440).
+    void mriezka(int posun, int ina, int jejPosun, SDL_Surface* nad) {
+        zacniSnimku();
+        for (int i = 0; i < 240; i++) {
+            int px = 10 + (i % 20) * 31 + (i == ina ? jejPosun : posun), py = 10 + (i / 20) * 35;
+            pridajImage(&zoznamImage, a, px, py, 30, 30, 0, 0, 30, 30, 1, 1);
+        }
+        zoznamImageShow(&zoznamImage);
+        SDL_Rect z = {0, 0, 30, 30};
+        kresliObrazok(nad, &z, 300, 440, 0);
+        pridajPrekresli(&zoznamPrekresli, 300, 440, 30, 30);
+        dokonciSnimku(pozadie);
+        pushni();
+    }
+    void pushni() {
+        akciaPrekresli(&zoznamPrekresli);
+        int n = 0;
+        const SDL_Rect* r = testPoslednyPush(&n, nullptr);
+        for (int i = 0; i < n; i++) {
+            SDL_Rect z = r[i], k = r[i];
+            SDL_BlitSurface(screen, &z, displej, &k);
+        }
+    }
+    // The first pixel where the display and the screen differ (the last column and row never go out).
+    std::string rozdiel() const {
+        for (int py = 0; py < 479; py++)
+            for (int px = 0; px < 639; px++) {
+                Uint32 p = ((Uint32*)((Uint8*)screen->pixels + py * screen->pitch))[px];
+                Uint32 q = ((Uint32*)((Uint8*)displej->pixels + py * displej->pitch))[px];
+                if (p != q) return "pixel " + std::to_string(px) + "," + std::to_string(py);
+            }
+        return "";
+    }
+};
+
+TEST_F(SnimkaDisplej, EveryPushLeavesTheDisplayShowingTheScreen) {
+    mriezka(0, -1, 0, x); // the first frame: everything
+    ASSERT_EQ(rozdiel(), "") << "first frame";
+    mriezka(0, 5, 1, x); // by parts, compared
+    EXPECT_GT(testPocetZmenenych(), 0);
+    ASSERT_EQ(rozdiel(), "") << "one picture moved";
+    mriezka(9, -1, 0, y); // everything moved: pushed whole
+    EXPECT_EQ(testPocetZmenenych(), -1);
+    ASSERT_EQ(rozdiel(), "") << "everything moved";
+    // The overlay as it was two frames ago: equal to what the screen held before the whole push, not
+    // to what the display shows.
+    mriezka(9, -1, 0, x);
+    EXPECT_GT(testPocetZmenenych(), 0);
+    EXPECT_EQ(rozdiel(), "") << "by parts after a whole push";
+    int n = 0;
+    const SDL_Rect* r = testPoslednyPush(&n, nullptr);
+    ASSERT_EQ(n, 1) << "only the overlay changed";
+    EXPECT_TRUE(r[0].x == 300 && r[0].y == 440 && r[0].w == 30 && r[0].h == 30)
+        << r[0].x << "," << r[0].y << "," << r[0].w << "," << r[0].h;
+    mriezka(0, -1, 0, y);
+    ASSERT_EQ(rozdiel(), "") << "everything moved back";
+    // A screen that does not record draws the old overlay there again.
+    SDL_Rect z = {0, 0, 30, 30}, kam = {300, 440, 0, 0};
+    SDL_BlitSurface(x, &z, screen, &kam);
+    pridajPrekresli(&zoznamPrekresli, 300, 440, 30, 30);
+    kresliloBezOznamenia();
+    pushni();
+    EXPECT_EQ(rozdiel(), "") << "a frame that did not record after a whole push";
+    mriezka(0, -1, 0, y);
+    EXPECT_EQ(rozdiel(), "") << "a recorded frame again";
+}
+
+// The plain copy of an opaque picture lands exactly where SDL's blit puts it, clipped the same way.
+TEST_F(SnimkaRucne, AnOpaquePictureIsCopiedAsSdlBlitsIt) {
+    SDL_Surface* obr = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    SDL_Surface* maly = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, screen->format->Rmask,
+                                             screen->format->Gmask, screen->format->Bmask, 0);
+    ASSERT_NE(maly, nullptr);
+    for (int y = 0; y < 30; y++)
+        for (int x = 0; x < 40; x++)
+            ((Uint32*)((Uint8*)maly->pixels + y * maly->pitch))[x] = SDL_MapRGB(maly->format, x * 6, y * 8, 99);
+    struct {
+        const char* co;
+        SDL_Rect zdroj;
+        int x, y;
+        SDL_Rect orez; // the screen's clip rectangle
+    } pripady[] = {
+        {"inside", {0, 0, 40, 30}, 100, 100, {0, 0, 640, 480}},
+        {"part of it", {5, 7, 20, 11}, 100, 100, {0, 0, 640, 480}},
+        {"off the left and top", {0, 0, 40, 30}, -13, -9, {0, 0, 640, 480}},
+        {"off the right and bottom", {0, 0, 40, 30}, 620, 465, {0, 0, 640, 480}},
+        {"source beyond the picture", {30, 20, 40, 30}, 50, 50, {0, 0, 640, 480}},
+        {"negative source", {-6, -4, 40, 30}, 50, 50, {0, 0, 640, 480}},
+        {"clipped on every side", {0, 0, 40, 30}, 195, 295, {200, 300, 30, 20}},
+        {"outside the clip", {0, 0, 40, 30}, 10, 10, {200, 300, 30, 20}},
+    };
+    for (auto& p : pripady) {
+        SDL_SetClipRect(screen, nullptr);
+        SDL_BlitSurface(pozadie, nullptr, screen, nullptr);
+        SDL_BlitSurface(pozadie, nullptr, obr, nullptr);
+        SDL_SetClipRect(screen, &p.orez);
+        SDL_SetClipRect(obr, &p.orez);
+        kopirujObrazok(maly, p.zdroj, p.x, p.y);
+        SDL_Rect z = p.zdroj, c = {(Sint16)p.x, (Sint16)p.y, 0, 0};
+        SDL_BlitSurface(maly, &z, obr, &c);
+        bool rovnako = true;
+        for (int y = 0; y < 480 && rovnako; y++)
+            rovnako = memcmp((Uint8*)screen->pixels + y * screen->pitch, (Uint8*)obr->pixels + y * obr->pitch,
+                             640 * 4) == 0;
+        EXPECT_TRUE(rovnako) << p.co;
+    }
+    SDL_SetClipRect(screen, nullptr);
+    SDL_FreeSurface(maly);
+    SDL_FreeSurface(obr);
+}
+
+// A whole frame copies the background only where no opaque picture lies; pictures drawn from right to
+// left leave the gaps between them to be copied too.
+TEST_F(SnimkaRucne, AWholeFrameKeepsTheBackgroundBetweenOpaquePictures) {
+    SDL_Surface* plny = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, screen->format->Rmask,
+                                             screen->format->Gmask, screen->format->Bmask, 0);
+    ASSERT_NE(plny, nullptr);
+    SDL_FillRect(plny, nullptr, SDL_MapRGB(plny->format, 20, 200, 90));
+    testCeleSnimky(1);
+    for (int k = 0; k < 3; k++) {
+        zacniSnimku();
+        pridajImage(&zoznamImage, a, k == 1 ? 200 : 500, 105, 30, 30, 0, 0, 30, 30, 1, 0); // comes and goes
+        zoznamImageShow(&zoznamImage);
+        kresliObrazok(plny, nullptr, 300, 100, 0);
+        kresliObrazok(plny, nullptr, 100, 100, 0);
+        kresliObrazok(plny, nullptr, -20, 300, 0); // off the left edge
+        dokonciSnimku(pozadie);
+        EXPECT_TRUE(rovnake()) << "frame " << k;
+    }
+    testCeleSnimky(0);
+    SDL_FreeSurface(plny);
+}

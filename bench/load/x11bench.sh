@@ -7,9 +7,9 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../lib.sh"
 build=$(cd "${1:?build folder}" && pwd)
-filter=${2:-BM_FrameOnly/|BM_TickAndFrame/|BM_FullScreenUpdate|BM_ShellFrame|BM_FullScreenPush}
+filter=${2:-BM_FrameOnly/|BM_TickAndFrame/|BM_FullScreenUpdate|BM_ShellFrame|BM_FullScreenPush|BM_Anim240|BM_FullScreenMemcpy}
 disp=${POMANCI_TEST_DISPLAY:-:303}
-bins=("$build/bench/bench_match" "$build/bench/bench_frame")
+bins=("$build/bench/bench_match" "$build/bench/bench_frame" "$build/bench/bench_anim")
 bench_filter_matches "$filter" "${bins[@]}" || exit 1
 trap 'kill $bench_xpid 2>/dev/null; wait $bench_xpid 2>/dev/null' EXIT
 bench_xvfb "$disp" || exit 1
@@ -23,6 +23,9 @@ for b in "${bins[@]}"; do
   for n in BM_TickAndFrame BM_FrameOnly; do
     grep -q "^$n/" <<<"$out" && grep -q "^BM_FullScreenUpdate/" <<<"$out" &&
       { bench_ratio "$out" "$n" BM_FullScreenUpdate || rc=1; }
+  done
+  for n in BM_Anim240TickFramePush BM_Anim240Paced; do
+    grep -q "^$n/" <<<"$out" && grep -q "^BM_FullScreenMemcpy/" <<<"$out" && { bench_floor "$out" "$n" || rc=1; }
   done
   grep -q "^BM_ShellFrame " <<<"$out" && grep -q "^BM_FullScreenPush " <<<"$out" &&
     { bench_ratio "$out" BM_ShellFrame BM_FullScreenPush || rc=1; }

@@ -27,6 +27,7 @@
 #include "zvuky.h"
 #include "mainMenu.h"
 #include "nastavenia.h"
+#include "ovladanie.h"
 #include "suborLevel.h"
 #include "tabulka.h"
 #include "vyberLevel.h"
@@ -64,13 +65,15 @@ static const Obrazovka obrazovky[] = {
     {akciaTabulka, kresliTabulka, 1},                 // MIESTO_TABULKA
     {akciaAutory, kresliAutory, 0},                   // MIESTO_AUTORY
     {akciaVyhodnotenie, kresliVyhodnotenie, 1},       // MIESTO_VYHODNOTENIE
-    {nullptr, nullptr, 0},                            // MIESTO_KONIEC
+    {nullptr, nullptr, 0},                            // MIESTO_KONIEC: the program ends
+    {akciaOvladanie, kresliOvladanie, 1},             // MIESTO_OVLADANIE
     {akciaDema, kresliDema, 1},                       // MIESTO_DEMA
     {akciaPrehravania, kresliPrehravania, 0},         // MIESTO_PREHRAVANIE
 };
 
 static void pripravObrazovku(unsigned int n) {
     if (n == MIESTO_AUTORY) nastavTitulky();
+    if (n != MIESTO_NASTAVENIA_SIETE) zastavHladanieHier(); // the search runs only on its screen
     if (n == MIESTO_DEMA) nacitajDema();
 }
 
@@ -159,6 +162,7 @@ int SDL_main(int argc, char** argv) {
     initTabulka();
     initAutory();
     initVyhodnotenie();
+    initOvladanie();
     initButton();
     initCheck();
     initTextfield();
@@ -210,6 +214,7 @@ void vsetkoZabal() {
     quitTabulka();
     quitAutory();
     quitVyhodnotenie();
+    quitOvladanie();
     quitButton();
     quitCheck();
     quitTextfield();
@@ -247,6 +252,7 @@ int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
     oznacZmenu(); // a key or a pad may change what a menu shows
     spracujJoystick(e);
+    udalostOvladanie(e);
     switch (e->type) {
     case SDL_QUIT:
         setMiesto_v_hre(MIESTO_KONIEC);

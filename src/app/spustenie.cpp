@@ -1,4 +1,7 @@
 #include "spustenie.h"
+#include "skala.h"
+
+#include <SDL/SDL.h>
 
 #include <climits>
 #include <cstdio>
@@ -202,4 +205,32 @@ int prejdiDoAdresaraDat() {
             "holds them\n",
             zoznam.c_str());
     return 0;
+}
+
+// ---------------------------------------------------------------- the display
+
+int otvorDisplej() {
+    const char* skala = getenv("POMANCI_SCALE");
+    if (skala && *skala && jeSdl12Compat())
+        fprintf(stderr, "pomanci: --scale and POMANCI_SCALE do nothing under sdl12-compat; set "
+                        "SDL12COMPAT_WINDOW_SCALING (e.g. 2) instead\n");
+    // The window's WM_CLASS, whatever the binary is called: the desktop entry's StartupWMClass names it.
+    setenv("SDL_VIDEO_X11_WMCLASS", "pomanci", 0);
+    const char* ovladac = getenv("SDL_VIDEODRIVER");
+    if (ovladac && *ovladac) return 1; // the user's own choice
+    const char* displej = getenv("DISPLAY");
+    // SDL 2 under sdl12-compat may reach a Wayland desktop of its own.
+    if ((!displej || !*displej) && jeSdl12Compat() && getenv("WAYLAND_DISPLAY")) return 1;
+    if (!displej || !*displej) {
+        fprintf(stderr, "pomanci: no display to open: DISPLAY is not set (SDL_VIDEODRIVER chooses another "
+                        "video driver)\n");
+        return 0;
+    }
+    // Left to itself, SDL falls back to a text console driver that floods the terminal.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fprintf(stderr, "pomanci: cannot open the display %s: %s\n", displej, SDL_GetError());
+        return 0;
+    }
+    return 1;
 }

@@ -1,4 +1,4 @@
-// What happens before the game proper starts: the command line and the data folder.
+// What happens before the game proper starts: the command line, the data folder and the display.
 #pragma once
 
 // Reads the command line. Returns -1 when the game is to start; otherwise the exit status after
@@ -16,3 +16,8 @@ int getKontrolaDema(); // 1 for --replay-check
 // environment that the game reads later are made absolute first. Returns 0, after one line on
 // stderr, when no folder holds the data.
 int prejdiDoAdresaraDat();
+
+// Opens the display before anything draws: a DISPLAY that is unset or cannot be opened gives one line
+// and 0, never SDL's text-console fallback. Says once that --scale does nothing under sdl12-compat.
+// An SDL_VIDEODRIVER the user set is left to SDL.
+int otvorDisplej();

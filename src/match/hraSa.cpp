@@ -42,7 +42,6 @@ static struct {
     uint64_t semienko;
 } semienkoZapasov = {false, 0}; // setSemienkoZapasu
 
-static const int KLAVES_PAUZA = 112; // P, fixed: not taken from the key table
 static const int KONIEC_ZAPASU = 200;
 static const long POKUSOV_NAHODNE = 100000;
 // Rectangle tests one free-place search may spend on each of its two phases. A usual level (tens of
@@ -261,11 +260,9 @@ static void klavesyHraca(Zapas* zapas, Bulanec* p, unsigned v) {
 
 // Inputs go through the demo: recorded as they are, or the demo's in their place in a replay.
 void klavesnica(Zapas* zapas) {
-    int pocet = 0;
-    Uint8* klavesy = SDL_GetKeyState(&pocet);
     unsigned vstup[DEMO_SLOTOV] = {citajKlavesyHraca(POM_RIGHT_MOVE_UP),
                                    jeSiet() ? 0u : citajKlavesyHraca(POM_LEFT_MOVE_UP)};
-    if (klavesy && KLAVES_PAUZA < pocet && klavesy[KLAVES_PAUZA]) vstup[0] |= DEMO_VSTUP_PAUZA;
+    if (isStlacilKlaves(POM_PAUSE)) vstup[0] |= DEMO_VSTUP_PAUZA;
     demoVstupy(zapas, vstup);
     Bulanec** hraci = zapas->pole.armadaBulancov;
     if (hraci) {

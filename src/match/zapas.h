@@ -1,5 +1,6 @@
-// The match record: its field, the round, the pause, the end timer, the player this machine controls
-// and the background. Match functions take it; the main thread writes it, at the tick.
+// The match record: its field (with the players standing on it and the match's random numbers), the
+// round, the pause, the end timer, the player this machine controls and the background. Match functions
+// take it.
 #pragma once
 #include "demoZapasu.h"
 #include "pole.h"

@@ -35,6 +35,12 @@ void initHlasitost(int zvukyX, int hudbaX, int y) {
     pouziHlasitost();
 }
 
+void posunHlasitost(int zvukyX, int hudbaX, int y) {
+    zvuky.x = zvukyX;
+    hudba.x = hudbaX;
+    zvuky.y = hudba.y = y;
+}
+
 void quitHlasitost() {
     ulozHlasitost();
 }
@@ -68,11 +74,11 @@ void nacitajHlasitost() {
 
 int ulozHlasitost() {
     if (!cesta[0]) return 0;
-    char text[128];
-    int n = snprintf(text, sizeof text, "%d # hlasitost zvukov 1..%d\n%d # hlasitost hudby 1..%d\n",
-                     zvuky.krok, KROKOV_HLASITOSTI, hudba.krok, KROKOV_HLASITOSTI);
-    if (n < 0 || n >= (int)sizeof text) return 0;
-    return zapisSubor(cesta, text, (size_t)n, "subor %s sa neda otvorit pre zapis!\n");
+    FILE* f = zacniZapis(cesta, "subor %s sa neda otvorit pre zapis!\n");
+    if (!f) return 0;
+    fprintf(f, "%d # hlasitost zvukov 1..%d\n", zvuky.krok, KROKOV_HLASITOSTI);
+    fprintf(f, "%d # hlasitost hudby 1..%d\n", hudba.krok, KROKOV_HLASITOSTI);
+    return dokonciZapis(f, cesta);
 }
 
 // The step under the pointer, or 0 when it is not over the bar.

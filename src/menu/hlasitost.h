@@ -5,8 +5,9 @@
 #define KROKOV_HLASITOSTI 8
 
 // --- init / quit
-void initHlasitost(int zvukyX, int hudbaX, int y); // bars at these corners; reads the file and applies it
-void quitHlasitost();                              // writes the file
+void initHlasitost(int zvukyX, int hudbaX, int y);  // bars at these corners; reads the file and applies it
+void quitHlasitost();                               // writes the file
+void posunHlasitost(int zvukyX, int hudbaX, int y); // the bars moved (the texts beside them changed)
 
 // --- file
 void nacitajHlasitost(); // a missing file keeps the steps; a bad one: one message, full volume

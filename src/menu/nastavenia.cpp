@@ -10,6 +10,7 @@
 #include "nastaveniaSiete.h"
 #include "subory.h"
 #include "tapeta.h"
+#include "volby.h"
 #include "widget_button.h"
 #include "widget_check.h"
 #include "widget_label.h"
@@ -109,9 +110,11 @@ void initNastavenia() {
     }
     nacitajNastavenia();
     zapisHodnoty();
+    initVolby();
 }
 
 void quitNastavenia() {
+    quitVolby();
     quitHlasitost();
     ulozNastavenia();
     if (g_ramcek) SDL_FreeSurface(g_ramcek);
@@ -295,8 +298,27 @@ void kresliNastavenia() {
     kresliTextfield(meno1);
     kresliTextfield(meno2);
     kresliButton(cudlikOk);
+    kresliVolby();
     kresliKurzor();
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
+}
+
+// After a change of language: every widget that follows a label moves with the label's new width.
+static void rozlozPodlaTextov() {
+    for (Label* l : {napisZbrane, napisBonusy, napisPocetKol, napisHracVpravo, napisHracVlavo, napisZvuky,
+                     napisHudba, napisAI})
+        obnovLabel(l);
+    pocetKolPis->x = 65 + napisPocetKol->w + 10;
+    meno1->x = 65 + napisHracVpravo->w + 10;
+    meno2->x = 65 + napisHracVlavo->w + 10;
+    cudlikZvuky->x = napisZvuky->x + napisZvuky->w + 10;
+    napisHudba->x = cudlikZvuky->x + 35;
+    cudlikHudba->x = napisHudba->x + napisHudba->w + 10;
+    napisAI->x = cudlikHudba->x + 35;
+    cudlikAI->x = napisAI->x + napisAI->w + 10;
+    posunHlasitost(cudlikZvuky->x - 12, cudlikHudba->x - 12, 438);
+    for (int code = 8; code <= 13; code++)
+        setCheckPopis(cudlik[code], 380, 300, Text(20 + code - 8));
 }
 
 // Which widgets may be changed follows the network state: a client takes the server's items and
@@ -330,6 +352,7 @@ void akciaNastavenia() {
     akciaCheck(cudlikHudba);
     akciaCheck(cudlikAI);
     akciaHlasitost();
+    if (akciaVolby()) rozlozPodlaTextov();
     if (isZmenilStav(cudlikHudba)) {
         zmenNastavenia();
         if (getStatus(cudlikHudba)) prehrajHudbu(HUDBA_MENU);

@@ -188,6 +188,8 @@ static void spustiHru() {
         vytvorBulancov(getZapas(), klienti + 1, 0);
         snprintf(nastaveniaHodnoty.levelServera, sizeof nastaveniaHodnoty.levelServera, "%s",
                  level[vyber - 1].menoSuboru);
+        snprintf(nastaveniaHodnoty.titulServera, sizeof nastaveniaHodnoty.titulServera, "%s",
+                 getNazovLevelu(vyber - 1));
         initServer();
         setMiesto_v_hre(MIESTO_HRA);
     }

@@ -9,6 +9,7 @@
 #include "widget_check.h"
 #include "widget_label.h"
 #include "widget_textfield.h"
+#include "zoznamHier.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -30,6 +31,7 @@ static Label* napisNasPort = nullptr;
 static Label* napisNasClient = nullptr;
 static Button* cudlikSpet = nullptr;
 static Button* cudlikDalej = nullptr;
+static ZoznamHier zoznamHier;
 
 // The values others read follow the text fields after every change.
 static void zapisHodnoty() {
@@ -96,6 +98,7 @@ void kresliNastaveniaSiete() {
         kresliTextfield(pisClient);
         kresliLabel(napisNasPort);
         kresliTextfield(pisPort);
+        kresliZoznamHier(&zoznamHier);
     }
     if (getStatus(cudlikServer)) {
         kresliLabel(napisNasServer);
@@ -144,9 +147,14 @@ void akciaNastaveniaSiete() {
         zapniLen(cudlikServer);
     }
     zapisHodnoty();
+    akciaZoznamHier(&zoznamHier, getStatus(cudlikClient));
 }
 
 void zmenNastaveniaSiete() {}
+
+void zastavHladanieHier() {
+    akciaZoznamHier(&zoznamHier, 0);
+}
 
 void setNastaveniaSieteStav(int n) {
     nastaveniaHodnoty.stavSiete = n;

@@ -10,6 +10,7 @@ void quitNastaveniaSiete();
 void akciaNastaveniaSiete();
 void kresliNastaveniaSiete();
 void zmenNastaveniaSiete();
+void zastavHladanieHier(); // the screen was left: the search for network games stops
 
 // --- set
 void setNastaveniaSieteStav(int n);

@@ -9,6 +9,7 @@
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
 #include "schranka.h"
+#include "objavovanie.h"
 #include "vec.h"
 
 #include <SDL/SDL_thread.h>
@@ -93,6 +94,7 @@ struct Spojenie {
     std::atomic<int> maInit; // client: "init" has come and the match runs
     int cislo;               // this game's items in the inbox
     char menoLevelu[256]; // server: the level named in "init"
+    Odpovedac* odpovedac; // server: answers who looks for games on the network
     char adresa[256];     // client: server address as the user typed it
     Uint16 port;
 };
@@ -329,6 +331,7 @@ static void znicSpojenie(Spojenie* s) {
         delete[] s->myClient;
     }
     uvolni(&s->server);
+    zrusOdpovedac(s->odpovedac);
     if (s->listener) SDLNet_TCP_Close(s->listener);
     for (int fd : s->budik)
         if (fd >= 0) close(fd);
@@ -369,6 +372,7 @@ static void ukonci(Spojenie* s) {
     std::lock_guard<std::mutex> lock(zamok);
     if (!aktualne || (s && s != aktualne)) return;
     Spojenie* a = aktualne;
+    zastavOdpovedac(a->odpovedac);
     a->zastav = 1;
     schrankaOtvor(0);
     zatvorFrontu(&a->server);
@@ -657,6 +661,7 @@ static int cakajNaClientov(Spojenie* s) {
                 sprava.push_back(s->myClient[i].thread ? '1' : '0');
             schrankaPridaj(s->cislo, ukazCakanie, sprava.c_str());
             ukazanych = pripojenych;
+            setOdpovedacHracov(s->odpovedac, pripojenych);
         }
         if (!prijmiVsetkych(s, &pripojenych)) break;
         if (pripojenych == ukazanych) cakaj(s, fd, POLLIN, CAKANIE_PRIJEM_MS);
@@ -778,6 +783,7 @@ void initServer() {
     // game locks, and no thread of this game runs yet.
     for (int i = 1; i <= n; i++)
         ukazHraca(i, 0);
+    s->odpovedac = spustiOdpovedac(s->port, n, s->menoLevelu);
     std::lock_guard<std::mutex> lock(zamok);
     aktualne = s;
     s->vlakno = SDL_CreateThread(clientiSaPripajaju, s);

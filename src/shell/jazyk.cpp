@@ -7,9 +7,11 @@
 #include "subory.h"
 #include "w32func.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <initializer_list>
 #include <sys/stat.h>
 
@@ -93,6 +95,37 @@ static const char* const zaloznyText[POCET_TEXTOV] = {
     "Results",
     "A server takes 0 to %d clients.",
     "Connection to the server failed.",
+    "Controls",
+    "Defaults",
+    "Cancel",
+    "Move",
+    "Keep both",
+    "Press a key, or a pad button, stick or hat. Esc cancels.",
+    "%s is already bound to %s.",
+    "Move up",
+    "Move down",
+    "Move left",
+    "Move right",
+    "Shoot",
+    "Switch weapon",
+    "Pause (both)",
+    "English",
+    "Language of the game:<click for the next one",
+    "Window",
+    "Window, fit",
+    "Full screen",
+    "Display:<click for the next choice",
+    "The SDL library scales<the window itself",
+    "Keys and pads<of both players",
+    "Click a slot and press a key; a right click clears it.",
+    "The key table could not be saved.",
+    "Every action needs a key: %s has none.",
+    "Find games",
+    "Searching...",
+    "No games found. Perhaps:",
+    "no server on this network,",
+    "a firewall blocks UDP on the port,",
+    "the server is on another port.",
     "Demos",
     "Level",
     "Date",
@@ -224,7 +257,9 @@ void initJazyk() {
 
     FILE* f = otvorNaCitanie(jazyk.subor, SUBOR_MALY);
     if (!f) {
-        fprintf(stderr, "Language file \"%s\" not found!\n", jazyk.subor);
+        // A file that is there but refused was named with its reason already.
+        fprintf(stderr, "Language file \"%s\" %s!\n", jazyk.subor,
+                errno == ENOENT ? "not found" : "cannot be read");
         exit(1);
     }
 
@@ -261,6 +296,12 @@ const char* Text(int n) {
     return jazyk.texty[n];
 }
 
+int idTextu(const char* p) {
+    for (int i = 0; p && i < POCET_TEXTOV; i++)
+        if (p == jazyk.texty[i] || p == zaloznyText[i]) return i;
+    return -1;
+}
+
 int getJazyk() {
     return statusJazyk;
 }
@@ -281,4 +322,72 @@ void tabulkaJazyk() {
     for (int i = 0; i < POCET_TEXTOV; i++)
         printf("%d  -  %s\n", i, jazyk.texty[i]);
     printf(" ============================== \n");
+}
+
+// ---------------------------------------------------------------- the choice in the game
+
+// The own name of the language in ./lang/<kod>.lang: the line of TEXT_NAZOV_JAZYKA, or the code.
+static void nazovJazyka(const char* kod, char* nazov, size_t n) {
+    snprintf(nazov, n, "%s", kod);
+    char subor[64];
+    snprintf(subor, sizeof subor, "./lang/%s.lang", kod);
+    FILE* f = otvorNaCitanie(subor, SUBOR_MALY);
+    if (!f) return;
+    char riadok[DLZKA_TEXTU + 2];
+    // The font line comes first, then the texts in id order.
+    for (int i = 0; i <= TEXT_NAZOV_JAZYKA + 1 && citajRiadok(f, riadok); i++)
+        if (i == TEXT_NAZOV_JAZYKA + 1 && riadok[0]) {
+            size_t d = strlen(riadok) < n - 1 ? strlen(riadok) : n - 1;
+            memcpy(nazov, riadok, d);
+            nazov[d] = 0;
+            if (d < strlen(riadok)) orezUtf8(nazov);
+        }
+    fclose(f);
+}
+
+static int poradieKodu(const char* kod) {
+    int n = cisloKodu(kod);
+    return n ? n : 100;
+}
+
+int zoznamJazykov(VolbaJazyka* out, int max) {
+    if (!out || max <= 0) return 0;
+    DIR* d = opendir("./lang");
+    if (!d) return 0;
+    int pocet = 0;
+    while (dirent* e = readdir(d)) {
+        const char* bodka = strrchr(e->d_name, '.');
+        size_t dlzka = bodka ? (size_t)(bodka - e->d_name) : 0;
+        if (!bodka || strcmp(bodka, ".lang") != 0 || dlzka < 1 || dlzka > 2 || pocet >= max) continue;
+        VolbaJazyka v = {};
+        memcpy(v.kod, e->d_name, dlzka);
+        if (!jePouzitelnyKod(v.kod)) continue;
+        nazovJazyka(v.kod, v.nazov, sizeof v.nazov);
+        // Kept in order as they come: ours first, the others by code.
+        int i = pocet++;
+        while (i > 0 &&
+               (poradieKodu(out[i - 1].kod) > poradieKodu(v.kod) ||
+                (poradieKodu(out[i - 1].kod) == poradieKodu(v.kod) && strcmp(out[i - 1].kod, v.kod) > 0))) {
+            out[i] = out[i - 1];
+            i--;
+        }
+        out[i] = v;
+    }
+    closedir(d);
+    return pocet;
+}
+
+int zmenJazyk(const char* kod) {
+    if (!kod || strlen(kod) > 2 || !jePouzitelnyKod(kod)) return 0;
+    char subor[64];
+    snprintf(subor, sizeof subor, "./lang/%s.lang", kod);
+    FILE* f = otvorNaCitanie(subor, SUBOR_MALY);
+    if (!f) return 0;
+    fclose(f);
+    char cesta[512];
+    snprintf(cesta, sizeof cesta, "%s/language", getDomovskyAdresar());
+    zapisKod(cesta, kod);
+    // The table is read again in place: every caption that points into it shows the new language.
+    initJazyk();
+    return strcmp(jazyk.kod, kod) == 0;
 }

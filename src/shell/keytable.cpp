@@ -4,14 +4,14 @@
 
 #include "interface.h"
 #include "ovladac.h"
+#include "w32func.h"
 
 #include <SDL/SDL.h>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
 
-#define KLAVESY_NA_AKCIU 5
-#define NAJVYSSI_KOD 322
 #define PREDVOLENA_TABULKA "./data/keytable.conf"
 
 static int keytable[POCET_AKCII][KLAVESY_NA_AKCIU];
@@ -22,7 +22,8 @@ static int maOvladac = 0; // the key table binds a pad entry: the default pad bi
 static const char* const nazvyAkcii[POCET_AKCII] = {
     "POM_RIGHT_MOVE_UP",  "POM_RIGHT_MOVE_RIGHT",    "POM_RIGHT_MOVE_LEFT", "POM_RIGHT_MOVE_DOWN",
     "POM_RIGHT_SHOOT",    "POM_RIGHT_SWITCH_WEAPON", "POM_LEFT_MOVE_UP",    "POM_LEFT_MOVE_RIGHT",
-    "POM_LEFT_MOVE_LEFT", "POM_LEFT_MOVE_DOWN",      "POM_LEFT_SHOOT",      "POM_LEFT_SWITCH_WEAPON"};
+    "POM_LEFT_MOVE_LEFT", "POM_LEFT_MOVE_DOWN",      "POM_LEFT_SHOOT",      "POM_LEFT_SWITCH_WEAPON",
+    "POM_PAUSE"};
 
 static void vymazKlavesy() {
     for (int a = 0; a < POCET_AKCII; a++)
@@ -155,10 +156,13 @@ int getKlaves(int code, int slot) {
 }
 
 int isStlacilKlaves(int code) {
-    if (!nacitane || code < 0 || code >= POCET_AKCII) return 0;
+    if (code < 0 || code >= POCET_AKCII) return 0;
     int pocet = 0;
     Uint8* klavesy = SDL_GetKeyState(&pocet);
     if (!klavesy) return 0;
+    // A table from before the pause could be bound has no line for it: the pause stays on P.
+    if (code == POM_PAUSE && (!nacitane || keytable[code][0] < 0)) return SDLK_p < pocet && klavesy[SDLK_p];
+    if (!nacitane) return 0;
     for (int k = 0; k < KLAVESY_NA_AKCIU; k++) {
         int kod = keytable[code][k];
         if (kod >= OVLADAC_ZAKLAD && isStlacenyOvladac(kod)) return 1;
@@ -166,4 +170,142 @@ int isStlacilKlaves(int code) {
         if (klavesy[kod]) return 1;
     }
     return !maOvladac && predvolenyOvladac(code);
+}
+
+// ---------------------------------------------------------------- the table as a whole
+
+const char* nazovAkcie(int code) {
+    return code >= 0 && code < POCET_AKCII ? nazvyAkcii[code] : "";
+}
+
+void getTabulkaKlaves(TabulkaKlaves t) {
+    for (int a = 0; a < POCET_AKCII; a++)
+        for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
+            t[a][k] = getKlaves(a, k);
+}
+
+const char* cestaKeytable() {
+    static char cesta[512];
+    snprintf(cesta, sizeof cesta, "%s/keytable.conf", getDomovskyAdresar());
+    return cesta;
+}
+
+int citajTabulkuKlaves(const char* cesta, TabulkaKlaves t) {
+    // The game's own reading, over the other file's lines; the bindings in effect are put back after.
+    TabulkaKlaves drzane;
+    memcpy(drzane, keytable, sizeof drzane);
+    char** riadky = keyTableConfig;
+    int ovladac = maOvladac, bolo = nacitane;
+    keyTableConfig = cesta ? loadSubor(cesta) : nullptr;
+    int ok = keyTableConfig != nullptr;
+    vymazKlavesy();
+    if (ok)
+        for (int a = 0; a < POCET_AKCII; a++)
+            setKeytable(nazvyAkcii[a], a);
+    memcpy(t, keytable, sizeof keytable);
+    destroySubor(keyTableConfig);
+    keyTableConfig = riadky;
+    memcpy(keytable, drzane, sizeof keytable);
+    maOvladac = ovladac;
+    nacitane = bolo;
+    return ok;
+}
+
+// The SDL 1.2 names of the keys (SDL_keysym.h); a code without one is written as SDLK_K<code>, which
+// the file's own definition line makes as good a name.
+struct MenoKlavesy {
+    int kod;
+    const char* meno;
+};
+static const MenoKlavesy menaKlaves[] = {
+    {8, "BACKSPACE"},     {9, "TAB"},         {12, "CLEAR"},        {13, "RETURN"},      {19, "PAUSE"},
+    {27, "ESCAPE"},       {32, "SPACE"},      {33, "EXCLAIM"},      {34, "QUOTEDBL"},    {35, "HASH"},
+    {36, "DOLLAR"},       {38, "AMPERSAND"},  {39, "QUOTE"},        {40, "LEFTPAREN"},   {41, "RIGHTPAREN"},
+    {42, "ASTERISK"},     {43, "PLUS"},       {44, "COMMA"},        {45, "MINUS"},       {46, "PERIOD"},
+    {47, "SLASH"},        {58, "COLON"},      {59, "SEMICOLON"},    {60, "LESS"},        {61, "EQUALS"},
+    {62, "GREATER"},      {63, "QUESTION"},   {64, "AT"},           {91, "LEFTBRACKET"}, {92, "BACKSLASH"},
+    {93, "RIGHTBRACKET"}, {94, "CARET"},      {95, "UNDERSCORE"},   {96, "BACKQUOTE"},   {127, "DELETE"},
+    {266, "KP_PERIOD"},   {267, "KP_DIVIDE"}, {268, "KP_MULTIPLY"}, {269, "KP_MINUS"},   {270, "KP_PLUS"},
+    {271, "KP_ENTER"},    {272, "KP_EQUALS"}, {273, "UP"},          {274, "DOWN"},       {275, "RIGHT"},
+    {276, "LEFT"},        {277, "INSERT"},    {278, "HOME"},        {279, "END"},        {280, "PAGEUP"},
+    {281, "PAGEDOWN"},    {300, "NUMLOCK"},   {301, "CAPSLOCK"},    {302, "SCROLLOCK"},  {303, "RSHIFT"},
+    {304, "LSHIFT"},      {305, "RCTRL"},     {306, "LCTRL"},       {307, "RALT"},       {308, "LALT"},
+    {309, "RMETA"},       {310, "LMETA"},     {311, "LSUPER"},      {312, "RSUPER"},     {313, "MODE"},
+    {314, "COMPOSE"},     {315, "HELP"},      {316, "PRINT"},       {317, "SYSREQ"},     {318, "BREAK"},
+    {319, "MENU"},        {320, "POWER"},     {321, "EURO"},        {322, "UNDO"}};
+
+bool menoVstupu(int kod, char* buf, int n) {
+    if (!buf || n <= 0) return false;
+    buf[0] = 0;
+    if (kod >= OVLADAC_ZAKLAD) return menoOvladaca(kod, buf, n);
+    if (kod < 0 || kod > NAJVYSSI_KOD) return false;
+    for (const MenoKlavesy& m : menaKlaves)
+        if (m.kod == kod) return snprintf(buf, (size_t)n, "SDLK_%s", m.meno) < n;
+    if ((kod >= '0' && kod <= '9') || (kod >= 'a' && kod <= 'z'))
+        return snprintf(buf, (size_t)n, "SDLK_%c", (char)kod) < n;
+    if (kod >= 160 && kod <= 255) return snprintf(buf, (size_t)n, "SDLK_WORLD_%d", kod - 160) < n;
+    if (kod >= 256 && kod <= 265) return snprintf(buf, (size_t)n, "SDLK_KP%d", kod - 256) < n;
+    if (kod >= 282 && kod <= 296) return snprintf(buf, (size_t)n, "SDLK_F%d", kod - 281) < n;
+    return snprintf(buf, (size_t)n, "SDLK_K%d", kod) < n;
+}
+
+static bool jeVstup(int kod) {
+    return (kod >= 0 && kod <= NAJVYSSI_KOD) || kod >= OVLADAC_ZAKLAD;
+}
+
+// The key definition lines: each key the table uses once, in code order, named for the reader.
+static void zapisDefinicie(FILE* f, const TabulkaKlaves t) {
+    bool pouzity[NAJVYSSI_KOD + 1] = {};
+    for (int a = 0; a < POCET_AKCII; a++)
+        for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
+            if (t[a][k] >= 0 && t[a][k] <= NAJVYSSI_KOD) pouzity[t[a][k]] = true;
+    for (int kod = 0; kod <= NAJVYSSI_KOD; kod++) {
+        char meno[64], popis[64];
+        if (!pouzity[kod] || !menoVstupu(kod, meno, sizeof meno)) continue;
+        popisVstupu(kod, popis, sizeof popis);
+        fprintf(f, "keycode %s = %d # %s\n", meno, kod, popis);
+    }
+}
+
+int zapisTabulkuKlaves(const char* cesta, const TabulkaKlaves t) {
+    if (!cesta || !t) return 0;
+    FILE* f = zacniZapis(cesta, "Tabulku klaves %s sa neda zapisat!\n");
+    if (!f) return 0;
+    fprintf(f, "# Pomanci key table, written by the Controls screen (edit it there or here).\n"
+               "# Key definition lines: keycode NAME = CODE (SDL 1.2 key codes). Action lines: ACTION KEY "
+               "KEY ...\n"
+               "# At most five keys an action; pad entries JOY0_BUTTON0..31, JOY0_AXIS0-/+, "
+               "JOY0_HAT0_UP/_RIGHT/_DOWN/_LEFT.\n\n");
+    zapisDefinicie(f, t);
+    fputc('\n', f);
+    for (int a = 0; a < POCET_AKCII; a++) {
+        std::string riadok = nazvyAkcii[a], popisy;
+        for (int k = 0; k < KLAVESY_NA_AKCIU; k++) {
+            char meno[64], popis[64];
+            if (!jeVstup(t[a][k]) || !menoVstupu(t[a][k], meno, sizeof meno)) continue;
+            popisVstupu(t[a][k], popis, sizeof popis);
+            riadok = riadok + " " + meno;
+            popisy = popisy + (popisy.empty() ? "" : ", ") + popis;
+        }
+        // The names go on a line of their own above: the reader takes every "SDLK" and "JOY" of an
+        // action line as a binding.
+        if (!popisy.empty()) fprintf(f, "# %s\n", popisy.c_str());
+        fprintf(f, "%s\n", riadok.c_str());
+    }
+    return dokonciZapis(f, cesta);
+}
+
+void popisVstupu(int kod, char* buf, int n) {
+    if (!buf || n <= 0) return;
+    buf[0] = 0;
+    if (kod >= OVLADAC_ZAKLAD) {
+        popisOvladaca(kod, buf, n);
+    } else if (kod >= 0 && kod <= NAJVYSSI_KOD) {
+        const char* m = SDL_GetKeyName((SDLKey)kod);
+        // Without video SDL names no key; the number still tells which one.
+        if (!m || strcmp(m, "unknown key") == 0)
+            snprintf(buf, (size_t)n, "key %d", kod);
+        else
+            snprintf(buf, (size_t)n, "%s", m);
+    }
 }

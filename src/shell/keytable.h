@@ -1,4 +1,5 @@
-// Key bindings: twelve player actions, up to five keys each, read from the user's keytable.conf.
+// Key bindings: six actions for each player and the pause, up to five keys or pad entries each, read
+// from the user's keytable.conf (and written back by the Controls screen).
 #pragma once
 
 enum {
@@ -14,6 +15,7 @@ enum {
     POM_LEFT_MOVE_DOWN,
     POM_LEFT_SHOOT,
     POM_LEFT_SWITCH_WEAPON,
+    POM_PAUSE, // both players; an older table without its line pauses on P
     POCET_AKCII
 };
 
@@ -26,3 +28,21 @@ void setKeytable(const char* keyword, int code);
 int getKeySDLCode(const char* name);
 int isStlacilKlaves(int code);     // 1 while any key of the action is held
 int getKlaves(int code, int slot); // key code bound in one of the action's five slots, -1 when empty
+
+// --- the table as a whole: what the Controls screen edits and writes
+#define KLAVESY_NA_AKCIU 5
+#define NAJVYSSI_KOD 322
+typedef int TabulkaKlaves[POCET_AKCII][KLAVESY_NA_AKCIU];
+const char* nazovAkcie(int code);       // "POM_RIGHT_MOVE_UP", ...; "" outside the table
+void getTabulkaKlaves(TabulkaKlaves t); // the bindings in effect
+// Reads a key table file into t the way the game reads its own, without touching the bindings in
+// effect; 0 when the file could not be read (t then holds -1 everywhere).
+int citajTabulkuKlaves(const char* cesta, TabulkaKlaves t);
+// Writes t as a key table (definition lines for every key used, each with its name as a comment, then
+// the action lines) through the atomic writer; 1 when it is in place.
+int zapisTabulkuKlaves(const char* cesta, const TabulkaKlaves t);
+const char* cestaKeytable(); // "%s/keytable.conf" in the home folder
+// The word a key table names a key or pad entry with ("SDLK_UP", "JOY0_BUTTON3"): false for a code
+// that is neither.
+bool menoVstupu(int kod, char* buf, int n);
+void popisVstupu(int kod, char* buf, int n); // what a player reads: "right ctrl", "pad1 B3"; "" for none

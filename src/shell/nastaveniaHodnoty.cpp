@@ -54,3 +54,7 @@ int getSietovyPortServera() {
 const char* getLevelServera() {
     return nastaveniaHodnoty.levelServera;
 }
+
+const char* getTitulServera() {
+    return nastaveniaHodnoty.titulServera;
+}

@@ -13,6 +13,7 @@ struct NastaveniaHodnoty {
     int pocetHracov; // clients a server waits for
     int port;
     char levelServera[256]; // the level file a server announces: the one started on the level selection
+    char titulServera[256]; // and that level's title, as the level selection shows it
 };
 extern NastaveniaHodnoty nastaveniaHodnoty;
 
@@ -30,3 +31,4 @@ const char* getIPAdresaServera();
 int getPocetHracovKtoriSaPripoja();
 int getSietovyPortServera();
 const char* getLevelServera();
+const char* getTitulServera();

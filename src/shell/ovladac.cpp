@@ -20,6 +20,7 @@ struct Ovladac {
 static Ovladac ovladace[POCET_OVLADACOV];
 static SDL_Joystick* otvorene[POCET_OVLADACOV] = {};
 static int startDrzi = 0;
+static int predosla = 0; // the axis value or hat bits the last pad event replaced
 
 void initOvladac() {
     vymazOvladac();
@@ -75,6 +76,69 @@ int kodOvladaca(const char* name) {
     for (int s = 0; s < 4; s++)
         if (strcmp(p, smery[s]) == 0) return zaklad + 60 + s;
     return -1;
+}
+
+// Pad, kind and number of a pad code: 0 button, 1 axis (cislo*2 + towards plus), 2 hat direction.
+static bool rozlozKod(int code, int* pad, int* druh, int* cislo) {
+    if (code < OVLADAC_ZAKLAD) return false;
+    *pad = (code - OVLADAC_ZAKLAD) / 100;
+    int k = (code - OVLADAC_ZAKLAD) % 100;
+    if (*pad >= POCET_OVLADACOV) return false;
+    if (k < OVLADAC_TLACIDIEL) return *druh = 0, *cislo = k, true;
+    if (k >= 40 && k < 40 + 2 * OVLADAC_OS) return *druh = 1, *cislo = k - 40, true;
+    if (k >= 60 && k < 64) return *druh = 2, *cislo = k - 60, true;
+    return false;
+}
+
+static const char* const smeryHatu[4] = {"UP", "RIGHT", "DOWN", "LEFT"};
+
+bool menoOvladaca(int code, char* buf, int n) {
+    int pad, druh, c;
+    if (!buf || n <= 0 || !rozlozKod(code, &pad, &druh, &c)) return false;
+    if (druh == 0) return snprintf(buf, (size_t)n, "JOY%d_BUTTON%d", pad, c) < n;
+    if (druh == 1) return snprintf(buf, (size_t)n, "JOY%d_AXIS%d%c", pad, c / 2, c % 2 ? '+' : '-') < n;
+    return snprintf(buf, (size_t)n, "JOY%d_HAT0_%s", pad, smeryHatu[c]) < n;
+}
+
+void popisOvladaca(int code, char* buf, int n) {
+    int pad, druh, c;
+    if (!buf || n <= 0) return;
+    buf[0] = 0;
+    if (!rozlozKod(code, &pad, &druh, &c)) return;
+    static const char* const sipky[4] = {"\xE2\x86\x91", "\xE2\x86\x92", "\xE2\x86\x93", "\xE2\x86\x90"};
+    static const char* const osi[2] = {"X", "Y"};
+    if (druh == 0)
+        snprintf(buf, (size_t)n, "pad%d B%d", pad + 1, c);
+    else if (druh == 1 && c / 2 < 2)
+        snprintf(buf, (size_t)n, "pad%d %s%c", pad + 1, osi[c / 2], c % 2 ? '+' : '-');
+    else if (druh == 1)
+        snprintf(buf, (size_t)n, "pad%d A%d%c", pad + 1, c / 2, c % 2 ? '+' : '-');
+    else
+        snprintf(buf, (size_t)n, "pad%d %s", pad + 1, sipky[c]);
+}
+
+int kodUdalostiOvladaca(const SDL_Event* e, int predtym) {
+    if (!e) return -1;
+    if (e->type == SDL_JOYBUTTONDOWN && e->jbutton.which < POCET_OVLADACOV &&
+        e->jbutton.button < OVLADAC_TLACIDIEL)
+        return OVLADAC_ZAKLAD + 100 * e->jbutton.which + e->jbutton.button;
+    if (e->type == SDL_JOYAXISMOTION && e->jaxis.which < POCET_OVLADACOV && e->jaxis.axis < OVLADAC_OS) {
+        int v = e->jaxis.value, plus = v > PRAH_OSI, minus = v < -PRAH_OSI;
+        bool zPokoja = predtym >= -PRAH_OSI && predtym <= PRAH_OSI;
+        if ((!plus && !minus) || !zPokoja) return -1;
+        return OVLADAC_ZAKLAD + 100 * e->jaxis.which + 40 + 2 * e->jaxis.axis + plus;
+    }
+    if (e->type == SDL_JOYHATMOTION && e->jhat.which < POCET_OVLADACOV && e->jhat.hat == 0) {
+        static const Uint8 bity[4] = {SDL_HAT_UP, SDL_HAT_RIGHT, SDL_HAT_DOWN, SDL_HAT_LEFT};
+        for (int s = 0; s < 4; s++)
+            if ((e->jhat.value & bity[s]) && !(predtym & bity[s]))
+                return OVLADAC_ZAKLAD + 100 * e->jhat.which + 60 + s;
+    }
+    return -1;
+}
+
+int predoslaHodnotaOvladaca() {
+    return predosla;
 }
 
 int isStlacenyOvladac(int code) {
@@ -143,11 +207,16 @@ void spracujJoystick(const SDL_Event* e) {
             ovladace[e->jbutton.which].tlacidla[e->jbutton.button] = e->type == SDL_JOYBUTTONDOWN;
         break;
     case SDL_JOYAXISMOTION:
-        if (e->jaxis.which < POCET_OVLADACOV && e->jaxis.axis < OVLADAC_OS)
+        if (e->jaxis.which < POCET_OVLADACOV && e->jaxis.axis < OVLADAC_OS) {
+            predosla = ovladace[e->jaxis.which].osi[e->jaxis.axis];
             ovladace[e->jaxis.which].osi[e->jaxis.axis] = e->jaxis.value;
+        }
         break;
     case SDL_JOYHATMOTION:
-        if (e->jhat.which < POCET_OVLADACOV && e->jhat.hat == 0) ovladace[e->jhat.which].hat = e->jhat.value;
+        if (e->jhat.which < POCET_OVLADACOV && e->jhat.hat == 0) {
+            predosla = ovladace[e->jhat.which].hat;
+            ovladace[e->jhat.which].hat = e->jhat.value;
+        }
         break;
     case SDL_USEREVENT:
         if (e->user.code == 0) posunKurzor();

@@ -22,8 +22,14 @@ void quitOvladac();
 void spracujJoystick(const SDL_Event* e);
 
 // --- get
-int kodOvladaca(const char* name); // binding code of a pad entry name, or -1
-int isStlacenyOvladac(int code);   // 1 while that button, axis direction or hat direction is held
-int predvolenyOvladac(int akcia);  // 1 while the default pad binding of action 0..11 is held
-Uint8 tlacidlaOvladaca();          // SDL_BUTTON(1) while a pad's click button is held in the menus
-void vymazOvladac();               // forgets every held input
+int kodOvladaca(const char* name);              // binding code of a pad entry name, or -1
+bool menoOvladaca(int code, char* buf, int n);  // the entry name for a code; false when it is none
+void popisOvladaca(int code, char* buf, int n); // a short name for the screen: "pad1 B3", "pad1 X+"
+// The code of an event that presses a pad input: a button going down, a stick crossing the threshold
+// from its rest (predtym is the axis's previous value), a hat direction newly held. -1 for any other.
+int kodUdalostiOvladaca(const SDL_Event* e, int predtym);
+int predoslaHodnotaOvladaca();    // what the last axis or hat event handled replaced (its predtym)
+int isStlacenyOvladac(int code);  // 1 while that button, axis direction or hat direction is held
+int predvolenyOvladac(int akcia); // 1 while the default pad binding of action 0..11 is held
+Uint8 tlacidlaOvladaca();         // SDL_BUTTON(1) while a pad's click button is held in the menus
+void vymazOvladac();              // forgets every held input

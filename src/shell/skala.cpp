@@ -16,6 +16,7 @@ static SDL_Surface* g_okno = nullptr;  // the window surface while a separate pi
 static SDL_Surface* g_obraz = nullptr; // that separate 640x480 picture (the game's `screen`)
 static int g_desktopW = 0, g_desktopH = 0;
 static int g_oknoSkala = 0; // the window's scale, chosen once before the first mode
+static int g_zvolena = 0;   // the player's stored choice: 1..3, or 0 for the scale that fits
 static std::vector<SDL_Rect> g_vystup;
 enum { PRUD_OD = 65536 }; // picture pixels from which a rectangle is streamed past the cache
 
@@ -213,7 +214,7 @@ static void zistiDesktop() {
         g_desktopH = vi->current_h;
     }
     const char* z = getenv("POMANCI_SCALE");
-    g_oknoSkala = z && *z ? skalaZTextu(z) : 0;
+    g_oknoSkala = z && *z ? skalaZTextu(z) : g_zvolena;
     if (!g_oknoSkala) g_oknoSkala = skalaPreDesktop(g_desktopW, g_desktopH);
 }
 
@@ -283,6 +284,13 @@ SDL_Surface* skalaZmenaOkna(SDL_Surface* obraz, int w, int h, int bpp, int flags
     return skalaNastavRezim(obraz, bpp, flags); // the picture stays 640x480 in the game's own window
 }
 
+void skalaZvolOkno(int s) {
+    g_zvolena = s >= 1 && s <= SKALA_MAX ? s : 0;
+    // Before the first mode the command line or POMANCI_SCALE still wins; a choice made in the game
+    // replaces whatever they said.
+    if (g_oknoSkala) g_oknoSkala = g_zvolena ? g_zvolena : skalaPreDesktop(g_desktopW, g_desktopH);
+}
+
 void quitSkala() {
     if (g_obraz) SDL_FreeSurface(g_obraz);
     g_obraz = nullptr;
@@ -290,5 +298,6 @@ void quitSkala() {
     g_skala = 1;
     g_ox = g_oy = 0;
     g_oknoSkala = 0;
+    g_zvolena = 0;
     g_desktopW = g_desktopH = 0;
 }

@@ -18,6 +18,8 @@ SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags);
 // After a resize event of w x h: the game's own window again (the same surface when nothing changes).
 SDL_Surface* skalaZmenaOkna(SDL_Surface* obraz, int w, int h, int bpp, int flags);
 void quitSkala();
+// The window's scale for the next mode: 1..3, or 0 for the largest that fits the desktop.
+void skalaZvolOkno(int s);
 
 // --- every frame
 // Pushes the rectangles of the picture to the display in one update call, scaled when it is scaled.

@@ -146,21 +146,26 @@ void quitImage() {
 
 // ---------------------------------------------------------------- background copy
 
+// An opaque picture in the screen's own pixels: a blit of it is a plain copy of its rows.
+static bool plnyObrazok(const SDL_Surface* obr) {
+    const SDL_PixelFormat *a = obr->format, *b = screen->format;
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
+           !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) && !SDL_MUSTLOCK(obr) &&
+           !SDL_MUSTLOCK(screen);
+}
+
 void kresliPozadie(SDL_Surface* obr) {
     if (!obr || !screen) return;
-    const SDL_PixelFormat *a = obr->format, *b = screen->format;
-    bool rovnako = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-                   a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
-                   !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL));
+    bool rovnako = plnyObrazok(obr);
     SDL_Rect k = screen->clip_rect;
-    if (!rovnako || k.x != 0 || k.y != 0 || k.w != screen->w || k.h != screen->h || SDL_MUSTLOCK(obr) ||
-        SDL_MUSTLOCK(screen)) {
+    if (!rovnako || k.x != 0 || k.y != 0 || k.w != screen->w || k.h != screen->h) {
         SDL_BlitSurface(obr, nullptr, screen, nullptr);
         return;
     }
     // Same pixels, row by row: SDL's own copy of such a surface is a loop four times slower.
     int w = obr->w < screen->w ? obr->w : screen->w, h = obr->h < screen->h ? obr->h : screen->h;
-    size_t riadok = (size_t)w * a->BytesPerPixel;
+    size_t riadok = (size_t)w * obr->format->BytesPerPixel;
     for (int y = 0; y < h; y++)
         memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch,
                (const Uint8*)obr->pixels + (size_t)y * obr->pitch, riadok);
@@ -169,21 +174,52 @@ void kresliPozadie(SDL_Surface* obr) {
 // The rectangle r of an opaque picture at (0, 0), as kresliPozadie gives it there.
 void kresliPozadieV(SDL_Surface* obr, const SDL_Rect& r) {
     if (!obr || !screen) return;
-    const SDL_PixelFormat *a = obr->format, *b = screen->format;
-    bool rovnako = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-                   a->Bmask == b->Bmask && a->Amask == b->Amask && a->BitsPerPixel >= 15 &&
-                   !(obr->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL));
+    bool rovnako = plnyObrazok(obr);
     int x1 = std::min({r.x + r.w, obr->w, screen->w}), y1 = std::min({r.y + r.h, obr->h, screen->h});
-    if (!rovnako || SDL_MUSTLOCK(obr) || SDL_MUSTLOCK(screen) || r.x < 0 || r.y < 0) {
+    if (!rovnako || r.x < 0 || r.y < 0) {
         SDL_Rect zdroj = r, ciel = r;
         SDL_BlitSurface(obr, &zdroj, screen, &ciel);
         return;
     }
     if (x1 <= r.x) return;
-    size_t riadok = (size_t)(x1 - r.x) * a->BytesPerPixel;
+    size_t riadok = (size_t)(x1 - r.x) * obr->format->BytesPerPixel;
     for (int y = r.y; y < y1; y++)
-        memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch + (size_t)r.x * a->BytesPerPixel,
-               (const Uint8*)obr->pixels + (size_t)y * obr->pitch + (size_t)r.x * a->BytesPerPixel, riadok);
+        memcpy((Uint8*)screen->pixels + (size_t)y * screen->pitch + (size_t)r.x * obr->format->BytesPerPixel,
+               (const Uint8*)obr->pixels + (size_t)y * obr->pitch + (size_t)r.x * obr->format->BytesPerPixel,
+               riadok);
+}
+
+// Where a plain copy of zdroj to (x, y) lands, clipped as SDL clips a blit: to the picture, then to the
+// screen's clip rectangle. False when nothing is left.
+static bool orezKopie(const SDL_Surface* obr, SDL_Rect zdroj, int* x, int* y, SDL_Rect* z) {
+    int sx = zdroj.x, sy = zdroj.y, w = zdroj.w, h = zdroj.h;
+    if (sx < 0) w += sx, *x -= sx, sx = 0;
+    if (sy < 0) h += sy, *y -= sy, sy = 0;
+    w = std::min(w, obr->w - sx);
+    h = std::min(h, obr->h - sy);
+    const SDL_Rect& k = screen->clip_rect;
+    if (*x < k.x) w -= k.x - *x, sx += k.x - *x, *x = k.x;
+    if (*y < k.y) h -= k.y - *y, sy += k.y - *y, *y = k.y;
+    w = std::min(w, k.x + k.w - *x);
+    h = std::min(h, k.y + k.h - *y);
+    *z = {(Sint16)sx, (Sint16)sy, (Uint16)std::max(w, 0), (Uint16)std::max(h, 0)};
+    return w > 0 && h > 0;
+}
+
+void kopirujObrazok(SDL_Surface* obr, SDL_Rect zdroj, int x, int y) {
+    if (!obr || !screen) return;
+    if (!plnyObrazok(obr)) {
+        SDL_Rect ciel = {naSint16(x), naSint16(y), 0, 0};
+        SDL_BlitSurface(obr, &zdroj, screen, &ciel);
+        return;
+    }
+    SDL_Rect z;
+    if (!orezKopie(obr, zdroj, &x, &y, &z)) return;
+    int bpp = obr->format->BytesPerPixel;
+    for (int r = 0; r < z.h; r++)
+        memcpy((Uint8*)screen->pixels + (size_t)(y + r) * screen->pitch + (size_t)x * bpp,
+               (const Uint8*)obr->pixels + (size_t)(z.y + r) * obr->pitch + (size_t)z.x * bpp,
+               (size_t)z.w * bpp);
 }
 
 // ---------------------------------------------------------------- update rectangles
@@ -219,8 +255,14 @@ void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
 // ---------------------------------------------------------------- the screen push
 
 // What the display shows, as far as this module pushed it: a frame pushes only pixels that differ.
-static std::vector<Uint8> zobrazene;
-static SDL_Surface* zobrazenePre = nullptr;    // the screen surface the copy belongs to
+// A frame that changed everywhere is pushed whole without a comparison; the display then shows the
+// screen itself, and the copy is taken only when a later frame needs it (most busy frames follow one
+// another, each pushed whole): before a recorded frame draws by parts, or by the next push.
+static struct {
+    std::vector<Uint8> kopia;
+    SDL_Surface* pre = nullptr; // the screen surface the copy belongs to
+    bool zaostava = false;      // the display shows the screen as pushed last; the copy does not
+} displej;
 static std::vector<SDL_Rect> obdlzniky;        // the frame's rectangles, reused from frame to frame
 static std::vector<SDL_Rect> povodneObdlzniky; // the same before they were shrunk
 static int pocetPushov = 0;
@@ -272,12 +314,12 @@ static bool rovnakyPixel(const Uint8* a, const Uint8* b, int bpp) {
 // Shrinks r to the pixels that differ from what the display shows, and takes the changed rows into
 // that copy while they are at hand (they are pushed right after); false when nothing differs.
 static bool zuzNaZmeny(SDL_Rect* r) {
-    if (zobrazenePre != screen || zobrazene.empty()) return true;
+    if (displej.pre != screen || displej.kopia.empty()) return true;
     int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
     int x0 = r->x + r->w, x1 = r->x - 1, y0 = -1, y1 = -1;
     for (int y = r->y; y < r->y + r->h; y++) {
         const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
-        const Uint8* stare = zobrazene.data() + (size_t)y * pitch; // unchanged outside x0..x1 when taken
+        const Uint8* stare = displej.kopia.data() + (size_t)y * pitch; // unchanged outside x0..x1 when taken
         if (memcmp(nove + r->x * bpp, stare + r->x * bpp, (size_t)r->w * bpp) == 0) continue;
         if (y0 < 0) y0 = y;
         y1 = y;
@@ -289,7 +331,7 @@ static bool zuzNaZmeny(SDL_Rect* r) {
             b--;
         if (a < x0) x0 = a;
         if (b > x1) x1 = b;
-        memcpy(zobrazene.data() + (size_t)y * pitch + r->x * bpp, nove + r->x * bpp, (size_t)r->w * bpp);
+        memcpy(displej.kopia.data() + (size_t)y * pitch + r->x * bpp, nove + r->x * bpp, (size_t)r->w * bpp);
     }
     if (y0 < 0) return false;
     *r = {(Sint16)x0, (Sint16)y0, (Uint16)(x1 - x0 + 1), (Uint16)(y1 - y0 + 1)};
@@ -304,10 +346,25 @@ static bool rozdielyVsade = true;
 static int zmenyOznamene = 0; // 1: a recorded frame said where it drew, 2: that it drew everything
 static const size_t MAX_ROZDIELOV = 512;
 static bool retazOznameni = false;
+static void zapamatajZobrazene(const SDL_Rect* r, int n);
 
 static void rozdielyNezname() {
     rozdielyVsade = true;
     mozneRozdiely.clear();
+}
+
+void oznamCeluZmenu() {
+    Zamok z(mutex_prekresli);
+    zmenyOznamene = 3;
+    g_pocetOznameni++;
+    rozdielyNezname();
+}
+
+void dorovnajKopiu() {
+    Zamok z(mutex_prekresli);
+    if (!displej.zaostava) return;
+    displej.zaostava = false;
+    zapamatajZobrazene(nullptr, 0);
 }
 
 void oznamZmeny(const SDL_Rect* r, int n, bool vsetko) {
@@ -332,7 +389,7 @@ static bool zuzNaZmenyV(SDL_Rect* r) {
         int ay = std::max(r->y, m.y), by = std::min(r->y + r->h, m.y + m.h);
         for (int y = ay; bx > ax && y < by; y++) {
             const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
-            Uint8* stare = zobrazene.data() + (size_t)y * pitch;
+            Uint8* stare = displej.kopia.data() + (size_t)y * pitch;
             if (memcmp(nove + ax * bpp, stare + ax * bpp, (size_t)(bx - ax) * bpp) == 0) continue;
             int a = ax, b = bx - 1;
             while (a < x0 && a < bx && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
@@ -354,14 +411,14 @@ static bool zuzNaZmenyV(SDL_Rect* r) {
 // After a whole comparison: the bands of 16 rows where the screen still differs from the copy.
 static void najdiRozdiely() {
     rozdielyNezname();
-    if (zobrazenePre != screen || zobrazene.size() != (size_t)screen->pitch * screen->h) return;
+    if (displej.pre != screen || displej.kopia.size() != (size_t)screen->pitch * screen->h) return;
     int bpp = screen->format->BytesPerPixel, pitch = screen->pitch;
     int w = std::min(screen->w, 639), h = std::min(screen->h, 479);
     for (int pas = 0; pas < h; pas += 16) {
         int x0 = w, x1 = -1;
         for (int y = pas; y < std::min(pas + 16, h); y++) {
             const Uint8* nove = (const Uint8*)screen->pixels + (size_t)y * pitch;
-            const Uint8* stare = zobrazene.data() + (size_t)y * pitch;
+            const Uint8* stare = displej.kopia.data() + (size_t)y * pitch;
             if (memcmp(nove, stare, (size_t)w * bpp) == 0) continue;
             int a = 0, b = w - 1;
             while (a < x0 && rovnakyPixel(nove + a * bpp, stare + a * bpp, bpp))
@@ -392,7 +449,8 @@ static void odoberPorovnane(const std::vector<SDL_Rect>& porovnane) {
 
 void obrazovkaNanovo() {
     Zamok z(mutex_prekresli);
-    zobrazenePre = nullptr; // a new mode shows nothing of what was pushed before
+    displej.pre = nullptr; // a new mode shows nothing of what was pushed before
+    displej.zaostava = false;
     rozdielyNezname();
     prekresliCeluSnimku();
     oznacZmenu();
@@ -402,14 +460,14 @@ void obrazovkaNanovo() {
 static void zapamatajZobrazene(const SDL_Rect* r, int n) {
     if (!screen || !screen->pixels) return;
     size_t velkost = (size_t)screen->pitch * screen->h;
-    if (zobrazenePre != screen || zobrazene.size() != velkost) {
-        zobrazene.assign(velkost, 0);
-        zobrazenePre = screen;
+    if (displej.pre != screen || displej.kopia.size() != velkost) {
+        displej.kopia.assign(velkost, 0);
+        displej.pre = screen;
         r = nullptr;
     }
     const Uint8* p = (const Uint8*)screen->pixels;
     if (!r) {
-        memcpy(zobrazene.data(), p, velkost);
+        memcpy(displej.kopia.data(), p, velkost);
         mozneRozdiely.clear();
         rozdielyVsade = false;
         return;
@@ -418,7 +476,7 @@ static void zapamatajZobrazene(const SDL_Rect* r, int n) {
     for (int i = 0; i < n; i++)
         for (int y = r[i].y; y < r[i].y + r[i].h; y++) {
             size_t o = (size_t)y * screen->pitch + (size_t)r[i].x * bpp;
-            memcpy(zobrazene.data() + o, p + o, (size_t)r[i].w * bpp);
+            memcpy(displej.kopia.data() + o, p + o, (size_t)r[i].w * bpp);
         }
 }
 
@@ -450,6 +508,14 @@ static void prevezmiObdlzniky(Prekreslenie** zoznam) {
     *zoznam = nullptr;
 }
 
+// The whole screen pushed as queued (the last column and row never are) without a comparison.
+static void pushniCelu(bool kopiaHned) {
+    obdlzniky.assign(1, {0, 0, 639, 479});
+    pushniObdlzniky(obdlzniky.data(), 1);
+    if (kopiaHned) zapamatajZobrazene(nullptr, 0);
+    displej.zaostava = !kopiaHned;
+}
+
 void akciaPrekresli(Prekreslenie** zoznam) {
     if (!zoznam) return;
     Zamok z(mutex_prekresli);
@@ -464,10 +530,14 @@ void akciaPrekresli(Prekreslenie** zoznam) {
     int oznamene = zmenyOznamene;
     zmenyOznamene = 0;
     retazOznameni = oznamene != 0 || (retazOznameni && !g_kresliloBezOznamenia);
+    bool bezOznamenia = g_kresliloBezOznamenia;
     g_kresliloBezOznamenia = false;
+    if (oznamene == 3 && !bezOznamenia) return pushniCelu(false);
+    // Drawn over a screen whose copy was not taken: what the display showed is gone, so all of it goes.
+    if (displej.zaostava) return pushniCelu(true);
     if (!retazOznameni) rozdielyNezname();
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
-    bool porovnane = zobrazenePre == screen && !zobrazene.empty();
+    bool porovnane = displej.pre == screen && !displej.kopia.empty();
     bool lenMozne = porovnane && !rozdielyVsade;
     povodneObdlzniky = obdlzniky;
     size_t k = 0;
@@ -491,6 +561,7 @@ void pushniCeluObrazovku() {
     SDL_Rect cela = {0, 0, 640, 480};
     pushniObdlzniky(&cela, 1);
     zapamatajZobrazene(nullptr, 0);
+    displej.zaostava = false;
 }
 
 void quitPrekresli() {
@@ -600,8 +671,7 @@ void najdiZmeny() {
 }
 
 void blitni(const Kreslenie& k) {
-    SDL_Rect zdroj = k.zdroj, ciel = {(Sint16)k.x, (Sint16)k.y, 0, 0};
-    SDL_BlitSurface(k.obr, &zdroj, screen, &ciel);
+    kopirujObrazok(k.obr, k.zdroj, k.x, k.y);
 }
 
 void pozadieV(SDL_Surface* pozadie, const SDL_Rect& r) {
@@ -646,13 +716,59 @@ void kresliV(SDL_Surface* pozadie, const SDL_Rect& r) {
         if (pretina(naObrazovke(zaznam[i]), r)) blitni(zaznam[i]);
 }
 
+// The background of a whole frame, except under the opaque pictures drawn over it: those pixels are
+// theirs whatever lies below. Row by row, the columns that no such picture covers.
+void pozadieOkremPlnych(SDL_Surface* obr) {
+    static std::vector<std::pair<int, int>> pokryte[480];
+    SDL_Rect k = screen->clip_rect;
+    if (!plnyObrazok(obr) || screen->h > 480 || k.x != 0 || k.y != 0 || k.w != screen->w || k.h != screen->h)
+        return kresliPozadie(obr);
+    int w = std::min(obr->w, screen->w), h = std::min(obr->h, screen->h), bpp = obr->format->BytesPerPixel;
+    for (int y = 0; y < h; y++)
+        pokryte[y].clear();
+    for (const Kreslenie& d : zaznam) {
+        int x = d.x, y = d.y;
+        SDL_Rect z;
+        if (!plnyObrazok(d.obr) || !orezKopie(d.obr, d.zdroj, &x, &y, &z)) continue;
+        for (int r = y; r < std::min(y + (int)z.h, h); r++)
+            pokryte[r].push_back({x, x + z.w});
+    }
+    for (int y = 0; y < h; y++) {
+        auto& v = pokryte[y];
+        if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
+        Uint8* ciel = (Uint8*)screen->pixels + (size_t)y * screen->pitch;
+        const Uint8* zdroj = (const Uint8*)obr->pixels + (size_t)y * obr->pitch;
+        int od = 0;
+        for (size_t i = 0; i <= v.size(); i++) {
+            int po = i < v.size() ? std::min(v[i].first, w) : w;
+            if (po > od) memcpy(ciel + (size_t)od * bpp, zdroj + (size_t)od * bpp, (size_t)(po - od) * bpp);
+            if (i < v.size()) od = std::max(od, v[i].second);
+        }
+    }
+}
+
 void kresliCelu(SDL_Surface* pozadie) {
     if (pozadie)
-        kresliPozadie(pozadie);
+        pozadieOkremPlnych(pozadie);
     else
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     for (const Kreslenie& k : zaznam)
         blitni(k);
+}
+
+// The check's whole redraw, by SDL's own blits over the whole background.
+void kresliReferenciu(SDL_Surface* pozadie) {
+    SDL_Surface* s = screen;
+    screen = referencia;
+    if (pozadie)
+        kresliPozadie(pozadie);
+    else
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    for (const Kreslenie& k : zaznam) {
+        SDL_Rect zdroj = k.zdroj, ciel = {(Sint16)k.x, (Sint16)k.y, 0, 0};
+        SDL_BlitSurface(k.obr, &zdroj, screen, &ciel);
+    }
+    screen = s;
 }
 
 long plocha(const std::vector<SDL_Rect>& v) {
@@ -709,8 +825,10 @@ void dokonciSnimku(SDL_Surface* pozadie) {
     if (!zaznamuj) return;
     zaznamuj = false;
     zmenene.clear();
-    bool vsetko = celu.exchange(false) || vzdyCelu || screen != minulaObrazovka || pozadie != minulePozadie;
-    if (!vsetko) najdiZmeny();
+    // The test's whole frames are told apart from frames that changed everywhere: only those are pushed
+    // whole without a comparison, so that both push the same.
+    bool zmena = celu.exchange(false) || screen != minulaObrazovka || pozadie != minulePozadie;
+    if (!zmena) najdiZmeny();
     // A picture that only changed its frame leaves and takes the same rectangle.
     std::sort(zmenene.begin(), zmenene.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
         return a.y != b.y ? a.y < b.y : a.x != b.x ? a.x < b.x : a.w != b.w ? a.w < b.w : a.h < b.h;
@@ -720,13 +838,10 @@ void dokonciSnimku(SDL_Surface* pozadie) {
                                   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
                               }),
                   zmenene.end());
-    vsetko = vsetko || zmenene.size() > VELA_OBDLZNIKOV || plocha(zmenene) > VELA_PLOCHY;
-    if (referencia) {
-        SDL_Surface* s = screen;
-        screen = referencia;
-        kresliCelu(pozadie);
-        screen = s;
-    }
+    zmena = zmena || zmenene.size() > VELA_OBDLZNIKOV || plocha(zmenene) > VELA_PLOCHY;
+    bool vsetko = zmena || vzdyCelu;
+    if (!zmena) dorovnajKopiu(); // the push compares with what the display shows: keep it before drawing
+    if (referencia) kresliReferenciu(pozadie);
     if (vsetko) {
         kresliCelu(pozadie);
     } else if (!zmenene.empty()) {
@@ -736,7 +851,10 @@ void dokonciSnimku(SDL_Surface* pozadie) {
             kresliV(pozadie, r);
         SDL_SetClipRect(screen, &stary);
     }
-    oznamZmeny(zmenene.data(), (int)zmenene.size(), vsetko);
+    if (zmena)
+        oznamCeluZmenu();
+    else
+        oznamZmeny(zmenene.data(), (int)zmenene.size(), vsetko);
     pocetZmenenych = vsetko ? -1 : (int)zmenene.size();
     minulaObrazovka = screen;
     minulePozadie = pozadie;

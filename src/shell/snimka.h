@@ -38,9 +38,16 @@ const SDL_Rect* testPoslednyPush(int* n, int* volani); // the last frame's recta
 void quitPrekresli();
 void kresliPozadie(SDL_Surface* obr); // an opaque picture at (0, 0) of the screen, as a blit would
 void kresliPozadieV(SDL_Surface* obr, const SDL_Rect& r); // the same inside r only
+// SDL_BlitSurface of zdroj to (x, y) of the screen; an opaque picture in the screen's pixels is copied
+// row by row (SDL's copy uses non-temporal stores, slower for a small picture still in the cache).
+void kopirujObrazok(SDL_Surface* obr, SDL_Rect zdroj, int x, int y);
 // A recorded match frame changed the screen only inside these rectangles (everywhere when vsetko):
 // the next push compares only there.
 void oznamZmeny(const SDL_Rect* r, int n, bool vsetko);
+// A recorded frame changed everywhere: the next push sends the whole screen without comparing.
+void oznamCeluZmenu();
+// Before a recorded frame draws by parts: the display copy is brought up to what the display shows.
+void dorovnajKopiu();
 // A screen's frame drew without saying where: the push compares everything (the shell's frame loop).
 int pocetOznameni();
 void kresliloBezOznamenia();

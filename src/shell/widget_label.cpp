@@ -1,8 +1,10 @@
 #include "widget_label.h"
 #include "interface.h"
+#include "jazyk.h"
 
 #include <SDL/SDL_ttf.h>
 #include <cstdio>
+#include <cstring>
 
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
 static const SDL_Color farba_pisma2 = {128, 128, 128, 0};
@@ -32,6 +34,7 @@ Label* newLabel(int x, int y, int zarovnanie, const char* text) {
     l->zarovnanie = zarovnanie;
     snprintf(l->text, sizeof l->text, "%s", text ? text : "");
     l->aktivny = 1;
+    l->idTextu = idTextu(text);
     zmerajLabel(l);
     return l;
 }
@@ -40,7 +43,15 @@ void zmenLabel(Label* l) {
     if (l) zmerajLabel(l);
 }
 
+int obnovLabel(Label* l) {
+    if (!l || l->idTextu < 0 || strcmp(l->text, Text(l->idTextu)) == 0) return 0;
+    snprintf(l->text, sizeof l->text, "%s", Text(l->idTextu));
+    zmerajLabel(l);
+    return 1;
+}
+
 void kresliLabel(Label* l) {
+    obnovLabel(l);
     if (!l || !g_font || !screen || !l->text[0]) return;
     int x = l->x;
     if (l->zarovnanie == -1) x = l->x - l->w / 2;

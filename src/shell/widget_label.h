@@ -6,10 +6,12 @@ struct Label {
     int zarovnanie; // -1 centred on x, -2 left edge at x, -3 right edge at x
     char text[256];
     int aktivny; // 1 white, otherwise grey
+    int idTextu; // made from the string table: follows a change of language (-1 for other texts)
 };
 
 Label* newLabel(int x, int y, int zarovnanie, const char* text);
 void zmenLabel(Label* l);
+int obnovLabel(Label* l); // takes the text of its id again after a change of language; 1 when it changed
 void kresliLabel(Label* l);
 void destroyLabel(Label* l);
 

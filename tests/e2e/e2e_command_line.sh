@@ -190,4 +190,56 @@ else
   [ "$(wc -l <"$T/err")" -eq 1 ] || fail "no data: more than one line"
   started && fail "no data: the game started"
 fi
+
+# The home folder by the XDG rules, the real binary started from another folder with no USERPROFILE:
+# a relative XDG_CONFIG_HOME is ignored (one line), missing folders are made with mode 0700, and a
+# start that cannot make the folder names the path and the reason and ends with status 1.
+# xdg_case XDG HOME WANT_FOLDER WANT_STDERR: "-" leaves a variable unset.
+xdg_case() {
+  rm -rf "$T/x" && mkdir -p "$T/x/elsewhere"
+  local e=(env -u USERPROFILE -u XDG_CONFIG_HOME -u HOME)
+  [ "$1" != - ] && e+=(XDG_CONFIG_HOME="$1")
+  [ "$2" != - ] && e+=(HOME="$2")
+  (cd "$T/x/elsewhere" && exec "${e[@]}" "$GAME_DIR/pomanci" >"$T/out" 2>"$T/err") &
+  GAME_PID=$!
+  for _ in $(seq 200); do
+    [ -d "$3" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -TERM "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null; GAME_PID=""
+  [ -d "$3" ] || fail "XDG '$1' HOME '$2': no home folder $3: $(cat "$T/err")"
+  [ "$(stat -c %a "$3")" = 700 ] || fail "XDG '$1': $3 has mode $(stat -c %a "$3")"
+  [ "$(stat -c %a "$(dirname "$3")")" = 700 ] || fail "XDG '$1': $(dirname "$3") has mode $(stat -c %a "$(dirname "$3")")"
+  if [ -n "$4" ]; then grep -qF -- "$4" "$T/err" || fail "XDG '$1': stderr lacks '$4': $(cat "$T/err")"; fi
+}
+xdg_case "$T/x/new/deep" - "$T/x/new/deep/Pomanci" ""
+xdg_case "rel/cfg" "$T/x/h" "$T/x/h/.config/Pomanci" "XDG_CONFIG_HOME=rel/cfg is not an absolute path: ignored"
+[ -e "$T/x/elsewhere/rel" ] && fail "a relative XDG_CONFIG_HOME was made in the start folder"
+xdg_case "" "$T/x/h2" "$T/x/h2/.config/Pomanci" ""
+mkdir -p "$T/y" && echo mine >"$T/y/Pomanci"
+(cd "$T" && env -u USERPROFILE XDG_CONFIG_HOME=$T/y timeout 20 "$GAME_DIR/pomanci" >"$T/out" 2>"$T/err")
+RC=$?
+[ "$RC" -eq 1 ] || fail "a file as the home folder: status $RC"
+grep -qx "Can't create home directory $T/y/Pomanci: it exists and is not a directory" "$T/err" ||
+  fail "a file as the home folder: $(cat "$T/err")"
+(cd "$T" && env -u USERPROFILE -u XDG_CONFIG_HOME -u HOME timeout 20 "$GAME_DIR/pomanci" >"$T/out" 2>"$T/err")
+RC=$?
+[ "$RC" -eq 1 ] && grep -q "HOME are not set" "$T/err" || fail "no home variables: status $RC, $(cat "$T/err")"
+
+# A display that cannot be opened, or none: one line saying so, status 1, no escape codes on the
+# terminal (SDL's own fallback is a text console driver), nothing started.
+for disp in ":9999" "" "nosuchhost:0"; do
+  rm -rf "$T/home" && mkdir -p "$T/home"
+  (cd "$T/elsewhere" && env -u SDL_VIDEODRIVER DISPLAY="$disp" TERM=xterm USERPROFILE=$T/home \
+    timeout 20 "$GAME_DIR/pomanci" >"$T/out" 2>"$T/err" </dev/null)
+  RC=$?
+  [ "$RC" -eq 1 ] || fail "DISPLAY='$disp': status $RC"
+  if [ -n "$disp" ]; then want="cannot open the display $disp"; else want="DISPLAY is not set"; fi
+  grep -qF "$want" "$T/err" || fail "DISPLAY='$disp': $(cat "$T/err")"
+  [ "$(wc -l <"$T/err")" -eq 1 ] || fail "DISPLAY='$disp': more than one line: $(cat "$T/err")"
+  [ -s "$T/out" ] && fail "DISPLAY='$disp': $(wc -c <"$T/out") bytes on stdout"
+  grep -q $'\e' "$T/err" && fail "DISPLAY='$disp': escape codes on stderr"
+  started && fail "DISPLAY='$disp': the game started"
+done
 echo "PASS"

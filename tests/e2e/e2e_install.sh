@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix as a packager would, checks what lands where (binary,
-# data, font, desktop entry, metainfo, icons, man page) with the Debian validators, and starts the
-# installed game from another folder in a real window; then builds the .deb with CPack, checks its
-# dependencies and runs the game unpacked from it.
+# Installs the build into a temporary prefix laid out as a per-user install (~/.local with bin), checks
+# what lands where (binary, data, font, desktop entry, metainfo, icons, man page) with the Debian
+# validators and the hardening of the binary, starts the installed game through its desktop entry's
+# Exec line from another folder in a real window whose class is the entry's StartupWMClass, and
+# uninstalls it without a trace; then builds the .deb with CPack, checks its dependencies and its
+# reproducible file times and runs the game unpacked from it.
 . "$(dirname "$0")/lib.sh"
 BUILD=$(cd "$GAME_DIR/.." && pwd)
 SRC=${POMANCI_SOURCE_DIR:?source folder}
 ID=io.github.pomanci.Pomanci
-P=$WORK/prefix
+P=$WORK/home/.local
 SYSTEM_FONT=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 # The prefix, the package and its unpacked copy go, whatever the outcome.
 trap '[ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
@@ -66,7 +68,27 @@ for want in "2.0.0 2027-01-02" '<p>Fixes &amp; things &lt;b&gt;; [x] done.</p>' 
             '<release version="1.0.0" date="2026-12-21">'; do
   grep -qF -- "$want" "$WORK/news.out" || fail "the NEWS reader did not give '$want': $(cat "$WORK/news.out")"
 done
-grep -q '<caption>' "$P/share/metainfo/$ID.metainfo.xml" || fail "no screenshot caption"
+# No screenshot addresses that point nowhere; pads are named; the summary is translated like the entry.
+grep -q '<screenshot' "$P/share/metainfo/$ID.metainfo.xml" && fail "the metainfo names screenshots"
+grep -q '<control>gamepad</control>' "$P/share/metainfo/$ID.metainfo.xml" || fail "the metainfo lacks gamepads"
+for l in sk cs fr ru; do
+  grep -q "<summary xml:lang=\"$l\">" "$P/share/metainfo/$ID.metainfo.xml" || fail "no $l summary in the metainfo"
+  grep -q "^Comment\[$l\]=" "$P/share/applications/$ID.desktop" || fail "no $l comment in the desktop entry"
+done
+# The entry calls the binary by name, so it works under any prefix on PATH.
+grep -qx 'Exec=pomanci' "$P/share/applications/$ID.desktop" || fail "desktop entry: $(grep Exec= "$P/share/applications/$ID.desktop")"
+wmclass=$(sed -n 's/^StartupWMClass=//p' "$P/share/applications/$ID.desktop")
+[ -n "$wmclass" ] || fail "the desktop entry has no StartupWMClass"
+
+# Debian's hardening in an optimised build that no sanitizer instruments.
+if grep -q '^CMAKE_BUILD_TYPE:STRING=\(Release\|RelWithDebInfo\|MinSizeRel\)$' "$BUILD/CMakeCache.txt" &&
+   ! grep -q '^POMANCI_\(SANITIZE\|TSAN\|FUZZ\):BOOL=ON' "$BUILD/CMakeCache.txt"; then
+  readelf -h "$P/bin/pomanci" | grep -q 'Type:.*DYN' || fail "the binary is no PIE"
+  readelf -d "$P/bin/pomanci" | grep -q 'BIND_NOW' || fail "the binary is not linked with -z now"
+  readelf -lW "$P/bin/pomanci" | grep -q 'GNU_RELRO' || fail "the binary has no RELRO segment"
+  nm -D "$P/bin/pomanci" | grep -q '__stack_chk_fail' || fail "the binary has no stack protector"
+  nm -D "$P/bin/pomanci" | grep -q '__snprintf_chk' || fail "the binary is not fortified"
+fi
 MANWIDTH=80 man --warnings -l "$P/share/man/man6/pomanci.6.gz" >"$WORK/man.txt" 2>"$WORK/man.err" || fail "man -l failed"
 [ -s "$WORK/man.err" ] && fail "man page warnings: $(cat "$WORK/man.err")"
 for want in SYNOPSIS OPTIONS KEYS "NETWORK PLAY" ENVIRONMENT FILES POMANCI_DATA_DIR 2200 "--scale" keytable.conf; do
@@ -84,10 +106,11 @@ grep -q '<svg' "$P/share/icons/hicolor/scalable/apps/$ID.svg" || fail "the scala
 rmse=$(/usr/bin/compare -metric RMSE "$WORK/icon32.png" "$P/share/pomanci/image/ikonka.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
 awk -v e="$rmse" 'BEGIN { exit !(e < 0.08) }' || fail "the desktop icon differs from the window icon (RMSE $rmse)"
 
-# play_installed BINARY: starts it from an unrelated folder, sees the menu, quits with its button.
+# play_installed COMMAND DATA TAG: starts it from an unrelated folder, sees the menu, checks the
+# window's class against the desktop entry, quits with its button.
 play_installed() {
   mkdir -p "$WORK/elsewhere"
-  (cd "$WORK/elsewhere" && exec "$1" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt") &
+  (cd "$WORK/elsewhere" && exec $1 >"$WORK/stdout.txt" 2>"$WORK/stderr.txt") &
   GAME_PID=$!
   WID=""
   for _ in $(seq 150); do
@@ -101,11 +124,23 @@ play_installed() {
   [ "$(readlink "/proc/$GAME_PID/cwd")" = "$(cd "$2" && pwd -P)" ] || fail "$1 did not take its data from $2"
   colors=$(/usr/bin/convert "$(shot "installed-$3")" -format %k info:)
   [ "$colors" -gt 50 ] || fail "$1 shows only $colors colours"
+  got=$(xprop -id "$WID" WM_CLASS | sed 's/.*= //')
+  [ "$got" = "\"$wmclass\", \"$wmclass\"" ] || fail "$1: WM_CLASS $got, the desktop entry says $wmclass"
   click_at 320 390
   wait_exit 10
   [ "$GAME_STATUS" -eq 0 ] || fail "$1 quit with status $GAME_STATUS"
 }
-play_installed "$P/bin/pomanci" "$P/share/pomanci" prefix
+# Started as the desktop starts it: the Exec line, with the per-user bin on PATH.
+exec_line=$(sed -n 's/^Exec=//p' "$P/share/applications/$ID.desktop")
+PATH=$P/bin:$PATH play_installed "$exec_line" "$P/share/pomanci" prefix
+
+# Uninstall removes every file and link it installed (the font links too) and the game's folders.
+cmake --build "$BUILD" --target uninstall >"$WORK/uninstall.log" 2>&1 || fail "uninstall: $(tail -3 "$WORK/uninstall.log")"
+left=$(find "$P" ! -type d)
+[ -z "$left" ] || fail "uninstall left: $left"
+[ -e "$P/share/pomanci" ] && fail "uninstall left share/pomanci"
+[ -e "$P/share/doc/pomanci" ] && fail "uninstall left share/doc/pomanci"
+[ -f "$SYSTEM_FONT" ] || fail "uninstall removed the system font"
 
 # The .deb: made from the same install rules, its dependencies named from the SDL libraries.
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" >"$WORK/cpack.log" 2>&1 || fail "cpack: $(tail -3 "$WORK/cpack.log")"
@@ -118,6 +153,13 @@ done
 [ -f "$SYSTEM_FONT" ] && { echo "$depends" | grep -q fonts-dejavu-core || fail "the .deb does not depend on fonts-dejavu-core"; }
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the .deb is not in section games"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the .deb is not of version $version"
+# Reproducible: every file time is the newest release's date, and a second build gives the same bytes.
+date=$(sed -n 's/^## [0-9.]* (\([0-9-]*\)).*/\1/p' "$SRC/NEWS.md" | head -n 1)
+times=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{print $4}' | sort -u)
+[ "$times" = "$date" ] || fail "file times in the .deb: $times, not $date"
+touch "$BUILD/dist/pomanci.6"
+cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb2" >"$WORK/cpack2.log" 2>&1 || fail "cpack again: $(tail -3 "$WORK/cpack2.log")"
+cmp -s "$deb" "$WORK/deb2/$(basename "$deb")" || fail "a second cpack gave another .deb"
 dpkg-deb -x "$deb" "$WORK/root"
 if [ -f "$SYSTEM_FONT" ]; then
   # Inside the package the font links are relative (Debian's rule for links within /usr); in the

@@ -77,11 +77,18 @@ if grep -q 'libSDL-1\.2\.so\.1\.2\.[5-9]' "/proc/$GAME_PID/maps"; then
   # It presents through SDL2's software renderer: Mesa's OpenGL is never loaded for a copied picture.
   ! grep -qE 'swrast_dri|libLLVM|libGLX_mesa' "/proc/$GAME_PID/maps" || fail "sdl12-compat loaded Mesa's OpenGL"
   kill -TERM "$GAME_PID"; wait_exit 10
+  # --scale does nothing there, and the game says so once instead of ignoring it without a word.
+  start_game --scale=2 -none
+  [ "$(geometry)" = 640x480 ] || fail "sdl12-compat window with --scale=2 is $(geometry)"
+  kill -TERM "$GAME_PID"; wait_exit 10
+  [ "$(grep -c 'do nothing under sdl12-compat' "$WORK/stderr.txt")" -eq 1 ] ||
+    fail "--scale under sdl12-compat was not said once: $(cat "$WORK/stderr.txt")"
   compat_scaling_round_trip
   echo "PASS (sdl12-compat: 1x, and its own 1.5x scaling survives F1 twice)"
   exit 0
 fi
 [ "$(geometry)" = 1280x960 ] || fail "a 1920x1080 desktop gave a $(geometry) window"
+grep -q 'sdl12-compat' "$WORK/stderr.txt" && fail "classic SDL said something about sdl12-compat"
 xdotool mousemove --window "$WID" 1240 40; sleep 0.4
 two=$(shot two)
 /usr/bin/convert "$two" -sample 50% "$WORK/two-half.png"

@@ -11,6 +11,8 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/pomanci-e2e.XXXXXX")
 remove_work() { rm -rf "$WORK"; }
 trap remove_work EXIT
 export USERPROFILE=$WORK/home
+# The game's search for network games stays on the loopback interface (unless a test says otherwise).
+export POMANCI_LAN_INTERFACES=${POMANCI_LAN_INTERFACES:-lo}
 mkdir -p "$USERPROFILE"
 GAME_PID=""
 

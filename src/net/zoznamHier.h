@@ -1,0 +1,21 @@
+// The "Find games" list of the network settings screen: the games the search found, one row each;
+// a click takes a game's address and port, a double click joins it.
+#pragma once
+#include "objavovanie.h"
+
+// The list's box on the screen.
+static const int ZOZNAM_X = 30, ZOZNAM_Y = 252, ZOZNAM_W = 310, ZOZNAM_RIADOK = 24, ZOZNAM_RIADKOV = 5;
+
+// The list's state: the search and the mouse.
+struct ZoznamHier {
+    Hladanie hladanie;
+    unsigned vybrana = 0; // id of the chosen game; 0 none
+    int bolStlaceny = 0;  // the left button was down at the last tick
+    int taktovOdKliku = 1 << 20;
+    int posledneKliknuty = -1; // row of the last click
+};
+
+// One tick: searches while ukazany (the client state is chosen), follows the mouse; a double click
+// on a game that can be joined starts the client. Not ukazany: the search stops.
+void akciaZoznamHier(ZoznamHier* z, int ukazany);
+void kresliZoznamHier(const ZoznamHier* z);

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Controls, language and display chosen in the game, in a real window: a key bound on the Controls
+# screen walks the right player in a match and is still bound after a restart; the language button
+# redraws the settings screen in French at once and the game starts in French next time; the display
+# button sets the window size at once and keeps it for the next start.
+. "$(dirname "$0")/lib.sh"
+unset POMANCI_SCALE POMANCI_LEVEL
+
+park() { xdotool mousemove --window "$WID" 630 470; sleep 0.3; }
+geometry() { xdotool getwindowgeometry "$WID" | awk '/Geometry/{print $2}'; }
+# wait_for WHAT CMD...: CMD succeeds within 5 s.
+wait_for() {
+  local what=$1; shift
+  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+  fail "$what"
+}
+file_has() { grep -qx -- "$2" "$USERPROFILE/Pomanci/$1" 2>/dev/null; }
+file_is() { [ "$(cat "$USERPROFILE/Pomanci/$1" 2>/dev/null)" = "$2" ]; }
+window_is() { [ "$(geometry)" = "$1" ]; }
+quit_game() {
+  "${POMANCI_ZAVRI_OKNO:?the window-close helper}" "$WID" || fail "could not send the window close"
+  wait_exit 10
+  [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
+  grep -q "Segmentation\|AddressSanitizer\|runtime error" "$WORK/stderr.txt" && fail "$(cat "$WORK/stderr.txt")"
+}
+# Slot k of row r on the Controls screen (rows: up, down, left, right, shoot, switch weapon, pause).
+slot_x() { echo $((170 + $1 * 93 + 45)); }
+slot_y() { echo $((156 + $1 * 34 + 14)); }
+
+mkdir -p "$USERPROFILE/Pomanci"
+printf 'en\n' >"$USERPROFILE/Pomanci/language"
+start_game
+park
+click_at 320 242 # Settings
+park
+settings_en=$(shot settings-en)
+click_at 337 163 # Controls
+park
+controls=$(shot controls)
+[ "$(diff_pixels "$settings_en" "$controls" 640x330+0+110)" -gt 10000 ] || fail "the Controls screen did not open"
+
+# Bind L to the right player's "move right", in the first free slot of that row.
+click_at "$(slot_x 2)" "$(slot_y 3)"
+hold_key l
+park
+bound=$(shot bound)
+[ "$(diff_pixels "$controls" "$bound" 90x28+356+258)" -gt 20 ] || fail "the slot does not show the new key"
+click_at 515 456 # Ok
+wait_for "keytable.conf does not bind L" file_has keytable.conf "POM_RIGHT_MOVE_RIGHT SDLK_RIGHT SDLK_KP6 SDLK_l"
+grep -q "^keycode SDLK_l = 108 # l$" "$USERPROFILE/Pomanci/keytable.conf" || fail "no named definition line for L"
+
+# Play with it: the right player walks while L is held, and stands while an unbound key is held.
+click_at 507 422 # Ok: the main menu
+click_at 320 190 # Play
+click_at 500 420 # Next
+click_at 400 445 # Start
+sleep 0.3
+hold_key p
+park
+still1=$(shot still1)
+xdotool keydown k; sleep 0.6; xdotool keyup k
+still2=$(shot still2)
+xdotool keydown l; sleep 0.6; xdotool keyup l
+walked=$(shot walked)
+quiet=$(diff_pixels "$still1" "$still2" 640x430+0+0)
+moved=$(diff_pixels "$still2" "$walked" 640x430+0+0)
+[ "$moved" -gt 200 ] && [ "$moved" -gt $((quiet * 3)) ] ||
+  fail "holding L did not walk the right player ($moved pixels changed; $quiet with an unbound key)"
+hold_key Escape
+quit_game
+
+# The binding is kept: the next start shows it on the Controls screen and the file is untouched.
+before=$(cat "$USERPROFILE/Pomanci/keytable.conf")
+start_game
+park
+click_at 320 242
+click_at 337 163
+park
+again=$(shot again)
+[ "$(diff_pixels "$bound" "$again" 640x250+0+150)" -lt 50 ] || fail "the Controls screen after a restart differs"
+[ "$before" = "$(cat "$USERPROFILE/Pomanci/keytable.conf")" ] || fail "the start rewrote keytable.conf"
+hold_key Escape # back to the settings without saving
+park
+
+# Language: one click shows the settings in French at once and stores the choice.
+click_at 337 213
+wait_for "the language file does not say fr" file_is language fr
+park
+settings_fr=$(shot settings-fr)
+[ "$(diff_pixels "$settings_en" "$settings_fr" 640x330+0+110)" -gt 1000 ] || fail "the captions did not change"
+quit_game
+start_game
+park
+click_at 320 242
+park
+settings_fr2=$(shot settings-fr2)
+# Only the field inside the window's edge: the pointer's first frame leaves marks on the edge.
+[ "$(diff_pixels "$settings_fr" "$settings_fr2" 600x440+10+10)" -lt 50 ] || fail "the next start is not in French"
+
+# Display: on this 1024x768 screen the window that fits is 640x480; the next choice is full screen,
+# then the window at 1x and at 2x, each set at once and kept for the next start.
+[ "$(geometry)" = 640x480 ] || fail "the window is $(geometry)"
+click_at 337 263
+wait_for "full screen was not set ($(geometry))" window_is 1024x768
+wait_for "display.conf does not say full screen" file_has display.conf "1 # cela obrazovka (0 okno, 1 cela obrazovka)"
+# The picture is centred in the full screen: the button sits 192, 144 further.
+click_at $((337 + 192)) $((263 + 144))
+wait_for "the window at 1x was not set ($(geometry))" window_is 640x480
+click_at 337 263
+wait_for "the window at 2x was not set ($(geometry))" window_is 1280x960
+wait_for "display.conf does not say 2" file_has display.conf "2 # skala okna: 1, 2, 3 alebo fit"
+quit_game
+start_game
+wait_for "the 2x window was not kept ($(geometry))" window_is 1280x960
+quit_game
+echo "PASS"
