@@ -180,22 +180,25 @@ inline void fuzzNastavenia(int ai) {
 inline void fuzzPolozVeci() {
     static const int kody[] = {ZBRAN_BOMBBALL, ZBRAN_BOMBA,    ZBRAN_MINA,   BONUS_4X,   BONUS_TELEPORT,
                                BONUS_DUCH,     BONUS_RYCHLOST, ZBRAN_LASSER, VEC_VYBUCH, VEC_MAX_VYBUCH};
+    Pole* pole = &getZapas()->pole;
+    Bulanec** hraci = pole->armadaBulancov;
     int k = 0;
-    for (int i = 0; armadaBulancov && armadaBulancov[i] && i < 2; i++)
+    for (int i = 0; hraci && hraci[i] && i < 2; i++)
         for (int d = 0; d < 3; d++, k++) {
-            Bulanec* b = armadaBulancov[i];
-            pridajVec(&zoznamVeci, b->x - 15 + (d - 1) * 40, b->y - 15 + 40, kody[k % 10], nullptr);
+            Bulanec* b = hraci[i];
+            pridajVec(pole, b->x - 15 + (d - 1) * 40, b->y - 15 + 40, kody[k % 10], nullptr);
         }
     for (; k < 14; k++)
-        pridajVec(&zoznamVeci, rand() % 610, rand() % 400, kody[k % 10], nullptr);
+        pridajVec(pole, rand() % 610, rand() % 400, kody[k % 10], nullptr);
 }
 
 // Ticks and frames of the running match with both players walking, turning, shooting every weapon
 // and switching weapons through the keys of the key table, so projectiles meet the level's objects.
 inline void fuzzHraj(int tikov) {
-    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
+    Bulanec** hraci = getZapas()->pole.armadaBulancov;
+    for (int i = 0; hraci && hraci[i]; i++)
         for (int z = 1; z <= 6; z++)
-            armadaBulancov[i]->naboje[z] = 20;
+            hraci[i]->naboje[z] = 20;
     int n = 0;
     Uint8* klavesy = SDL_GetKeyState(&n);
     for (int t = 0; t < tikov; t++) {
@@ -208,10 +211,10 @@ inline void fuzzHraj(int tikov) {
                 if (kod >= 0 && kod < n) klavesy[kod] = 1;
             }
         }
-        akciaHraSa();
+        akciaHraSa(getZapas());
         // A frame costs as much as twenty ticks (SDL's blits of the whole field): two frames a match
         // still walk every drawing path, with the objects in two different states.
-        if (t % 30 == 29) kresliHraSa();
+        if (t % 30 == 29) kresliHraSa(getZapas());
     }
     memset(klavesy, 0, (size_t)n);
 }
