@@ -322,6 +322,9 @@ TEST_F(OdpovedacTest, MalformedOversizedAndStrayDatagramsGetNoAnswer) {
     Ponuka p{};
     ASSERT_TRUE(citajOdpoved(d.data(), (int)d.size(), &nonce, &p)) << d;
     EXPECT_EQ(nonce, 0xabcdef01u);
+    // The responder counts an answer once it is sent: it may reach us first (a guard, not a window).
+    for (Uint32 t0 = SDL_GetTicks(); pocet(true) < 1 && SDL_GetTicks() - t0 < 5000;)
+        SDL_Delay(1);
     EXPECT_EQ(pocet(true), 1);
     EXPECT_EQ(pocet(false), (int)(sizeof zle / sizeof zle[0]));
 }
