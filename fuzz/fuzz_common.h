@@ -181,11 +181,11 @@ inline void fuzzPolozVeci() {
     static const int kody[] = {ZBRAN_BOMBBALL, ZBRAN_BOMBA,    ZBRAN_MINA,   BONUS_4X,   BONUS_TELEPORT,
                                BONUS_DUCH,     BONUS_RYCHLOST, ZBRAN_LASSER, VEC_VYBUCH, VEC_MAX_VYBUCH};
     Pole* pole = &getZapas()->pole;
-    Bulanec** hraci = pole->armadaBulancov;
+    Bulanec** armadaBulancov = pole->armadaBulancov;
     int k = 0;
-    for (int i = 0; hraci && hraci[i] && i < 2; i++)
+    for (int i = 0; armadaBulancov && armadaBulancov[i] && i < 2; i++)
         for (int d = 0; d < 3; d++, k++) {
-            Bulanec* b = hraci[i];
+            Bulanec* b = armadaBulancov[i];
             pridajVec(pole, b->x - 15 + (d - 1) * 40, b->y - 15 + 40, kody[k % 10], nullptr);
         }
     for (; k < 14; k++)
@@ -195,10 +195,10 @@ inline void fuzzPolozVeci() {
 // Ticks and frames of the running match with both players walking, turning, shooting every weapon
 // and switching weapons through the keys of the key table, so projectiles meet the level's objects.
 inline void fuzzHraj(int tikov) {
-    Bulanec** hraci = getZapas()->pole.armadaBulancov;
-    for (int i = 0; hraci && hraci[i]; i++)
+    Bulanec** armadaBulancov = getZapas()->pole.armadaBulancov;
+    for (int i = 0; armadaBulancov && armadaBulancov[i]; i++)
         for (int z = 1; z <= 6; z++)
-            hraci[i]->naboje[z] = 20;
+            armadaBulancov[i]->naboje[z] = 20;
     int n = 0;
     Uint8* klavesy = SDL_GetKeyState(&n);
     for (int t = 0; t < tikov; t++) {

@@ -51,17 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p.push_back(&s[0]);
     p.push_back(nullptr);
     setNazovLevelu("fuzz");
-    nacitajLevel(p.data());
+    nacitajLevel(getZapas(), p.data());
     // vytvorBulancov turns the computer opponent on for player 1 (the settings say so).
-    vytvorBulancov(2, 0);
+    vytvorBulancov(getZapas(), 2, 0);
     fuzzPolozVeci();
     fuzzHraj(60);
     // Every 16th input ends through quitLevel (high-score table and screen switch); the others free the
     // match directly, which is cheaper.
     if (pocet % 16 == 0)
-        quitLevel();
+        quitLevel(getZapas());
     else
-        uvolniZapas();
+        uvolniZapas(getZapas());
     quitImage();
     quitPrekresli();
     return 0;

@@ -82,11 +82,11 @@ static void vyprazdni(TCPsocket s, SDLNet_SocketSet set, int ms) {
 
 static void tik(bool snimka) {
     SDL_mutexP(mutex_akcia);
-    akciaHraSa();
+    akciaHraSa(getZapas());
     SDL_mutexV(mutex_akcia);
     if (!snimka) return;
     SDL_mutexP(mutex_kresli);
-    kresliHraSa();
+    kresliHraSa(getZapas());
     SDL_mutexV(mutex_kresli);
 }
 
@@ -119,8 +119,8 @@ static void akoServer(const uint8_t* data, size_t size) {
     setSietovyPortServera(portServera);
     setPocetHracovKtoriSaPripoja(2);
     miesto_v_hre = MIESTO_HRA;
-    nacitajLevel(levelRiadky);
-    vytvorBulancov(3, 0);
+    nacitajLevel(getZapas(), levelRiadky);
+    vytvorBulancov(getZapas(), 3, 0);
     snprintf(nastaveniaHodnoty.levelServera, sizeof nastaveniaHodnoty.levelServera, "%s",
              level[0].menoSuboru);
     initServer();
@@ -172,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         akoServer(data, size);
     else
         akoKlient(data, size);
-    uvolniZapas();
+    uvolniZapas(getZapas());
     quitImage();
     quitPrekresli();
     setNastaveniaSieteStav(0);

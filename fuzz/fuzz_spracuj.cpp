@@ -30,13 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every fourth input arrives while a client waits for "init" on the network settings screen.
     miesto_v_hre = pocet % 4 == 0 ? MIESTO_NASTAVENIA_SIETE : MIESTO_HRA;
     srand(pocet);
-    nacitajLevel(levelRiadky);
-    vytvorBulancov(3, pocet % 3);
+    nacitajLevel(getZapas(), levelRiadky);
+    vytvorBulancov(getZapas(), 3, pocet % 3);
     std::string text((const char*)data, size);
     spracuj(text.c_str());
     fuzzHraj(8);
     quitSiet();
-    uvolniZapas();
+    uvolniZapas(getZapas());
     quitImage();
     quitPrekresli();
     return 0;

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-NastaveniaHodnoty nastaveniaHodnoty = {{}, 15, 0, "", "", 0, "", 0, 0, ""};
+NastaveniaHodnoty nastaveniaHodnoty = {{}, 15, 0, "", "", 0, "", 0, 0, "", ""};
 
 int getNastavenia(int code) {
     return code >= 0 && code < 16 ? nastaveniaHodnoty.povolene[code] : 0;
