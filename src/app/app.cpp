@@ -8,6 +8,7 @@
 #include "interface.h"
 #include "keytable.h"
 #include "kurzor.h"
+#include "pisanie.h"
 #include "skala.h"
 #include "zvuky.h"
 
@@ -15,6 +16,7 @@
 #include "hraSa.h"
 #include "panel.h"
 
+#include "chat.h"
 #include "nastaveniaSiete.h"
 #include "protokol.h"
 #include "siet.h"
@@ -231,6 +233,10 @@ void vsetkoZabal() {
 // ---------------------------------------------------------------- the loop
 
 static void stlacenyEscape() {
+    if (miesto_v_hre == MIESTO_HRA && chatMaKlavesnicu()) {
+        chatPustiKlavesnicu(); // the chat gives the keyboard back; the match goes on
+        return;
+    }
     if (miesto_v_hre == MIESTO_HRA) {
         if (getNastaveniaSieteStav() != 0) rozpojSiet(1);
         if (getNastaveniaSieteStav() == 0) {
@@ -267,6 +273,7 @@ int spracujUdalost(const SDL_Event* e) {
         if (!zmenVelkostOkna(e->resize.w, e->resize.h)) return 0;
         break;
     case SDL_KEYDOWN:
+        pisaniePridaj(&e->key.keysym);
         if (e->key.keysym.sym == SDLK_ESCAPE) {
             if (!drzi.escape) stlacenyEscape();
             drzi.escape = 1;

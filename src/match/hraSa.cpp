@@ -262,7 +262,9 @@ static void klavesyHraca(Zapas* zapas, Bulanec* p, unsigned v) {
 void klavesnica(Zapas* zapas) {
     unsigned vstup[DEMO_SLOTOV] = {citajKlavesyHraca(POM_RIGHT_MOVE_UP),
                                    jeSiet() ? 0u : citajKlavesyHraca(POM_LEFT_MOVE_UP)};
-    if (isStlacilKlaves(POM_PAUSE)) vstup[0] |= DEMO_VSTUP_PAUZA;
+    // P types into the chat while it has the keyboard: then it is no pause.
+    bool pise = siet && siet->chatPise && siet->chatPise();
+    if (!pise && isStlacilKlaves(POM_PAUSE)) vstup[0] |= DEMO_VSTUP_PAUZA;
     demoVstupy(zapas, vstup);
     Bulanec** hraci = zapas->pole.armadaBulancov;
     if (hraci) {

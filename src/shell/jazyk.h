@@ -44,22 +44,25 @@
 #define TEXT_DOVOD_ZIADNY_SERVER 97
 #define TEXT_DOVOD_FIREWALL 98
 #define TEXT_DOVOD_INY_PORT 99
-#define TEXT_DEMA 100
-#define TEXT_DEMO_LEVEL 101
-#define TEXT_DEMO_DATUM 102
-#define TEXT_DEMO_HRACI 103
-#define TEXT_DEMO_DLZKA 104
-#define TEXT_DEMA_ZIADNE 105
-#define TEXT_DEMO_NECITATELNE 106
-#define TEXT_DEMO_ROZDIEL 107
-#define TEXT_DEMO_CAST_ZAPAS 108
-#define TEXT_DEMO_CAST_HRACI 109
-#define TEXT_DEMO_CAST_VECI 110
-#define TEXT_DEMO_CAST_STRELY 111
-#define TEXT_DEMO_PAUZA 112
-#define TEXT_DEMO_KLAVESY 113
+#define TEXT_HRAC_ODISIEL 100   // "%s" stands for the player's name (replaced, never a printf format)
+#define TEXT_SERVER_STRATENY 101
+#define TEXT_CAKA_NA_HRACOV 102 // "%d" stands for the number of players still missing (replaced)
+#define TEXT_DEMA 103
+#define TEXT_DEMO_LEVEL 104
+#define TEXT_DEMO_DATUM 105
+#define TEXT_DEMO_HRACI 106
+#define TEXT_DEMO_DLZKA 107
+#define TEXT_DEMA_ZIADNE 108
+#define TEXT_DEMO_NECITATELNE 109
+#define TEXT_DEMO_ROZDIEL 110
+#define TEXT_DEMO_CAST_ZAPAS 111
+#define TEXT_DEMO_CAST_HRACI 112
+#define TEXT_DEMO_CAST_VECI 113
+#define TEXT_DEMO_CAST_STRELY 114
+#define TEXT_DEMO_PAUZA 115
+#define TEXT_DEMO_KLAVESY 116
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 114
+#define POCET_TEXTOV 117
 
 struct Jazyk {
     char kod[3];
