@@ -309,6 +309,34 @@ TEST_F(DemoZapasTest, ARecordedMatchReplaysWithEveryDigestMatching) {
     EXPECT_EQ(demoZoznam().size(), 1u) << "a replay records nothing";
 }
 
+// A match against the computer replays with the strength it was played at, whatever the user has
+// chosen since: the header carries it, and an old demo's plain "on" means the classic rules.
+TEST_F(DemoZapasTest, AMatchAgainstTheComputerReplaysAtItsOwnStrength) {
+    for (int sila = 0; sila < 3; sila++) {
+        SCOPED_TRACE(sila);
+        int staryAI = nastaveniaHodnoty.ai, staraSila = nastaveniaHodnoty.silaAI;
+        nastaveniaHodnoty.ai = 1;
+        nastaveniaHodnoty.silaAI = sila;
+        std::string cesta = nahrajSkriptovanyZapas("level01-meadow.level", meadow, 500 + sila, 1200, 9);
+        Demo d;
+        std::string chyba;
+        ASSERT_TRUE(demoCitajSubor(cesta.c_str(), &d, &chyba)) << chyba;
+        EXPECT_EQ(d.h.ai, 1 + sila);
+        nastaveniaHodnoty.ai = 0;
+        nastaveniaHodnoty.silaAI = (sila + 1) % 3;
+        int tikov = 0;
+        int stav = prehraj(d, &tikov);
+        uint32_t tik = 0;
+        int cast = -1;
+        demoRozdielPrehravania(getZapas(), &tik, &cast);
+        EXPECT_EQ(stav, DEMO_SKONCIL) << "tick " << tik << ": " << demoNazovCasti(cast);
+        demoSkonciPrehravanie(Z());
+        EXPECT_EQ(nastaveniaHodnoty.silaAI, (sila + 1) % 3) << "the user's choice comes back";
+        nastaveniaHodnoty.ai = staryAI;
+        nastaveniaHodnoty.silaAI = staraSila;
+    }
+}
+
 TEST_F(DemoZapasTest, OneChangedInputByteStopsAtTheNextDigestNamingThePlayers) {
     std::string cesta = nahrajSkriptovanyZapas("level01-meadow.level", meadow, 99, 1200, 5);
     std::vector<unsigned char> b = citajSubor(cesta);

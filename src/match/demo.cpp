@@ -156,7 +156,7 @@ static void zapisHlavicku(std::vector<unsigned char>* v, const DemoHlavicka& h, 
     pis(v, (uint64_t)hracov, 1);
     pis(v, (uint64_t)(h.ja >= 0 && h.ja < hracov ? h.ja : 0), 1);
     pis(v, (uint64_t)h.pocetKol, 4);
-    pis(v, (uint64_t)(h.ai != 0), 1);
+    pis(v, (uint64_t)(h.ai >= 0 && h.ai <= 3 ? h.ai : 0), 1);
     pis(v, h.povolene & 0xffff, 2);
     pis(v, tikov, 4);
     for (int i = 0; i < hracov; i++)
@@ -211,7 +211,7 @@ static bool citajHlavickuZ(Citac* c, DemoHlavicka* h, std::string* chyba) {
     h->povolene = (unsigned)citaj(&hc, 2);
     h->tikov = (uint32_t)citaj(&hc, 4);
     bool zle = hc.zle || h->siet > 2 || h->pocetHracov < 1 || h->pocetHracov > DEMO_MAX_HRACOV ||
-               h->ja >= h->pocetHracov || h->pocetKol < 0 || h->ai > 1 || h->tikov > DEMO_MAX_TIKOV ||
+               h->ja >= h->pocetHracov || h->pocetKol < 0 || h->ai > 3 || h->tikov > DEMO_MAX_TIKOV ||
                !h->level[0];
     h->mena.clear();
     for (int i = 0; !zle && i < h->pocetHracov; i++) {

@@ -29,7 +29,7 @@ struct DemoHlavicka {
     int pocetHracov;               // 1..DEMO_MAX_HRACOV
     int ja;                        // the player slot 0 steers
     int pocetKol;                  // rounds the match plays
-    int ai;                        // the computer plays the left-hand player
+    int ai; // 0 nobody; else the computer plays the left-hand player with strength ai - 1 (1 classic)
     unsigned povolene;             // bit n: item code n may be spawned
     std::vector<std::string> mena; // every player's name, by id
     uint32_t tikov;                // ticks the match ran

@@ -56,7 +56,8 @@ uint64_t demoZaciatokZapasu(Zapas* zapas, char** lines, uint64_t seed) {
     s.hlavicka.cas = (int64_t)time(nullptr);
     s.hlavicka.siet = getNastaveniaSieteStav();
     s.hlavicka.pocetKol = getLimitKol();
-    s.hlavicka.ai = getNastaveniaAI();
+    // Demos made before the strengths were chosen say 1 and replay with the classic rules.
+    s.hlavicka.ai = getNastaveniaAI() ? 1 + getNastaveniaSilaAI() : 0;
     for (int kod = 0; kod < 16; kod++)
         if (getNastavenia(kod)) s.hlavicka.povolene |= 1u << kod;
     return seed;
@@ -196,7 +197,8 @@ static void nastavHodnotyDema(DemoZapasu& s, const DemoHlavicka& h) {
     for (int kod = 0; kod < 16; kod++)
         nastaveniaHodnoty.povolene[kod] = (h.povolene >> kod) & 1;
     nastaveniaHodnoty.pocetKol = h.pocetKol;
-    nastaveniaHodnoty.ai = h.ai;
+    nastaveniaHodnoty.ai = h.ai != 0;
+    if (h.ai) nastaveniaHodnoty.silaAI = h.ai - 1;
     nastaveniaHodnoty.stavSiete = 0;
     const char* prave = h.mena.size() > 0 ? h.mena[0].c_str() : "";
     const char* lave = h.mena.size() > 1 ? h.mena[1].c_str() : "";
