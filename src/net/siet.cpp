@@ -970,6 +970,7 @@ static const int CHVILA_TIKOV = 3 * 40;
 static struct {
     int tikov;
     bool potomKoniec;
+    Button* ok; // the Ok of a notice that ends the game, made when first shown
 } chvila;
 
 void ukazNaChvilu(const char* text, bool potomKoniec) {
@@ -979,16 +980,14 @@ void ukazNaChvilu(const char* text, bool potomKoniec) {
 }
 
 // The notice that ends the game goes at once on its Ok, below the message line.
-static Button* tlacidloOk = nullptr;
-
 void kresliNadZapasom() {
     if (chvila.tikov == 0 || !chvila.potomKoniec) return;
-    if (!tlacidloOk) tlacidloOk = newButton(257, 274, Text(TEXT_OK));
-    kresliButton(tlacidloOk);
+    if (!chvila.ok) chvila.ok = newButton(257, 274, Text(TEXT_OK));
+    kresliButton(chvila.ok);
 }
 
 static void chvilaUplynula() {
-    if (chvila.potomKoniec && chvila.tikov > 1 && tlacidloOk && isKlik(tlacidloOk)) chvila.tikov = 1;
+    if (chvila.potomKoniec && chvila.tikov > 1 && chvila.ok && isKlik(chvila.ok)) chvila.tikov = 1;
     if (chvila.tikov == 0 || --chvila.tikov > 0) return;
     odstranSpravu();
     if (chvila.potomKoniec) rozpojSiet(0);

@@ -11,8 +11,15 @@
 #include <cstring>
 #include <string>
 
-static int odozvy[MAX_NA_TABULKE];
-static int pocetOdozviev = 0;
+// The server's last table (main thread).
+struct Odozvy {
+    int ms[MAX_NA_TABULKE];
+    int pocet;
+};
+static Odozvy& odozvy() {
+    static Odozvy o{};
+    return o;
+}
 
 std::vector<RiadokSkore> riadkySkore(const Pole* pole, const int* ms, int pocet) {
     std::vector<RiadokSkore> rady;
@@ -40,25 +47,30 @@ void textOdozvy(int odozva, char* out, int size) {
 }
 
 void nastavOdozvy(const int* ms, int pocet) {
-    pocetOdozviev = std::max(0, std::min(pocet, MAX_NA_TABULKE));
-    for (int i = 0; i < pocetOdozviev; i++)
-        odozvy[i] = ms[i];
+    Odozvy& o = odozvy();
+    o.pocet = std::max(0, std::min(pocet, MAX_NA_TABULKE));
+    for (int i = 0; i < o.pocet; i++)
+        o.ms[i] = ms[i];
 }
 
 int getOdozva(int id) {
-    return id >= 0 && id < pocetOdozviev ? odozvy[id] : -1;
+    return id >= 0 && id < odozvy().pocet ? odozvy().ms[id] : -1;
 }
 
 void zabudniOdozvy() {
-    pocetOdozviev = 0;
+    odozvy().pocet = 0;
 }
 
 // The board as drawn last, rebuilt only when its text or place changes.
-static struct {
+struct ObrazTabulky {
     SDL_Surface* obraz = nullptr;
     std::string text;
     unsigned verzia = 0;
-} tabulka;
+};
+static ObrazTabulky& obrazTabulky() {
+    static ObrazTabulky t;
+    return t;
+}
 
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
 static const int RIADOK_VYSKA = 20;
@@ -94,7 +106,8 @@ static SDL_Surface* vykresli(const std::vector<RiadokSkore>& rady, int sirka) {
 
 void kresliTabulkuSkore(int pauza) {
     if (!screen || !g_font) return;
-    std::vector<RiadokSkore> rady = riadkySkore(&getZapas()->pole, odozvy, pocetOdozviev);
+    std::vector<RiadokSkore> rady = riadkySkore(&getZapas()->pole, odozvy().ms, odozvy().pocet);
+    ObrazTabulky& tabulka = obrazTabulky();
     if (rady.empty()) return;
     // Beside the chat box (185..455) in the pause; over the middle of the field while Tab is held.
     int x = pauza ? 460 : 170, sirka = pauza ? 176 : 300;
@@ -113,6 +126,7 @@ void kresliTabulkuSkore(int pauza) {
 }
 
 void quitTabulkaSkore() {
+    ObrazTabulky& tabulka = obrazTabulky();
     if (tabulka.obraz) SDL_FreeSurface(tabulka.obraz);
     tabulka.obraz = nullptr;
     tabulka.text.clear();
