@@ -44,6 +44,9 @@ struct Peer {
     TCPsocket socket = nullptr;
     SDLNet_SocketSet set = nullptr;
     std::string zvysok;
+    // A waiting server's count of the missing players comes between the lines of the base protocol;
+    // the tests of that protocol skip it.
+    bool bezPoctu = true;
 
     void pouzi(TCPsocket s) {
         socket = s;
@@ -73,7 +76,8 @@ struct Peer {
         for (;;) {
             size_t nl;
             while (riadky.size() < n && (nl = zvysok.find('\n')) != std::string::npos) {
-                if (nl > 0) riadky.push_back(zvysok.substr(0, nl));
+                if (nl > 0 && !(bezPoctu && zvysok.compare(0, 8, "xp caka ") == 0))
+                    riadky.push_back(zvysok.substr(0, nl));
                 zvysok.erase(0, nl + 1);
             }
             if (riadky.size() >= n || !socket || SDL_GetTicks() - start >= (Uint32)ms) return riadky;
