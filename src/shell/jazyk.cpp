@@ -128,7 +128,10 @@ static const char* const zaloznyText[POCET_TEXTOV] = {
     "the server is on another port.",
     "%s left",
     "Connection to the server was lost.",
-    "Connected, waiting for %d more players"};
+    "Connected, waiting for %d more players",
+    "classic",
+    "normal",
+    "hard"};
 
 static int statusJazyk = 0;
 static char strFont[256] = "";
