@@ -44,9 +44,13 @@ struct Peer {
     TCPsocket socket = nullptr;
     SDLNet_SocketSet set = nullptr;
     std::string zvysok;
-    // A waiting server's count of the missing players comes between the lines of the base protocol;
-    // the tests of that protocol skip it.
+    // A waiting server's count of the missing players, and a server's pings and round trips, come
+    // between the lines of the base protocol; the tests of that protocol skip them.
     bool bezPoctu = true;
+    static bool nasRiadok(const std::string& s) {
+        return s.compare(0, 8, "xp caka ") == 0 || s.compare(0, 8, "xp ping ") == 0 ||
+               s.compare(0, 10, "xp odozva ") == 0;
+    }
 
     void pouzi(TCPsocket s) {
         socket = s;
@@ -76,7 +80,7 @@ struct Peer {
         for (;;) {
             size_t nl;
             while (riadky.size() < n && (nl = zvysok.find('\n')) != std::string::npos) {
-                if (nl > 0 && !(bezPoctu && zvysok.compare(0, 8, "xp caka ") == 0))
+                if (nl > 0 && !(bezPoctu && nasRiadok(zvysok)))
                     riadky.push_back(zvysok.substr(0, nl));
                 zvysok.erase(0, nl + 1);
             }
