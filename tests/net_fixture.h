@@ -80,8 +80,7 @@ struct Peer {
         for (;;) {
             size_t nl;
             while (riadky.size() < n && (nl = zvysok.find('\n')) != std::string::npos) {
-                if (nl > 0 && !(bezPoctu && nasRiadok(zvysok)))
-                    riadky.push_back(zvysok.substr(0, nl));
+                if (nl > 0 && !(bezPoctu && nasRiadok(zvysok))) riadky.push_back(zvysok.substr(0, nl));
                 zvysok.erase(0, nl + 1);
             }
             if (riadky.size() >= n || !socket || SDL_GetTicks() - start >= (Uint32)ms) return riadky;

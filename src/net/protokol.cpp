@@ -123,10 +123,9 @@ void oznamChat(const char* token) {
 static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliScore,    posliStrelu,
                                    posliZmenZbran,     posliKolo,         posliPauzu,    posliVec,
                                    posliOdstranStrelu, posliPresunStrelu, posliPrekresli};
-static const SietZapasu sietZapasu = {getPocetkolVSietach, getKoniecSiete, getSietovyZapasZacal,
-                                      rozpojSiet,          initChat,       quitChat,
-                                      akciaChat,           kresliChat,          chatMaKlavesnicu,
-                                      kresliTabulkuSkore};
+static const SietZapasu sietZapasu = {
+    getPocetkolVSietach, getKoniecSiete, getSietovyZapasZacal, rozpojSiet,        initChat, quitChat,
+    akciaChat,           kresliChat,     chatMaKlavesnicu,     kresliTabulkuSkore};
 
 void zapojSiet() {
     nastavOznamy(&oznamySiete);
@@ -567,7 +566,8 @@ static bool prijmiOdozvu(Kontext& k, const char* line, const Polia&) {
         char* koniec = nullptr;
         errno = 0;
         long v = strtol(c, &koniec, 10);
-        if (koniec == c || errno || v < -1 || v > 60000 || (*koniec && *koniec != ' ')) return zlaSprava(line);
+        if (koniec == c || errno || v < -1 || v > 60000 || (*koniec && *koniec != ' '))
+            return zlaSprava(line);
         ms[n++] = (int)v;
         c = *koniec ? koniec + 1 : koniec;
     }

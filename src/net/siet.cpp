@@ -1019,6 +1019,7 @@ static void pingniClientov() {
         posliOstatnym(s, tabulka.data(), tabulka.size(), nullptr);
         posliOstatnym(s, ping.data(), ping.size(), nullptr);
     }
+    Zamok z(mutex_akcia); // the board is the match's, as the client's table applied under its lock
     nastavOdozvy(ms, n);
 }
 
