@@ -44,6 +44,9 @@ struct Peer {
     TCPsocket socket = nullptr;
     SDLNet_SocketSet set = nullptr;
     std::string zvysok;
+    // Reads like a peer built to the plain protocol: the "xp " lines of our own peers are skipped,
+    // as such a peer ignores them. A test of those lines sets this.
+    bool rozsirenia = false;
 
     void pouzi(TCPsocket s) {
         socket = s;
@@ -73,7 +76,8 @@ struct Peer {
         for (;;) {
             size_t nl;
             while (riadky.size() < n && (nl = zvysok.find('\n')) != std::string::npos) {
-                if (nl > 0) riadky.push_back(zvysok.substr(0, nl));
+                if (nl > 0 && (rozsirenia || zvysok.compare(0, 3, "xp ") != 0))
+                    riadky.push_back(zvysok.substr(0, nl));
                 zvysok.erase(0, nl + 1);
             }
             if (riadky.size() >= n || !socket || SDL_GetTicks() - start >= (Uint32)ms) return riadky;

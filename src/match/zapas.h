@@ -16,6 +16,7 @@ struct Zapas {
     SDL_Surface* pozadie = nullptr; // owned
     char nazovLevelu[256] = "";     // the loaded level's name for messages, "" when not given
     bool hlasilPlnePole = false;    // the "no free place" message is printed once per level
+    bool serverRozsireny = false;   // a client's server sends the "xp " lines, set by the network
 };
 
 // The match this program plays: the screens, the network and the program's top hand it on.
