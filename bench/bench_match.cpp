@@ -9,6 +9,7 @@
 #include "panel.h"
 #include "protokol.h"
 #include "prekazka.h"
+#include "snimka.h"
 #include "strela.h"
 #include "vec.h"
 
@@ -117,7 +118,7 @@ int pocetObdlznikov() {
 
 void zmeraj(benchmark::State& state, int strely, int lasery, int kroky) {
     pripravSdl();
-    double obdlzniky = 0;
+    double obdlzniky = 0, zmenenych = 0;
     for (auto _ : state) {
         state.PauseTiming();
         pripravPole(strely, 3, lasery);
@@ -130,11 +131,15 @@ void zmeraj(benchmark::State& state, int strely, int lasery, int kroky) {
             obdlzniky += pocetObdlznikov();
             state.ResumeTiming();
             akciaPrekresli(&zoznamPrekresli);
+            state.PauseTiming();
+            zmenenych += testPocetZmenenych();
+            state.ResumeTiming();
         }
         if (kroky & BOMBBALL) koliziaStrelaBombBall(&getZapas()->pole);
     }
     // Rectangles queued by a tick + frame, before the push joins them.
     state.counters["rects"] = benchmark::Counter(obdlzniky, benchmark::Counter::kAvgIterations);
+    state.counters["redrawn"] = benchmark::Counter(zmenenych, benchmark::Counter::kAvgIterations);
 }
 
 void BM_TickAndFrame(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include <SDL/SDL_net.h>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -44,9 +45,19 @@ struct Peer {
     TCPsocket socket = nullptr;
     SDLNet_SocketSet set = nullptr;
     std::string zvysok;
-    // Reads like a peer built to the plain protocol: the "xp " lines of our own peers are skipped,
-    // as such a peer ignores them. A test of those lines sets this.
+    // A waiting server's count of the missing players comes between the lines of the base protocol;
+    // the tests of that protocol skip it.
+    bool bezPoctu = true;
+    // The lines that go with a plain line among our own peers (the shot a projectile belongs to, the
+    // walk frame, the server's kind) are skipped like a plain peer ignores them; a test of them sets this.
     bool rozsirenia = false;
+    bool preskoc(const std::string& s) const {
+        if (bezPoctu && s.compare(0, 8, "xp caka ") == 0) return true;
+        if (rozsirenia) return false;
+        for (const char* k : {"xp strela ", "xp pohyb ", "xp odstranstrelu ", "xp presunstrelu ", "xp verzia "})
+            if (s.compare(0, strlen(k), k) == 0) return true;
+        return false;
+    }
 
     void pouzi(TCPsocket s) {
         socket = s;
@@ -76,7 +87,7 @@ struct Peer {
         for (;;) {
             size_t nl;
             while (riadky.size() < n && (nl = zvysok.find('\n')) != std::string::npos) {
-                if (nl > 0 && (rozsirenia || zvysok.compare(0, 3, "xp ") != 0))
+                if (nl > 0 && !preskoc(zvysok.substr(0, nl)))
                     riadky.push_back(zvysok.substr(0, nl));
                 zvysok.erase(0, nl + 1);
             }

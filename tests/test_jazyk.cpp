@@ -181,7 +181,13 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
                                  "No games found. Perhaps:",
                                  "no server on this network,",
                                  "a firewall blocks UDP on the port,",
-                                 "the server is on another port."};
+                                 "the server is on another port.",
+                                 "%s left",
+                                 "Connection to the server was lost.",
+                                 "Connected, waiting for %d more players",
+                                 "classic",
+                                 "normal",
+                                 "hard"};
     const int n = (int)(sizeof stare / sizeof stare[0]);
     // A newer file names every later id; one with a row left empty and the rest missing falls back.
     std::string vsetky;

@@ -4,6 +4,7 @@
 #include "jazyk.h"
 #include "nastavenia.h"
 #include "nastaveniaSiete.h"
+#include "pisanie.h"
 #include "widget_button.h"
 
 #include <SDL/SDL_image.h>
@@ -102,6 +103,7 @@ struct Nastavenia : SdlTest {
 void tik() {
     akciaNastavenia();
     kresliNastavenia();
+    pisanieZahod();
 }
 
 void klik(int x, int y) {
@@ -346,15 +348,11 @@ TEST_F(Nastavenia, ScreenTogglesAndOk) {
     // Rounds typed into the field; they count only after "Ok".
     int x = 65 + sirka(Text(12)) + 10;
     klik(x + 50, 306);
-    testKlaves(SDLK_BACKSPACE, 1);
-    for (int i = 0; i < 12; i++)
-        tik();
-    testKlaves(SDLK_BACKSPACE, 0);
-    for (int i = 0; i < 6; i++)
-        tik();
-    testKlaves(SDLK_9, 1);
+    for (int i = 0; i < 3; i++)
+        testStlac(SDLK_BACKSPACE, 8);
     tik();
-    testKlaves(SDLK_9, 0);
+    testStlac(SDLK_9, '9');
+    tik();
     EXPECT_EQ(getNastaveniaPocetKol(), 15);
     klik(500, 420);
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
@@ -373,28 +371,25 @@ TEST_F(Nastavenia, ClientCannotChangeItemsOrRoundsServerCannotChangeTheLeftPlaye
     EXPECT_EQ(getNastavenia(8), 1);
     int x = 65 + sirka(Text(12)) + 10;
     klik(x + 50, 306);
-    testKlaves(SDLK_9, 1);
+    testStlac(SDLK_9, '9');
     tik();
-    testKlaves(SDLK_9, 0);
     klik(500, 420);
     EXPECT_EQ(getNastaveniaPocetKol(), 15);
 
     setNastaveniaSieteStav(1);
     int x2 = 65 + sirka(Text(17)) + 10;
     klik(x2 + 50, 390);
-    testKlaves(SDLK_BACKSPACE, 1);
-    for (int i = 0; i < 12; i++)
-        tik();
-    testKlaves(SDLK_BACKSPACE, 0);
+    for (int i = 0; i < 3; i++)
+        testStlac(SDLK_BACKSPACE, 8);
+    tik();
     char vlavo[256];
     getMena(nullptr, vlavo);
     EXPECT_STREQ(vlavo, "Player2");
     // The right player's name stays editable.
     int x1 = 65 + sirka(Text(16)) + 10;
     klik(x1 + 50, 348);
-    testKlaves(SDLK_BACKSPACE, 1);
+    testStlac(SDLK_BACKSPACE, 8);
     tik();
-    testKlaves(SDLK_BACKSPACE, 0);
     char vpravo[256];
     getMena(vpravo, nullptr);
     EXPECT_STREQ(vpravo, "Player");

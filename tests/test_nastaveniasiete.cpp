@@ -4,6 +4,7 @@
 #include "jazyk.h"
 #include "mainMenu.h"
 #include "nastaveniaSiete.h"
+#include "pisanie.h"
 #include "siet.h"
 #include "widget_button.h"
 #include "widget_check.h"
@@ -48,6 +49,7 @@ struct Siet : SdlTest {
 void tik() {
     akciaNastaveniaSiete();
     kresliNastaveniaSiete();
+    pisanieZahod();
 }
 
 void klik(int x, int y) {
@@ -124,22 +126,18 @@ TEST_F(Siet, EachStateShowsItsOwnFields) {
 TEST_F(Siet, TypingGoesOnlyToTheShownFields) {
     // None: the port field is not there to type into.
     klik(400, yPortu() + 16);
-    testKlaves(SDLK_1, 1);
-    for (int i = 0; i < 6; i++)
-        tik();
-    testKlaves(SDLK_1, 0);
+    testStlac(SDLK_1, '1');
+    tik();
     EXPECT_EQ(getSietovyPortServera(), 2200);
     // Server: number of clients and port.
     setNastaveniaSieteStav(1);
     klik(400, yPortu() + 16);
-    testKlaves(SDLK_BACKSPACE, 1);
+    testStlac(SDLK_BACKSPACE, 8);
     tik();
-    testKlaves(SDLK_BACKSPACE, 0);
     EXPECT_EQ(getSietovyPortServera(), 220);
     klik(400, yPola() + 16);
-    testKlaves(SDLK_3, 1);
+    testStlac(SDLK_3, '3');
     tik();
-    testKlaves(SDLK_3, 0);
     EXPECT_EQ(getPocetHracovKtoriSaPripoja(), 13);
     EXPECT_STREQ(getIPAdresaServera(), "127.0.0.1");
     // Client: the server address.
@@ -147,9 +145,8 @@ TEST_F(Siet, TypingGoesOnlyToTheShownFields) {
     for (int i = 0; i < 6; i++)
         tik();
     klik(400, yPola() + 16);
-    testKlaves(SDLK_KP2, 1);
+    testStlac(SDLK_KP2, 0);
     tik();
-    testKlaves(SDLK_KP2, 0);
     EXPECT_STREQ(getIPAdresaServera(), "127.0.0.12");
     EXPECT_EQ(getPocetHracovKtoriSaPripoja(), 13);
 }
@@ -201,4 +198,35 @@ TEST_F(Siet, NextAsAClientConnectsAndStays) {
     EXPECT_NE(err.find("CHYBA: nemozem sa pripojit"), std::string::npos) << err;
     quitSiet();
     SDLNet_Quit();
+}
+
+// What the connection says covers neither a caption nor a field of this screen, and the next screen's
+// message stands in its usual place again.
+TEST_F(Siet, TheConnectionMessageCoversNoField) {
+    setNastaveniaSieteStav(2);
+    odstranSpravu();
+    kresliNastaveniaSiete();
+    kresliSpravu();
+    auto bez = oblast(0, 0, 640, 400);
+    for (int text : {35, TEXT_SPOJENIE_ZLYHALO, TEXT_CAKA_NA_HRACOV}) {
+        SCOPED_TRACE(Text(text));
+        zobrazSpravu(Text(text));
+        kresliNastaveniaSiete();
+        kresliSpravu();
+        auto s = oblast(0, 0, 640, 400);
+        int zmenene = 0, nadPortom = 0;
+        for (int y = 0; y < 400; y++)
+            for (int x = 0; x < 640; x++)
+                if (s[y * 640 + x] != bez[y * 640 + x]) {
+                    zmenene++;
+                    if (y < yPortu() + 40) nadPortom++;
+                }
+        EXPECT_GT(zmenene, 500) << "no message drawn";
+        EXPECT_EQ(nadPortom, 0) << "the message reaches the port field or above";
+    }
+    // Another screen's frame: the plate is back around y 240.
+    SDL_FillRect(screen, nullptr, 0);
+    kresliSpravu();
+    EXPECT_NE(testPixel(320, 236), 0u);
+    odstranSpravu();
 }

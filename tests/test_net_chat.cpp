@@ -1,6 +1,10 @@
-// The chat of a paused network match: history, typing by held keys, and the line on the wire.
+// The chat of a paused network match: history, typing from key events once the line has the
+// keyboard, and the line on the wire.
 #include "net_fixture.h"
+#include "app.h"
+#include "pisanie.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,15 +25,24 @@ struct ChatTest : NetTest {
         getChatRiadok(i, r, sizeof r);
         return r;
     }
-    // Holds the keys for one tick of the chat, then lets them go and waits out the typing delay.
-    static void stlac(std::initializer_list<int> klavesy) {
-        for (int k : klavesy)
-            testKlaves(k, 1);
+    // One tick of the chat with these keys pressed (each the character it types).
+    static void tik(std::initializer_list<std::pair<int, int>> klavesy) {
+        for (auto k : klavesy)
+            testStlac(k.first, k.second);
         akciaChat();
+        pisanieZahod();
+    }
+    static void napis(const char* text) {
+        testNapis(text);
+        akciaChat();
+        pisanieZahod();
+    }
+    static void enter() { tik({{SDLK_RETURN, 13}}); }
+    // The line gets the keyboard (Enter), then each key is typed in a tick of its own.
+    static void stlac(std::initializer_list<int> klavesy) {
+        if (!chatMaKlavesnicu()) enter();
         for (int k : klavesy)
-            testKlaves(k, 0);
-        for (int i = 0; i < 5; i++)
-            akciaChat();
+            tik({{k, k < 127 ? k : 0}});
     }
 };
 
@@ -47,34 +60,80 @@ TEST_F(ChatTest, TheEleventhLinePushesTheFirstOut) {
     EXPECT_EQ(riadok(0), "");
 }
 
-TEST_F(ChatTest, KeysTypeLettersInOrderShiftDigitsAndKeypad) {
-    stlac({SDLK_b, SDLK_a}); // both in one tick, in alphabetical order
-    EXPECT_STREQ(getChatPisanyRiadok(), "ab");
-    stlac({SDLK_LSHIFT, SDLK_c, SDLK_1});
-    EXPECT_STREQ(getChatPisanyRiadok(), "abC1");
-    stlac({SDLK_KP7});
-    stlac({SDLK_SPACE});
-    stlac({SDLK_p}); // the pause key is never typed
-    EXPECT_STREQ(getChatPisanyRiadok(), "abC17 ");
-    stlac({SDLK_BACKSPACE});
-    EXPECT_STREQ(getChatPisanyRiadok(), "abC17");
-}
-
-TEST_F(ChatTest, AHeldKeyRepeatsEveryFiveTicks) {
-    testKlaves(SDLK_x, 1);
-    for (int i = 0; i < 11; i++)
+TEST_F(ChatTest, KeysTypeInTheOrderTheyCameWithTheCharactersSdlGives) {
+    zapniVypniPauzu(Z()); // the chat runs in a paused match
+    enter();
+    tik({{SDLK_b, 'b'}, {SDLK_a, 'a'}, {SDLK_c, 'C'}, {SDLK_1, '!'}, {SDLK_KP7, 0}, {SDLK_COMMA, ','}});
+    EXPECT_STREQ(getChatPisanyRiadok(), "baC!7,");
+    napis(" p_x");
+    EXPECT_STREQ(getChatPisanyRiadok(), "baC!7, p_x") << "with the keyboard, P is a letter";
+    tik({{SDLK_BACKSPACE, 8},
+         {SDLK_HOME, 0},
+         {SDLK_DELETE, 127},
+         {SDLK_END, 0},
+         {SDLK_LEFT, 0},
+         {SDLK_y, 'y'}});
+    EXPECT_STREQ(getChatPisanyRiadok(), "aC!7, py_");
+    // A press counts once, however many ticks follow it.
+    tik({{SDLK_z, 'z'}});
+    for (int i = 0; i < 10; i++)
         akciaChat();
-    testKlaves(SDLK_x, 0);
-    EXPECT_STREQ(getChatPisanyRiadok(), "xxx"); // ticks 0, 5 and 10
+    EXPECT_STREQ(getChatPisanyRiadok(), "aC!7, pyz_");
 }
 
 TEST_F(ChatTest, TheTypedLineStopsWhereTheWireLineWouldBeTooLong) {
-    testKlaves(SDLK_a, 1);
-    for (int i = 0; i < 6 * 300; i++)
-        akciaChat();
-    testKlaves(SDLK_a, 0);
+    zapniVypniPauzu(Z());
+    enter();
+    for (int i = 0; i < 300; i++)
+        napis("a");
     // "chat " + "Jano" + ": " + text + "\n" is at most 254 characters.
     EXPECT_EQ(strlen(getChatPisanyRiadok()), 254u - 5 - 4 - 2 - 1);
+    tik({{SDLK_HOME, 0}, {SDLK_b, 'b'}});
+    EXPECT_EQ(getChatPisanyRiadok()[0], 'a') << "nor inserted at its start";
+}
+
+// Who has the keyboard in a paused network match: P resumes only while the chat line does not have
+// it; Enter or a click on the line gives it, Escape or a click elsewhere takes it back.
+TEST_F(ChatTest, TheChatLineTakesTheKeyboardOnlyWhenGivenIt) {
+    setNastaveniaSieteStav(1);
+    struct Krok {
+        const char* co;
+        std::vector<std::pair<int, int>> klavesy; // events of the tick
+        int klik;                                 // 1 on the line, 2 elsewhere, 0 none
+        bool drziP;                               // P held in the key state
+        const char* riadok;                       // the typed line after the tick
+        int pauza, klavesnica;
+    } kroky[] = {
+        {"a letter without the keyboard", {{SDLK_a, 'a'}}, 0, false, "", 1, 0},
+        {"Enter gives it", {{SDLK_RETURN, 13}}, 0, false, "", 1, 1},
+        {"P types", {{SDLK_p, 'p'}}, 0, true, "p", 1, 1},
+        {"Escape gives it back", {{SDLK_ESCAPE, 27}}, 0, false, "p", 1, 0},
+        {"a click on the line gives it", {}, 1, false, "p", 1, 1},
+        {"letters type", {{SDLK_o, 'o'}}, 0, false, "po", 1, 1},
+        {"a click elsewhere takes it", {}, 2, false, "po", 1, 0},
+        {"P resumes the match", {}, 0, true, "po", 0, 0},
+    };
+    nacitajLevel(Z(), level[0].riadkyLevelu);
+    vytvorBulancov(Z(), 2, 0);
+    zapniVypniPauzu(Z());
+    ASSERT_EQ(getPauza(Z()), 1);
+    for (const Krok& k : kroky) {
+        SCOPED_TRACE(k.co);
+        for (auto e : k.klavesy)
+            testStlac(e.first, e.second);
+        if (k.klik) testNastavMys(1, k.klik == 1 ? 300 : 600, k.klik == 1 ? 335 : 20, SDL_BUTTON(1));
+        testKlaves(SDLK_p, k.drziP);
+        akciaHraSa(Z());
+        pisanieZahod();
+        testKlaves(SDLK_p, 0);
+        testNastavMys(1, 0, 0, 0);
+        for (int i = 0; i < 10; i++)
+            akciaHraSa(Z()); // the pause key's own delay
+        EXPECT_STREQ(getChatPisanyRiadok(), k.riadok);
+        EXPECT_EQ(getPauza(Z()), k.pauza);
+        EXPECT_EQ(chatMaKlavesnicu(), k.klavesnica);
+    }
+    testNastavMys(0, 0, 0, 0);
 }
 
 // Return on the server sends the line to the clients, with "_" for blanks, and keeps it in the history.
@@ -87,9 +146,10 @@ TEST_F(ChatTest, ReturnSendsTheLineWithUnderscores) {
     zamknute([] { snprintf(hrac(0)->meno, sizeof hrac(0)->meno, "Jano"); });
     const int slovo[] = {SDLK_a, SDLK_h, SDLK_o, SDLK_j, SDLK_SPACE, SDLK_s, SDLK_v, SDLK_e, SDLK_t};
     zamknute([&] {
+        if (!getPauza(Z())) zapniVypniPauzu(Z()); // the start sequence pauses the match
         for (int k : slovo)
             stlac({k});
-        stlac({SDLK_RETURN});
+        tik({{SDLK_RETURN, 13}});
     });
     auto r = klient.citaj(1);
     ASSERT_EQ(r.size(), 1u);
@@ -132,6 +192,7 @@ TEST_F(ChatTest, LongLinesStayInsideTheBox) {
     EXPECT_EQ(oblast(446, 100, 194, 280), prazdny) << "the history line runs out of the box";
 
     // Type a long line; each frame shows its newest letter near the right edge.
+    zapniVypniPauzu(Z());
     for (int i = 0; i < 60; i++)
         stlac({SDLK_w});
     std::vector<Uint32> predtym;
@@ -160,11 +221,10 @@ TEST_F(ChatTest, ThePausedNetworkMatchTypesAndShowsTheChat) {
     EXPECT_EQ(riadok(0), "");
     zapniVypniPauzu(Z());
     ASSERT_EQ(getPauza(Z()), 1);
-    testKlaves(SDLK_a, 1);
+    testStlac(SDLK_RETURN, 13);
+    testStlac(SDLK_a, 'a');
     akciaHraSa(Z());
-    testKlaves(SDLK_a, 0);
-    for (int i = 0; i < 5; i++)
-        akciaHraSa(Z());
+    pisanieZahod();
     EXPECT_STREQ(getChatPisanyRiadok(), "a");
 
     chatPridajRiadok("Jano: ahoj");
@@ -177,8 +237,79 @@ TEST_F(ChatTest, ThePausedNetworkMatchTypesAndShowsTheChat) {
     EXPECT_GT(biele, 10) << "the pause shows no chat history";
 
     setNastaveniaSieteStav(0);
-    testKlaves(SDLK_b, 1);
+    testStlac(SDLK_b, 'b');
     akciaHraSa(Z());
-    testKlaves(SDLK_b, 0);
+    pisanieZahod();
     EXPECT_STREQ(getChatPisanyRiadok(), "a") << "a local pause types into the chat";
+}
+
+// Escape while the chat line has the keyboard only gives it back: the network match goes on.
+TEST_F(ChatTest, EscapeWhileTypingKeepsTheMatch) {
+    setNastaveniaSieteStav(1);
+    miesto_v_hre = MIESTO_HRA;
+    zapniVypniPauzu(Z());
+    enter();
+    ASSERT_EQ(chatMaKlavesnicu(), 1);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.keysym.unicode = 27;
+    spracujUdalost(&e);
+    pisanieZahod();
+    EXPECT_EQ(chatMaKlavesnicu(), 0);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA);
+    EXPECT_EQ(getKoniecSiete(), 0);
+    EXPECT_EQ(getPauza(Z()), 1);
+}
+
+// White pixels of history row i of the box.
+static int bieleVRade(int i) {
+    int biele = 0;
+    for (int y = 110 + 20 * i; y < 130 + 20 * i; y++)
+        for (int x = 195; x < 445; x++)
+            if (testPixel(x, y) == 0xFFFFFF) biele++;
+    return biele;
+}
+
+// A long line wraps over as many rows as it needs, at its blanks or inside a word wider than a row;
+// with more rows than the box holds, the newest stay.
+TEST_F(ChatTest, LongLinesWrapOverTheRows) {
+    struct Pripad {
+        const char* co;
+        std::string riadok;
+        int radov; // rows with text
+    } pripady[] = {
+        {"a short line", "Jano: ahoj", 1},
+        {"words", "Jano: " + [] {
+             std::string s;
+             for (int i = 0; i < 12; i++)
+                 s += "slovo" + std::to_string(i) + " ";
+             return s;
+         }(), 3},
+        {"one word wider than a row", "Jano:" + std::string(60, 'W'), 4},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        initChat();
+        chatPridajRiadok(p.riadok.c_str());
+        SDL_FillRect(screen, nullptr, 0);
+        kresliChat();
+        int radov = 0;
+        for (int i = 0; i < 10; i++)
+            radov += bieleVRade(i) > 10;
+        EXPECT_GE(radov, p.radov > 1 ? 2 : 1);
+        EXPECT_LE(radov, p.radov + 1);
+        EXPECT_EQ(bieleVRade(radov), 0) << "rows with text follow each other";
+        std::vector<Uint32> vpravo = oblast(446, 100, 194, 280);
+        EXPECT_TRUE(std::all_of(vpravo.begin(), vpravo.end(), [](Uint32 c) { return c != 0xFFFFFF; }))
+            << "text right of the box";
+    }
+    // Ten long lines: the box shows the newest rows, the last of the last line at its bottom row.
+    initChat();
+    for (int i = 0; i < 10; i++)
+        chatPridajRiadok(("Jano: " + std::string(40, 'W') + " " + std::to_string(i)).c_str());
+    SDL_FillRect(screen, nullptr, 0);
+    kresliChat();
+    for (int i = 0; i < 10; i++)
+        EXPECT_GT(bieleVRade(i), 10) << "row " << i;
 }

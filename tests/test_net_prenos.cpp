@@ -85,14 +85,19 @@ TEST_F(PrenosTest, AStalledReaderIsDroppedAndTheOthersKeepPlaying) {
     // About 620 KB, sent while the other reader reads: it gets every line, the stalled one holds up
     // nothing.
     std::thread posiela([this] { klient[0].posli(zaplava(3000)); });
-    EXPECT_EQ(klient[1].citaj(3000, 10000).size(), 3000u);
+    // The stalled one may be dropped in the middle of the flood: the word that it has left comes
+    // where it comes, once.
+    auto prislo = klient[1].citaj(3001, 10000);
     posiela.join();
+    EXPECT_EQ(prislo.size(), 3001u);
+    EXPECT_EQ(std::count(prislo.begin(), prislo.end(), "xp odisiel 3"), 1);
     EXPECT_TRUE(zatvoreny(zaseknuty, 5000));
     std::string err = testing::internal::GetCapturedStderr();
     size_t prva = err.find("hrac 3 neodobera spravy");
     ASSERT_NE(prva, std::string::npos) << err;
     EXPECT_EQ(err.find("hrac 3 neodobera spravy", prva + 1), std::string::npos) << "one message";
-    // The match goes on for the others, both ways.
+    // The others are told that it has left, and the match goes on for them, both ways.
+    EXPECT_EQ(klient[0].citaj(1), std::vector<std::string>{"xp odisiel 3"});
     klient[1].posli("kolo 7\n");
     auto r = klient[0].citaj(1);
     ASSERT_EQ(r.size(), 1u);

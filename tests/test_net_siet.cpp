@@ -280,6 +280,7 @@ TEST_F(ServerTest, AClientThatLeavesOnlyEndsItsOwnConnection) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("(runServer) spojenie prerusene!"), std::string::npos) << out;
     EXPECT_EQ(getKoniecSiete(), 0);
+    EXPECT_EQ(klient[1].citaj(1), std::vector<std::string>{"xp odisiel 1"});
     zamknute([] { oznamKolo(2); });
     auto r = klient[1].citaj(1);
     ASSERT_EQ(r.size(), 1u);

@@ -4,6 +4,7 @@
 #include "widget_button.h"
 #include "widget_check.h"
 #include "widget_label.h"
+#include "pisanie.h"
 #include "widget_textfield.h"
 #include "riadokTextu.h"
 
@@ -301,18 +302,27 @@ TEST_F(Widgety, CheckDescriptionSplitsAtLessThan) {
 
 namespace {
 
-// A field at (100, 100) with the focus taken by a click; keys held are typed for the given ticks.
-std::string napis(std::initializer_list<int> klavesy, int tiky, const char* zaciatok = "") {
+// One key of a case: a code and the character it types (0: none).
+struct K {
+    int sym, znak;
+};
+const K BACKSPACE{SDLK_BACKSPACE, 8}, DELETE{SDLK_DELETE, 127}, LEFT{SDLK_LEFT, 0}, RIGHT{SDLK_RIGHT, 0},
+    HOME{SDLK_HOME, 0}, END{SDLK_END, 0};
+
+// A field at (100, 100) with the focus taken by a click; the keys are pressed in one tick, and the
+// field then runs the given ticks more with nothing pressed.
+std::string napis(std::initializer_list<K> klavesy, int tiky, const char* zaciatok = "") {
     Textfield* t = newTextfield(100, 100, zaciatok);
     mys(150, 116, 1);
     akciaTextfield(t);
     mys(150, 116, 0);
     EXPECT_EQ(t->zvoleny, 1);
-    for (int k : klavesy)
-        testKlaves(k, 1);
+    for (K k : klavesy)
+        testStlac(k.sym, k.znak);
+    akciaTextfield(t);
+    pisanieZahod();
     for (int i = 0; i < tiky; i++)
         akciaTextfield(t);
-    testPustiKlavesy();
     std::string r = t->text;
     destroyTextfield(t);
     return r;
@@ -323,43 +333,69 @@ std::string napis(std::initializer_list<int> klavesy, int tiky, const char* zaci
 TEST_F(Widgety, TextfieldTypingRules) {
     struct Pripad {
         const char* co;
-        std::initializer_list<int> klavesy;
-        int tiky;
+        std::initializer_list<K> klavesy;
         const char* zaciatok;
         const char* vysledok;
     } pripady[] = {
-        {"digit", {SDLK_5}, 1, "", "5"},
-        {"keypad digit", {SDLK_KP5}, 1, "", "5"},
-        {"letter", {SDLK_a}, 1, "", "a"},
-        {"shift makes a capital", {SDLK_LSHIFT, SDLK_a}, 1, "", "A"},
-        {"right shift too", {SDLK_RSHIFT, SDLK_m}, 1, "x", "xM"},
-        {"space is typed as its name", {SDLK_SPACE}, 1, "a", "aspace"},
-        {"keys together in code order", {SDLK_b, SDLK_a, SDLK_KP1}, 1, "", "ab1"},
-        {"held key repeats every 5 ticks", {SDLK_a}, 11, "", "aaa"},
-        {"backspace alone in its tick", {SDLK_BACKSPACE, SDLK_a}, 1, "xyz", "xy"},
-        {"held backspace every 5 ticks", {SDLK_BACKSPACE}, 6, "abcd", "ab"},
-        {"backspace on empty", {SDLK_BACKSPACE}, 1, "", ""},
-        {"a dot", {SDLK_PERIOD}, 1, "127", "127."},
+        {"digit", {{SDLK_5, '5'}}, "", "5"},
+        {"keypad digit without Num Lock", {{SDLK_KP5, 0}}, "", "5"},
+        {"letter", {{SDLK_a, 'a'}}, "", "a"},
+        {"the character SDL gives, capitals too", {{SDLK_a, 'A'}}, "", "A"},
+        {"space is a blank", {{SDLK_SPACE, ' '}}, "a", "a "},
+        {"comma and dot", {{SDLK_COMMA, ','}, {SDLK_PERIOD, '.'}}, "127", "127,."},
+        {"keys in the order they came", {{SDLK_b, 'b'}, {SDLK_a, 'a'}, {SDLK_KP1, 0}}, "", "ba1"},
+        {"the same key twice in a tick", {{SDLK_a, 'a'}, {SDLK_a, 'a'}}, "", "aa"},
+        {"backspace and a letter in one tick", {BACKSPACE, {SDLK_a, 'a'}}, "xyz", "xya"},
+        {"backspace on empty", {BACKSPACE}, "", ""},
+        {"left, then insert", {LEFT, {SDLK_b, 'b'}}, "ac", "abc"},
+        {"home, then insert", {HOME, {SDLK_x, 'x'}}, "abc", "xabc"},
+        {"home, end, then insert", {HOME, END, {SDLK_d, 'd'}}, "abc", "abcd"},
+        {"delete at the cursor", {HOME, DELETE}, "abc", "bc"},
+        {"delete at the end does nothing", {DELETE}, "abc", "abc"},
+        {"backspace at the cursor", {LEFT, BACKSPACE}, "abc", "ac"},
+        {"right stops at the end", {HOME, RIGHT, RIGHT, RIGHT, RIGHT, {SDLK_x, 'x'}}, "ab", "abx"},
+        {"left stops at the start", {LEFT, LEFT, LEFT, {SDLK_x, 'x'}}, "a", "xa"},
+        {"control characters are not typed", {{SDLK_a, 1}, {SDLK_TAB, 9}}, "a", "a"},
+        {"non-ASCII is not typed", {{SDLK_WORLD_0, 0xE1}}, "a", "a"},
     };
     for (const Pripad& p : pripady)
-        EXPECT_EQ(napis(p.klavesy, p.tiky, p.zaciatok), p.vysledok) << p.co;
+        EXPECT_EQ(napis(p.klavesy, 0, p.zaciatok), p.vysledok) << p.co;
+}
+
+// Every press counts once, however many ticks pass; every printable ASCII character can be typed.
+TEST_F(Widgety, TextfieldTypesEachPressOnceAndEveryPrintableCharacter) {
+    EXPECT_EQ(napis({{SDLK_a, 'a'}}, 11), "a");
+    std::string vsetky;
+    for (int c = 32; c < 127; c++)
+        vsetky += (char)c;
+    Textfield* t = newTextfield(100, 100, "");
+    t->zvoleny = 1;
+    mys(0, 0, 0);
+    testNapis(vsetky.substr(0, 60).c_str());
+    akciaTextfield(t);
+    pisanieZahod();
+    testNapis(vsetky.substr(60).c_str());
+    akciaTextfield(t);
+    pisanieZahod();
+    EXPECT_EQ(t->text, vsetky);
+    destroyTextfield(t);
 }
 
 TEST_F(Widgety, TextfieldNeverGrowsPast255) {
     std::string plny(254, 'x');
-    EXPECT_EQ(napis({SDLK_a}, 1, plny.c_str()), plny + "a");
+    EXPECT_EQ(napis({{SDLK_a, 'a'}}, 0, plny.c_str()), plny + "a");
     std::string cely(255, 'x');
-    EXPECT_EQ(napis({SDLK_a}, 1, cely.c_str()), cely);
-    // A name of several characters that does not fit is not typed in part.
-    EXPECT_EQ(napis({SDLK_SPACE}, 1, plny.c_str()), plny);
-    EXPECT_EQ(napis({SDLK_BACKSPACE}, 1, cely.c_str()), std::string(254, 'x'));
+    EXPECT_EQ(napis({{SDLK_a, 'a'}}, 0, cely.c_str()), cely);
+    EXPECT_EQ(napis({HOME, {SDLK_a, 'a'}}, 0, cely.c_str()), cely) << "nor at its start";
+    EXPECT_EQ(napis({BACKSPACE}, 0, cely.c_str()), std::string(254, 'x'));
 }
 
 TEST_F(Widgety, TextfieldFocusAndDisabled) {
     Textfield* t = newTextfield(100, 100, "ab");
-    testKlaves(SDLK_c, 1);
+    testStlac(SDLK_c, 'c');
     mys(0, 0, 0);
     akciaTextfield(t);
+    pisanieZahod();
     EXPECT_STREQ(t->text, "ab") << "typed without focus";
     mys(100, 116, 1); // the border line is outside
     akciaTextfield(t);
@@ -367,22 +403,26 @@ TEST_F(Widgety, TextfieldFocusAndDisabled) {
     mys(209, 131, 1);
     akciaTextfield(t);
     EXPECT_EQ(t->zvoleny, 1);
+    EXPECT_STREQ(t->text, "ab") << "a key of an earlier tick typed late";
+    testStlac(SDLK_c, 'c');
+    akciaTextfield(t);
+    pisanieZahod();
     EXPECT_STREQ(t->text, "abc");
     // A click anywhere else takes the focus and the cursor away.
     mys(400, 400, 1);
-    for (int i = 0; i < 6; i++)
-        akciaTextfield(t);
+    testStlac(SDLK_d, 'd');
+    akciaTextfield(t);
+    pisanieZahod();
     EXPECT_EQ(t->zvoleny, 0);
     EXPECT_STREQ(t->text, "abc");
     // A disabled field takes nothing.
-    testKlaves(SDLK_c, 0);
     mys(150, 116, 1);
     akciaTextfield(t);
     EXPECT_EQ(t->zvoleny, 1);
     t->aktivny = 0;
-    testKlaves(SDLK_c, 1);
-    for (int i = 0; i < 10; i++)
-        akciaTextfield(t);
+    testStlac(SDLK_c, 'c');
+    akciaTextfield(t);
+    pisanieZahod();
     EXPECT_STREQ(t->text, "abc");
     destroyTextfield(t);
 }

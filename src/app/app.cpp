@@ -8,6 +8,7 @@
 #include "interface.h"
 #include "keytable.h"
 #include "kurzor.h"
+#include "pisanie.h"
 #include "skala.h"
 #include "zvuky.h"
 
@@ -15,6 +16,7 @@
 #include "hraSa.h"
 #include "panel.h"
 
+#include "chat.h"
 #include "nastaveniaSiete.h"
 #include "protokol.h"
 #include "siet.h"
@@ -211,6 +213,10 @@ void vsetkoZabal() {
 // ---------------------------------------------------------------- the loop
 
 static void stlacenyEscape() {
+    if (miesto_v_hre == MIESTO_HRA && chatMaKlavesnicu()) {
+        chatPustiKlavesnicu(); // the chat gives the keyboard back; the match goes on
+        return;
+    }
     if (miesto_v_hre == MIESTO_HRA) {
         if (getNastaveniaSieteStav() != 0) rozpojSiet(1);
         if (getNastaveniaSieteStav() == 0) {
@@ -242,6 +248,7 @@ int spracujUdalost(const SDL_Event* e) {
         if (!zmenVelkostOkna(e->resize.w, e->resize.h)) return 0;
         break;
     case SDL_KEYDOWN:
+        pisaniePridaj(&e->key.keysym);
         if (e->key.keysym.sym == SDLK_ESCAPE) {
             stlacenyEscape();
         } else if (e->key.keysym.sym == SDLK_F1 && !drziF1) {

@@ -111,6 +111,12 @@ int koliziaBulanecRobot(Pole* pole, Bulanec* player, int dx, int dy) {
     return 0;
 }
 
+int jeVLiniiRobota(const Pole* pole, int bx, int by) {
+    for (Robot* r = pole->zoznamRobot; r; r = r->next)
+        if (vLiniiStrelby(r, bx, by)) return 1;
+    return 0;
+}
+
 // True when the shot that reached the robot was a bomb-ball that bounced.
 static bool zasahRobota(Pole* pole, Strela* s, void* prekazka) {
     Robot* r = static_cast<Robot*>(prekazka);

@@ -30,3 +30,5 @@ Robot* pridajRobot(Pole* pole, int x, int y, int w, int h, SDL_Surface* obrazok,
 // --- kolizia
 int koliziaBulanecRobot(Pole* pole, Bulanec* player, int dx, int dy);
 int koliziaStrelaRobot(Pole* pole);
+// 1 when a figure's box with its top left at (bx, by) stands in some robot's line of fire (no shot).
+int jeVLiniiRobota(const Pole* pole, int bx, int by);

@@ -4,10 +4,14 @@
 #include "bulanec.h"
 #include "hraSa.h"
 #include "prekazka.h"
+#include "nastaveniaHodnoty.h"
 #include "robot.h"
+#include "taktika.h"
 #include "teleport.h"
 #include "trubky.h"
 #include "vec.h"
+
+#include <vector>
 
 // Step the opponent plans with, whatever its real step length is.
 static const int KROK = 4;
@@ -25,11 +29,30 @@ static void vystrel(Zapas* zapas, Bulanec* p) {
     strielbaBulanec(zapas, p);
 }
 
+const PovahaAI& povahaSily(int sila) {
+    static const PovahaAI povahy[POCET_SIL] = {
+        {3, 3, 4, false, 8000, 150, false}, // classic: thinks not, but the normal's values stand in
+        {3, 3, 4, false, 8000, 150, false}, // normal: reacts in a tenth of a second or more, does not lead
+        {0, 1, 0, true, 20000, 150, true},  // hard: quick, leads, looks further and steps out of shots
+    };
+    return povahy[sila >= 0 && sila < POCET_SIL ? sila : SILA_KLASICKA];
+}
+
+static MyselAI* myselHraca(Zapas* zapas, const Bulanec* p) {
+    if (p->id < 0 || p->id > 255) return nullptr;
+    if (static_cast<size_t>(p->id) >= zapas->mysle.size()) zapas->mysle.resize(p->id + 1);
+    return &zapas->mysle[p->id];
+}
+
 void initAI(Zapas* zapas) {
     if (!zapas->pole.armadaBulancov) return;
     for (int i = 0; zapas->pole.armadaBulancov[i]; i++) {
         Bulanec* p = zapas->pole.armadaBulancov[i];
         if (p->ai != 1) continue;
+        if (MyselAI* m = myselHraca(zapas, p)) {
+            resetMysle(m, povahaSily(getNastaveniaSilaAI()));
+            aktualizujMapu(&zapas->pole, &m->mapa); // built with the level, not in the first tick of play
+        }
         resetBulanca(p, false);
         p->smer = 0; // not drawn until its first turn
         polozNaVolneMiesto(zapas, p);
@@ -105,8 +128,27 @@ void zabiPomanca(Zapas* zapas, Bulanec* player, int walk) {
     }
 }
 
+// The first living human player, the one the thinking opponent fights.
+static Bulanec* prvyClovek(Zapas* zapas) {
+    for (Bulanec** a = zapas->pole.armadaBulancov; a && *a; a++)
+        if ((*a)->ai == 0 && (*a)->mrtvy == 0) return *a;
+    return nullptr;
+}
+
 void akciaAI(Zapas* zapas, Bulanec* player) {
+    if (!player) return;
+    int sila = getNastaveniaSilaAI();
+    akciaAISila(zapas, player, sila, sila == SILA_KLASICKA ? nullptr : prvyClovek(zapas),
+                myselHraca(zapas, player));
+}
+
+void akciaAISila(Zapas* zapas, Bulanec* player, int sila, Bulanec* ciel, MyselAI* mysel) {
     if (!player || player->mrtvy != 0) return;
+    if (sila != SILA_KLASICKA && mysel) {
+        if (mysel->povaha.rozpocet == 0) resetMysle(mysel, povahaSily(sila));
+        akciaMysle(zapas, player, ciel, mysel);
+        return;
+    }
     zabiPomanca(zapas, player, 0);
     Vec* v = zapas->pole.zoznamVeci;
     while (v && v->mimo) // taken earlier in this tick

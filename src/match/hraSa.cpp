@@ -258,7 +258,8 @@ void klavesnica(Zapas* zapas) {
                 klavesyHraca(zapas, zapas->pole.armadaBulancov[1], POM_LEFT_MOVE_UP);
         }
     }
-    if (zapas->casPauza == 0 && isStlacilKlaves(POM_PAUSE)) {
+    bool pise = siet && siet->chatPise && siet->chatPise();
+    if (zapas->casPauza == 0 && !pise && isStlacilKlaves(POM_PAUSE)) {
         zapniVypniPauzu(zapas);
         oznamPauzu(zapas->pauza);
     }

@@ -35,6 +35,7 @@ struct SietZapasu {
     void (*quitChat)();
     void (*akciaChat)();
     void (*kresliChat)();
+    int (*chatPise)(); // 1 while the chat line has the keyboard: P is a letter then
 };
 void nastavSietZapasu(const SietZapasu* siet);
 // Frees what a match holds (players, field lists, chat, background, own music) and stays on the screen.

@@ -3,8 +3,10 @@
 // take it.
 #pragma once
 #include "pole.h"
+#include "taktika.h"
 
 #include <SDL/SDL.h>
+#include <vector>
 
 struct Zapas {
     Pole pole;
@@ -17,6 +19,7 @@ struct Zapas {
     char nazovLevelu[256] = "";     // the loaded level's name for messages, "" when not given
     bool hlasilPlnePole = false;    // the "no free place" message is printed once per level
     bool serverRozsireny = false;   // a client's server sends the "xp " lines, set by the network
+    std::vector<MyselAI> mysle;     // the computer-driven players' memory, by player id
 };
 
 // The match this program plays: the screens, the network and the program's top hand it on.

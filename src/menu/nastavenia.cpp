@@ -1,4 +1,5 @@
 #include "nastavenia.h"
+#include "silaPocitaca.h"
 #include "citanie.h"
 #include "hlasitost.h"
 #include "hudba.h"
@@ -101,6 +102,7 @@ void initNastavenia() {
     cudlikHudba = newCheck(napisHudba->x + napisHudba->w + 10, 411, 1);
     napisAI = newLabel(cudlikHudba->x + 35, 416, -2, Text(TEXT_AI));
     cudlikAI = newCheck(napisAI->x + napisAI->w + 10, 411, 0);
+    initSilaPocitaca(cudlikAI->x + 32, 416);
     initHlasitost(cudlikZvuky->x - 12, cudlikHudba->x - 12, 438);
 
     struct stat st;
@@ -116,6 +118,7 @@ void initNastavenia() {
 void quitNastavenia() {
     quitVolby();
     quitHlasitost();
+    quitSilaPocitaca();
     ulozNastavenia();
     if (g_ramcek) SDL_FreeSurface(g_ramcek);
     g_ramcek = nullptr;
@@ -290,6 +293,7 @@ void kresliNastavenia() {
     kresliCheck(cudlikZvuky);
     kresliCheck(cudlikHudba);
     kresliCheck(cudlikAI);
+    kresliSilaPocitaca();
     kresliHlasitost();
     for (Label* l : {napisZbrane, napisBonusy, napisPocetKol, napisHracVpravo, napisHracVlavo, napisZvuky,
                      napisHudba, napisAI})
@@ -316,6 +320,7 @@ static void rozlozPodlaTextov() {
     cudlikHudba->x = napisHudba->x + napisHudba->w + 10;
     napisAI->x = cudlikHudba->x + 35;
     cudlikAI->x = napisAI->x + napisAI->w + 10;
+    posunSilaPocitaca(cudlikAI->x + 32, 416);
     posunHlasitost(cudlikZvuky->x - 12, cudlikHudba->x - 12, 438);
     for (int code = 8; code <= 13; code++)
         setCheckPopis(cudlik[code], 380, 300, Text(20 + code - 8));
@@ -351,6 +356,7 @@ void akciaNastavenia() {
     akciaCheck(cudlikZvuky);
     akciaCheck(cudlikHudba);
     akciaCheck(cudlikAI);
+    akciaSilaPocitaca(getNastaveniaSieteStav() == 0);
     akciaHlasitost();
     if (akciaVolby()) rozlozPodlaTextov();
     if (isZmenilStav(cudlikHudba)) {

@@ -4,6 +4,7 @@
 #include "hraSa.h"
 #include "interface.h"
 #include "obrazky.h"
+#include "pisanie.h"
 #include "riadokTextu.h"
 #include "snimka.h"
 #include "siet.h"
@@ -12,14 +13,20 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <vector>
 
 static const int POCET_RIADKOV = 10;
 // "chat " + name + ": " + typed text + "\n" must fit one line on the wire (254 characters).
 static const int MAX_SPRAVA = 254;
 
 static char riadky[POCET_RIADKOV][256];
-static char riadok[256];
-static int mozePisat = 0;
+// The line being typed.
+static struct {
+    char text[256];
+    int kurzor;       // where the next character goes
+    int maKlavesnicu; // it takes every key (Enter or a click gave it)
+} pisany;
 static int blik = 0;
 static SDL_Surface* g_chat = nullptr;
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
@@ -52,8 +59,9 @@ void initChat() {
         std::lock_guard<std::mutex> lock(zamokRiadkov);
         memset(riadky, 0, sizeof riadky);
     }
-    riadok[0] = 0;
-    mozePisat = 0;
+    pisany.text[0] = 0;
+    pisany.kurzor = 0;
+    pisany.maKlavesnicu = 0;
     blik = 0;
     zmazObrazy();
     if (g_chat) SDL_FreeSurface(g_chat);
@@ -79,87 +87,115 @@ void chatPridajRiadok(const char* line) {
     kopiruj(riadky[POCET_RIADKOV - 1], sizeof riadky[0], line);
 }
 
-static void pripis(char c, int limit) {
-    size_t n = strlen(riadok);
-    if ((int)n < limit && n + 1 < sizeof riadok) {
-        riadok[n] = c;
-        riadok[n + 1] = 0;
-    }
-    mozePisat = 5;
-}
-
 static void odosliRiadok() {
     Bulanec* ja = getbulanec(&getZapas()->pole, getPomKtorehoOvladam(getZapas()));
     char text[520]; // a name of 255 and a typed line of 255 characters; oznam refuses what is too long
-    snprintf(text, sizeof text, "%s: %s", ja ? ja->meno : "", riadok);
+    snprintf(text, sizeof text, "%s: %s", ja ? ja->meno : "", pisany.text);
     chatPridajRiadok(text);
     for (char* c = text; *c; c++)
         if (*c == ' ') *c = '_';
     oznamChat(text);
-    mozePisat = 5;
-    riadok[0] = 0;
+    pisany.text[0] = 0;
+    pisany.kurzor = 0;
 }
 
+// Where the typed line lies: a click there gives it the keyboard, a click elsewhere takes it back.
+static const SDL_Rect RIADOK_PISANIA = {185, 320, 270, 40};
+
 void akciaChat() {
-    int pocet = 0;
-    Uint8* keys = SDL_GetKeyState(&pocet);
-    if (!keys || pocet <= SDLK_KP_ENTER) return;
-    if (mozePisat > 0) mozePisat--;
-    if (mozePisat != 0) return;
-    if (keys[SDLK_BACKSPACE]) {
-        mozePisat = 5;
-        size_t n = strlen(riadok);
-        if (n > 0) riadok[n - 1] = 0;
-        return;
-    }
+    int mx = 0, my = 0;
+    if (stavMysi(&mx, &my) & SDL_BUTTON(1))
+        pisany.maKlavesnicu = mx >= RIADOK_PISANIA.x && mx < RIADOK_PISANIA.x + RIADOK_PISANIA.w &&
+                              my >= RIADOK_PISANIA.y && my < RIADOK_PISANIA.y + RIADOK_PISANIA.h;
     // Room left on the wire line for the typed text.
     Bulanec* ja = getbulanec(&getZapas()->pole, getPomKtorehoOvladam(getZapas()));
     int limit = MAX_SPRAVA - (int)strlen("chat : \n") - (int)(ja ? strlen(ja->meno) : 0);
-    if (keys[SDLK_SPACE]) {
-        pripis(' ', limit);
-        return;
+    for (int i = 0; i < pisaniePocet(); i++) {
+        Klaves k = pisanieKlaves(i);
+        if (!pisany.maKlavesnicu) {
+            pisany.maKlavesnicu = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
+            continue;
+        }
+        if (k.sym == SDLK_ESCAPE)
+            pisany.maKlavesnicu = 0;
+        else if (upravRiadok(pisany.text, sizeof pisany.text, limit, &pisany.kurzor, k) && pisany.text[0])
+            odosliRiadok();
     }
-    if (keys[SDLK_RETURN] || keys[SDLK_KP_ENTER]) {
-        odosliRiadok();
-        return;
-    }
-    bool shift = keys[SDLK_LSHIFT] || keys[SDLK_RSHIFT];
-    for (int k = SDLK_a; k <= SDLK_z; k++) {
-        // P is the pause key: it ends the pause and the chat, it is never typed.
-        if (k == SDLK_p || !keys[k]) continue;
-        pripis(shift ? (char)(k - 'a' + 'A') : (char)k, limit);
-    }
-    for (int k = SDLK_0; k <= SDLK_9; k++)
-        if (keys[k]) pripis((char)k, limit);
-    for (int k = SDLK_KP0; k <= SDLK_KP9; k++)
-        if (keys[k]) pripis((char)('0' + k - SDLK_KP0), limit);
+}
+
+int chatMaKlavesnicu() {
+    return pisany.maKlavesnicu && getPauza(getZapas());
+}
+
+void chatPustiKlavesnicu() {
+    pisany.maKlavesnicu = 0;
 }
 
 // From the text's left edge at x 195 to the box's inner rim.
 #define SIRKA_RIADKU 250
+
+// The history as the box's rows: each line wrapped at its last blank that fits (inside a word when
+// the word alone is wider than a row), the newest rows kept when they are more than the box holds.
+static std::vector<std::string> zalomHistoriu(const char (&historia)[POCET_RIADKOV][256]) {
+    std::vector<std::string> rady;
+    for (const auto& line : historia) {
+        std::string zvysok = line;
+        while (!zvysok.empty()) {
+            size_t n = zvysok.size();
+            int w = 0, h = 0;
+            // The longest piece that fits, cut only between UTF-8 characters.
+            while (n > 1 && (rozmerTextu(zvysok.substr(0, n).c_str(), &w, &h) != 0 || w > SIRKA_RIADKU)) {
+                n--;
+                while (n > 1 && ((unsigned char)zvysok[n] & 0xC0) == 0x80)
+                    n--;
+            }
+            size_t medzera = n < zvysok.size() ? zvysok.rfind(' ', n) : std::string::npos;
+            if (medzera != std::string::npos && medzera > 0) n = medzera;
+            rady.push_back(zvysok.substr(0, n));
+            zvysok.erase(0, n);
+            if (!zvysok.empty() && zvysok[0] == ' ') zvysok.erase(0, 1);
+        }
+    }
+    if (rady.size() > (size_t)POCET_RIADKOV) rady.erase(rady.begin(), rady.end() - POCET_RIADKOV);
+    return rady;
+}
+
+// The rows to draw, wrapped anew only when the history has changed.
+static void obnovRady() {
+    static char videna[POCET_RIADKOV][256];
+    static std::vector<std::string> rady;
+    {
+        std::lock_guard<std::mutex> lock(zamokRiadkov);
+        if (memcmp(videna, riadky, sizeof riadky) != 0 || rady.empty()) {
+            memcpy(videna, riadky, sizeof riadky);
+            rady.clear();
+        }
+    }
+    if (rady.empty() && g_font) rady = zalomHistoriu(videna);
+    for (int i = 0; i < POCET_RIADKOV; i++) {
+        const char* text = i < (int)rady.size() ? rady[i].c_str() : "";
+        if (strcmp(textObrazu[i], text) == 0) continue;
+        if (obrazRiadku[i]) SDL_FreeSurface(obrazRiadku[i]);
+        obrazRiadku[i] = nullptr;
+        kopiruj(textObrazu[i], sizeof textObrazu[i], text);
+        if (g_font && text[0]) obrazRiadku[i] = renderText(text, farba_pisma);
+        verziaRiadku[i] = novaVerzia();
+    }
+}
 
 void kresliChat() {
     if (!screen) return;
     if (g_chat) {
         kresliObrazok(g_chat, nullptr, 185, 100, 0);
     }
-    if (g_font) kresliPisanyText(riadok, blik < 5, 195, 330, SIRKA_RIADKU, farba_pisma);
+    if (g_font)
+        kresliPisanyRiadok(pisany.text, pisany.kurzor, pisany.maKlavesnicu && blik < 5, 195, 330,
+                           SIRKA_RIADKU, farba_pisma);
     blik = (blik + 1) % 10;
-    {
-        std::lock_guard<std::mutex> lock(zamokRiadkov);
-        for (int i = 0; i < POCET_RIADKOV; i++) {
-            if (strcmp(textObrazu[i], riadky[i]) != 0) {
-                if (obrazRiadku[i]) SDL_FreeSurface(obrazRiadku[i]);
-                obrazRiadku[i] = nullptr;
-                kopiruj(textObrazu[i], sizeof textObrazu[i], riadky[i]);
-                if (g_font && riadky[i][0]) obrazRiadku[i] = renderText(riadky[i], farba_pisma);
-                verziaRiadku[i] = novaVerzia();
-            }
-        }
-    }
+    obnovRady();
     for (int i = 0; i < POCET_RIADKOV; i++) {
         if (!obrazRiadku[i]) continue;
-        // A long line is cut at the box's inner edge rather than drawn over the field.
+        // A row measured to fit may still render a pixel wider: it never reaches over the field.
         SDL_Rect zdroj = {0, 0, (Uint16)(obrazRiadku[i]->w < SIRKA_RIADKU ? obrazRiadku[i]->w : SIRKA_RIADKU),
                           (Uint16)obrazRiadku[i]->h};
         kresliObrazok(obrazRiadku[i], &zdroj, 195, 110 + 20 * i, verziaRiadku[i]);
@@ -174,5 +210,5 @@ void getChatRiadok(int i, char* out, int size) {
 }
 
 const char* getChatPisanyRiadok() {
-    return riadok;
+    return pisany.text;
 }

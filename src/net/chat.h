@@ -6,7 +6,12 @@ void initChat();
 void quitChat();
 
 // --- akcia / kresli
+// Types the keys of this tick into the line once Enter or a click on it has given it the keyboard;
+// then Enter sends and Escape gives the keyboard back.
 void akciaChat();
+// 1 while the paused match's chat line has the keyboard: P types, Escape only gives it back.
+int chatMaKlavesnicu();
+void chatPustiKlavesnicu();
 void kresliChat();
 
 // --- pridaj

@@ -83,6 +83,9 @@ void quitNastaveniaSiete() {
     zapisHodnoty();
 }
 
+// The connection's message: below the port field, above the buttons.
+static const int RIADOK_SPRAVY_SIETE = 362;
+
 void kresliNastaveniaSiete() {
     SDL_Surface* tapeta = getTapeta();
     if (tapeta && screen) kresliPozadie(tapeta);
@@ -109,6 +112,8 @@ void kresliNastaveniaSiete() {
     kresliButton(cudlikSpet);
     kresliButton(cudlikDalej);
     kresliKurzor();
+    // What the connection says stands between the fields and the buttons, covering neither.
+    spravaNaRiadku(RIADOK_SPRAVY_SIETE);
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
 }
 

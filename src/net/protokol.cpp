@@ -6,6 +6,7 @@
 #include "citanie.h"
 #include "hraSa.h"
 #include "interface.h"
+#include "jazyk.h"
 #include "nastaveniaHodnoty.h"
 #include "oznamy.h"
 #include "siet.h"
@@ -128,7 +129,7 @@ static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliS
                                    posliOdstranStrelu, posliPresunStrelu, posliPrekresli};
 static const SietZapasu sietZapasu = {getPocetkolVSietach, getKoniecSiete, getSietovyZapasZacal,
                                       rozpojSiet,          initChat,       quitChat,
-                                      akciaChat,           kresliChat};
+                                      akciaChat,           kresliChat,          chatMaKlavesnicu};
 
 void zapojSiet() {
     nastavOznamy(&oznamySiete);
@@ -521,7 +522,7 @@ static bool rozsirenieStrely(Kontext& k, const char* line, const Polia& p, bool 
 }
 
 // One keyword for every extension: a peer that knows none of them ignores it by its prefix. A kind
-// this machine does not know is passed on and ignored: a newer peer may need it.
+// this machine does not know is ignored and not passed on, like a line of no keyword.
 static bool prijmiRozsirenie(Kontext& k, const char* line, const Polia& p) {
     if (p.pocet < 1) return zlaSprava(line);
     const char* druh = p.text[0];
@@ -534,7 +535,7 @@ static bool prijmiRozsirenie(Kontext& k, const char* line, const Polia& p) {
         if (k.stav == 2) getZapas()->serverRozsireny = true;
         return true;
     }
-    return true;
+    return false;
 }
 
 static bool prijmiOdstranStrelu(Kontext& k, const char* line, const Polia& p) {
@@ -613,6 +614,62 @@ static bool prijmiError(Kontext& k, const char* line, const Polia&) {
     return true;
 }
 
+// A text of the language file with "%s" or "%d" standing for a value: the first one is replaced (the
+// text is never a printf format), the rest is copied as it stands.
+static void vlozDoTextu(char* out, size_t size, const char* vzor, const char* hodnota) {
+    const char* p = vzor;
+    while (*p && !(p[0] == '%' && (p[1] == 's' || p[1] == 'd')))
+        p++;
+    if (!*p)
+        snprintf(out, size, "%s %s", hodnota, vzor);
+    else
+        snprintf(out, size, "%.*s%s%s", (int)(p - vzor), vzor, hodnota, p + 2);
+}
+
+// Where a figure that has left waits, out of every box of the field.
+static const int MIMO_POLA = -1000;
+
+void hracOdisiel(int id) {
+    Bulanec* b = getbulanec(&getZapas()->pole, id);
+    if (!b || id == getPomKtorehoOvladam(getZapas()) || (b->smer == 0 && b->x == MIMO_POLA)) return;
+    char meno[256], text[600];
+    zobrazitelne(meno, sizeof meno, b->meno);
+    printf("hrac %d (%s) odisiel\n", id, meno);
+    ukazHraca(id, 0);
+    b->x = b->y = MIMO_POLA;
+    b->mrtvy = 0;
+    vlozDoTextu(text, sizeof text, Text(TEXT_HRAC_ODISIEL), meno);
+    ukazNaChvilu(text, false);
+    chatPridajRiadok(text);
+    if (getNastaveniaSieteStav() == 1) {
+        char line[32];
+        snprintf(line, sizeof line, "xp odisiel %d", id);
+        odosliOstatnymClientom(line, nullptr);
+    }
+}
+
+// Only the server says who has left; a client never removes its own player.
+static bool prijmiOdisiel(Kontext& k, const char* line, const Polia& p) {
+    int id;
+    if (k.stav == 1 || k.kontrola) return false;
+    if (!cislo(p, 1, 1, MAX_HRACOV - 1, &id)) return zlaSprava(line);
+    hracOdisiel(id);
+    return true;
+}
+
+// The server's count of the players it still waits for, while this client waits on its screen.
+static bool prijmiCaka(Kontext& k, const char* line, const Polia& p) {
+    int n;
+    if (k.stav == 1 || k.kontrola) return false;
+    if (!cislo(p, 1, 0, MAX_HRACOV, &n)) return zlaSprava(line);
+    if (miesto_v_hre != MIESTO_NASTAVENIA_SIETE) return true;
+    char cislo[16], text[300];
+    snprintf(cislo, sizeof cislo, "%d", n);
+    vlozDoTextu(text, sizeof text, Text(TEXT_CAKA_NA_HRACOV), cislo);
+    zobrazSpravu(text);
+    return true;
+}
+
 // Each keyword is compared as a prefix of its own length; none is a prefix of another.
 static const struct {
     const char* slovo;
@@ -634,6 +691,8 @@ static const struct {
     {"prekresli", prijmiPrekresli},
     {"quit", prijmiQuit},
     {"error", prijmiError},
+    {"xp odisiel ", prijmiOdisiel},
+    {"xp caka ", prijmiCaka},
     {"xp ", prijmiRozsirenie},
 };
 

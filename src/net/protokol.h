@@ -10,6 +10,10 @@ void oznamChat(const char* token);
 // of one that has is (ukaz 1). The caller holds the game locks.
 void ukazHraca(int id, int ukaz);
 
+// Player id has gone from the match (main thread): its figure leaves the field, every machine says
+// "<name> left", and a server tells its clients.
+void hracOdisiel(int id);
+
 // The start sequence of a network match for client slot index (player index + 1).
 void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov);
 

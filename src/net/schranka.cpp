@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-// What one connection may have waiting, in bytes of its lines and a share for each line's record: as
-// much as a peer may leave unread in its outgoing queue. A real match sends a few lines per player and
-// tick, and the main thread takes far more per tick, so only a peer that floods comes near.
-static const size_t MAX_NA_LINKE = 512 * 1024;
+// What one connection may have waiting, in bytes of its lines and a share for each line's record: a
+// burst of several thousand long lines. A real match sends a few lines per player and tick, and the
+// main thread takes far more per tick, so only a peer that floods comes near.
+static const size_t MAX_NA_LINKE = 1024 * 1024;
 static const size_t ZA_RIADOK = 32;
 // Items applied per tick: a full server's real traffic, many times over, in a few milliseconds.
 static const int ROZPOCET_TAKTU = 1024;
@@ -28,8 +28,8 @@ struct Polozka {
 
 static std::mutex zamok;
 static std::deque<Polozka>& fronta = *new std::deque<Polozka>(); // outlives threads at exit
-static size_t naLinke[POCET_LINIEK];                              // bytes waiting per connection
-static std::atomic<int> otvorena{0};                              // the game whose items count
+static size_t naLinke[POCET_LINIEK];                             // bytes waiting per connection
+static std::atomic<int> otvorena{0};                             // the game whose items count
 
 void schrankaOtvor(int hra) {
     std::lock_guard<std::mutex> lock(zamok);

@@ -93,9 +93,9 @@ struct Spojenie {
     std::atomic<int> hotovoVlakno;
     std::atomic<int> maInit; // client: "init" has come and the match runs
     int cislo;               // this game's items in the inbox
-    char menoLevelu[256]; // server: the level named in "init"
-    Odpovedac* odpovedac; // server: answers who looks for games on the network
-    char adresa[256];     // client: server address as the user typed it
+    char menoLevelu[256];    // server: the level named in "init"
+    Odpovedac* odpovedac;    // server: answers who looks for games on the network
+    char adresa[256];        // client: server address as the user typed it
     Uint16 port;
 };
 
@@ -436,8 +436,8 @@ static bool chatPovoleny(Client* c, const char* riadok) {
     }
     if (++c->chatov <= MAX_CHAT_ZA_SEKUNDU) return true;
     if (!c->chatHlaseny)
-        fprintf(stderr, "hrac %d posiela viac ako %d riadkov chatu za sekundu, dalsie zahadzujem\n", c->index + 1,
-                MAX_CHAT_ZA_SEKUNDU);
+        fprintf(stderr, "hrac %d posiela viac ako %d riadkov chatu za sekundu, dalsie zahadzujem\n",
+                c->index + 1, MAX_CHAT_ZA_SEKUNDU);
     c->chatHlaseny = true;
     return false;
 }
@@ -510,6 +510,11 @@ static void prijimaj(Spojenie* s, Linka* l, Client* c, const char* chyba) {
     l->cv.notify_all();
 }
 
+// A client went in the middle of the match (main thread).
+static void klientOdisiel(const char* id) {
+    hracOdisiel(atoi(id));
+}
+
 // Receive thread of one client on the server.
 static int runServer(void* arg) {
     Client* c = (Client*)arg;
@@ -520,6 +525,11 @@ static int runServer(void* arg) {
     // A client that went takes nothing more: its writer stops at once instead of waiting for it. At
     // the end of the game the writer still delivers what is queued ("quit").
     if (!s->zastav) shutdown(c->linka.fd, SHUT_RDWR);
+    if (!s->zastav && zapasZacal) {
+        char id[16];
+        snprintf(id, sizeof id, "%d", c->index + 1);
+        schrankaPridaj(s->cislo, klientOdisiel, id);
+    }
     zatvorFrontu(&c->linka);
     c->hotovo = 1;
     return 0;
@@ -588,7 +598,8 @@ static void zacniHru(const char*) {
 // what came before: it can never play, and its slot is someone else's.
 static bool odisielPredZaciatkom(Client* c) {
     pollfd p = {c->linka.fd, POLLRDHUP, 0};
-    if (c->linka.fd < 0 || poll(&p, 1, 0) <= 0 || !(p.revents & (POLLRDHUP | POLLHUP | POLLERR))) return false;
+    if (c->linka.fd < 0 || poll(&p, 1, 0) <= 0 || !(p.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+        return false;
     shutdown(c->linka.fd, SHUT_RDWR); // its receive thread ends at once
     return true;
 }
@@ -653,13 +664,17 @@ static int cakajNaClientov(Spojenie* s) {
         // The count is shown before each wait, from 0 on; a burst of connections shows once.
         if (pripojenych != ukazanych) {
             std::string sprava(256, 0);
-            sprava.resize((size_t)std::max(0, snprintf(&sprava[0], sprava.size(), format, pripojenych,
-                                                         s->pocetClientov)));
+            sprava.resize((size_t)std::max(
+                0, snprintf(&sprava[0], sprava.size(), format, pripojenych, s->pocetClientov)));
             sprava.resize(std::min(sprava.size(), (size_t)255));
             sprava.push_back('\n');
             for (int i = 0; i < s->pocetClientov; i++)
                 sprava.push_back(s->myClient[i].thread ? '1' : '0');
             schrankaPridaj(s->cislo, ukazCakanie, sprava.c_str());
+            // The clients who wait learn how many are still missing.
+            char caka[32];
+            int n = snprintf(caka, sizeof caka, "xp caka %d\n", s->pocetClientov - pripojenych);
+            posliOstatnym(s, caka, (size_t)n, nullptr);
             ukazanych = pripojenych;
             setOdpovedacHracov(s->odpovedac, pripojenych);
         }
@@ -708,6 +723,13 @@ static void koniecPokusu(Spojenie* s, const char* zlyhanie) {
     schrankaPridaj(s->cislo, bezSpravy, "");
 }
 
+// The server went without a "quit" in the middle of the match: the user sees it, the scores stay, and
+// the results follow.
+static void serverStratil(const char*) {
+    printf("spojenie so serverom sa stratilo\n");
+    ukazNaChvilu(Text(TEXT_SERVER_STRATENY), true);
+}
+
 // The client's thread: connects, then receives until the game ends.
 static int runClient(void* arg) {
     Spojenie* s = (Spojenie*)arg;
@@ -736,7 +758,11 @@ static int runClient(void* arg) {
         zatvorFrontu(&s->server);
         // Cancelled, or closed by the server before "init" (a full server refuses so): the connecting
         // message must not stay behind, and a refusal is shown.
-        if (!s->maInit) koniecPokusu(s, odisielZoSiete() ? nullptr : zlyhanie);
+        if (!s->maInit)
+            koniecPokusu(s, odisielZoSiete() ? nullptr : zlyhanie);
+        else if (!s->zastav && !koniec)
+            schrankaPridaj(s->cislo, serverStratil, ""); // a "quit" before it has ended the game
+
     } else {
         SDLNet_TCP_Close(socket);
     }
@@ -908,7 +934,28 @@ int getSietovyZapasZacal() {
     return zapasZacal;
 }
 
+// A message shown for a while (main thread): ticks left, and whether the game ends with it.
+static const int CHVILA_TIKOV = 3 * 40;
+static struct {
+    int tikov;
+    bool potomKoniec;
+} chvila;
+
+void ukazNaChvilu(const char* text, bool potomKoniec) {
+    zobrazSpravu(text);
+    chvila.tikov = CHVILA_TIKOV;
+    chvila.potomKoniec = chvila.potomKoniec || potomKoniec;
+}
+
+static void chvilaUplynula() {
+    if (chvila.tikov == 0 || --chvila.tikov > 0) return;
+    odstranSpravu();
+    if (chvila.potomKoniec) rozpojSiet(0);
+    chvila.potomKoniec = false;
+}
+
 void taktSiete() {
+    chvilaUplynula();
     bool cakaNaInit;
     {
         std::lock_guard<std::mutex> lock(zamok);

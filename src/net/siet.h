@@ -24,6 +24,9 @@ void odosliJednemuClientovy(char* text, int index);
 
 // The main thread at the start of each tick: applies what the network received (the inbox).
 void taktSiete();
+// Main thread: shows text in the middle of the window for a few seconds; with potomKoniec the
+// network game ends as it goes, and the match goes to its results.
+void ukazNaChvilu(const char* text, bool potomKoniec);
 
 // --- get / set
 int getKoniecSiete();

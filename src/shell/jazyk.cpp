@@ -125,7 +125,13 @@ static const char* const zaloznyText[POCET_TEXTOV] = {
     "No games found. Perhaps:",
     "no server on this network,",
     "a firewall blocks UDP on the port,",
-    "the server is on another port."};
+    "the server is on another port.",
+    "%s left",
+    "Connection to the server was lost.",
+    "Connected, waiting for %d more players",
+    "classic",
+    "normal",
+    "hard"};
 
 static int statusJazyk = 0;
 static char strFont[256] = "";

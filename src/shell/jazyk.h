@@ -44,8 +44,14 @@
 #define TEXT_DOVOD_ZIADNY_SERVER 97
 #define TEXT_DOVOD_FIREWALL 98
 #define TEXT_DOVOD_INY_PORT 99
+#define TEXT_HRAC_ODISIEL 100   // "%s" stands for the player's name (replaced, never a printf format)
+#define TEXT_SERVER_STRATENY 101
+#define TEXT_CAKA_NA_HRACOV 102 // "%d" stands for the number of players still missing (replaced)
+#define TEXT_SILA_KLASICKA 103 // the computer opponent's strengths
+#define TEXT_SILA_NORMALNA 104
+#define TEXT_SILA_TAZKA 105
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 100
+#define POCET_TEXTOV 106
 
 struct Jazyk {
     char kod[3];

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-NastaveniaHodnoty nastaveniaHodnoty = {{}, 15, 0, "", "", 0, "", 0, 0, "", ""};
+NastaveniaHodnoty nastaveniaHodnoty = {{}, 15, 0, "", "", 0, "", 0, 0, "", "", 0};
 
 int getNastavenia(int code) {
     return code >= 0 && code < 16 ? nastaveniaHodnoty.povolene[code] : 0;
@@ -16,6 +16,10 @@ int getNastaveniaPocetKol() {
 
 int getNastaveniaAI() {
     return nastaveniaHodnoty.ai;
+}
+
+int getNastaveniaSilaAI() {
+    return nastaveniaHodnoty.silaAI;
 }
 
 int isPovolenaNejakaZbran() {

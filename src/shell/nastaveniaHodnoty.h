@@ -14,6 +14,7 @@ struct NastaveniaHodnoty {
     int port;
     char levelServera[256]; // the level file a server announces: the one started on the level selection
     char titulServera[256]; // and that level's title, as the level selection shows it
+    int silaAI;             // the computer opponent's strength: 0 classic, 1 normal, 2 hard
 };
 extern NastaveniaHodnoty nastaveniaHodnoty;
 
@@ -21,6 +22,7 @@ extern NastaveniaHodnoty nastaveniaHodnoty;
 int getNastavenia(int code); // item codes 1..6, 8..13; 0 for other codes
 int getNastaveniaPocetKol();
 int getNastaveniaAI();
+int getNastaveniaSilaAI();
 int isPovolenaNejakaZbran();
 int isPovolenyNejakyBonus();
 void getMena(char* right, char* left); // each buffer 256 bytes; either may be null

@@ -4,6 +4,7 @@
 #include "hudba.h"
 #include "mys.h"
 #include "okno.h"
+#include "pisanie.h"
 #include "snimka.h"
 #include "sprava.h"
 #include "zamky.h"
@@ -43,6 +44,7 @@ int akcia() {
         const Obrazovka* o = aktualnaObrazovka();
         if (o && o->akcia) o->akcia();
     }
+    pisanieZahod();
     kresli();
     return 0;
 }

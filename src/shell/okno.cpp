@@ -4,6 +4,7 @@
 #include "jazyk.h"
 #include "mys.h"
 #include "obrazovky.h"
+#include "pisanie.h"
 #include "riadokTextu.h"
 #include "skala.h"
 #include "snimka.h"
@@ -78,7 +79,9 @@ int init() {
 
     SDL_WM_SetCaption("Pomanci", nullptr);
     SDL_ShowCursor(SDL_DISABLE);
-    SDL_EnableKeyRepeat(1, 1);
+    // Text lines repeat a held key as people expect; the match reads the key state and needs none.
+    SDL_EnableKeyRepeat(PISANIE_OPAKOVANIE_PO_MS, PISANIE_OPAKOVANIE_MS);
+    SDL_EnableUNICODE(1);
 
     zoznamPrekresli = nullptr;
     zoznamImage = nullptr;

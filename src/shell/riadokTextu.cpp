@@ -44,6 +44,23 @@ void kresliPisanyText(const char* text, int kurzor, int x, int y, int sirka, SDL
     }
 }
 
+void kresliPisanyRiadok(const char* text, int kurzor, int vidno, int x, int y, int sirka, SDL_Color farba) {
+    if (!text) return;
+    int n = (int)strlen(text);
+    if (kurzor < 0 || kurzor >= n) return kresliPisanyText(text, vidno, x, y, sirka, farba);
+    kresliPisanyText(text, 0, x, y, sirka, farba);
+    if (!vidno || !screen || !g_font) return;
+    char pred[264];
+    snprintf(pred, sizeof pred, "%.*s", kurzor, text);
+    int w = 0, h = 0;
+    if (rozmerTextu(pred, &w, &h) != 0) return;
+    int kde = x + w - posunPisanehoTextu(text, sirka);
+    if (kde < x || kde > x + sirka) return;
+    SDL_Rect ciara = {(Sint16)kde, (Sint16)(y + 2), 2, (Uint16)(TTF_FontHeight(g_font) - 4)};
+    SDL_FillRect(screen, &ciara, SDL_MapRGB(screen->format, farba.r, farba.g, farba.b));
+    pridajPrekresli(&zoznamPrekresli, ciara.x, ciara.y, ciara.w, ciara.h);
+}
+
 void zabudniPisanyText() {
     if (g_pisany) SDL_FreeSurface(g_pisany);
     g_pisany = nullptr;

@@ -8,4 +8,7 @@
 void kresliPisanyText(const char* text, int kurzor, int x, int y, int sirka, SDL_Color farba);
 // How far the line is scrolled to the left, in pixels: 0 while text and cursor fit.
 int posunPisanehoTextu(const char* text, int sirka);
+// The same with the cursor at character kurzor: at the end it is the ">" after the text, inside it a
+// thin bar between two characters; vidno 0 draws the text alone (the cursor blinks).
+void kresliPisanyRiadok(const char* text, int kurzor, int vidno, int x, int y, int sirka, SDL_Color farba);
 void zabudniPisanyText(); // frees the kept picture of the line (the font is about to close)

@@ -29,7 +29,16 @@ void odstranSpravu() {
     zobrazSpravu("");
 }
 
+static const int RIADOK_SPRAVY = 240;
+static int riadokSpravy = RIADOK_SPRAVY;
+
+void spravaNaRiadku(int y) {
+    riadokSpravy = y;
+}
+
 void kresliSpravu() {
+    int y = riadokSpravy;
+    riadokSpravy = RIADOK_SPRAVY;
     if (!g_font || !screen) return;
     int w = 0, h = 0;
     rozmerTextu(sprava, &w, &h);
@@ -41,14 +50,14 @@ void kresliSpravu() {
         }
         // A dark plate under the text reads over any level; it stays inside the rectangle below.
         int pw = w + 24 < 440 ? w + 24 : 440;
-        SDL_Rect doska = {naSint16((640 - pw) / 2), 234, naUint16(pw), naUint16(h + 12)};
+        SDL_Rect doska = {naSint16((640 - pw) / 2), naSint16(y - 6), naUint16(pw), naUint16(h + 12)};
         SDL_FillRect(screen, &doska, SDL_MapRGB(screen->format, 16, 20, 28));
-        SDL_Rect ciel = {naSint16((640 - w) / 2), 240, 0, 0};
+        SDL_Rect ciel = {naSint16((640 - w) / 2), naSint16(y), 0, 0};
         if (g_sprava) SDL_BlitSurface(g_sprava, nullptr, screen, &ciel);
     }
     // Queued also without a text: a match repaints only what changes, so a message just removed
     // must leave the display through this rectangle.
-    pridajPrekresli(&zoznamPrekresli, 100, 230, 440, h + 20);
+    pridajPrekresli(&zoznamPrekresli, 100, y - 10, 440, h + 20);
 }
 
 void zabudniSpravu() {

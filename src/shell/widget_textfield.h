@@ -1,12 +1,12 @@
-// Text field widget: focus by click, typing by key names, at most 255 characters.
+// Text field widget: focus by click, typing from the key events at its cursor, at most 255 characters.
 #pragma once
 
 struct Textfield {
     int x, y;
     int zvoleny;
-    int casKlavesy;
     int blik;
     int aktivny;
+    int kurzor; // where the next character goes; outside the text: at its end
     char text[256];
 };
 

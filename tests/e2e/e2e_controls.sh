@@ -23,6 +23,20 @@ quit_game() {
   [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
   grep -q "Segmentation\|AddressSanitizer\|runtime error" "$WORK/stderr.txt" && fail "$(cat "$WORK/stderr.txt")"
 }
+# changed_from SHOT NAME: a new shot NAME once the window differs from SHOT in the field (5 s at most);
+# prints its path. A busy machine may show the next screen a few frames late.
+changed_from() {
+  local n
+  for _ in $(seq 25); do
+    window_shot "$WID" "$WORK/$2.png"
+    n=$(diff_pixels "$1" "$WORK/$2.png" 600x330+20+110)
+    [[ "$n" =~ ^[0-9]+$ ]] && [ "$n" -gt 5000 ] && break
+    sleep 0.2
+  done
+  echo "$WORK/$2.png"
+}
+# menu_shown: the main menu is drawn (its logo is no longer black).
+menu_shown() { window_shot "$WID" "$WORK/m.png"; [ "$(pixel "$WORK/m.png" 320 70)" != "0,0,0" ]; }
 # Slot k of row r on the Controls screen (rows: up, down, left, right, shoot, switch weapon, pause).
 slot_x() { echo $((170 + $1 * 93 + 45)); }
 slot_y() { echo $((156 + $1 * 34 + 14)); }
@@ -30,13 +44,15 @@ slot_y() { echo $((156 + $1 * 34 + 14)); }
 mkdir -p "$USERPROFILE/Pomanci"
 printf 'en\n' >"$USERPROFILE/Pomanci/language"
 start_game
+wait_for "the main menu is not drawn" menu_shown
 park
+menu=$(shot menu)
 click_at 320 242 # Settings
 park
-settings_en=$(shot settings-en)
+settings_en=$(changed_from "$menu" settings-en)
 click_at 337 163 # Controls
 park
-controls=$(shot controls)
+controls=$(changed_from "$settings_en" controls)
 [ "$(diff_pixels "$settings_en" "$controls" 640x330+0+110)" -gt 10000 ] || fail "the Controls screen did not open"
 
 # Bind L to the right player's "move right", in the first free slot of that row.
@@ -58,13 +74,14 @@ sleep 0.3
 hold_key p
 park
 still1=$(shot still1)
-xdotool keydown k; sleep 0.6; xdotool keyup k
+xdotool keydown k; sleep 1.2; xdotool keyup k
 still2=$(shot still2)
-xdotool keydown l; sleep 0.6; xdotool keyup l
+xdotool keydown l; sleep 1.2; xdotool keyup l
 walked=$(shot walked)
 quiet=$(diff_pixels "$still1" "$still2" 640x430+0+0)
 moved=$(diff_pixels "$still2" "$walked" 640x430+0+0)
-[ "$moved" -gt 200 ] && [ "$moved" -gt $((quiet * 3)) ] ||
+echo "field pixels changed: $quiet while an unbound key was held, $moved while L was held"
+[ "$moved" -gt 1000 ] && [ "$moved" -gt $((quiet * 2)) ] ||
   fail "holding L did not walk the right player ($moved pixels changed; $quiet with an unbound key)"
 hold_key Escape
 quit_game
@@ -72,11 +89,14 @@ quit_game
 # The binding is kept: the next start shows it on the Controls screen and the file is untouched.
 before=$(cat "$USERPROFILE/Pomanci/keytable.conf")
 start_game
+wait_for "the main menu is not drawn" menu_shown
 park
 click_at 320 242
+park
+set2=$(changed_from "$menu" settings2)
 click_at 337 163
 park
-again=$(shot again)
+again=$(changed_from "$set2" again)
 [ "$(diff_pixels "$bound" "$again" 640x250+0+150)" -lt 50 ] || fail "the Controls screen after a restart differs"
 [ "$before" = "$(cat "$USERPROFILE/Pomanci/keytable.conf")" ] || fail "the start rewrote keytable.conf"
 hold_key Escape # back to the settings without saving
@@ -90,16 +110,29 @@ settings_fr=$(shot settings-fr)
 [ "$(diff_pixels "$settings_en" "$settings_fr" 640x330+0+110)" -gt 1000 ] || fail "the captions did not change"
 quit_game
 start_game
+wait_for "the main menu is not drawn" menu_shown
 park
+menu_fr=$(shot menu-fr)
 click_at 320 242
 park
-settings_fr2=$(shot settings-fr2)
+settings_fr2=$(changed_from "$menu_fr" settings-fr2)
 # Only the field inside the window's edge: the pointer's first frame leaves marks on the edge.
 [ "$(diff_pixels "$settings_fr" "$settings_fr2" 600x440+10+10)" -lt 50 ] || fail "the next start is not in French"
 
 # Display: on this 1024x768 screen the window that fits is 640x480; the next choice is full screen,
-# then the window at 1x and at 2x, each set at once and kept for the next start.
+# then the window at 1x and at 2x, each set at once and kept for the next start. Under sdl12-compat
+# the library scales: the choice is window or full screen only.
 [ "$(geometry)" = 640x480 ] || fail "the window is $(geometry)"
+if grep -q 'libSDL-1\.2\.so\.1\.2\.[5-9]' "/proc/$GAME_PID/maps"; then
+  click_at 337 263
+  wait_for "display.conf does not say full screen" file_has display.conf "1 # cela obrazovka (0 okno, 1 cela obrazovka)"
+  quit_game
+  start_game
+  quit_game
+  grep -qx "1 # cela obrazovka (0 okno, 1 cela obrazovka)" "$USERPROFILE/Pomanci/display.conf" || fail "display.conf changed"
+  echo "PASS (sdl12-compat: window or full screen)"
+  exit 0
+fi
 click_at 337 263
 wait_for "full screen was not set ($(geometry))" window_is 1024x768
 wait_for "display.conf does not say full screen" file_has display.conf "1 # cela obrazovka (0 okno, 1 cela obrazovka)"

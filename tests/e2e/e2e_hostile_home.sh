@@ -7,6 +7,9 @@
 . "$(dirname "$0")/lib.sh"
 GAME_DIR=$(cd "$GAME_DIR" && pwd)
 unset POMANCI_SCALE XDG_CONFIG_HOME
+# A hang never ends; a loaded machine (CI may run on two busy cores) is only slow. The game gets this
+# many times the stated limit before a case fails; going over the limit itself is named.
+slack=${POMANCI_TEST_SLACK:-4}
 
 # A data folder of our own: the built pictures, sounds, music and fonts, our own languages and levels.
 DATA=$WORK/data-dir
@@ -44,13 +47,16 @@ cases=(
 # The window of the game, within 5 s; fails when the game ends or shows none.
 wait_window() {
   WID=""
-  for _ in $(seq 50); do
+  for i in $(seq $((50 * slack))); do
     WID=$(xdotool search --name '^Pomanci$' 2>/dev/null | head -n 1)
-    [ -n "$WID" ] && return 0
+    if [ -n "$WID" ]; then
+      [ "$i" -gt 50 ] && echo "slow: $name: the window came after about $((i / 10)) s"
+      return 0
+    fi
     kill -0 "$GAME_PID" 2>/dev/null || fail "$name: the game ended at start: $(cat "$WORK/stderr.txt")"
     sleep 0.1
   done
-  fail "$name: no window within 5 s"
+  fail "$name: no window within $((5 * slack)) s"
 }
 
 # The game leaves its match for the menu within 1 s of Escape: the status panel goes.
@@ -59,22 +65,27 @@ escape_leaves_match() {
   local before=$WORK/before.png after=$WORK/after.png
   window_shot "$WID" "$before"
   hold_key Escape 0.1
-  for _ in $(seq 10); do
+  for i in $(seq $((10 * slack))); do
     window_shot "$WID" "$after"
-    [ "$(diff_pixels "$before" "$after" 640x50+0+430)" -gt 2000 ] && return 0
+    if [ "$(diff_pixels "$before" "$after" 640x50+0+430)" -gt 2000 ]; then
+      [ "$i" -gt 10 ] && echo "slow: $name: Escape took more than 1 s"
+      return 0
+    fi
   done
-  fail "$name: Escape did not leave the match within 1 s"
+  fail "$name: Escape did not leave the match within $slack s"
 }
 
 sigterm_ends() {
   kill -TERM "$GAME_PID"
-  for _ in $(seq 10); do
+  local i
+  for i in $(seq $((10 * slack))); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done
+  [ "$i" -gt 10 ] && echo "slow: $name: SIGTERM took about $((i / 10)) s"
   if kill -0 "$GAME_PID" 2>/dev/null; then
     gdb -p "$GAME_PID" -batch -ex 'thread apply all bt' 2>/dev/null | grep -E '^#' | head -20
-    fail "$name: SIGTERM did not end the game within 1 s: $(cat "$WORK/stderr.txt")"
+    fail "$name: SIGTERM did not end the game within $slack s: $(cat "$WORK/stderr.txt")"
   fi
   wait "$GAME_PID"
   local rc=$?

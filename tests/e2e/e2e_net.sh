@@ -2,7 +2,9 @@
 # A network match of real game binaries: a server and two clients on 127.0.0.1, each in its own home
 # and on its own X display, set up by clicks through the menus. They play a few seconds, Escape on one
 # client ends the match everywhere and all three show the same results. Then a second match in which
-# a client is killed with SIGKILL: the server keeps running and still ends on its results screen.
+# a client is killed with SIGKILL: the server keeps running, everybody is told that it left, and the
+# server still ends on its results screen. In a third the server is killed: its clients show that
+# the connection was lost, then the results.
 . "$(dirname "$0")/lib.sh"
 
 PORT=$((20000 + $$ % 12000))
@@ -157,6 +159,9 @@ key 0 p
 sleep 0.5
 kill -9 "${PIDS[1]}"
 wait_line 0 "(runServer) spojenie prerusene!" 5
+# Its figure goes, and the server and the other client say so on screen.
+for i in 0 2; do wait_line "$i" "Message: Kl1 left" 5; done
+left=$(snap 2 left)
 key 0 Up 0.5
 sleep 1
 alive 0 || fail "the server died with its client: $(tail -5 "$WORK/err0.txt")"
@@ -166,5 +171,25 @@ wait_line 2 "dostal som spravu na rozpojenie siete.." 5
 sleep 0.5
 alive 0 || fail "the server ended after Escape instead of showing the results"
 for i in 0 2; do kill -TERM "${PIDS[$i]}"; wait "${PIDS[$i]}" || fail "game $i exit status $?"; done
+
+# The third match: the server dies in the middle of it. The clients say so on screen and then show
+# the results.
+for i in 0 1 2; do mv "$WORK/out$i.txt" "$WORK/second-out$i.txt"; mv "$WORK/err$i.txt" "$WORK/second-err$i.txt"; done
+match
+key 1 p
+sleep 0.5
+playing=$(snap 1 playing3)
+kill -9 "${PIDS[0]}"
+for i in 1 2; do wait_line "$i" "Message: Connection to the server was lost." 5; done
+lost=$(snap 1 lost)
+n=$(differ "$playing" "$lost")
+[ "$n" -ge 500 ] || fail "the lost server is not shown ($n pixels changed)"
+for i in 1 2; do wait_line "$i" "rozpajam siet.." 10; done
+sleep 1
+for i in 1 2; do alive "$i" || fail "client $i ended instead of showing the results"; done
+res=$(snap 1 lostresults)
+n=$(differ "$lost" "$res")
+[ "$n" -ge 20000 ] || fail "no results after the lost server ($n pixels changed)"
+for i in 1 2; do kill -TERM "${PIDS[$i]}"; wait "${PIDS[$i]}" || fail "game $i exit status $?"; done
 grep -l "AddressSanitizer\|ThreadSanitizer\|runtime error" "$WORK"/*err*.txt && fail "sanitizer report"
 echo "PASS"

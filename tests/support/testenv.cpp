@@ -3,8 +3,10 @@
 #include "app.h"
 #include "interface.h"
 #include "jazyk.h"
+#include "pisanie.h"
 
 #include <SDL/SDL_ttf.h>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -113,6 +115,18 @@ std::string testCitajSubor(const std::string& path) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+void testStlac(int sym, int znak) {
+    SDL_keysym k{};
+    k.sym = (SDLKey)sym;
+    k.unicode = (Uint16)znak;
+    pisaniePridaj(&k);
+}
+
+void testNapis(const char* text) {
+    for (const char* c = text; c && *c; c++)
+        testStlac(isupper((unsigned char)*c) ? tolower((unsigned char)*c) : *c, (unsigned char)*c);
 }
 
 void testKlaves(int sdlkey, int held) {

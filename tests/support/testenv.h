@@ -21,6 +21,11 @@ void testZapisSubor(const std::string& path, const std::string& content);
 std::string testCitajSubor(const std::string& path);
 // Keyboard: hold or release one key in the array SDL_GetKeyState hands out.
 void testKlaves(int sdlkey, int held);
+// A key pressed as the event loop hands it to the text lines: its code and the character SDL's
+// unicode translation gives (0 for none).
+void testStlac(int sym, int znak = 0);
+// Each character of text pressed in turn, as typed with Shift where it needs one.
+void testNapis(const char* text);
 void testPustiKlavesy();
 // Pixel of the screen as 0xRRGGBB.
 Uint32 testPixel(int x, int y);
