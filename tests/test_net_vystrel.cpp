@@ -182,3 +182,35 @@ TEST_F(VystrelTest, AClientOfOurServerTakesExplosionDeathsFromTheServerOnly) {
     }
     setNastaveniaSieteStav(0);
 }
+
+// Our server tells each client what it is right after its name, relays our peers' lines in the order
+// they came, and keeps to itself a client's claim to be a server.
+struct VystrelServerTest : NetTest {
+    Peer klient[2];
+};
+
+TEST_F(VystrelServerTest, TheServerTellsItsKindAndRelaysTheShotLinesInOrder) {
+    spustiServer(2);
+    for (Peer& k : klient) {
+        k.rozsirenia = true;
+        ASSERT_TRUE(k.pripoj(port));
+    }
+    for (Peer& k : klient) {
+        auto start = k.citaj(4 + 3 + 1); // init, meno, xp verzia, pauza, three pohyb, vec
+        ASSERT_EQ(start.size(), 8u);
+        EXPECT_TRUE(zacina(start[1], "meno 0 "));
+        EXPECT_EQ(start[2], "xp verzia 1");
+    }
+    const std::vector<std::string> poslane = {
+        "xp strela 1 5",  "strela 1", "xp pohyb 1 3", "pohyb 1 200 100 6", "xp odstranstrelu 1 5 0 1",
+        "odstranstrelu 1"};
+    std::string blok = "xp verzia 1\n";
+    for (const std::string& r : poslane)
+        blok += r + "\n";
+    klient[0].posli(blok + "chat koniec\n");
+    auto prislo = klient[1].citaj(poslane.size() + 1);
+    std::vector<std::string> ocakavane = poslane;
+    ocakavane.push_back("chat koniec");
+    EXPECT_EQ(prislo, ocakavane);
+    EXPECT_TRUE(cakaj([] { return hrac(1)->x == 200 && hrac(1)->faza == 3; }));
+}
