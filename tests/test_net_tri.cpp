@@ -11,6 +11,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <deque>
+#include <map>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -129,6 +130,36 @@ int hracskychStriel() {
     return n;
 }
 
+// What became of each player shot on this machine, by its shot: carried through an opening (it waited
+// there), and whether it went where nothing stops it (the arena's edge, the top wall, the robot) or
+// was taken out in the open field by a hit. Equal on every machine when each removes the same ones.
+struct Osud {
+    int x = 0, y = 0;
+    bool prenesena = false;
+};
+using Osudy = std::map<std::string, Osud>;
+
+void sleduj(Osudy& osudy) {
+    for (Strela* s = P()->zoznamStrel; s; s = s->next) {
+        if (s->mimo != 0 || s->strelec < 0) continue;
+        Osud& o = osudy[std::to_string(s->strelec) + "." + std::to_string(s->vystrel) + "." +
+                        std::to_string(s->poradie)];
+        o.x = s->x;
+        o.y = s->y;
+        o.prenesena = o.prenesena || s->cakanie > 20;
+    }
+}
+
+std::string popis(const Osudy& osudy) {
+    std::string r;
+    for (const auto& [kluc, o] : osudy) {
+        bool naOkraji = o.x < 40 || o.x > 600 || o.y < 50 || o.y > 440;
+        bool priRobote = o.x > 520 && o.y > 240 && o.y < 360;
+        r += " " + kluc + (o.prenesena ? "T" : "") + (naOkraji || priRobote ? "preletela" : "zasiahnuta");
+    }
+    return r;
+}
+
 // Every other machine's last line has come (it renames its player "konec"): what it sent before that
 // has been applied here.
 bool videliSmeVsetkych(int rola) {
@@ -163,6 +194,7 @@ int hraj(int rola, int portServera, int portLinky, int prikaz, int vysledok) {
     // machine still holds it when the victim's machine reports the hit.
     static const int X[3] = {60, 100, 100}, Y[3] = {60, 300, 420}, SMER[3] = {6, 6, 8};
     int krok = 0, tikov = 0;
+    Osudy osudy;
     bool hotovo = false, koniec = false;
     char c0 = 0;
     for (int t = 0; t < 20000; t++) {
@@ -184,22 +216,29 @@ int hraj(int rola, int portServera, int portLinky, int prikaz, int vysledok) {
                 krok = 2;
             } else if (krok == 1 && rola != 0 && getPauza(Z()) == 0) {
                 krok = 2;
-            } else if (krok == 2) {
+            } else if (krok == 2 && rola != 0) {
+                // The server's shot has passed the teleport and gone: where it comes out no player
+                // stands yet, and none of the clients' hits lands in its way.
+                krok = osudy.count("0.1.0") && hracskychStriel() == 0 ? 4 : 2;
+            } else if (krok == 2 || krok == 4) {
                 if (rola == 1) klavesaAkcia(Z(), ja, 6); // a step in the robot's line of fire
                 klavesaAkcia(Z(), ja, 0);
                 krok = 3;
             }
-            if (krok == 3 && !koniec) {
+            sleduj(osudy);
+            if ((krok == 2 || krok == 3) && !koniec) {
                 akciaHraSa(Z());
-                if (++tikov > 100 && hracskychStriel() == 0 && !hotovo) {
+                sleduj(osudy);
+                if (krok == 3 && ++tikov > 100 && hracskychStriel() == 0 && !hotovo) {
                     hotovo = true;
                     if (write(vysledok, "h", 1) != 1) perror("write");
                 }
             }
             if (koniec && videliSmeVsetkych(rola)) {
-                char r[128];
-                int n = snprintf(r, sizeof r, "%d %d %d %d %d\n", P()->nenajdenych, hracskychStriel(),
-                                 Stroj::hrac(0)->score, Stroj::hrac(1)->score, Stroj::hrac(2)->score);
+                char r[512];
+                int n = snprintf(r, sizeof r, "%d %d %d %d %d%s\n", P()->nenajdenych, hracskychStriel(),
+                                 Stroj::hrac(0)->score, Stroj::hrac(1)->score, Stroj::hrac(2)->score,
+                                 popis(osudy).c_str());
                 if (write(vysledok, r, (size_t)n) != n) perror("write");
                 skoncil = true;
             }
@@ -267,7 +306,7 @@ TEST(TriStroje, ShotsAcrossATeleportAndARobotEndTheSameOnEveryMachine) {
         ASSERT_EQ(write(prikaz[r][1], "k", 1), 1);
     std::string vysledky[3];
     for (int r = 0; r < 3; r++) {
-        char buf[128];
+        char buf[512];
         pollfd p{vysledok[r][0], POLLIN, 0};
         ASSERT_EQ(poll(&p, 1, STRAZ_MS), 1) << "machine " << r;
         ssize_t n = read(vysledok[r][0], buf, sizeof buf - 1);
