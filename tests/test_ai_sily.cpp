@@ -282,17 +282,23 @@ TEST_F(ShippedLevelsAI, NeverStuckOnAnyLevel) {
     const char* levely[] = {"level01-meadow", "level02-crypt", "level03-forest", "level04-factory",
                             "level05-space",  "level06-sewer", "level07-ice",    "level08-temple"};
     const int pary[][2] = {{OVLADAC_TAZKY, OVLADAC_SKRYVAC}, {OVLADAC_NORMALNY, OVLADAC_NAHODNY}};
-    for (const char* meno : levely)
-        for (const auto& par : pary) {
+    // Each level with one pairing, the two taking turns: a minute of play each keeps this test
+    // within a unit test's time on two busy cores, and the headless runner plays the long matches.
+    const int tikov = 40 * 60;
+    for (int l = 0; l < 8; l++) {
+        const char* meno = levely[l];
+        const auto& par = pary[(l + 1) % 2];
+        {
             SCOPED_TRACE(std::string(meno) + " " + menoOvladaca(par[0]) + " against " + menoOvladaca(par[1]));
             zrusZapas();
             destroySubor(riadkyLevelu);
             nacitajSubor((std::string("./data/") + meno + ".level").c_str());
             std::unique_ptr<BehZapasu> beh(new BehZapasu);
             zacniBeh(beh.get(), Z(), par[0], par[1]);
-            for (int t = 0; t < 40 * 120; t++)
+            for (int t = 0; t < tikov; t++)
                 tikBehu(beh.get(), 40 * 60);
-            EXPECT_LT(beh->stat[0].zaseknutyTikov, 40 * 120 / 16);
+            EXPECT_LT(beh->stat[0].zaseknutyTikov, tikov / 16);
             EXPECT_GT(beh->stat[0].strely, 0);
         }
+    }
 }

@@ -348,6 +348,7 @@ TEST_F(Widgety, TextfieldTypingRules) {
         {"backspace and a letter in one tick", {BACKSPACE, {SDLK_a, 'a'}}, "xyz", "xya"},
         {"backspace on empty", {BACKSPACE}, "", ""},
         {"left, then insert", {LEFT, {SDLK_b, 'b'}}, "ac", "abc"},
+        {"the cursor moves on with what it types", {LEFT, {SDLK_x, 'x'}, {SDLK_y, 'y'}}, "ab", "axyb"},
         {"home, then insert", {HOME, {SDLK_x, 'x'}}, "abc", "xabc"},
         {"home, end, then insert", {HOME, END, {SDLK_d, 'd'}}, "abc", "abcd"},
         {"delete at the cursor", {HOME, DELETE}, "abc", "bc"},
@@ -540,5 +541,43 @@ TEST_F(Widgety, LongTextfieldTextScrollsToItsEnd) {
     std::vector<Uint32> tlacidlo = pole(200, 120);
     nakresli("", 0);
     EXPECT_NE(pole(200, 120), tlacidlo);
+    destroyTextfield(t);
+}
+
+// The cursor inside the text is a bar between two characters, drawn only in its blink phase; at
+// the end it is the ">" after the text.
+TEST_F(Widgety, TheCursorStandsWhereTheNextCharacterGoes) {
+    Textfield* t = newTextfield(100, 100, "abcd");
+    t->zvoleny = 1;
+    mys(0, 0, 0);
+    auto stlpce = [&](int kurzor, int blik) {
+        t->kurzor = kurzor;
+        t->blik = blik;
+        cierna();
+        kresliTextfield(t);
+        std::vector<Uint32> v;
+        for (int x = 108; x < 204; x++)
+            for (int y = 104; y < 128; y++)
+                v.push_back(testPixel(x, y));
+        return v;
+    };
+    auto bez = stlpce(2, 5); // the blink phase without a cursor
+    auto pri2 = stlpce(2, 0), pri1 = stlpce(1, 0);
+    EXPECT_NE(pri2, bez) << "no cursor drawn";
+    EXPECT_NE(pri1, pri2) << "the cursor does not move with its place";
+    // Only columns of the bar change: between the second and the third letter.
+    int prva = -1, posledna = -1;
+    for (size_t i = 0; i < bez.size(); i++)
+        if (bez[i] != pri2[i]) {
+            int x = 108 + (int)(i / 24);
+            if (prva < 0) prva = x;
+            posledna = x;
+        }
+    int w = 0, h = 0;
+    rozmerTextu("ab", &w, &h);
+    EXPECT_LE(posledna - prva, 3) << "more than a bar";
+    EXPECT_NEAR(prva, 110 + w, 2);
+    EXPECT_NE(stlpce(-1, 0), stlpce(-1, 5)) << "the > at the end";
+    quitPrekresli();
     destroyTextfield(t);
 }

@@ -2,6 +2,7 @@
 // round, the pause, the end timer, the player this machine controls and the background. Match functions
 // take it.
 #pragma once
+#include "demoZapasu.h"
 #include "pole.h"
 #include "taktika.h"
 
@@ -20,6 +21,7 @@ struct Zapas {
     bool hlasilPlnePole = false;    // the "no free place" message is printed once per level
     bool serverRozsireny = false;   // a client's server sends the "xp " lines, set by the network
     std::vector<MyselAI> mysle;     // the computer-driven players' memory, by player id
+    DemoZapasu demo;                // its recording, or the replay that drives it
 };
 
 // The match this program plays: the screens, the network and the program's top hand it on.
