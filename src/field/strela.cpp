@@ -468,8 +468,9 @@ void strelaNenajdena(Pole* pole, int id) {
 }
 
 Strela* getStrela(Pole* pole, int id) {
+    // Robot shots are this machine's own: no peer's line means one of them.
     for (Strela* s = pole->zoznamStrel; s; s = s->next)
-        if (s->id == id && s->mimo == V_HRE) return s;
+        if (s->id == id && s->mimo == V_HRE && s->strelec >= 0) return s;
     strelaNenajdena(pole, id);
     return nullptr;
 }
