@@ -45,14 +45,18 @@ struct Peer {
     TCPsocket socket = nullptr;
     SDLNet_SocketSet set = nullptr;
     std::string zvysok;
-    // A waiting server's count of the missing players comes between the lines of the base protocol;
-    // the tests of that protocol skip it.
+    // A waiting server's count of the missing players, and a server's pings and round trips, come
+    // between the lines of the base protocol; the tests of that protocol skip them.
     bool bezPoctu = true;
+    static bool nasRiadok(const std::string& s) {
+        return s.compare(0, 8, "xp caka ") == 0 || s.compare(0, 8, "xp ping ") == 0 ||
+               s.compare(0, 10, "xp odozva ") == 0;
+    }
     // The lines that go with a plain line among our own peers (the shot a projectile belongs to, the
     // walk frame, the server's kind) are skipped like a plain peer ignores them; a test of them sets this.
     bool rozsirenia = false;
     bool preskoc(const std::string& s) const {
-        if (bezPoctu && s.compare(0, 8, "xp caka ") == 0) return true;
+        if (bezPoctu && nasRiadok(s)) return true;
         if (rozsirenia) return false;
         for (const char* k : {"xp strela ", "xp pohyb ", "xp odstranstrelu ", "xp presunstrelu ", "xp verzia "})
             if (s.compare(0, strlen(k), k) == 0) return true;
@@ -159,7 +163,10 @@ struct NetTest : MatchTest {
         taktuje = true;
         takt = std::thread([this] {
             while (taktuje) {
+                // The game's tick is one thread; the tests read the match under this lock.
+                SDL_mutexP(mutex_akcia);
                 taktSiete();
+                SDL_mutexV(mutex_akcia);
                 SDL_Delay(2);
             }
         });

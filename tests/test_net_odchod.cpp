@@ -1,6 +1,7 @@
 // Players who go in the middle of a network match: a client that drops out of our server, our client
 // whose server goes, and the line that tells the others. Over real TCP on 127.0.0.1.
 #include "net_fixture.h"
+#include "mys.h"
 
 #include <sys/socket.h>
 
@@ -127,6 +128,50 @@ TEST_F(OdchodKlient, AServerThatGoesIsShownAndTheMatchEndsWithItsScores) {
         EXPECT_EQ(hrac(0)->score, 6);
         EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_HRA) << "the match ends in its own tick";
     });
+}
+
+// The server goes while the mouse holds its button at (x, y); the ticks are run here, one by one.
+// Returns how many ticks after the notice's Ok button first showed the network game ended, or -1
+// when it still stood 20 ticks later.
+static int tikovPoOk(Peer& spojenie, int x, int y) {
+    testNastavMys(1, x, y, SDL_BUTTON(1));
+    spojenie.zatvor();
+    // The Ok button's place, 125x32 below the message line.
+    auto ukazane = [] {
+        for (int py = 276; py < 304; py += 4)
+            for (int px = 260; px < 380; px += 4)
+                if (testPixel(px, py) != 0) return true;
+        return false;
+    };
+    bool ok = false;
+    for (Uint32 start = SDL_GetTicks(); !ok && SDL_GetTicks() - start < (Uint32)STRAZ_MS; SDL_Delay(5)) {
+        taktSiete();
+        SDL_FillRect(screen, nullptr, 0);
+        kresliNadZapasom();
+        ok = ukazane();
+    }
+    EXPECT_TRUE(ok) << "the notice shows its Ok";
+    int tikov = -1;
+    for (int i = 1; i <= 20 && tikov < 0; i++) {
+        taktSiete();
+        kresliNadZapasom();
+        if (getKoniecSiete()) tikov = i;
+    }
+    testNastavMys(0, 0, 0, 0);
+    return tikov;
+}
+
+// Ok on the lost-server notice goes to the results at once; a click beside it leaves the notice
+// its few seconds.
+TEST_F(OdchodKlient, OkOnTheLostServerNoticeEndsTheMatchAtOnce) {
+    zastavTakt();
+    int tikov = tikovPoOk(spojenie, 320, 290);
+    EXPECT_GE(tikov, 1);
+    EXPECT_LE(tikov, 2);
+}
+TEST_F(OdchodKlient, AClickBesideOkLeavesTheNoticeUp) {
+    zastavTakt();
+    EXPECT_EQ(tikovPoOk(spojenie, 320, 340), -1);
 }
 
 // A server that says "quit" ends the match at once, and nothing is "lost".

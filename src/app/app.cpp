@@ -53,6 +53,7 @@ static void akciaZapasu() {
 }
 static void kresliZapas() {
     kresliHraSa(getZapas());
+    kresliNadZapasom();
 }
 
 // The menus are drawn only when something changed; the match repaints what changed itself, and the

@@ -224,6 +224,16 @@ void kresliHraSa(Zapas* zapas) {
             kresliObrazok(g_pauza, nullptr, 211, 217, 0);
         }
     }
+    // Held Tab shows everybody's score; the pause shows it beside the chat. A board that goes or
+    // moves leaves pixels the recorded frame does not know of: the next frame draws everything.
+    static int tabulkaKde = -1;
+    int kde = !jeSiet() || !siet || !siet->kresliTabulku ? -1
+              : zapas->pauza                             ? 1
+              : SDL_GetKeyState(nullptr)[SDLK_TAB]       ? 0
+                                                         : -1;
+    if (kde != tabulkaKde) prekresliCeluSnimku();
+    tabulkaKde = kde;
+    if (kde >= 0) siet->kresliTabulku(kde);
     pridajPrekresli(&zoznamPrekresli, 211, 217, 219, 46);
     if (zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[0]) {
         if (jeSiet()) {

@@ -36,6 +36,7 @@ struct SietZapasu {
     void (*akciaChat)();
     void (*kresliChat)();
     int (*chatPise)(); // 1 while the chat line has the keyboard: P is a letter then
+    void (*kresliTabulku)(int pauza); // the scoreboard, drawn in the match frame
 };
 void nastavSietZapasu(const SietZapasu* siet);
 // Frees what a match holds (players, field lists, chat, background, own music) and stays on the screen.

@@ -8,6 +8,7 @@
 #include "riadokTextu.h"
 #include "snimka.h"
 #include "siet.h"
+#include "tabulkaSkore.h"
 
 #include <SDL/SDL_ttf.h>
 #include <cstdio>
@@ -72,6 +73,7 @@ void quitChat() {
     zmazObrazy();
     if (g_chat) SDL_FreeSurface(g_chat);
     g_chat = nullptr;
+    quitTabulkaSkore(); // the board beside it goes with the match
 }
 
 void chatPridajRiadok(const char* line) {

@@ -12,6 +12,7 @@
 #include "oznamy.h"
 #include "siet.h"
 #include "strela.h"
+#include "tabulkaSkore.h"
 #include "vec.h"
 #include "zvuky.h"
 
@@ -21,6 +22,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 // A line on the wire holds at most this many characters before its "\n".
@@ -52,6 +54,7 @@ void novyZapasProtokolu() {
     hlaseneVeci = 0;
     hlaseneStrely = 0;
     hlasenePrekreslenia = 0;
+    zabudniOdozvy();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -130,7 +133,8 @@ static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliS
                                    posliOdstranStrelu, posliPresunStrelu, posliPrekresli};
 static const SietZapasu sietZapasu = {getPocetkolVSietach, getKoniecSiete, getSietovyZapasZacal,
                                       rozpojSiet,          initChat,       quitChat,
-                                      akciaChat,           kresliChat,          chatMaKlavesnicu};
+                                      akciaChat,           kresliChat,          chatMaKlavesnicu,
+                                      kresliTabulkuSkore};
 
 void zapojSiet() {
     nastavOznamy(&oznamySiete);
@@ -671,6 +675,24 @@ static bool prijmiCaka(Kontext& k, const char* line, const Polia& p) {
     return true;
 }
 
+// The server's table of round trips, by player id ("-1" unmeasured); only the server measures them.
+static bool prijmiOdozvu(Kontext& k, const char* line, const Polia&) {
+    if (k.stav == 1 || k.kontrola) return false;
+    int ms[MAX_NA_TABULKE];
+    int n = 0;
+    const char* c = line + strlen("xp odozva ");
+    while (*c && n < MAX_NA_TABULKE) {
+        char* koniec = nullptr;
+        errno = 0;
+        long v = strtol(c, &koniec, 10);
+        if (koniec == c || errno || v < -1 || v > 60000 || (*koniec && *koniec != ' ')) return zlaSprava(line);
+        ms[n++] = (int)v;
+        c = *koniec ? koniec + 1 : koniec;
+    }
+    nastavOdozvy(ms, n);
+    return true;
+}
+
 // Each keyword is compared as a prefix of its own length; none is a prefix of another.
 static const struct {
     const char* slovo;
@@ -694,6 +716,7 @@ static const struct {
     {"error", prijmiError},
     {"xp odisiel ", prijmiOdisiel},
     {"xp caka ", prijmiCaka},
+    {"xp odozva ", prijmiOdozvu},
     {"xp ", prijmiRozsirenie},
 };
 

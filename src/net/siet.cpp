@@ -9,8 +9,10 @@
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
 #include "schranka.h"
+#include "tabulkaSkore.h"
 #include "objavovanie.h"
 #include "vec.h"
+#include "widget_button.h"
 
 #include <SDL/SDL_thread.h>
 #include <algorithm>
@@ -78,6 +80,7 @@ struct Client {
     Uint32 chatOd;           // receive thread: the second its chat lines are counted in
     int chatov;              // chat lines within it
     bool chatHlaseny;        // the drop of its chat has been reported
+    std::atomic<int> odozva; // round trip of its last answered ping (ms); -1 none yet
 };
 
 // One network game, from initServer or initClient until every one of its threads has been joined.
@@ -442,6 +445,20 @@ static bool chatPovoleny(Client* c, const char* riadok) {
     return false;
 }
 
+// A round trip longer than this is no measurement (ms).
+static const Uint32 MAX_ODOZVA_MS = 60000;
+
+// The client's answer to the server's ping carries the server's clock of the ping back: the receive
+// thread measures it at once, so the server's ticks add nothing.
+static void zmerajOdozvu(Client* c, const char* riadok) {
+    char* koniec = nullptr;
+    errno = 0;
+    unsigned long t = strtoul(riadok + strlen("xp pong "), &koniec, 10);
+    if (errno || *koniec || t > 0xffffffffUL) return;
+    Uint32 ms = SDL_GetTicks() - (Uint32)t;
+    if (ms <= MAX_ODOZVA_MS) c->odozva = (int)ms;
+}
+
 // A client's line, applied by the main thread.
 static void naServeri(const char* riadok) {
     spracujRiadok(riadok, 1);
@@ -455,6 +472,7 @@ static bool spracujNaServeri(Spojenie* s, Client* c, const std::string& riadky) 
     for (size_t zaciatok = 0, nl; zaciatok < riadky.size(); zaciatok = nl + 1) {
         nl = riadky.find('\n', zaciatok);
         std::string riadok = riadky.substr(zaciatok, nl - zaciatok);
+        if (riadok.compare(0, 8, "xp pong ") == 0) zmerajOdozvu(c, riadok.c_str());
         if (riadokPrejdeKontrolou(riadok.c_str()) && chatPovoleny(c, riadok.c_str()))
             platne.append(riadok).push_back('\n');
     }
@@ -470,6 +488,17 @@ static void naKlientovi(const char* riadok) {
     zapasZacal = 1;
     std::lock_guard<std::mutex> lock(zamok);
     if (aktualne) aktualne->maInit = 1;
+}
+
+// A client answers the server's pings from its receive thread, before the lines wait for a tick.
+static void odpovedzNaPing(Linka* l, const std::string& riadky) {
+    for (size_t zaciatok = 0, nl; zaciatok < riadky.size(); zaciatok = nl + 1) {
+        nl = riadky.find('\n', zaciatok);
+        if (riadky.compare(zaciatok, 8, "xp ping ") != 0) continue;
+        std::string hodnota = riadky.substr(zaciatok + 8, std::min<size_t>(nl - zaciatok - 8, 16));
+        std::string odpoved = "xp pong " + hodnota + "\n";
+        zarad(l, odpoved.data(), odpoved.size(), true);
+    }
 }
 
 // Receives from one connection until the game ends or the peer goes; c is null on a client.
@@ -496,6 +525,7 @@ static void prijimaj(Spojenie* s, Linka* l, Client* c, const char* chyba) {
         }
         rozdelNaRiadky(&prijem, buffer, n, &riadky, c != nullptr);
         if (riadky.empty()) continue;
+        if (!c) odpovedzNaPing(l, riadky);
         bool stihame = c ? spracujNaServeri(s, c, riadky)
                          : schrankaPridajRiadky(s->cislo, 0, riadky.data(), riadky.size(), naKlientovi);
         if (!stihame) {
@@ -802,6 +832,7 @@ void initServer() {
     for (int i = 0; i < n; i++) {
         s->myClient[i].spojenie = s;
         s->myClient[i].index = i;
+        s->myClient[i].odozva = -1;
     }
     s->port = (Uint16)getSietovyPortServera();
     snprintf(s->menoLevelu, sizeof s->menoLevelu, "%s", getLevelServera());
@@ -939,6 +970,7 @@ static const int CHVILA_TIKOV = 3 * 40;
 static struct {
     int tikov;
     bool potomKoniec;
+    Button* ok; // the Ok of a notice that ends the game, made when first shown
 } chvila;
 
 void ukazNaChvilu(const char* text, bool potomKoniec) {
@@ -947,15 +979,52 @@ void ukazNaChvilu(const char* text, bool potomKoniec) {
     chvila.potomKoniec = chvila.potomKoniec || potomKoniec;
 }
 
+// The notice that ends the game goes at once on its Ok, below the message line.
+void kresliNadZapasom() {
+    if (chvila.tikov == 0 || !chvila.potomKoniec) return;
+    if (!chvila.ok) chvila.ok = newButton(257, 274, Text(TEXT_OK));
+    kresliButton(chvila.ok);
+}
+
 static void chvilaUplynula() {
+    if (chvila.potomKoniec && chvila.tikov > 1 && chvila.ok && isKlik(chvila.ok)) chvila.tikov = 1;
     if (chvila.tikov == 0 || --chvila.tikov > 0) return;
     odstranSpravu();
     if (chvila.potomKoniec) rozpojSiet(0);
     chvila.potomKoniec = false;
 }
 
+// How often the server pings its clients and tells them the round trips (ms).
+static const Uint32 PING_MS = 1000;
+
+// The server's own player has no round trip (0); a client that has gone or not answered yet has -1.
+static void pingniClientov() {
+    static Uint32 posledny = 0;
+    Uint32 t = SDL_GetTicks();
+    if (!zapasZacal || t - posledny < PING_MS) return;
+    posledny = t;
+    int ms[MAX_NA_TABULKE] = {0};
+    int n = 1;
+    std::string tabulka = "xp odozva 0";
+    {
+        std::lock_guard<std::mutex> lock(zamok);
+        Spojenie* s = aktualne;
+        if (!s || s->stav != 1 || !s->myClient) return;
+        for (int i = 0; i < s->pocetClientov && n < MAX_NA_TABULKE; i++, n++) {
+            ms[n] = s->myClient[i].hotovo ? -1 : (int)s->myClient[i].odozva;
+            tabulka += " " + std::to_string(ms[n]);
+        }
+        std::string ping = "xp ping " + std::to_string(t) + "\n";
+        tabulka += "\n";
+        posliOstatnym(s, tabulka.data(), tabulka.size(), nullptr);
+        posliOstatnym(s, ping.data(), ping.size(), nullptr);
+    }
+    nastavOdozvy(ms, n);
+}
+
 void taktSiete() {
     chvilaUplynula();
+    pingniClientov();
     bool cakaNaInit;
     {
         std::lock_guard<std::mutex> lock(zamok);

@@ -27,6 +27,8 @@ void taktSiete();
 // Main thread: shows text in the middle of the window for a few seconds; with potomKoniec the
 // network game ends as it goes, and the match goes to its results.
 void ukazNaChvilu(const char* text, bool potomKoniec);
+// Over the match frame: the Ok button of a notice that ends the game (its click ends it at once).
+void kresliNadZapasom();
 
 // --- get / set
 int getKoniecSiete();

@@ -134,6 +134,16 @@ sleep 1
 playing=$(snap 0 playing)
 n=$(differ "$paused" "$playing")
 [ "$n" -ge 500 ] || fail "the server's match did not start after P on a client ($n pixels changed)"
+# The pause showed everybody's score beside the chat; held Tab shows it over the field.
+n=$(diff_pixels "$paused" "$playing" 176x70+460+100)
+[ "$n" -ge 1000 ] || fail "no scoreboard beside the pause's chat ($n pixels differ)"
+sleep 1                        # a round trip has been measured
+x 2 keydown Tab; sleep 0.5
+board=$(snap 2 board)
+x 2 keyup Tab; sleep 0.5
+noboard=$(snap 2 noboard)
+n=$(diff_pixels "$board" "$noboard" 300x70+170+100)
+[ "$n" -ge 2000 ] || fail "held Tab shows no scoreboard ($n pixels differ)"
 
 key 2 Escape                   # one client leaves: the match ends for everybody
 for i in 0 1; do wait_line "$i" "dostal som spravu na rozpojenie siete.." 5; done
@@ -184,6 +194,10 @@ for i in 1 2; do wait_line "$i" "Message: Connection to the server was lost." 5;
 lost=$(snap 1 lost)
 n=$(differ "$playing" "$lost")
 [ "$n" -ge 500 ] || fail "the lost server is not shown ($n pixels changed)"
+# Ok on the notice goes to the results at once; the other client's notice still stands its time.
+click 1 320 290
+wait_line 1 "rozpajam siet.." 10
+grep -qF "rozpajam siet.." "$WORK/out2.txt" && fail "Ok did not end the notice before its time ran out"
 for i in 1 2; do wait_line "$i" "rozpajam siet.." 10; done
 sleep 1
 for i in 1 2; do alive "$i" || fail "client $i ended instead of showing the results"; done

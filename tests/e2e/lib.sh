@@ -8,7 +8,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pomanci-e2e.XXXXXX")
 # Removed at the end, whatever the outcome (a script with its own EXIT trap calls remove_work).
-remove_work() { rm -rf "$WORK"; }
+remove_work() { [ -n "${POMANCI_KEEP_SHOTS:-}" ] && cp "$WORK"/*.png "$POMANCI_KEEP_SHOTS"/ 2>/dev/null; rm -rf "$WORK"; }
 trap remove_work EXIT
 export USERPROFILE=$WORK/home
 # The game's search for network games stays on the loopback interface (unless a test says otherwise).

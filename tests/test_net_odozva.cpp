@@ -1,0 +1,273 @@
+// The round trips of a network match and the scoreboard that shows them: the server's pings and
+// their answers over real TCP on 127.0.0.1 through a proxy that delays each direction, the table the
+// server announces, and the board's rows.
+#include "net_fixture.h"
+#include "mys.h"
+#include "tabulkaSkore.h"
+
+#include <arpa/inet.h>
+#include <deque>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// Delay of each direction of the proxy (ms).
+static const Uint32 ONESKORENIE_MS = 50;
+
+// A TCP proxy on 127.0.0.1: one connection to it is carried to the target, each chunk in each
+// direction held back ONESKORENIE_MS and delivered in the order it came.
+struct OneskorenaLinka {
+    int pocuva = -1, k = -1, c = -1;
+    int port = 0;
+    std::atomic<bool> bezi{false};
+    std::thread vlakno;
+
+    bool otvor(int cielovyPort) {
+        pocuva = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int pokus = 0; pokus < 50; pokus++) {
+            port = testPort();
+            a.sin_port = htons((uint16_t)port);
+            if (bind(pocuva, (sockaddr*)&a, sizeof a) == 0) break;
+            port = 0;
+        }
+        if (!port || listen(pocuva, 1) != 0) return false;
+        bezi = true;
+        vlakno = std::thread([this, cielovyPort] { nes(cielovyPort); });
+        return true;
+    }
+    struct Kus {
+        Uint32 kedy;
+        std::string data;
+    };
+    void nes(int cielovyPort) {
+        k = accept(pocuva, nullptr, nullptr);
+        c = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons((uint16_t)cielovyPort);
+        if (k < 0 || connect(c, (sockaddr*)&a, sizeof a) != 0) return;
+        std::deque<Kus> fronty[2]; // 0: toward the target, 1: back to the one who connected
+        int zdroj[2] = {k, c}, ciel[2] = {c, k};
+        while (bezi) {
+            pollfd p[2] = {{k, POLLIN, 0}, {c, POLLIN, 0}};
+            poll(p, 2, 2);
+            for (int i = 0; i < 2; i++)
+                if (p[i].revents & (POLLIN | POLLHUP | POLLERR)) {
+                    char buf[4096];
+                    ssize_t n = recv(zdroj[i], buf, sizeof buf, 0);
+                    if (n <= 0) return;
+                    fronty[i].push_back({SDL_GetTicks() + ONESKORENIE_MS, std::string(buf, (size_t)n)});
+                }
+            for (int i = 0; i < 2; i++)
+                while (!fronty[i].empty() && (Sint32)(SDL_GetTicks() - fronty[i].front().kedy) >= 0) {
+                    const std::string& d = fronty[i].front().data;
+                    if (send(ciel[i], d.data(), d.size(), MSG_NOSIGNAL) != (ssize_t)d.size()) return;
+                    fronty[i].pop_front();
+                }
+        }
+    }
+    ~OneskorenaLinka() {
+        bezi = false;
+        if (pocuva >= 0) shutdown(pocuva, SHUT_RDWR);
+        if (vlakno.joinable()) vlakno.join();
+        for (int fd : {pocuva, k, c})
+            if (fd >= 0) close(fd);
+    }
+};
+
+// The numbers of a "xp odozva" line.
+static std::vector<int> odozvy(const std::string& riadok) {
+    std::vector<int> v;
+    std::istringstream in(riadok.substr(strlen("xp odozva ")));
+    for (int x; in >> x;)
+        v.push_back(x);
+    return v;
+}
+
+struct Odozva : NetTest {
+    Peer klient[2];
+    OneskorenaLinka proxy;
+    void SetUp() override {
+        NetTest::SetUp();
+        spustiServer(2);
+        ASSERT_TRUE(proxy.otvor(port));
+        ASSERT_TRUE(klient[0].pripoj(proxy.port)); // the far one, player 1
+        // Players are numbered in the order the server takes them: the far one's count comes first.
+        klient[0].bezPoctu = false;
+        ASSERT_EQ(klient[0].citaj(1), std::vector<std::string>{"xp caka 1"});
+        klient[0].bezPoctu = true;
+        ASSERT_TRUE(klient[1].pripoj(port));
+        for (Peer& k : klient) {
+            ASSERT_GE(k.citaj(3 + 3 + 1).size(), 7u);
+            k.bezPoctu = false;
+        }
+    }
+    // Answers the server's pings as our client does, until the server's table gives the far
+    // client a round trip; returns that table.
+    std::vector<int> tabulkaSOdozvou() {
+        for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)STRAZ_MS;) {
+            for (Peer& k : klient)
+                for (const std::string& r : k.vsetko(20)) {
+                    if (zacina(r, "xp ping ")) k.posli("xp pong " + r.substr(8) + "\n");
+                    if (&k == &klient[1] && zacina(r, "xp odozva ") && odozvy(r).size() == 3 &&
+                        odozvy(r)[1] >= 0)
+                        return odozvy(r);
+                }
+        }
+        return {};
+    }
+};
+
+// The server pings every client each second; the far client's answer crosses the proxy twice, so
+// its round trip is at least both delays, and every client is told the whole table.
+TEST_F(Odozva, TheServerMeasuresEachClientsRoundTripAndTellsEveryone) {
+    std::vector<int> t = tabulkaSOdozvou();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], 0) << "the server's own player";
+    EXPECT_GE(t[1], (int)(2 * ONESKORENIE_MS));
+    EXPECT_LT(t[1], 2000) << "a round trip, not the time since the match began";
+    EXPECT_GE(t[2], 0);
+    EXPECT_LT(t[2], t[1]) << "the near client answers without the proxy";
+    EXPECT_TRUE(cakaj([] { return getOdozva(1) >= (int)(2 * ONESKORENIE_MS); }));
+}
+
+// Only the server pings and measures: what a client sends of it is neither relayed nor believed.
+TEST_F(Odozva, AClientsPingsAndTablesReachNobody) {
+    klient[0].posli("xp odozva 7 7 7\nxp ping 5\nxp pong 1\nxp pong x\nkolo 3\n");
+    std::vector<std::string> videne;
+    for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)STRAZ_MS;) {
+        std::vector<std::string> r = klient[1].citaj(1, 50);
+        videne.insert(videne.end(), r.begin(), r.end());
+        if (!r.empty() && r[0] == "kolo 3") break;
+    }
+    ASSERT_FALSE(videne.empty());
+    EXPECT_EQ(videne.back(), "kolo 3");
+    for (const std::string& r : videne) {
+        EXPECT_NE(r, "xp odozva 7 7 7");
+        EXPECT_NE(r, "xp ping 5");
+        EXPECT_FALSE(zacina(r, "xp pong"));
+    }
+    EXPECT_TRUE(cakaj([] { return getKolo(Z()) == 3; }));
+    zamknute([] { EXPECT_NE(getOdozva(0), 7); });
+}
+
+struct OdozvaKlienta : NetTest {
+    FalosnyServer server;
+    Peer spojenie;
+    OneskorenaLinka proxy;
+    void SetUp() override {
+        NetTest::SetUp();
+        ASSERT_TRUE(server.pocuvaj(port));
+        ASSERT_TRUE(proxy.otvor(port));
+        setSietovyPortServera(proxy.port);
+        setNastaveniaSieteStav(2);
+        miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+        initClient();
+        ASSERT_TRUE(server.prijmi(spojenie));
+        spojenie.posli("init level_net 7 3 1\nmeno 0 Srv\nmeno 2 Fero\npauza 1\n");
+        ASSERT_EQ(spojenie.citaj(1).size(), 1u);
+        ASSERT_TRUE(cakaj([] { return getPocetBulancov(P()) == 3; }));
+    }
+};
+
+// Our client answers a ping at once with the server's own number, whatever its ticks are doing:
+// the answer takes the proxy's two delays and no more than a slow machine adds.
+TEST_F(OdozvaKlienta, AClientAnswersAPingAtOnce) {
+    zastavTakt(); // no tick runs: the answer must not wait for one
+    Uint32 start = SDL_GetTicks();
+    spojenie.posli("xp ping 4294967295\n");
+    EXPECT_EQ(spojenie.citaj(1), std::vector<std::string>{"xp pong 4294967295"});
+    EXPECT_GE(SDL_GetTicks() - start, 2 * ONESKORENIE_MS);
+    spustiTakt();
+}
+
+// The server's table reaches the board; a bad one changes nothing.
+TEST_F(OdozvaKlienta, TheServersTableReachesTheBoard) {
+    struct Pripad {
+        const char* riadok;
+        int ocakavane[3];
+    } pripady[] = {
+        {"xp odozva 0 42 -1", {0, 42, -1}}, {"xp odozva 0 43", {0, 43, -1}},
+        {"xp odozva 0 x 5", {0, 43, -1}},   {"xp odozva 0 -2 5", {0, 43, -1}},
+        {"xp odozva 0 60001", {0, 43, -1}}, {"xp odozva 1 2 3", {1, 2, 3}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.riadok);
+        spojenie.posli(std::string(p.riadok) + "\nkolo " + std::to_string(&p - pripady + 1) + "\n");
+        int kolo = (int)(&p - pripady + 1);
+        ASSERT_TRUE(cakaj([kolo] { return getKolo(Z()) == kolo; }));
+        zamknute([&p] {
+            for (int i = 0; i < 3; i++)
+                EXPECT_EQ(getOdozva(i), p.ocakavane[i]) << i;
+        });
+    }
+}
+
+// The board's rows: every player of the field, highest score first, ties in player order, and the
+// round trip each has in the table (none beyond it).
+TEST(TabulkaSkore, RowsByScoreWithNamesAndRoundTrips) {
+    struct Hrac {
+        const char* meno;
+        int score;
+    };
+    struct Pripad {
+        const char* nazov;
+        std::vector<Hrac> hraci;
+        std::vector<int> odozvy;
+        std::vector<std::string> ocakavane; // "name score round-trip"
+    } pripady[] = {
+        {"by score",
+         {{"Srv", 1}, {"Jano", 5}, {"Fero", 3}},
+         {0, 120, 80},
+         {"Jano 5 120 ms", "Fero 3 80 ms", "Srv 1 0 ms"}},
+        {"ties keep the player order",
+         {{"A", 2}, {"B", 2}, {"C", 2}},
+         {0, 1, 2},
+         {"A 2 0 ms", "B 2 1 ms", "C 2 2 ms"}},
+        {"unmeasured", {{"Srv", 0}, {"Jano", -1}}, {0, -1}, {"Srv 0 0 ms", "Jano -1 -"}},
+        {"a table shorter than the field", {{"Srv", 0}, {"Jano", 0}}, {0}, {"Srv 0 0 ms", "Jano 0 -"}},
+        {"no table yet", {{"Srv", 0}}, {}, {"Srv 0 -"}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        std::vector<Bulanec> bulanci(p.hraci.size());
+        std::vector<Bulanec*> armada;
+        for (size_t i = 0; i < p.hraci.size(); i++) {
+            snprintf(bulanci[i].meno, sizeof bulanci[i].meno, "%s", p.hraci[i].meno);
+            bulanci[i].score = p.hraci[i].score;
+            armada.push_back(&bulanci[i]);
+        }
+        armada.push_back(nullptr);
+        Pole pole;
+        pole.armadaBulancov = armada.data();
+        std::vector<std::string> videne;
+        for (const RiadokSkore& r : riadkySkore(&pole, p.odozvy.data(), (int)p.odozvy.size())) {
+            char ms[16];
+            textOdozvy(r.odozva, ms, sizeof ms);
+            videne.push_back(std::string(r.meno) + " " + std::to_string(r.score) + " " + ms);
+        }
+        EXPECT_EQ(videne, p.ocakavane);
+        pole.armadaBulancov = nullptr;
+    }
+}
+
+// A name longer than the board keeps whole UTF-8 characters.
+TEST(TabulkaSkore, ALongNameIsCutBetweenCharacters) {
+    Bulanec b{};
+    std::string meno(62, 'a');
+    meno += "\xc5\xa1\xc5\xa1"; // "šš" across the cut
+    snprintf(b.meno, sizeof b.meno, "%s", meno.c_str());
+    Bulanec* armada[2] = {&b, nullptr};
+    Pole pole;
+    pole.armadaBulancov = armada;
+    std::vector<RiadokSkore> r = riadkySkore(&pole, nullptr, 0);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(std::string(r[0].meno), std::string(62, 'a'));
+    pole.armadaBulancov = nullptr;
+}
