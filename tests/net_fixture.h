@@ -12,6 +12,7 @@
 #include <SDL/SDL_net.h>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -51,6 +52,16 @@ struct Peer {
         return s.compare(0, 8, "xp caka ") == 0 || s.compare(0, 8, "xp ping ") == 0 ||
                s.compare(0, 10, "xp odozva ") == 0;
     }
+    // The lines that go with a plain line among our own peers (the shot a projectile belongs to, the
+    // walk frame, the server's kind) are skipped like a plain peer ignores them; a test of them sets this.
+    bool rozsirenia = false;
+    bool preskoc(const std::string& s) const {
+        if (bezPoctu && nasRiadok(s)) return true;
+        if (rozsirenia) return false;
+        for (const char* k : {"xp strela ", "xp pohyb ", "xp odstranstrelu ", "xp presunstrelu ", "xp verzia "})
+            if (s.compare(0, strlen(k), k) == 0) return true;
+        return false;
+    }
 
     void pouzi(TCPsocket s) {
         socket = s;
@@ -80,7 +91,8 @@ struct Peer {
         for (;;) {
             size_t nl;
             while (riadky.size() < n && (nl = zvysok.find('\n')) != std::string::npos) {
-                if (nl > 0 && !(bezPoctu && nasRiadok(zvysok))) riadky.push_back(zvysok.substr(0, nl));
+                if (nl > 0 && !preskoc(zvysok.substr(0, nl)))
+                    riadky.push_back(zvysok.substr(0, nl));
                 zvysok.erase(0, nl + 1);
             }
             if (riadky.size() >= n || !socket || SDL_GetTicks() - start >= (Uint32)ms) return riadky;

@@ -174,7 +174,8 @@ TEST_F(PrenosTest, ABurstOfConnectsFillsTheSlotsAndTheRestAreRefused) {
     EXPECT_EQ(odmietnute, 37);
 }
 
-// Every typed sender writes exactly the line the other machines have always read.
+// Every typed sender writes exactly the line the other machines have always read; our own peers'
+// "xp " line goes right before the plain line it belongs to.
 TEST_F(PrenosTest, TypedSendersProduceTheSameBytes) {
     spustiServer(1);
     ASSERT_TRUE(klient[0].pripoj(port));
@@ -183,8 +184,13 @@ TEST_F(PrenosTest, TypedSendersProduceTheSameBytes) {
     postav(b, 123, 234, 8);
     b->score = -3;
     b->zbran = 5;
+    b->faza = 9;
+    b->vystrel = 17;
     Strela s{};
     s.id = 42;
+    s.strelec = 1;
+    s.vystrel = 17;
+    s.poradie = 3;
     s.x = -5;
     s.y = 430;
     s.dx = -7;
@@ -200,33 +206,40 @@ TEST_F(PrenosTest, TypedSendersProduceTheSameBytes) {
         oznamKolo(12);
         oznamPauzu(0);
         oznamVec(-10, 20, 14);
-        oznamOdstranStrelu(42);
+        oznamOdstranStrelu(&s);
         oznamPresunStrelu(&s, false);
         oznamPresunStrelu(&s, true);
         oznamPrekresli(-40, -54, 110, 138);
         oznamChat("Jano:_ahoj_svet");
     });
+    const std::string ocakavane = "xp pohyb 1 9\n"
+                                  "pohyb 1 123 234 8\n"
+                                  "mrtvy 1\n"
+                                  "score 1 -3\n"
+                                  "xp strela 1 17\n"
+                                  "strela 1\n"
+                                  "zmenzbran 1 5\n"
+                                  "kolo 12\n"
+                                  "pauza 0\n"
+                                  "vec -10 20 14\n"
+                                  "xp odstranstrelu 1 17 3 42\n"
+                                  "odstranstrelu 42\n"
+                                  "xp presunstrelu 1 17 3 42\n"
+                                  "presunstrelu 42 -5 430 -7 0 4 40\n"
+                                  "xp presunstrelu 1 17 3 42\n"
+                                  "presunstrelu 42 -5 430 -7 0 4 40 0\n"
+                                  "prekresli -40 -54 110 138\n"
+                                  "chat Jano:_ahoj_svet\n";
     std::string bajty;
-    for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < 3000 && bajty.size() < 222; SDL_Delay(5))
+    for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < 3000 && bajty.size() < ocakavane.size();
+         SDL_Delay(5))
         if (SDLNet_CheckSockets(klient[0].set, 10) > 0) {
             char buf[1024];
             int n = SDLNet_TCP_Recv(klient[0].socket, buf, sizeof buf);
             if (n <= 0) break;
             bajty.append(buf, (size_t)n);
         }
-    EXPECT_EQ(bajty, "pohyb 1 123 234 8\n"
-                     "mrtvy 1\n"
-                     "score 1 -3\n"
-                     "strela 1\n"
-                     "zmenzbran 1 5\n"
-                     "kolo 12\n"
-                     "pauza 0\n"
-                     "vec -10 20 14\n"
-                     "odstranstrelu 42\n"
-                     "presunstrelu 42 -5 430 -7 0 4 40\n"
-                     "presunstrelu 42 -5 430 -7 0 4 40 0\n"
-                     "prekresli -40 -54 110 138\n"
-                     "chat Jano:_ahoj_svet\n");
+    EXPECT_EQ(bajty, ocakavane);
 }
 
 // Plain client sockets that read only when the test says so; each knows its player from "init".

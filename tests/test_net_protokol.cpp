@@ -76,6 +76,9 @@ TEST_F(ProtokolTest, StrelaFiresTheNamedPlayerAndProjectileLinesFindItById) {
     EXPECT_EQ(P()->zoznamStrel->autor, b);
     EXPECT_EQ(b->naboje[0], 4);
     int id = P()->zoznamStrel->id;
+    // Where a peer's line puts it is plausible: by a teleport, and a player it may hit.
+    pridajTeleport(P(), 240, 180, 40, 40, "teleport.png");
+    postav(hrac(2), 320, 330, 4);
 
     char line[128];
     snprintf(line, sizeof line, "presunstrelu %d 300 310 -5 0 4 40 0\n", id); // eight numbers
@@ -115,7 +118,8 @@ TEST_F(ProtokolTest, PresunstreluTurnsALaserSegmentOntoItsNewAxis) {
     ASSERT_EQ(laser->w, 20);
     ASSERT_EQ(laser->h, 5);
     Strela* gulka = strela(ZBRAN_PISTOL, 100, 100, 7, 0, 6);
-    gulka->id = 900; // no shot of the match has this number
+    gulka->id = 900;                                       // no shot of the match has this number
+    pridajTeleport(P(), 200, 150, 40, 40, "teleport.png"); // where both may have entered
     struct Pripad {
         const char* co;
         int smer, dx, dy, cakanie;

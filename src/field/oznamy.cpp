@@ -31,8 +31,8 @@ void oznamPauzu(int pauza) {
 void oznamVec(int x, int y, int kod) {
     if (oznamy && oznamy->vec) oznamy->vec(x, y, kod);
 }
-void oznamOdstranStrelu(int id) {
-    if (oznamy && oznamy->odstranStrelu) oznamy->odstranStrelu(id);
+void oznamOdstranStrelu(const Strela* s) {
+    if (oznamy && oznamy->odstranStrelu) oznamy->odstranStrelu(s);
 }
 void oznamPresunStrelu(const Strela* s, bool poTeleporte) {
     if (oznamy && oznamy->presunStrelu) oznamy->presunStrelu(s, poTeleporte);

@@ -15,7 +15,7 @@ struct Oznamy {
     void (*kolo)(int kolo);
     void (*pauzu)(int pauza);
     void (*vec)(int x, int y, int kod);
-    void (*odstranStrelu)(int id);
+    void (*odstranStrelu)(const Strela* s);
     void (*presunStrelu)(const Strela* s, bool poTeleporte);
     void (*prekresli)(int x, int y, int w, int h);
 };
@@ -30,7 +30,7 @@ void oznamZmenZbran(const Bulanec* p);
 void oznamKolo(int kolo);
 void oznamPauzu(int pauza);
 void oznamVec(int x, int y, int kod);
-void oznamOdstranStrelu(int id);
+void oznamOdstranStrelu(const Strela* s); // a hit on this machine's player
 // poTeleporte: after a teleport or a pipe the line carries an eighth number, 0.
 void oznamPresunStrelu(const Strela* s, bool poTeleporte);
 void oznamPrekresli(int x, int y, int w, int h);

@@ -26,7 +26,20 @@ struct Pole {
     Bulanec* anonymous = nullptr;
     int spustZvuk = 1;
     int pocitadloStriel = 0;
-    int nenajdenych = 0; // id lookups that found nothing, reported when the match ends
+    int pocitadloRobotich = 0; // robot shots' own ids, above every id of the shared counter
+    int nenajdenych = 0;       // id lookups that found nothing, reported when the match ends
+    // A peer's plain projectile line that its "xp " line has already settled: for a removal, done;
+    // for a move, the shot it means. Other machines' lines may come between the two on a relay, so a
+    // few stay open; projectiles start again with the level, and so do these.
+    struct ParStrely {
+        int id; // the plain line's id
+        int strelec, vystrel, poradie;
+    };
+    static const int MAX_PAROV = 16;
+    ParStrely odstranene[MAX_PAROV] = {};
+    int pocetOdstranenych = 0;
+    ParStrely presuny[MAX_PAROV] = {};
+    int pocetPresunov = 0;
 
     // Removal: an object that goes inside the tick (or a walk) is only marked; walks skip marked
     // objects, and one sweep at the end of the tick (or of the walk, outside a tick) frees them all.

@@ -8,6 +8,8 @@
 #include "nastaveniaHodnoty.h"
 #include "oznamy.h"
 #include "obrazky.h"
+#include "teleport.h"
+#include "trubky.h"
 #include "vec.h"
 #include "zvuky.h"
 
@@ -77,7 +79,9 @@ void initStrela(Pole* pole) {
     pole->anonymous = newBulanec(0, 0, 0);
     pole->spustZvuk = 1;
     pole->pocitadloStriel = 0;
+    pole->pocitadloRobotich = 0;
     pole->nenajdenych = 0;
+    pole->pocetOdstranenych = pole->pocetPresunov = 0;
 }
 
 void quitStrela(Pole* pole) {
@@ -210,6 +214,27 @@ static bool nastavStrelu(Pole* pole, Strela* s, int kind, int i, int px, int py,
     }
 }
 
+// Players' shots run through the shared ids 0..1000 in the order every machine makes them. A robot
+// fires by this machine's own chances: its shots take ids above that range, so they never shift the
+// players' ids and no peer's line can name them.
+static const int MAX_ID_HRACA = 1000;
+static const int MAX_ID_ROBOTA = 1000000;
+
+static void oznacVystrel(Pole* pole, Strela* s, Bulanec* autor) {
+    if (autor == pole->anonymous) {
+        if (++pole->pocitadloRobotich > MAX_ID_ROBOTA - MAX_ID_HRACA) pole->pocitadloRobotich = 1;
+        s->id = MAX_ID_HRACA + pole->pocitadloRobotich;
+        s->strelec = -1;
+        return;
+    }
+    pole->pocitadloStriel++;
+    if (pole->pocitadloStriel > MAX_ID_HRACA) pole->pocitadloStriel = 0;
+    s->id = pole->pocitadloStriel;
+    s->strelec = autor->id;
+    s->vystrel = autor->vystrel;
+    s->poradie = autor->poradieVystrelu++;
+}
+
 int pridajStrela(Pole* pole, Bulanec* autor, int kind) {
     static const int pocty[6] = {1, 2, 5, 5, 20, 1};
     static const int zvuky[6] = {ZVUK_ZVUK1, ZVUK_ZVUK1, ZVUK_ZVUK3, ZVUK_ZVUK2, ZVUK_LASSER, 0};
@@ -225,9 +250,7 @@ int pridajStrela(Pole* pole, Bulanec* autor, int kind) {
     for (int i = 0; i < n; i++) {
         Strela* s = (Strela*)calloc(1, sizeof(Strela));
         if (!s) return i;
-        pole->pocitadloStriel++;
-        if (pole->pocitadloStriel > 1000) pole->pocitadloStriel = 0;
-        s->id = pole->pocitadloStriel;
+        oznacVystrel(pole, s, autor);
         s->smer = smer;
         s->duch = autor->bonus == BONUS_DUCH && autor->casBonus > 0;
         s->autor = autor;
@@ -370,7 +393,7 @@ void odrazBombBall(Pole* pole, Strela* s) {
     // list, so nothing is unlinked here: projectiles that leave the arena are marked and wait for a sweep.
     for (Strela* t = pole->zoznamStrel; t; t = t->next)
         if ((t->mimo == V_HRE || t->mimo == ZRAZENA) && krok(pole, t)) oznac(pole, t, VYLETELA);
-    if (getNastaveniaSieteStav() == 1) oznamPresunStrelu(s, false);
+    if (getNastaveniaSieteStav() == 1 && s->strelec >= 0) oznamPresunStrelu(s, false);
 }
 
 int koliziaStrelaBombBall(Pole* pole) {
@@ -403,7 +426,8 @@ int koliziaStrelaBombBall(Pole* pole) {
 
 int presunStrelu(Pole* pole, Strela* s, int smerVstupu, int smerVystupu, int X, int Y, int W, int H) {
     if (!s || s->mimo != V_HRE || s->smer != negujSmer(smerVstupu)) return 0;
-    if (getNastaveniaSieteStav() == 2) return 1; // the server's message moves the client's copy
+    // The server's message moves the client's copy of a player's shot; robot shots are this machine's.
+    if (getNastaveniaSieteStav() == 2 && s->strelec >= 0) return 1;
     int rychlost = 0;
     if (abs(s->dy) > 5)
         rychlost = abs(s->dy);
@@ -435,15 +459,67 @@ int presunStrelu(Pole* pole, Strela* s, int smerVstupu, int smerVystupu, int X, 
     }
     s->smer = smerVystupu;
     s->cakanie = 40;
-    if (getNastaveniaSieteStav() == 1) oznamPresunStrelu(s, true);
+    if (getNastaveniaSieteStav() == 1 && s->strelec >= 0) oznamPresunStrelu(s, true);
     return 1;
 }
 
-Strela* getStrela(Pole* pole, int id) {
-    for (Strela* s = pole->zoznamStrel; s; s = s->next)
-        if (s->id == id && s->mimo == V_HRE) return s;
+void strelaNenajdena(Pole* pole, int id) {
     if (pole->nenajdenych++ == 0) fprintf(stderr, "Strela s id %d nenajdena!\n", id);
+}
+
+Strela* getStrela(Pole* pole, int id) {
+    // Robot shots are this machine's own: no peer's line means one of them.
+    for (Strela* s = pole->zoznamStrel; s; s = s->next)
+        if (s->id == id && s->mimo == V_HRE && s->strelec >= 0) return s;
+    strelaNenajdena(pole, id);
     return nullptr;
+}
+
+Strela* najdiVystrel(Pole* pole, int strelec, int vystrel, int poradie) {
+    for (Strela* s = pole->zoznamStrel; s; s = s->next)
+        if (s->mimo == V_HRE && s->strelec == strelec && s->vystrel == vystrel && s->poradie == poradie)
+            return s;
+    return nullptr;
+}
+
+// How far a peer's copy may be from ours: it trails or leads by up to two one-way delays of flight
+// (18 px per step, two steps a tick), and a player or an opening is not a point.
+static const int VIEROHODNA_VZDIALENOST = 160;
+
+static bool blizko(const Strela* s, int x, int y, int w, int h) {
+    int d = VIEROHODNA_VZDIALENOST;
+    return s->x + s->w > x - d && s->x < x + w + d && s->y + s->h > y - d && s->y < y + h + d;
+}
+
+static bool priHracovi(Pole* pole, const Strela* s) {
+    for (Bulanec** b = pole->armadaBulancov; b && *b; b++)
+        if (*b != s->autor && blizko(s, (*b)->x - 15, (*b)->y - 15, 30, 30)) return true;
+    return false;
+}
+
+static bool priOtvore(Pole* pole, const Strela* s) {
+    for (Teleport* t = pole->zoznamTeleport; t; t = t->next)
+        if (blizko(s, t->x, t->y, t->w, t->h)) return true;
+    for (Trubka* t = pole->zoznamTrubka; t; t = t->next)
+        if (blizko(s, t->x, t->y, t->w, t->h)) return true;
+    return false;
+}
+
+bool strelaVierohodna(Pole* pole, Strela* s, Vierohodnost kde, int x, int y) {
+    bool ok = false;
+    switch (kde) {
+    case PRI_HRACOVI:
+        ok = priHracovi(pole, s);
+        break;
+    case PRI_POLOHE:
+        ok = blizko(s, x, y, 0, 0);
+        break;
+    case PRI_OTVORE:
+        ok = priOtvore(pole, s);
+        break;
+    }
+    if (!ok) strelaNenajdena(pole, s->id);
+    return ok;
 }
 
 void odstranStrelu(Pole* pole, int id) {

@@ -18,6 +18,10 @@ struct Strela {
     Bulanec* autor;
     int mimo; // 0 in play; otherwise gone for the game (carried out, hit, removed) and waiting for the sweep
     int prekreslenyKrok; // the movement step whose update rectangle it has queued
+    // The shot it belongs to, alike on every machine that made it: the shooter's player id (-1 for a
+    // robot, whose shots each machine makes by its own chances), the shooter's shot number and the
+    // projectile's place in that shot.
+    int strelec, vystrel, poradie;
     Strela* next;
 };
 
@@ -43,6 +47,15 @@ int presunStrelu(Pole* pole, Strela* strela, int smerVstupu, int smerVystupu, in
 // --- get / set
 int nahodnySmer(Pole* pole, int a);
 Strela* getStrela(Pole* pole, int id);
+// The projectile of that shot still in play, or null (the miss is counted like one by id).
+Strela* najdiVystrel(Pole* pole, int strelec, int vystrel, int poradie);
+// Whether a projectile named by a peer's plain line (one without its shot) is where that line puts
+// it: for a hit, by some player; for a bounce, by the position the line gives; for an opening, by a
+// teleport or a pipe mouth. A line that fails is counted like a miss.
+enum Vierohodnost { PRI_HRACOVI, PRI_POLOHE, PRI_OTVORE };
+bool strelaVierohodna(Pole* pole, Strela* strela, Vierohodnost kde, int x, int y);
+// A peer's line named no projectile of this match (counted, the first one said).
+void strelaNenajdena(Pole* pole, int id);
 void odstranStrelu(Pole* pole, int id);
 bool jeStrelaVZozname(Pole* pole,
                       const Strela* strela); // still listed, e.g. after a bounce may have dropped it

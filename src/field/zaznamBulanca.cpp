@@ -16,7 +16,15 @@ Bulanec* newBulanec(int x, int y, int id) {
     b->smer = 6;
     b->naboje[ZBRAN_PISTOL] = 5;
     snprintf(b->meno, sizeof b->meno, "%s", "no_name");
+    b->fazaZoSiete = -1;
     return b;
+}
+
+void zacniVystrel(Bulanec* p) {
+    if (!p) return;
+    p->vystrel = p->vystrelZoSiete > 0 ? p->vystrelZoSiete : p->vystrel + 1;
+    p->vystrelZoSiete = 0;
+    p->poradieVystrelu = 0;
 }
 
 void destroyBulanec(Bulanec* player) {

@@ -20,7 +20,18 @@ struct Bulanec {
     int32_t bonus;
     int32_t casBonus;
     int32_t ai;
+    // Which shot of this player a projectile belongs to: the shot's number, counted by the player's own
+    // machine from the level start, and the projectiles made so far in it. A peer that tells the number
+    // before the shot line (vystrelZoSiete) makes every machine tag the same projectiles alike.
+    int32_t vystrel;
+    int32_t poradieVystrelu;
+    int32_t vystrelZoSiete; // 0: none told, the next shot is counted here
+    // The walk frame the controlling machine has, told before its "pohyb"; -1: none told.
+    int32_t fazaZoSiete;
 };
+
+// Starts the player's next shot: the number a peer told, or one more than the last.
+void zacniVystrel(Bulanec* player);
 
 // Players of the running match, null-terminated, indexed by id; null when no match runs.
 

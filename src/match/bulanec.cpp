@@ -28,6 +28,9 @@ static const int CAS_SMRTI = 30; // the death counter's value at which the playe
 
 // An explosion reaches a living player: he is drawn once more where he stood, then dies by the one rule.
 static void zabityVybuchom(Pole* pole, Bulanec* obet, Bulanec* autor) {
+    // A server of ours reports every explosion death with "mrtvy": a client that judged them too would
+    // kill a figure the server's copy of the explosion missed.
+    if (getNastaveniaSieteStav() == 2 && zapasPola(pole)->serverRozsireny) return;
     kresliBulanec(zapasPola(pole), obet);
     zabiBulanca(pole, obet, autor, SMRT_VYBUCHOM);
 }
@@ -221,7 +224,7 @@ int koliziaStrelaBulanec(Zapas* zapas, Bulanec* p) {
                 pridajVec(pole, s->x - 10, s->y - 10, VEC_VYBUCH, nullptr);
             }
         }
-        if (stav != 0) oznamOdstranStrelu(s->id);
+        if (stav != 0) oznamOdstranStrelu(s);
         zmazStrelu(pole, s);
         s = next;
     }

@@ -295,6 +295,7 @@ void klavesnica(Zapas* zapas) {
 void klavesaAkcia(Zapas* zapas, Bulanec* p, int akcia) {
     if (!p || zapas->pauza || p->mrtvy != 0 || p->casTeleport != 0) return;
     if (akcia == 0) {
+        zacniVystrel(p);
         oznamStrelu(p);
         strielbaBulanec(zapas, p);
         return;

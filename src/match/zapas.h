@@ -19,6 +19,7 @@ struct Zapas {
     SDL_Surface* pozadie = nullptr; // owned
     char nazovLevelu[256] = "";     // the loaded level's name for messages, "" when not given
     bool hlasilPlnePole = false;    // the "no free place" message is printed once per level
+    bool serverRozsireny = false;   // a client's server sends the "xp " lines, set by the network
     std::vector<MyselAI> mysle;     // the computer-driven players' memory, by player id
     DemoZapasu demo;                // its recording, or the replay that drives it
 };

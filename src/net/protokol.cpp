@@ -79,7 +79,10 @@ static void oznam(const char* format, ...) {
         odosliServeru(buf);
 }
 
+// Each extension line goes right before the plain line it belongs to; a peer that knows only the
+// plain lines ignores it, and its plain line stays as it always was.
 static void posliPohyb(const Bulanec* p) {
+    oznam("xp pohyb %d %d", p->id, p->faza);
     oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
 }
 static void posliMrtvy(const Bulanec* p) {
@@ -89,6 +92,7 @@ static void posliScore(const Bulanec* autor) {
     oznam("score %d %d", autor->id, autor->score);
 }
 static void posliStrelu(const Bulanec* p) {
+    oznam("xp strela %d %d", p->id, p->vystrel);
     oznam("strela %d", p->id);
 }
 static void posliZmenZbran(const Bulanec* p) {
@@ -103,10 +107,14 @@ static void posliPauzu(int pauza) {
 static void posliVec(int x, int y, int kod) {
     oznam("vec %d %d %d", x, y, kod);
 }
-static void posliOdstranStrelu(int id) {
-    oznam("odstranstrelu %d", id);
+static void posliOdstranStrelu(const Strela* s) {
+    // A robot's shot exists on this machine only: no other machine holds it to remove.
+    if (s->strelec < 0) return;
+    oznam("xp odstranstrelu %d %d %d %d", s->strelec, s->vystrel, s->poradie, s->id);
+    oznam("odstranstrelu %d", s->id);
 }
 static void posliPresunStrelu(const Strela* s, bool poTeleporte) {
+    oznam("xp presunstrelu %d %d %d %d", s->strelec, s->vystrel, s->poradie, s->id);
     if (poTeleporte)
         oznam("presunstrelu %d %d %d %d %d %d %d %d", s->id, s->x, s->y, s->dx, s->dy, s->smer, s->cakanie,
               0);
@@ -155,6 +163,8 @@ void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov) {
     snprintf(line, sizeof line, "init %s %d %d %d", menoLevelu, kol, hracov, index + 1);
     odosliJednemuClientovy(line, index);
     snprintf(line, sizeof line, "meno 0 %s", server ? server->meno : "no_name");
+    odosliJednemuClientovy(line, index);
+    snprintf(line, sizeof line, "xp verzia 1"); // after "init": the client's match exists by then
     odosliJednemuClientovy(line, index);
     snprintf(line, sizeof line, "pauza 1");
     odosliJednemuClientovy(line, index);
@@ -301,6 +311,7 @@ static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
         rozpojSiet(0);
         return true;
     }
+    getZapas()->serverRozsireny = false; // until the server says otherwise
     vytvorBulancov(getZapas(), hracov, ja);
     // A client's players stand at (0, 0) until the server's "pohyb" places them: without a direction
     // they are not drawn, so the first frame leaves no piece of a figure in the corner.
@@ -328,7 +339,9 @@ static bool prijmiPohyb(Kontext& k, const char* line, const Polia& p) {
     b->x = v[1];
     b->y = v[2];
     b->smer = v[3];
-    b->faza = (b->faza + 1) % 16;
+    // A peer of ours tells its frame, which moves only on a step; from any other peer every line is one.
+    b->faza = b->fazaZoSiete >= 0 ? b->fazaZoSiete : (b->faza + 1) % 16;
+    b->fazaZoSiete = -1;
     b->mrtvy = 0;
     return true;
 }
@@ -352,6 +365,7 @@ static bool prijmiStrela(Kontext& k, const char* line, const Polia& p) {
     if (!b) return true;
     if (dlzkaZoznamu(getZapas()->pole.zoznamStrel) >= MAX_STREL)
         return nadLimit(&hlaseneStrely, "striel", MAX_STREL);
+    zacniVystrel(b);
     strielbaBulanec(getZapas(), b);
     return true;
 }
@@ -426,11 +440,115 @@ static bool prijmiMeno(Kontext& k, const char* line, const Polia& p) {
     return true;
 }
 
+// ---------------------------------------------------------------------------------------------
+// the "xp " lines of our own peers: the shot a projectile belongs to, the walk frame, the server's kind
+
+// Which shot of which player a projectile belongs to, as an "xp " line names it; the plain line that
+// follows from the same machine is paired with it by its id.
+using Vystrel = Pole::ParStrely;
+
+static void pridajPar(Vystrel* zoznam, int* pocet, const Vystrel& v) {
+    if (*pocet == Pole::MAX_PAROV) { // a plain line that never came: the oldest pair goes
+        memmove(zoznam, zoznam + 1, sizeof(Vystrel) * (Pole::MAX_PAROV - 1));
+        (*pocet)--;
+    }
+    zoznam[(*pocet)++] = v;
+}
+
+// Takes the oldest pair of that id out of the list into *out.
+static bool vyberPar(Vystrel* zoznam, int* pocet, int id, Vystrel* out) {
+    for (int i = 0; i < *pocet; i++) {
+        if (zoznam[i].id != id) continue;
+        *out = zoznam[i];
+        memmove(zoznam + i, zoznam + i + 1, sizeof(Vystrel) * (*pocet - i - 1));
+        (*pocet)--;
+        return true;
+    }
+    return false;
+}
+
+// A plain "odstranstrelu" whose "xp " line has already removed the shot's projectile.
+static bool uzOdstranena(int id) {
+    Pole* p = &getZapas()->pole;
+    Vystrel v;
+    return vyberPar(p->odstranene, &p->pocetOdstranenych, id, &v);
+}
+
+// The projectile a plain "presunstrelu" moves: the shot its "xp " line named, or, from a peer that
+// names none, the id's projectile where the line puts it.
+static Strela* presunutaStrela(int id, bool poOtvore, int x, int y) {
+    Pole* pole = &getZapas()->pole;
+    Vystrel v;
+    if (vyberPar(pole->presuny, &pole->pocetPresunov, id, &v)) {
+        Strela* st = najdiVystrel(pole, v.strelec, v.vystrel, v.poradie);
+        if (!st) strelaNenajdena(pole, id);
+        return st;
+    }
+    Strela* st = getStrela(pole, id);
+    if (st && !strelaVierohodna(pole, st, poOtvore ? PRI_OTVORE : PRI_POLOHE, x, y)) return nullptr;
+    return st;
+}
+
+// "xp strela P N" and "xp pohyb P F": what the player's next plain line means on this machine.
+static bool rozsirenieHraca(Kontext& k, const char* line, const Polia& p, bool strela) {
+    int id, hodnota;
+    Bulanec* b = nullptr;
+    if (!cislo(p, 1, INT_MIN, INT_MAX, &id)) return zlaSprava(line);
+    if (!(strela ? cislo(p, 2, 1, INT_MAX, &hodnota) : cislo(p, 2, 0, 15, &hodnota))) return zlaSprava(line);
+    if (!hrac(k, id, line, &b)) return false;
+    if (!b) return true;
+    if (strela)
+        b->vystrelZoSiete = hodnota;
+    else
+        b->fazaZoSiete = hodnota;
+    return true;
+}
+
+// "xp odstranstrelu P N I id" and "xp presunstrelu P N I id": the shot the plain line means.
+static bool rozsirenieStrely(Kontext& k, const char* line, const Polia& p, bool odstran) {
+    Vystrel v;
+    if (!cislo(p, 1, 0, MAX_HRACOV - 1, &v.strelec) || !cislo(p, 2, 0, INT_MAX, &v.vystrel) ||
+        !cislo(p, 3, 0, MAX_STREL, &v.poradie) || !cislo(p, 4, 0, INT_MAX, &v.id))
+        return zlaSprava(line);
+    if (k.kontrola) return true;
+    Pole* pole = &getZapas()->pole;
+    if (!odstran) {
+        pridajPar(pole->presuny, &pole->pocetPresunov, v);
+        return true;
+    }
+    Strela* st = najdiVystrel(pole, v.strelec, v.vystrel, v.poradie);
+    if (st)
+        zmazStrelu(pole, st);
+    else
+        strelaNenajdena(pole, v.id);
+    pridajPar(pole->odstranene, &pole->pocetOdstranenych, v);
+    return true;
+}
+
+// One keyword for every extension: a peer that knows none of them ignores it by its prefix. A kind
+// this machine does not know is ignored and not passed on, like a line of no keyword.
+static bool prijmiRozsirenie(Kontext& k, const char* line, const Polia& p) {
+    if (p.pocet < 1) return zlaSprava(line);
+    const char* druh = p.text[0];
+    if (strcmp(druh, "strela") == 0) return rozsirenieHraca(k, line, p, true);
+    if (strcmp(druh, "pohyb") == 0) return rozsirenieHraca(k, line, p, false);
+    if (strcmp(druh, "odstranstrelu") == 0) return rozsirenieStrely(k, line, p, true);
+    if (strcmp(druh, "presunstrelu") == 0) return rozsirenieStrely(k, line, p, false);
+    if (strcmp(druh, "verzia") == 0) {
+        if (k.kontrola) return false; // only the server tells its clients what it is
+        if (k.stav == 2) getZapas()->serverRozsireny = true;
+        return true;
+    }
+    return false;
+}
+
 static bool prijmiOdstranStrelu(Kontext& k, const char* line, const Polia& p) {
     int v;
     if (!cislo(p, 0, 0, INT_MAX, &v)) return zlaSprava(line);
-    if (k.kontrola) return true;
-    if (getStrela(&getZapas()->pole, v)) odstranStrelu(&getZapas()->pole, v);
+    if (k.kontrola || uzOdstranena(v)) return true;
+    Pole* pole = &getZapas()->pole;
+    Strela* st = getStrela(pole, v);
+    if (st && strelaVierohodna(pole, st, PRI_HRACOVI, 0, 0)) zmazStrelu(pole, st);
     return true;
 }
 
@@ -450,7 +568,7 @@ static bool smiePrekreslit() {
 }
 
 static bool prijmiPresunStrelu(Kontext& k, const char* line, const Polia& p) {
-    // Seven numbers; after a teleport or a pipe an eighth follows, which means nothing here.
+    // Seven numbers; after a teleport or a pipe an eighth follows, which only tells where it came from.
     int v[7];
     if (!cisla(p, 7, v)) return zlaSprava(line);
     if (v[0] < 0 || !medzi(v[1], MIN_X, MAX_X) || !medzi(v[2], MIN_Y, MAX_Y) ||
@@ -458,7 +576,7 @@ static bool prijmiPresunStrelu(Kontext& k, const char* line, const Polia& p) {
         !jeSmer(v[5]) || !medzi(v[6], 0, MAX_CAKANIE))
         return zlaSprava(line);
     if (k.kontrola) return true;
-    Strela* st = getStrela(&getZapas()->pole, v[0]);
+    Strela* st = presunutaStrela(v[0], p.pocet >= 8, v[1], v[2]);
     if (!st) return true;
     if (smiePrekreslit()) pridajPrekresli(&zoznamPrekresli, st->x, st->y, st->w, st->h);
     st->x = v[1];
@@ -599,6 +717,7 @@ static const struct {
     {"xp odisiel ", prijmiOdisiel},
     {"xp caka ", prijmiCaka},
     {"xp odozva ", prijmiOdozvu},
+    {"xp ", prijmiRozsirenie},
 };
 
 // A line of no keyword is ignored, and not forwarded.

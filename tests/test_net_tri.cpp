@@ -1,0 +1,333 @@
+// Three of our machines in one match over a link with delay: a server and two clients, each its own
+// process, the clients behind a proxy that delays every chunk by 50 ms each way and keeps the order.
+// A robot fires on one client only, the two clients fire in the same moment (one hitting the other) and
+// the server's shot passes a teleport; every machine ends with the same projectiles and scores, and no
+// projectile line finds nothing or the wrong one.
+#include "net_fixture.h"
+
+#include "oznamy.h"
+#include "zaznamBulanca.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+namespace {
+
+using Hodiny = std::chrono::steady_clock;
+const auto ONESKORENIE = std::chrono::milliseconds(50);
+
+// A listening socket on 127.0.0.1 at a port the system picks.
+int pocuvaj(int* port) {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (bind(fd, (sockaddr*)&a, sizeof a) != 0 || listen(fd, 4) != 0 ||
+        getsockname(fd, (sockaddr*)&a, &n) != 0) {
+        close(fd);
+        return -1;
+    }
+    *port = ntohs(a.sin_port);
+    return fd;
+}
+
+int pripojNa(int port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons((uint16_t)port);
+    for (auto start = Hodiny::now(); Hodiny::now() - start < std::chrono::milliseconds(STRAZ_MS);) {
+        int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (connect(fd, (sockaddr*)&a, sizeof a) == 0) return fd;
+        close(fd);
+        SDL_Delay(10);
+    }
+    return -1;
+}
+
+// One client's link: accepts it, connects to the server and carries every chunk both ways, each one
+// held for the delay, in the order it came. Ends when either side closes or the test stops it.
+struct Linka {
+    int pocuva = -1;
+    std::atomic<bool> bezi{true};
+    std::thread vlakno;
+
+    void spusti(int portServera) {
+        vlakno = std::thread([this, portServera] { nes(portServera); });
+    }
+    void nes(int portServera) {
+        pollfd p{pocuva, POLLIN, 0};
+        while (bezi && poll(&p, 1, 50) <= 0) {
+        }
+        if (!bezi) return;
+        int fd[2] = {accept4(pocuva, nullptr, nullptr, SOCK_CLOEXEC), pripojNa(portServera)};
+        struct Kus {
+            Hodiny::time_point kedy;
+            std::string data;
+        };
+        std::deque<Kus> fronta[2]; // [0] client to server, [1] server to client
+        bool otvorene = fd[0] >= 0 && fd[1] >= 0;
+        while (bezi && otvorene) {
+            int cakaj = 50;
+            for (auto& f : fronta)
+                if (!f.empty()) {
+                    auto ms =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(f.front().kedy - Hodiny::now());
+                    cakaj = std::max(0, std::min(cakaj, (int)ms.count() + 1));
+                }
+            pollfd pf[2] = {{fd[0], POLLIN, 0}, {fd[1], POLLIN, 0}};
+            poll(pf, 2, cakaj);
+            for (int i = 0; i < 2; i++)
+                if (pf[i].revents & (POLLIN | POLLHUP | POLLERR)) {
+                    char buf[4096];
+                    ssize_t n = recv(fd[i], buf, sizeof buf, 0);
+                    if (n <= 0)
+                        otvorene = false;
+                    else
+                        fronta[i].push_back({Hodiny::now() + ONESKORENIE, std::string(buf, (size_t)n)});
+                }
+            for (int i = 0; i < 2; i++)
+                while (!fronta[i].empty() && (fronta[i].front().kedy <= Hodiny::now() || !otvorene)) {
+                    const std::string& d = fronta[i].front().data;
+                    if (send(fd[1 - i], d.data(), d.size(), MSG_NOSIGNAL) != (ssize_t)d.size())
+                        otvorene = false;
+                    fronta[i].pop_front();
+                }
+        }
+        for (int f : fd)
+            if (f >= 0) close(f);
+    }
+    void zastav() {
+        bezi = false;
+        if (vlakno.joinable()) vlakno.join();
+        if (pocuva >= 0) close(pocuva);
+    }
+};
+
+// One machine of the match in its own process: the fixture of the network tests, run by hand.
+struct Stroj : NetTest {
+    void TestBody() override {}
+};
+
+const char* const LEVEL = "TITLE en Net\n"
+                          "ADD 0 0 640 10 0 0 640 10 1 wall.png\n"
+                          "TELEPORT 200 40 40 40 teleport.png\n"
+                          "TELEPORT 450 150 40 40 teleport.png\n"
+                          "ROBOT 560 280 40 40 5 2 4 1 4 0 1 robot.png\n";
+
+int hracskychStriel() {
+    int n = 0;
+    for (Strela* s = P()->zoznamStrel; s; s = s->next)
+        if (s->mimo == 0 && s->strelec >= 0) n++;
+    return n;
+}
+
+// What became of each player shot on this machine, by its shot: carried through an opening (it waited
+// there), and whether it went where nothing stops it (the arena's edge, the top wall, the robot) or
+// was taken out in the open field by a hit. Equal on every machine when each removes the same ones.
+struct Osud {
+    int x = 0, y = 0;
+    bool prenesena = false;
+};
+using Osudy = std::map<std::string, Osud>;
+
+void sleduj(Osudy& osudy) {
+    for (Strela* s = P()->zoznamStrel; s; s = s->next) {
+        if (s->mimo != 0 || s->strelec < 0) continue;
+        Osud& o = osudy[std::to_string(s->strelec) + "." + std::to_string(s->vystrel) + "." +
+                        std::to_string(s->poradie)];
+        o.x = s->x;
+        o.y = s->y;
+        o.prenesena = o.prenesena || s->cakanie > 20;
+    }
+}
+
+std::string popis(const Osudy& osudy) {
+    std::string r;
+    for (const auto& [kluc, o] : osudy) {
+        bool naOkraji = o.x < 40 || o.x > 600 || o.y < 50 || o.y > 440;
+        bool priRobote = o.x > 520 && o.y > 240 && o.y < 360;
+        r += " " + kluc + (o.prenesena ? "T" : "") + (naOkraji || priRobote ? "preletela" : "zasiahnuta");
+    }
+    return r;
+}
+
+// Every other machine's last line has come (it renames its player "konec"): what it sent before that
+// has been applied here.
+bool videliSmeVsetkych(int rola) {
+    for (int r = 0; r < 3; r++)
+        if (r != rola && strcmp(Stroj::hrac(r)->meno, "konec") != 0) return false;
+    return true;
+}
+
+// The script of one machine: role 0 the server, 1 and 2 the clients. Each acts once the match runs,
+// then plays until its player shots are gone and the parent says all three are; the last markers
+// show that every line sent before them has been applied everywhere. Writes its result to vysledok.
+int hraj(int rola, int portServera, int portLinky, int prikaz, int vysledok) {
+    Stroj m;
+    m.SetUp();
+    testZapisSubor("data/level_net", LEVEL);
+    quitSuborLevel();
+    initSuborLevelov();
+    m.zastavTakt(); // this loop applies the lines itself, between the ticks
+    if (rola == 0) {
+        setSietovyPortServera(portServera);
+        m.spustiServer(2);
+        miesto_v_hre = MIESTO_HRA;
+    } else {
+        setSietovyPortServera(portLinky);
+        setIPAdresaServera("127.0.0.1");
+        setNastaveniaSieteStav(2);
+        miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+        initClient();
+    }
+    // The server fires into a teleport; client 1 steps into the robot's line of fire and fires at it,
+    // while client 2 fires up at client 1 from below. Every shot flies long after its hit, so each
+    // machine still holds it when the victim's machine reports the hit.
+    static const int X[3] = {60, 100, 100}, Y[3] = {60, 300, 420}, SMER[3] = {6, 6, 8};
+    int krok = 0, tikov = 0;
+    Osudy osudy;
+    bool hotovo = false, koniec = false;
+    char c0 = 0;
+    for (int t = 0; t < 20000; t++) {
+        taktSiete();
+        bool skoncil = false;
+        NetTest::zamknute([&] {
+            Bulanec* ja = P()->armadaBulancov && miesto_v_hre == MIESTO_HRA ? Stroj::hrac(rola) : nullptr;
+            if (!ja) return;
+            bool umiestneni = true; // a client's figures are placed by the start sequence
+            for (int i = 0; i < 3; i++)
+                umiestneni = umiestneni && Stroj::hrac(i) && Stroj::hrac(i)->smer != 0;
+            if (krok == 0 && (rola == 0 || umiestneni)) { // our figure where the script wants it
+                Stroj::postav(ja, X[rola], Y[rola], SMER[rola]);
+                oznamPohyb(ja);
+                krok = 1;
+            } else if (krok == 1 && rola == 0 && Stroj::hrac(1)->x == X[1] && Stroj::hrac(2)->x == X[2]) {
+                zapniVypniPauzu(Z()); // everybody stands: the match starts
+                oznamPauzu(getPauza(Z()));
+                krok = 2;
+            } else if (krok == 1 && rola != 0 && getPauza(Z()) == 0) {
+                krok = 2;
+            } else if (krok == 2 && rola != 0) {
+                // The server's shot has passed the teleport and gone: where it comes out no player
+                // stands yet, and none of the clients' hits lands in its way.
+                krok = osudy.count("0.1.0") && hracskychStriel() == 0 ? 4 : 2;
+            } else if (krok == 2 || krok == 4) {
+                if (rola == 1) klavesaAkcia(Z(), ja, 6); // a step in the robot's line of fire
+                klavesaAkcia(Z(), ja, 0);
+                krok = 3;
+            }
+            sleduj(osudy);
+            if ((krok == 2 || krok == 3) && !koniec) {
+                akciaHraSa(Z());
+                sleduj(osudy);
+                if (krok == 3 && ++tikov > 100 && hracskychStriel() == 0 && !hotovo) {
+                    hotovo = true;
+                    if (write(vysledok, "h", 1) != 1) perror("write");
+                }
+            }
+            if (koniec && videliSmeVsetkych(rola)) {
+                char r[512];
+                int n = snprintf(r, sizeof r, "%d %d %d %d %d%s\n", P()->nenajdenych, hracskychStriel(),
+                                 Stroj::hrac(0)->score, Stroj::hrac(1)->score, Stroj::hrac(2)->score,
+                                 popis(osudy).c_str());
+                if (write(vysledok, r, (size_t)n) != n) perror("write");
+                skoncil = true;
+            }
+        });
+        if (skoncil) {
+            // The others may still relay what this machine waits on: it leaves when all have reported.
+            pollfd p{prikaz, POLLIN, 0};
+            while (poll(&p, 1, STRAZ_MS) == 1 && read(prikaz, &c0, 1) == 1 && c0 != 'x') {
+            }
+            break;
+        }
+        char c;
+        if (hotovo && !koniec && read(prikaz, &c, 1) == 1) {
+            koniec = true;
+            char znacka[32];
+            snprintf(znacka, sizeof znacka, "meno %d konec", rola);
+            NetTest::zamknute([&] {
+                if (rola == 0)
+                    odosliOstatnymClientom(znacka, nullptr);
+                else
+                    odosliServeru(znacka);
+            });
+        }
+        SDL_Delay(20); // about the game's own tick
+    }
+    m.TearDown();
+    return 0;
+}
+
+} // namespace
+
+TEST(TriStroje, ShotsAcrossATeleportAndARobotEndTheSameOnEveryMachine) {
+    int portServera = 0;
+    int volny = pocuvaj(&portServera); // a free port for the server, given back at once
+    ASSERT_GE(volny, 0);
+    close(volny);
+    Linka linka[2];
+    int portLinky[2] = {0, 0};
+    for (int i = 0; i < 2; i++)
+        ASSERT_GE(linka[i].pocuva = pocuvaj(&portLinky[i]), 0);
+    int prikaz[3][2], vysledok[3][2];
+    pid_t deti[3];
+    for (int r = 0; r < 3; r++) {
+        ASSERT_EQ(pipe(prikaz[r]), 0);
+        ASSERT_EQ(pipe(vysledok[r]), 0);
+        fcntl(prikaz[r][0], F_SETFL, O_NONBLOCK);
+    }
+    // Before any thread of this process: each child is a whole machine of its own.
+    for (int r = 0; r < 3; r++) {
+        deti[r] = fork();
+        ASSERT_GE(deti[r], 0);
+        if (deti[r] == 0)
+            _exit(hraj(r, portServera, r == 0 ? 0 : portLinky[r - 1], prikaz[r][0], vysledok[r][1]));
+    }
+    for (int i = 0; i < 2; i++)
+        linka[i].spusti(portServera);
+    // Each machine says when its shots are done; then all of them end together.
+    for (int r = 0; r < 3; r++) {
+        pollfd p{vysledok[r][0], POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, 4 * STRAZ_MS), 1) << "machine " << r << " never finished its shots";
+        char c;
+        ASSERT_EQ(read(vysledok[r][0], &c, 1), 1);
+    }
+    for (int r = 0; r < 3; r++)
+        ASSERT_EQ(write(prikaz[r][1], "k", 1), 1);
+    std::string vysledky[3];
+    for (int r = 0; r < 3; r++) {
+        char buf[512];
+        pollfd p{vysledok[r][0], POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, STRAZ_MS), 1) << "machine " << r;
+        ssize_t n = read(vysledok[r][0], buf, sizeof buf - 1);
+        ASSERT_GT(n, 0);
+        vysledky[r].assign(buf, (size_t)n);
+    }
+    for (int r = 0; r < 3; r++)
+        ASSERT_EQ(write(prikaz[r][1], "x", 1), 1);
+    for (pid_t d : deti) {
+        int stav = 0;
+        waitpid(d, &stav, 0);
+    }
+    for (Linka& l : linka)
+        l.zastav();
+    int nenajdenych, striel, skore[3];
+    ASSERT_EQ(
+        sscanf(vysledky[0].c_str(), "%d %d %d %d %d", &nenajdenych, &striel, &skore[0], &skore[1], &skore[2]),
+        5);
+    EXPECT_EQ(nenajdenych, 0) << vysledky[0];
+    EXPECT_EQ(striel, 0);
+    EXPECT_EQ(skore[2], 1) << "client 2 hit client 1";
+    for (int r = 1; r < 3; r++)
+        EXPECT_EQ(vysledky[r], vysledky[0]) << "machine " << r;
+}
