@@ -600,7 +600,11 @@ TEST_F(InterfaceTest, EscapeEndsALocalMatchButOnlyDisconnectsANetworkOne) {
     EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
     EXPECT_EQ(getZapas()->pole.armadaBulancov, nullptr);
 
-    // Network: the match stays until its own end handling notices the disconnection.
+    // Network: the match stays until its own end handling notices the disconnection. (Escape is let go
+    // first: a held Escape repeats, and only a new press steps back.)
+    SDL_Event pusti = e;
+    pusti.type = SDL_KEYUP;
+    EXPECT_EQ(spracujUdalost(&pusti), 1);
     nacitajLevel(getZapas(), level);
     vytvorBulancov(getZapas(), 2, 0);
     setNastaveniaSieteStav(1);

@@ -187,7 +187,21 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
                                  "Connected, waiting for %d more players",
                                  "classic",
                                  "normal",
-                                 "hard"};
+                                 "hard",
+                                 "Demos",
+                                 "Level",
+                                 "Date",
+                                 "Players",
+                                 "Length",
+                                 "No demos yet: every match is recorded here.",
+                                 "This demo cannot be played: %s",
+                                 "The replay differs from the recording at tick %u: %s.",
+                                 "the round or the pause",
+                                 "the players",
+                                 "the items",
+                                 "the projectiles",
+                                 "paused",
+                                 "Space pause · 1, 2, 3 speed · Esc back"};
     const int n = (int)(sizeof stare / sizeof stare[0]);
     // A newer file names every later id; one with a row left empty and the rest missing falls back.
     std::string vsetky;
@@ -215,8 +229,8 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
         vlastnyJazyk("xx", hlavicka + p.koniec);
         nacitaj();
         EXPECT_STREQ(Text(POCET_STARYCH_TEXTOV - 1), "t58") << p.co;
+        // Rows past those a case lists are missing from its file: they fall back as well.
         for (int i = 0; i < n; i++)
-            // Rows past those a case lists are missing from its file: they fall back as well.
             EXPECT_EQ(Text(POCET_STARYCH_TEXTOV + i), i < (int)p.cakane.size() ? p.cakane[i] : stare[i])
                 << p.co << " id " << POCET_STARYCH_TEXTOV + i;
         EXPECT_STREQ(Text(POCET_TEXTOV), "") << p.co;

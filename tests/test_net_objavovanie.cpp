@@ -322,8 +322,10 @@ TEST_F(OdpovedacTest, MalformedOversizedAndStrayDatagramsGetNoAnswer) {
     Ponuka p{};
     ASSERT_TRUE(citajOdpoved(d.data(), (int)d.size(), &nonce, &p)) << d;
     EXPECT_EQ(nonce, 0xabcdef01u);
-    EXPECT_EQ(pocet(true), 1);
+    // The answer may arrive before the responder has counted it; the drops came before it.
     EXPECT_EQ(pocet(false), (int)(sizeof zle / sizeof zle[0]));
+    EXPECT_TRUE(cakaj([&] { return pocet(true) >= 1; }));
+    EXPECT_EQ(pocet(true), 1);
 }
 
 // One address is answered a burst and then a few a second; a flood from many addresses is capped as a
@@ -378,6 +380,24 @@ TEST_F(OdpovedacTest, TheCountFollowsTheClientsAndAStoppedResponderFreesThePort)
     EXPECT_TRUE(portVolny(port));
     setOdpovedacHracov(o, 1); // a late count from the ended game's thread changes nothing
     zastavOdpovedac(o);
+}
+
+// A server hosted again at once on the same port answers for the new game: the ended one gave the
+// port up when it ended, not only when its last thread was gone.
+TEST_F(OdpovedacTest, HostingAgainAtOnceAnswersForTheNewGame) {
+    spustiServer(2);
+    Ponuka p{};
+    ASSERT_TRUE(opytaj(u, port, &p));
+    EXPECT_EQ(p.miesta, 3);
+    testing::internal::CaptureStdout();
+    zamkniHru(); // as the level screen's action does: the tick applies the first game's news meanwhile
+    spustiServer(1);
+    odomkniHru();
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("nemozem obsadit UDP port"), std::string::npos) << out;
+    ASSERT_TRUE(opytaj(u, port, &p, 2));
+    EXPECT_EQ(p.miesta, 2);
 }
 
 // A level file name longer than an answer's field is cut before the letter that does not fit.

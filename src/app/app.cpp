@@ -22,6 +22,11 @@
 #include "siet.h"
 
 #include "autory.h"
+#include "dema.h"
+#include "demoZapasu.h"
+#include "prehravanie.h"
+#include "spustenie.h"
+#include "zvuky.h"
 #include "mainMenu.h"
 #include "nastavenia.h"
 #include "ovladanie.h"
@@ -64,16 +69,20 @@ static const Obrazovka obrazovky[] = {
     {akciaVyhodnotenie, kresliVyhodnotenie, 1},       // MIESTO_VYHODNOTENIE
     {nullptr, nullptr, 0},                            // MIESTO_KONIEC: the program ends
     {akciaOvladanie, kresliOvladanie, 1},             // MIESTO_OVLADANIE
+    {akciaDema, kresliDema, 1},                       // MIESTO_DEMA
+    {akciaPrehravania, kresliPrehravania, 0},         // MIESTO_PREHRAVANIE
 };
 
 static void pripravObrazovku(unsigned int n) {
     if (n == MIESTO_AUTORY) nastavTitulky();
     if (n != MIESTO_NASTAVENIA_SIETE) zastavHladanieHier(); // the search runs only on its screen
+    if (n == MIESTO_DEMA) nacitajDema();
 }
 
 // A network match ends on the results; a local one offers the winner to the high-score table.
 static void poZapase(int ako) {
-    if (ako == 2) { // no results of a match that never began
+    if (demoPrehrava(getZapas())) return; // the replay screen leads on
+    if (ako == 2) {                       // no results of a match that never began
         setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
         return;
     }
@@ -161,10 +170,18 @@ int SDL_main(int argc, char** argv) {
     initTextfield();
     initAudio();
     initHudba();
+    initDema();
 
     zmenNastavenia();
     zapojProgram();
+    const char* demo = getDemoZPrikazovehoRiadku();
+    if (demo && getKontrolaDema()) {
+        setZvukyStatus(0);
+        exit(skontrolujDemo(demo));
+    }
+    demoNahravanie(getZapas(), 1);
     setMiesto_v_hre(MIESTO_MENU);
+    if (demo) prehrajDemo(demo, MIESTO_DEMA);
 
     if (argc > 1 && argv[1]) nastavRezimZRiadku(argv[1]);
 
@@ -178,6 +195,8 @@ int SDL_main(int argc, char** argv) {
 void vsetkoZabal() {
     // Network threads use the locks and the match: stop and join them before anything is freed.
     quitSiet();
+    // A replay stands the demo's settings in for the user's: his own are saved, not the demo's.
+    demoSkonciPrehravanie(getZapas());
 
     zavriShell();
 
@@ -203,6 +222,7 @@ void vsetkoZabal() {
     quitTextfield();
     quitAudio();
     quitHudba();
+    quitDema();
 
     if (levelVyvojar) destroySubor(levelVyvojar);
     levelVyvojar = nullptr;
@@ -224,10 +244,15 @@ static void stlacenyEscape() {
             quitLevel(getZapas());
         }
     }
-    if (miesto_v_hre == MIESTO_VYBER_LEVEL) setMiesto_v_hre(MIESTO_MENU);
+    if (miesto_v_hre == MIESTO_VYBER_LEVEL || miesto_v_hre == MIESTO_DEMA) setMiesto_v_hre(MIESTO_MENU);
+    if (miesto_v_hre == MIESTO_PREHRAVANIE) {
+        Zamok z(mutex_akcia);
+        opustiPrehravanie();
+    }
 }
 
-static int drziF1 = 0;
+// Keys held down: key repeat sends them again and again; one press toggles once or steps back once.
+static struct { int f1, escape; } drzi = {0, 0};
 
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
@@ -250,15 +275,17 @@ int spracujUdalost(const SDL_Event* e) {
     case SDL_KEYDOWN:
         pisaniePridaj(&e->key.keysym);
         if (e->key.keysym.sym == SDLK_ESCAPE) {
-            stlacenyEscape();
-        } else if (e->key.keysym.sym == SDLK_F1 && !drziF1) {
+            if (!drzi.escape) stlacenyEscape();
+            drzi.escape = 1;
+        } else if (e->key.keysym.sym == SDLK_F1 && !drzi.f1) {
             // Key repeat sends F1 again and again while it is held: one press, one switch.
-            drziF1 = 1;
+            drzi.f1 = 1;
             if (!toggleFullscreen()) return 0;
         }
         break;
     case SDL_KEYUP:
-        if (e->key.keysym.sym == SDLK_F1) drziF1 = 0;
+        if (e->key.keysym.sym == SDLK_F1) drzi.f1 = 0;
+        if (e->key.keysym.sym == SDLK_ESCAPE) drzi.escape = 0;
         break;
     default:
         break;

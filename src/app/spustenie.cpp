@@ -23,7 +23,8 @@
 #endif
 
 static const char* const USAGE =
-    "Usage: pomanci [-server | -client | -none] [--scale N]\n"
+    "Usage: pomanci [-server | -client | -none] [--scale N] [--play FILE]\n"
+    "       pomanci --replay-check FILE\n"
     "       pomanci -h | --help | -V | --version\n"
     "\n"
     "Pomanci is a two-player arena shooter: both players on one keyboard, against the\n"
@@ -38,6 +39,10 @@ static const char* const USAGE =
     "  --scale N, --scale=N\n"
     "              window scale 1, 2 or 3 (also POMANCI_SCALE; under sdl12-compat use\n"
     "              SDL12COMPAT_WINDOW_SCALING instead)\n"
+    "  --play FILE replay a demo (every match is recorded into the demos folder)\n"
+    "  --replay-check FILE\n"
+    "              replay a demo with no window as fast as possible; exit 0 when it\n"
+    "              plays exactly as recorded, 1 otherwise\n"
     "  -h, --help  print this help and exit\n"
     "  -V, --version\n"
     "              print the version and exit\n"
@@ -52,7 +57,7 @@ static const char* const USAGE =
     "Files:\n"
     "  $USERPROFILE/Pomanci, else $XDG_CONFIG_HOME/Pomanci, else ~/.config/Pomanci:\n"
     "    language, keytable.conf (the key bindings), pomanci.conf (the settings),\n"
-    "    volume.conf (the sound and music volume), hiscore\n"
+    "    volume.conf (the sound and music volume), hiscore, demos/ (the last 20 matches)\n"
     "  Game data: $POMANCI_DATA_DIR, the program's own folder, or " POMANCI_DATA_INSTALL "\n"
     "\n"
     "Network play uses TCP port 2200 by default; see pomanci(6).\n";
@@ -72,6 +77,31 @@ static int chybaPouzitia(const char* co, const char* slovo) {
     return 2;
 }
 
+// As the scale, the demo is handed on in the environment: POMANCI_PLAY or POMANCI_REPLAY_CHECK.
+const char* getDemoZPrikazovehoRiadku() {
+    const char* kontrola = getenv("POMANCI_REPLAY_CHECK");
+    if (kontrola && *kontrola) return kontrola;
+    const char* hraj = getenv("POMANCI_PLAY");
+    return hraj && *hraj ? hraj : nullptr;
+}
+
+int getKontrolaDema() {
+    const char* kontrola = getenv("POMANCI_REPLAY_CHECK");
+    return kontrola && *kontrola ? 1 : 0;
+}
+
+static std::string pracovnyAdresar();
+
+// The demo's path made absolute: the game changes into its data folder before it reads the file.
+static void zapamatajDemo(const char* cesta, int kontrola) {
+    std::string abs = cesta[0] == '/' ? std::string(cesta) : pracovnyAdresar() + "/" + cesta;
+    setenv(kontrola ? "POMANCI_REPLAY_CHECK" : "POMANCI_PLAY", abs.c_str(), 1);
+    if (kontrola) { // no window and no sound device
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+}
+
 int spracujPrikazovyRiadok(int argc, char** argv) {
     int skala = 0;
     for (int i = 1; i < argc; i++) {
@@ -86,6 +116,12 @@ int spracujPrikazovyRiadok(int argc, char** argv) {
         }
         // A network word after the first argument is accepted and, as always, not read.
         if (jeSietovyRezim(a)) continue;
+        if (strcmp(a, "--play") == 0 || strcmp(a, "--replay-check") == 0) {
+            if (i + 1 >= argc || !argv[i + 1][0]) return chybaPouzitia("a demo file must follow", a);
+            zapamatajDemo(argv[i + 1], strcmp(a, "--replay-check") == 0);
+            i++;
+            continue;
+        }
         if (strcmp(a, "--scale") == 0 || strncmp(a, "--scale=", 8) == 0) {
             const char* n = a[7] == '=' ? a + 8 : i + 1 < argc ? argv[++i] : nullptr;
             skala = citajSkalu(n);

@@ -6,6 +6,11 @@
 // "--scale N" is handed on in POMANCI_SCALE. Opens no window and touches no file.
 int spracujPrikazovyRiadok(int argc, char** argv);
 
+// The demo "--play FILE" or "--replay-check FILE" named, made absolute (handed on in POMANCI_PLAY or
+// POMANCI_REPLAY_CHECK); null when none was.
+const char* getDemoZPrikazovehoRiadku();
+int getKontrolaDema(); // 1 for --replay-check
+
 // Makes the working directory the first folder that holds the game data (lang/ and image/):
 // POMANCI_DATA_DIR, the program's own folder, then the install data folder. Relative paths in the
 // environment that the game reads later are made absolute first. Returns 0, after one line on

@@ -6,6 +6,7 @@
 #include "animacia.h"
 #include "bulanec.h"
 #include "citanie.h"
+#include "demoZapasu.h"
 #include "geometria.h"
 #include "hudba.h"
 #include "interface.h"
@@ -88,6 +89,7 @@ void quitHraSa(Zapas* zapas) {
     }
     if (g_pauza) SDL_FreeSurface(g_pauza);
     g_pauza = nullptr;
+    demoKoniecZapasu(zapas); // a match cut short by the window's close keeps its demo
     // The program may end in the middle of a match (the window closed): its background goes too.
     if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
     zapas->pozadie = nullptr;
@@ -152,7 +154,7 @@ static int jeSiet() {
     return getNastaveniaSieteStav() != 0;
 }
 
-static int aktualnyLimitKol() {
+int getLimitKol() {
     if (limitKol >= 0) return limitKol;
     return jeSiet() && siet ? siet->pocetKol() : getNastaveniaPocetKol();
 }
@@ -190,7 +192,7 @@ void akciaHraSa(Zapas* zapas) {
     skonciTah(&zapas->pole);
     if (zapas->casPauza > 0) zapas->casPauza--;
     if (zapas->pauza && jeSiet() && siet) siet->akciaChat();
-    if (zapas->kolo >= aktualnyLimitKol()) {
+    if (zapas->kolo >= getLimitKol()) {
         if (zapas->casovacKoniec == 0) {
             skonciHudbu();
             prehrajZvuk(ZVUK_OPENING);
@@ -198,6 +200,7 @@ void akciaHraSa(Zapas* zapas) {
         zapas->casovacKoniec++;
     }
     if (jeSiet() && siet && siet->koniec()) zapas->casovacKoniec = KONIEC_ZAPASU;
+    demoPoTiku(zapas);
     if (zapas->casovacKoniec >= KONIEC_ZAPASU) quitLevel(zapas);
 }
 
@@ -235,31 +238,45 @@ void kresliHraSa(Zapas* zapas) {
 
 // --- keyboard
 
-// Actions of one player, from the up key to the weapon switch, starting at key action `prva`.
-static void klavesyHraca(Zapas* zapas, Bulanec* p, int prva) {
+// The held actions of one player, from the up key to the weapon switch, starting at key action `prva`:
+// bit i for action prva + i (the DEMO_* bits).
+static unsigned citajKlavesyHraca(int prva) {
+    unsigned v = 0;
+    for (int i = 0; i < 6; i++)
+        if (isStlacilKlaves(prva + i)) v |= 1u << i;
+    return v;
+}
+
+static void klavesyHraca(Zapas* zapas, Bulanec* p, unsigned v) {
     static const int smery[4] = {8, 6, 4, 2};
     for (int i = 0; i < 4; i++)
-        if (isStlacilKlaves(prva + i)) klavesaAkcia(zapas, p, smery[i]);
-    if (isStlacilKlaves(prva + 4)) klavesaAkcia(zapas, p, 0);
-    if (isStlacilKlaves(prva + 5) && p->casPrehodenia == 0) {
+        if (v & (1u << i)) klavesaAkcia(zapas, p, smery[i]);
+    if (v & DEMO_STRELA) klavesaAkcia(zapas, p, 0);
+    if ((v & DEMO_PREHOD) && p->casPrehodenia == 0) {
         prehodZbran(p);
         p->casPrehodenia = 10;
     }
 }
 
+// Inputs go through the demo: recorded as they are, or the demo's in their place in a replay.
 void klavesnica(Zapas* zapas) {
-    if (zapas->pole.armadaBulancov) {
+    unsigned vstup[DEMO_SLOTOV] = {citajKlavesyHraca(POM_RIGHT_MOVE_UP),
+                                   jeSiet() ? 0u : citajKlavesyHraca(POM_LEFT_MOVE_UP)};
+    // P types into the chat while it has the keyboard: then it is no pause.
+    bool pise = siet && siet->chatPise && siet->chatPise();
+    if (!pise && isStlacilKlaves(POM_PAUSE)) vstup[0] |= DEMO_VSTUP_PAUZA;
+    demoVstupy(zapas, vstup);
+    Bulanec** hraci = zapas->pole.armadaBulancov;
+    if (hraci) {
         if (jeSiet()) {
             if (zapas->pomKtorehoOvladam >= 0 && zapas->pomKtorehoOvladam < getPocetBulancov(&zapas->pole))
-                klavesyHraca(zapas, zapas->pole.armadaBulancov[zapas->pomKtorehoOvladam], POM_RIGHT_MOVE_UP);
-        } else if (zapas->pole.armadaBulancov[0]) {
-            klavesyHraca(zapas, zapas->pole.armadaBulancov[0], POM_RIGHT_MOVE_UP);
-            if (zapas->pole.armadaBulancov[1])
-                klavesyHraca(zapas, zapas->pole.armadaBulancov[1], POM_LEFT_MOVE_UP);
+                klavesyHraca(zapas, hraci[zapas->pomKtorehoOvladam], vstup[0]);
+        } else if (hraci[0]) {
+            klavesyHraca(zapas, hraci[0], vstup[0]);
+            if (hraci[1]) klavesyHraca(zapas, hraci[1], vstup[1]);
         }
     }
-    bool pise = siet && siet->chatPise && siet->chatPise();
-    if (zapas->casPauza == 0 && !pise && isStlacilKlaves(POM_PAUSE)) {
+    if (zapas->casPauza == 0 && (vstup[0] & DEMO_VSTUP_PAUZA)) {
         zapniVypniPauzu(zapas);
         oznamPauzu(zapas->pauza);
     }
@@ -389,9 +406,11 @@ void nacitajLevel(Zapas* zapas, char** lines) {
     zapas->casPauza = 0;
     zapas->casovacKoniec = 0;
     zapas->hlasilPlnePole = false;
-    zasejZapas(zapas, semienkoZapasov.pevne ? semienkoZapasov.semienko : noveSemienko());
     snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", menoDalsieho);
     menoDalsieho[0] = 0; // a name belongs to one load only
+    // The demo keeps the seed (a replay gives its own).
+    uint64_t semienko = semienkoZapasov.pevne ? semienkoZapasov.semienko : noveSemienko();
+    zasejZapas(zapas, demoZaciatokZapasu(zapas, lines, semienko));
     // A background left over from a level that was never ended must not leak or show through.
     if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
     zapas->pozadie = nullptr;
@@ -474,6 +493,7 @@ void quitLevel(Zapas* zapas) {
 }
 
 void uvolniZapas(Zapas* zapas) {
+    demoKoniecZapasu(zapas);
     odstranBulancov(zapas);
     quitStrela(&zapas->pole);
     quitPrekazka(&zapas->pole);

@@ -46,6 +46,7 @@ void setNazovLevelu(const char* nazov);
 // With `pevne`, every later level load seeds its match with `semienko` (tests, a replay); without, each
 // match draws a fresh seed.
 void setSemienkoZapasu(bool pevne, uint64_t semienko);
+int getLimitKol(); // the rounds the running match plays
 
 // --- shooting and spawning
 void strielbaBulanec(Zapas* zapas, Bulanec* player);

@@ -2,6 +2,7 @@
 // round, the pause, the end timer, the player this machine controls and the background. Match functions
 // take it.
 #pragma once
+#include "demoZapasu.h"
 #include "pole.h"
 #include "taktika.h"
 
@@ -19,6 +20,7 @@ struct Zapas {
     char nazovLevelu[256] = "";     // the loaded level's name for messages, "" when not given
     bool hlasilPlnePole = false;    // the "no free place" message is printed once per level
     std::vector<MyselAI> mysle;     // the computer-driven players' memory, by player id
+    DemoZapasu demo;                // its recording, or the replay that drives it
 };
 
 // The match this program plays: the screens, the network and the program's top hand it on.

@@ -11,6 +11,7 @@ static Button* cudlikNastavenia = nullptr;
 static Button* cudlikTabulka = nullptr;
 static Button* cudlikAutory = nullptr;
 static Button* cudlikKoniec = nullptr;
+static Button* cudlikDema = nullptr;
 
 void initMainMenu() {
     initTapeta();
@@ -19,11 +20,13 @@ void initMainMenu() {
     cudlikTabulka = newButton(258, 275, Text(15));
     cudlikAutory = newButton(258, 325, Text(14));
     cudlikKoniec = newButton(258, 375, Text(3));
+    cudlikDema = newButton(258, 425, Text(TEXT_DEMA));
 }
 
 void quitMainMenu() {
     quitTapeta();
-    Button** cudliky[] = {&cudlikHrat, &cudlikNastavenia, &cudlikTabulka, &cudlikAutory, &cudlikKoniec};
+    Button** cudliky[] = {&cudlikHrat,   &cudlikNastavenia, &cudlikTabulka,
+                          &cudlikAutory, &cudlikKoniec,     &cudlikDema};
     for (Button** b : cudliky) {
         destroyButton(*b);
         *b = nullptr;
@@ -38,6 +41,7 @@ void kresliMainMenu() {
     kresliButton(cudlikTabulka);
     kresliButton(cudlikAutory);
     kresliButton(cudlikKoniec);
+    kresliButton(cudlikDema);
     kresliKurzor();
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
 }
@@ -49,4 +53,5 @@ void akciaMainMenu() {
     if (isKlik(cudlikTabulka)) setMiesto_v_hre(MIESTO_TABULKA);
     if (isKlik(cudlikAutory)) setMiesto_v_hre(MIESTO_AUTORY);
     if (isKlik(cudlikKoniec)) setMiesto_v_hre(MIESTO_KONIEC);
+    if (isKlik(cudlikDema)) setMiesto_v_hre(MIESTO_DEMA);
 }

@@ -1,4 +1,4 @@
-// The main menu: play, settings, high scores, credits, quit.
+// The main menu: play, settings, high scores, credits, quit, and the demos.
 #pragma once
 
 // --- init / quit

@@ -4,6 +4,7 @@
 #include "bulanec.h"
 #include "chat.h"
 #include "citanie.h"
+#include "demoZapasu.h"
 #include "hraSa.h"
 #include "interface.h"
 #include "jazyk.h"
@@ -602,6 +603,8 @@ int spracujRiadok(const char* riadok, int stav) {
     }
     if (n == 0) return 0;
     zamkniHru();
+    // The running match's demo keeps what changed it before its next tick; "init" starts a match.
+    if (strncmp(riadok, "init", 4) != 0) demoRiadok(getZapas(), riadok);
     prijmiRiadok(k, riadok);
     odomkniHru();
     return k.init;

@@ -131,7 +131,21 @@ static const char* const zaloznyText[POCET_TEXTOV] = {
     "Connected, waiting for %d more players",
     "classic",
     "normal",
-    "hard"};
+    "hard",
+    "Demos",
+    "Level",
+    "Date",
+    "Players",
+    "Length",
+    "No demos yet: every match is recorded here.",
+    "This demo cannot be played: %s",
+    "The replay differs from the recording at tick %u: %s.",
+    "the round or the pause",
+    "the players",
+    "the items",
+    "the projectiles",
+    "paused",
+    "Space pause · 1, 2, 3 speed · Esc back"};
 
 static int statusJazyk = 0;
 static char strFont[256] = "";

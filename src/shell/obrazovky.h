@@ -12,7 +12,9 @@ enum {
     MIESTO_AUTORY = 7,
     MIESTO_VYHODNOTENIE = 8,
     MIESTO_KONIEC = 9,
-    MIESTO_OVLADANIE = 10 // the Controls screen, reached from the settings
+    MIESTO_OVLADANIE = 10, // the Controls screen, reached from the settings
+    MIESTO_DEMA = 11,      // the list of demos
+    MIESTO_PREHRAVANIE = 12 // a demo replayed
 };
 
 extern unsigned int miesto_v_hre;

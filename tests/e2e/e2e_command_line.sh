@@ -71,7 +71,48 @@ server|server
 -H|-H
 -v|-v
 --version=1|--version=1
+--play|--play
+--replay-check|--replay-check
 CASES
+
+# --replay-check takes a path relative to where it was started, opens no window and exits 0 for a
+# demo that plays as recorded; 1 with one line for a damaged one and for one whose recorded input was
+# changed (it stops at the digest after the change and names the players).
+mkdir -p "$T/elsewhere"
+cp "$SRC/tests/demos/level01-meadow.pmdemo" "$T/elsewhere/dobry.pmdemo"
+head -c 200 "$T/elsewhere/dobry.pmdemo" >"$T/elsewhere/kus.pmdemo"
+/usr/bin/python3 - "$T/elsewhere/dobry.pmdemo" "$T/elsewhere/zmeneny.pmdemo" <<'PY'
+import struct, sys
+b = bytearray(open(sys.argv[1], "rb").read())
+p = struct.unpack_from("<I", b, 10)[0]
+tik = 0
+while b[p] != 0x3f:
+    t = b[p]
+    if t & 0x80:
+        tik += (t & 0x7f) + 1; p += 1
+    elif t in (0x10, 0x11):
+        # the first walk of the right-hand player after tick 100: the other way
+        if t == 0x10 and tik >= 100 and b[p + 1] & 0x0f:
+            b[p + 1] = (b[p + 1] & ~0x0f) | (8 if b[p + 1] & 1 else 1)
+            break
+        p += 2
+    elif t == 0x20:
+        p += 3 + (b[p + 1] | b[p + 2] << 8)
+    else:
+        p += 21
+open(sys.argv[2], "wb").write(b)
+PY
+[ -s "$T/elsewhere/zmeneny.pmdemo" ] || fail "no changed demo made"
+run --replay-check dobry.pmdemo
+[ "$RC" -eq 0 ] || fail "--replay-check of a good demo: $RC '$OUT' '$ERR'"
+echo "$OUT" | grep -q "dobry.pmdemo: every digest matched; 1200 ticks, [0-9]* ticks/s$" || fail "--replay-check: '$OUT'"
+run --replay-check kus.pmdemo
+[ "$RC" -eq 1 ] || fail "--replay-check of a cut demo: status $RC"
+echo "$OUT" | grep -q "kus.pmdemo: cannot be replayed: the demo is .*cut off" || fail "cut demo: '$OUT'"
+run --replay-check zmeneny.pmdemo
+[ "$RC" -eq 1 ] || fail "--replay-check of a changed demo: status $RC"
+echo "$OUT" | grep -q "zmeneny.pmdemo: the replay differs from the recording at tick [0-9]*0: players; [0-9]* ticks, [0-9]* ticks/s$" ||
+  fail "changed demo: '$OUT'"
 
 # start_at BINARY [VAR=VALUE...]: starts the game from $T/elsewhere, waits until it made its home
 # folder (the change of folder comes first), sets CWD to its working folder and stops it.

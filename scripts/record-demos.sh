@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Records the committed demos of the shipped levels again (tests/demos/*.pmdemo): needed when a change
+# alters how a match plays, on purpose. Builds build/ first; then check `git diff --stat tests/demos`.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/build.sh" "$root/build" >/dev/null
+cd "$root/build/game"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$root/build/tests/nahraj_dema" "$root/tests/demos"
