@@ -273,8 +273,17 @@ TEST_F(VolbyTest, DisplayButtonSetsAndStoresTheChoice) {
         {"Window, fit", -1, 0,
          "0 # cela obrazovka (0 okno, 1 cela obrazovka)\nfit # skala okna: 1, 2, 3 alebo fit\n"},
     };
-    EXPECT_STREQ(getPopisZobrazenia(), "Window, fit");
-    for (const Krok& k : kroky) {
+    // Under sdl12-compat the library scales: the choice is only the window or the full screen.
+    const Krok kniznica[] = {
+        {"Full screen", -1, 1,
+         "1 # cela obrazovka (0 okno, 1 cela obrazovka)\nfit # skala okna: 1, 2, 3 alebo fit\n"},
+        {"Window", -1, 0, "0 # cela obrazovka (0 okno, 1 cela obrazovka)\nfit # skala okna: 1, 2, 3 alebo fit\n"},
+    };
+    const bool compat = jeSdl12Compat();
+    EXPECT_STREQ(getPopisZobrazenia(), compat ? "Window" : "Window, fit");
+    std::vector<Krok> poradie(compat ? std::begin(kniznica) : std::begin(kroky),
+                              compat ? std::end(kniznica) : std::end(kroky));
+    for (const Krok& k : poradie) {
         klik(ZOBRAZENIE_X, ZOBRAZENIE_Y);
         EXPECT_STREQ(getPopisZobrazenia(), k.popis);
         EXPECT_EQ(jeCelaObrazovka(), k.cela) << k.popis;
