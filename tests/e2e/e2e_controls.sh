@@ -57,9 +57,16 @@ controls=$(changed_from "$settings_en" controls)
 
 # Bind L to the right player's "move right", in the first free slot of that row.
 click_at "$(slot_x 2)" "$(slot_y 3)"
+# The key only counts once the slot shows that it waits for one (a slow build draws it later).
+park
+capturing() { window_shot "$WID" "$WORK/c.png"; [ "$(diff_pixels "$controls" "$WORK/c.png" 90x28+356+258)" -gt 20 ]; }
+wait_for "the slot does not wait for a key" capturing
 hold_key l
 park
-bound=$(shot bound)
+cp "$WORK/c.png" "$WORK/capturing.png"
+shows_key() { window_shot "$WID" "$WORK/bound.png"; [ "$(diff_pixels "$WORK/capturing.png" "$WORK/bound.png" 90x28+356+258)" -gt 20 ]; }
+wait_for "the slot does not show the key" shows_key
+bound=$WORK/bound.png
 [ "$(diff_pixels "$controls" "$bound" 90x28+356+258)" -gt 20 ] || fail "the slot does not show the new key"
 click_at 515 456 # Ok
 wait_for "keytable.conf does not bind L" file_has keytable.conf "POM_RIGHT_MOVE_RIGHT SDLK_RIGHT SDLK_KP6 SDLK_l"
