@@ -3,6 +3,7 @@
 // tick, the demo's size), and the headless replay of that demo (ticks per second). The file write at
 // the end of a match is timed on its own. Run from the game folder (or set POMANCI_GAME_DIR); the home
 // is a temporary folder.
+#include "okno_benchu.h"
 #include "bulanec.h"
 #include "demoZapasu.h"
 #include "hraSa.h"
@@ -28,20 +29,11 @@ char** meadow = nullptr;
 
 void priprav() {
     if (screen) return;
-    const char* hra = getenv("POMANCI_GAME_DIR");
-    if (hra && chdir(hra) != 0) perror("chdir");
     char domov[] = "/tmp/pomanci-bench-demo-XXXXXX";
     if (!mkdtemp(domov)) abort();
     setenv("USERPROFILE", domov, 1);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    otvorOknoBenchu(false);
     vytvorDomovskyAdresar();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) abort();
-    screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
-    if (!screen) abort();
-    mutex_akcia = SDL_CreateMutex();
-    mutex_kresli = SDL_CreateMutex();
-    mutex_prekresli = SDL_CreateMutex();
     zapojSiet();
     setZvukyStatus(0);
     initSuborLevelov();

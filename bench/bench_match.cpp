@@ -3,6 +3,7 @@
 // projectiles (bench/exponent.sh prints the growth exponent); the bomb-ball pass alone with 300
 // projectiles. Run from the game folder (or set POMANCI_GAME_DIR). On the dummy video driver, or with
 // POMANCI_BENCH_X11=1 in a real X11 window (DISPLAY), beside one full-screen SDL_UpdateRect.
+#include "okno_benchu.h"
 #include "bulanec.h"
 #include "hraSa.h"
 #include "interface.h"
@@ -27,17 +28,7 @@ std::vector<char*> level;
 
 void pripravSdl() {
     if (screen) return;
-    const char* hra = getenv("POMANCI_GAME_DIR");
-    if (hra && chdir(hra) != 0) perror("chdir");
-    const char* x11 = getenv("POMANCI_BENCH_X11");
-    if (!x11 || strcmp(x11, "1") != 0) setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) abort();
-    screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
-    if (!screen) abort();
-    mutex_akcia = SDL_CreateMutex();
-    mutex_kresli = SDL_CreateMutex();
-    mutex_prekresli = SDL_CreateMutex();
+    otvorOknoBenchu(true);
     initBulanec();
     initPanel();
     initHraSa();

@@ -3,6 +3,7 @@
 // POMANCI_GAME_DIR):
 //   zapas_ai LEVEL CONTROLLER0 CONTROLLER1 ROUNDS [SEED]
 // Controllers: classic, normal, hard, hider, random, none. Prints one line of results per player.
+#include "okno_benchu.h"
 #include "ai.h"
 #include "bezObrazovky.h"
 #include "bulanec.h"
@@ -34,15 +35,7 @@ int main(int argc, char** argv) {
     }
     setSemienkoZapasu(true, argc > 5 ? static_cast<uint64_t>(atoll(argv[5]))
                                      : 1u); // the same run for the same seed
-    const char* hra = getenv("POMANCI_GAME_DIR");
-    if (hra && chdir(hra) != 0) perror("chdir");
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
-    mutex_akcia = SDL_CreateMutex();
-    mutex_kresli = SDL_CreateMutex();
-    mutex_prekresli = SDL_CreateMutex();
+    otvorOknoBenchu(false);
     initBulanec();
     initHraSa();
     setLimitKol(1000000);
