@@ -175,6 +175,14 @@ struct NetTest : MatchTest {
         taktuje = false;
         if (takt.joinable()) takt.join();
     }
+    // The network closed and the tick started again, with a fresh server port for the next game.
+    void sietNanovo() {
+        zastavTakt();
+        quitSiet();
+        spustiTakt();
+        port = testPort();
+        setSietovyPortServera(port);
+    }
 
     void SetUp() override {
         hra = testKopiaHry();

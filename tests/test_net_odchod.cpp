@@ -61,11 +61,7 @@ TEST_F(OdchodServer, AClientThatGoesLeavesTheFieldAndEveryoneIsTold) {
         if (&s != &sposoby[0]) {
             for (Peer& k : klient)
                 k.zatvor();
-            zastavTakt();
-            quitSiet();
-            spustiTakt();
-            port = testPort();
-            setSietovyPortServera(port);
+            sietNanovo();
             zacni();
         }
         zamknute([] { hrac(1)->score = 4; });

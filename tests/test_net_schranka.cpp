@@ -213,10 +213,6 @@ TEST_F(SchrankaSiet, AWaitingServerTakesTheRealClientsAfterEveryAttack) {
         }
         for (Peer& k : pravi)
             k.zatvor();
-        zastavTakt();
-        quitSiet();
-        spustiTakt();
-        port = testPort();
-        setSietovyPortServera(port);
+        sietNanovo();
     }
 }
