@@ -163,10 +163,7 @@ struct NetTest : MatchTest {
         taktuje = true;
         takt = std::thread([this] {
             while (taktuje) {
-                // The game's tick is one thread; the tests read the match under this lock.
-                SDL_mutexP(mutex_akcia);
                 taktSiete();
-                SDL_mutexV(mutex_akcia);
                 SDL_Delay(2);
             }
         });
