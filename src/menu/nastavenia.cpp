@@ -263,7 +263,7 @@ void nacitajNastavenia() {
 }
 
 void zmenNastavenia() {
-    nastaveniaHodnoty.pocetKol = pocetKolPis ? atoi(pocetKolPis->text) : 0;
+    nastaveniaHodnoty.pocetKol = pocetKolPis ? cisloNaZaciatku(pocetKolPis->text) : 0;
     // Zero, a text that is no number, or a negative count: the default match length.
     if (nastaveniaHodnoty.pocetKol <= 0) nastaveniaHodnoty.pocetKol = 15;
     setZvukyStatus(getStatus(cudlikZvuky));

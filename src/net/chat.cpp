@@ -18,8 +18,6 @@
 #include <vector>
 
 static const int POCET_RIADKOV = 10;
-// "chat " + name + ": " + typed text + "\n" must fit one line on the wire (254 characters).
-static const int MAX_SPRAVA = 254;
 
 static char riadky[POCET_RIADKOV][256];
 // The line being typed.
@@ -111,7 +109,8 @@ void akciaChat() {
                               my >= RIADOK_PISANIA.y && my < RIADOK_PISANIA.y + RIADOK_PISANIA.h;
     // Room left on the wire line for the typed text.
     Bulanec* ja = getbulanec(&getZapas()->pole, getPomKtorehoOvladam(getZapas()));
-    int limit = MAX_SPRAVA - (int)strlen("chat : \n") - (int)(ja ? strlen(ja->meno) : 0);
+    // "chat " + name + ": " + typed text + "\n" must fit one line on the wire.
+    int limit = MAX_RIADOK - (int)strlen("chat : \n") - (int)(ja ? strlen(ja->meno) : 0);
     for (int i = 0; i < pisaniePocet(); i++) {
         Klaves k = pisanieKlaves(i);
         if (!pisany.maKlavesnicu) {

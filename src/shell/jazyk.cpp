@@ -1,6 +1,7 @@
 // The language string table: the code chosen in the home directory, the language file's font and its
 // numbered texts.
 #include "jazyk.h"
+#include "citanie.h"
 #include "utf8.h"
 
 #include "interface.h"
@@ -274,7 +275,11 @@ void initJazyk() {
     fontSize = 0;
     if (citajRiadok(f, riadok)) {
         char slovo[256];
-        if (sscanf(riadok, "%255s %255s %d", slovo, strFont, &fontSize) < 2) strFont[0] = 0;
+        int koniecMena = 0;
+        if (sscanf(riadok, "%255s %255s%n", slovo, strFont, &koniecMena) < 2)
+            strFont[0] = 0;
+        else
+            fontSize = cisloNaZaciatku(riadok + koniecMena);
         // A huge size makes every rendered text a picture of hundreds of megabytes (or none at all, when
         // it is wider than a surface may be); a tiny one cannot be read.
         if (fontSize != 0 && (fontSize < MIN_FONT || fontSize > MAX_FONT)) {

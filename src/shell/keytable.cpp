@@ -2,11 +2,13 @@
 // five of them to each of the twelve player actions.
 #include "keytable.h"
 
+#include "citanie.h"
 #include "interface.h"
 #include "ovladac.h"
 #include "w32func.h"
 
 #include <SDL/SDL.h>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -141,8 +143,11 @@ int getKeySDLCode(const char* name) {
         for (char** l = keyTableConfig; *l; l++) {
             if (strncmp(*l, "keycode", 7) != 0) continue;
             char slovo[64], meno[64], dalsie[64];
-            int kod = 0;
-            if (sscanf(*l, "%63s %63s %63s %d", slovo, meno, dalsie, &kod) != 4) continue;
+            int kod = 0, koniecSlov = 0;
+            const char* zvysok = nullptr;
+            if (sscanf(*l, "%63s %63s %63s%n", slovo, meno, dalsie, &koniecSlov) != 3 ||
+                textNaCislo(*l + koniecSlov, INT_MIN, INT_MAX, &kod, &zvysok) != 1)
+                continue;
             if (strcmp(meno, name) == 0) return kod;
         }
     }
