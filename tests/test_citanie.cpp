@@ -48,10 +48,18 @@ TEST(Citanie, TheNumberATypedTextStartsWith) {
         const char* text;
         int hodnota;
     } pripady[] = {
-        {"15", 15},          {"12abc", 12},          {" 7", 7},
-        {"+5", 5},           {"-3", -3},             {"", 0},
-        {"abc", 0},          {"- 4", 0},             {"2147483647", INT_MAX},
-        {"4294967297", INT_MAX}, {" -99999999999x", INT_MIN}, {"-2147483648", INT_MIN},
+        {"15", 15},
+        {"12abc", 12},
+        {" 7", 7},
+        {"+5", 5},
+        {"-3", -3},
+        {"", 0},
+        {"abc", 0},
+        {"- 4", 0},
+        {"2147483647", INT_MAX},
+        {"4294967297", INT_MAX},
+        {" -99999999999x", INT_MIN},
+        {"-2147483648", INT_MIN},
     };
     for (const Pripad& p : pripady)
         EXPECT_EQ(cisloNaZaciatku(p.text), p.hodnota) << p.text;

@@ -19,7 +19,7 @@ const char* const definicie = "keycode SDLK_UP = 273\n"
                               "keycode SDLK_d = 100\n"
                               "keycode SDLK_e = 101\n"
                               "keycode SDLK_f = 102\n"
-                              "keycode SDLK_BROKEN\n" // too few fields: ignored
+                              "keycode SDLK_BROKEN\n"             // too few fields: ignored
                               "keycode SDLK_HUGE = 4294967393\n"; // beyond an int: ignored, not 97
 
 struct KeytableTest : SdlTest {
