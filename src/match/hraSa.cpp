@@ -33,14 +33,20 @@
 #include <cstdlib>
 #include <cstring>
 
-static SDL_Surface* g_pauza = nullptr;
+struct HraSaStav {
+    SDL_Surface* g_pauza = nullptr;
+    int limitKol = -1;           // -1: the settings or the network decide
+    char menoDalsieho[256] = ""; // name given for the next level load
+    struct {
+        bool pevne;
+        uint64_t semienko;
+    } semienkoZapasov = {false, 0}; // setSemienkoZapasu
+    // Set once while the program wires its layers, before any network thread runs.
+    const SietZapasu* siet = nullptr;
+    void (*koniecZapasu)(int ako) = nullptr;
+};
+static HraSaStav s_hraSa;
 
-static int limitKol = -1;           // -1: the settings or the network decide
-static char menoDalsieho[256] = ""; // name given for the next level load
-static struct {
-    bool pevne;
-    uint64_t semienko;
-} semienkoZapasov = {false, 0}; // setSemienkoZapasu
 
 static const int KONIEC_ZAPASU = 200;
 static const long POKUSOV_NAHODNE = 100000;
@@ -73,13 +79,13 @@ void initHraSa() {
         if (veciSurface[i]) SDL_FreeSurface(veciSurface[i]);
         veciSurface[i] = loadImage(subory[i], 1);
     }
-    if (g_pauza) SDL_FreeSurface(g_pauza);
+    if (s_hraSa.g_pauza) SDL_FreeSurface(s_hraSa.g_pauza);
     // By language number: Slovak and Czech share a word; an unknown language reads the English one.
     static const char* const pauzy[6] = {"./image/pauza.en.png",    "./image/pauza.sk-cz.png",
                                          "./image/pauza.sk-cz.png", "./image/pauza.en.png",
                                          "./image/pauza.fr.png",    "./image/pauza.ru.png"};
     int jazyk = getJazyk();
-    g_pauza = loadImage(pauzy[jazyk >= 0 && jazyk < 6 ? jazyk : 0], 1);
+    s_hraSa.g_pauza = loadImage(pauzy[jazyk >= 0 && jazyk < 6 ? jazyk : 0], 1);
 }
 
 void quitHraSa(Zapas* zapas) {
@@ -87,8 +93,8 @@ void quitHraSa(Zapas* zapas) {
         if (veciSurface[i]) SDL_FreeSurface(veciSurface[i]);
         veciSurface[i] = nullptr;
     }
-    if (g_pauza) SDL_FreeSurface(g_pauza);
-    g_pauza = nullptr;
+    if (s_hraSa.g_pauza) SDL_FreeSurface(s_hraSa.g_pauza);
+    s_hraSa.g_pauza = nullptr;
     demoKoniecZapasu(zapas); // a match cut short by the window's close keeps its demo
     // The program may end in the middle of a match (the window closed): its background goes too.
     if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
@@ -125,15 +131,15 @@ int getCasovacKoniec(Zapas* zapas) {
     return zapas->casovacKoniec;
 }
 void setLimitKol(int n) {
-    limitKol = n;
+    s_hraSa.limitKol = n;
 }
 
 void setNazovLevelu(const char* nazov) {
-    snprintf(menoDalsieho, sizeof menoDalsieho, "%s", nazov ? nazov : "");
+    snprintf(s_hraSa.menoDalsieho, sizeof s_hraSa.menoDalsieho, "%s", nazov ? nazov : "");
 }
 
 void setSemienkoZapasu(bool pevne, uint64_t semienko) {
-    semienkoZapasov = {pevne, semienko};
+    s_hraSa.semienkoZapasov = {pevne, semienko};
 }
 
 // "level NAME", or just "level" when the loader was not told the name.
@@ -143,11 +149,9 @@ static const char* oznacenieLevelu(Zapas* zapas) {
     return text;
 }
 
-// Set once while the program wires its layers, before any network thread runs.
-static const SietZapasu* siet = nullptr;
 
 void nastavSietZapasu(const SietZapasu* s) {
-    siet = s;
+    s_hraSa.siet = s;
 }
 
 static int jeSiet() {
@@ -155,8 +159,8 @@ static int jeSiet() {
 }
 
 int getLimitKol() {
-    if (limitKol >= 0) return limitKol;
-    return jeSiet() && siet ? siet->pocetKol() : getNastaveniaPocetKol();
+    if (s_hraSa.limitKol >= 0) return s_hraSa.limitKol;
+    return jeSiet() && s_hraSa.siet ? s_hraSa.siet->pocetKol() : getNastaveniaPocetKol();
 }
 
 // --- tick and frame
@@ -191,7 +195,7 @@ void akciaHraSa(Zapas* zapas) {
     }
     skonciTah(&zapas->pole);
     if (zapas->casPauza > 0) zapas->casPauza--;
-    if (zapas->pauza && jeSiet() && siet) siet->akciaChat();
+    if (zapas->pauza && jeSiet() && s_hraSa.siet) s_hraSa.siet->akciaChat();
     if (zapas->kolo >= getLimitKol()) {
         if (zapas->casovacKoniec == 0) {
             skonciHudbu();
@@ -199,7 +203,7 @@ void akciaHraSa(Zapas* zapas) {
         }
         zapas->casovacKoniec++;
     }
-    if (jeSiet() && siet && siet->koniec()) zapas->casovacKoniec = KONIEC_ZAPASU;
+    if (jeSiet() && s_hraSa.siet && s_hraSa.siet->koniec()) zapas->casovacKoniec = KONIEC_ZAPASU;
     demoPoTiku(zapas);
     if (zapas->casovacKoniec >= KONIEC_ZAPASU) quitLevel(zapas);
 }
@@ -219,21 +223,21 @@ void kresliHraSa(Zapas* zapas) {
     zoznamImageShow(&zoznamImage);
     if (zapas->pauza) {
         if (jeSiet()) {
-            if (siet) siet->kresliChat();
+            if (s_hraSa.siet) s_hraSa.siet->kresliChat();
         } else {
-            kresliObrazok(g_pauza, nullptr, 211, 217, 0);
+            kresliObrazok(s_hraSa.g_pauza, nullptr, 211, 217, 0);
         }
     }
     // Held Tab shows everybody's score; the pause shows it beside the chat. A board that goes or
     // moves leaves pixels the recorded frame does not know of: the next frame draws everything.
     static int tabulkaKde = -1;
-    int kde = !jeSiet() || !siet || !siet->kresliTabulku ? -1
+    int kde = !jeSiet() || !s_hraSa.siet || !s_hraSa.siet->kresliTabulku ? -1
               : zapas->pauza                             ? 1
               : SDL_GetKeyState(nullptr)[SDLK_TAB]       ? 0
                                                          : -1;
     if (kde != tabulkaKde) prekresliCeluSnimku();
     tabulkaKde = kde;
-    if (kde >= 0) siet->kresliTabulku(kde);
+    if (kde >= 0) s_hraSa.siet->kresliTabulku(kde);
     pridajPrekresli(&zoznamPrekresli, 211, 217, 219, 46);
     if (zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[0]) {
         if (jeSiet()) {
@@ -273,7 +277,7 @@ void klavesnica(Zapas* zapas) {
     unsigned vstup[DEMO_SLOTOV] = {citajKlavesyHraca(POM_RIGHT_MOVE_UP),
                                    jeSiet() ? 0u : citajKlavesyHraca(POM_LEFT_MOVE_UP)};
     // P types into the chat while it has the keyboard: then it is no pause.
-    bool pise = siet && siet->chatPise && siet->chatPise();
+    bool pise = s_hraSa.siet && s_hraSa.siet->chatPise && s_hraSa.siet->chatPise();
     if (!pise && isStlacilKlaves(POM_PAUSE)) vstup[0] |= DEMO_VSTUP_PAUZA;
     demoVstupy(zapas, vstup);
     Bulanec** hraci = zapas->pole.armadaBulancov;
@@ -417,10 +421,10 @@ void nacitajLevel(Zapas* zapas, char** lines) {
     zapas->casPauza = 0;
     zapas->casovacKoniec = 0;
     zapas->hlasilPlnePole = false;
-    snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", menoDalsieho);
-    menoDalsieho[0] = 0; // a name belongs to one load only
+    snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", s_hraSa.menoDalsieho);
+    s_hraSa.menoDalsieho[0] = 0; // a name belongs to one load only
     // The demo keeps the seed (a replay gives its own).
-    uint64_t semienko = semienkoZapasov.pevne ? semienkoZapasov.semienko : noveSemienko();
+    uint64_t semienko = s_hraSa.semienkoZapasov.pevne ? s_hraSa.semienkoZapasov.semienko : noveSemienko();
     zasejZapas(zapas, demoZaciatokZapasu(zapas, lines, semienko));
     // A background left over from a level that was never ended must not leak or show through.
     if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
@@ -434,7 +438,7 @@ void nacitajLevel(Zapas* zapas, char** lines) {
     initRobot(&zapas->pole);
     initTeleport(&zapas->pole);
     initTrubka(&zapas->pole);
-    if (siet) siet->initChat();
+    if (s_hraSa.siet) s_hraSa.siet->initChat();
     nacitajRiadky(zapas, lines);
     prehrajHudbu(HUDBA_VLASTNA);
 }
@@ -488,18 +492,17 @@ void odstranBulancov(Zapas* zapas) {
     zapas->pole.armadaBulancov = nullptr;
 }
 
-static void (*koniecZapasu)(int ako) = nullptr;
 
 void nastavKoniecZapasu(void (*f)(int ako)) {
-    koniecZapasu = f;
+    s_hraSa.koniecZapasu = f;
 }
 
 void quitLevel(Zapas* zapas) {
     // 0 a local match, 1 a network one, 2 a network one left while the server still waited for clients.
-    int ako = !jeSiet() ? 0 : siet && siet->zacal() ? 1 : 2;
-    if (ako && siet) siet->rozpoj(0);
+    int ako = !jeSiet() ? 0 : s_hraSa.siet && s_hraSa.siet->zacal() ? 1 : 2;
+    if (ako && s_hraSa.siet) s_hraSa.siet->rozpoj(0);
     // The program's top chooses what follows, while the players and their scores still exist.
-    if (koniecZapasu) koniecZapasu(ako);
+    if (s_hraSa.koniecZapasu) s_hraSa.koniecZapasu(ako);
     uvolniZapas(zapas);
 }
 
@@ -513,7 +516,7 @@ void uvolniZapas(Zapas* zapas) {
     quitRobot(&zapas->pole);
     quitTeleport(&zapas->pole);
     quitTrubka(&zapas->pole);
-    if (siet) siet->quitChat();
+    if (s_hraSa.siet) s_hraSa.siet->quitChat();
     if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
     zapas->pozadie = nullptr;
     uvolniVlastnuHudbu();
