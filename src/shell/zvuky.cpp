@@ -13,9 +13,15 @@
 
 // Samples by sound id; the reload sound has a second variant in the slot after the last id.
 static const int ZVUK_NABYJA_SA_2 = ZVUK_MINA_AKTIVOVANA + 1;
-static Mix_Chunk* z_zvuky[ZVUK_NABYJA_SA_2 + 1] = {};
-static int skusany[ZVUK_NABYJA_SA_2 + 1] = {}; // its file was read (a failed one is not read again)
-static std::mutex zamokZvukov;                 // a sound may be first played by a network thread
+struct ZvukyStav {
+    Mix_Chunk* z_zvuky[ZVUK_NABYJA_SA_2 + 1] = {};
+    int skusany[ZVUK_NABYJA_SA_2 + 1] = {}; // its file was read (a failed one is not read again)
+    std::mutex zamokZvukov;                 // a sound may be first played by a network thread
+    int zapnuta = 0;
+    int hlasitost = MIX_MAX_VOLUME;
+    int otvorene = 0; // the mixer device is open
+};
+static ZvukyStav s_zvuky;
 
 // The file of each sound id.
 static const struct {
@@ -40,9 +46,6 @@ static const struct {
     {ZVUK_MINA_AKTIVOVANA, "./sound/mina-act.ogg"},
 };
 
-static int zapnuta = 0;
-static int hlasitost = MIX_MAX_VOLUME;
-static int otvorene = 0; // the mixer device is open
 
 // A free channel, or else the one that has played longest: a new shot matters more than the tail of
 // an old one, and a full mixer is no fault worth a message.
@@ -71,20 +74,20 @@ void initAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    otvorene = 1;
+    s_zvuky.otvorene = 1;
     Mix_AllocateChannels(16);
-    Mix_Volume(-1, hlasitost);
-    zapnuta = 1;
+    Mix_Volume(-1, s_zvuky.hlasitost);
+    s_zvuky.zapnuta = 1;
 }
 
 // The sample of an id, decoded on its first use; null when its file cannot be read.
 static Mix_Chunk* zvuk(int id) {
-    std::lock_guard<std::mutex> z(zamokZvukov);
-    if (!otvorene || skusany[id]) return z_zvuky[id];
-    skusany[id] = 1;
+    std::lock_guard<std::mutex> z(s_zvuky.zamokZvukov);
+    if (!s_zvuky.otvorene || s_zvuky.skusany[id]) return s_zvuky.z_zvuky[id];
+    s_zvuky.skusany[id] = 1;
     for (const auto& s : SUBORY)
-        if (s.id == id) z_zvuky[id] = nahrajZvuk(s.subor);
-    return z_zvuky[id];
+        if (s.id == id) s_zvuky.z_zvuky[id] = nahrajZvuk(s.subor);
+    return s_zvuky.z_zvuky[id];
 }
 
 Mix_Chunk* nahrajZvuk(const char* path) {
@@ -95,11 +98,11 @@ Mix_Chunk* nahrajZvuk(const char* path) {
 }
 
 void setZvukyStatus(int on) {
-    zapnuta = on;
+    s_zvuky.zapnuta = on;
 }
 
 void prehrajZvuk(int id) {
-    if (!zapnuta || !otvorene) return; // no device: silence was said once at start-up
+    if (!s_zvuky.zapnuta || !s_zvuky.otvorene) return; // no device: silence was said once at start-up
     Mix_Chunk* c = nullptr;
     if (id == ZVUK_NABYJA_SA)
         c = zvuk(nahodneMimoZapasu(2) ? ZVUK_NABYJA_SA_2 : ZVUK_NABYJA_SA);
@@ -113,30 +116,30 @@ void prehrajZvuk(int id) {
 }
 
 void quitAudio() {
-    if (otvorene) Mix_HaltChannel(-1);
+    if (s_zvuky.otvorene) Mix_HaltChannel(-1);
     {
-        std::lock_guard<std::mutex> z(zamokZvukov);
-        for (Mix_Chunk*& c : z_zvuky) {
+        std::lock_guard<std::mutex> z(s_zvuky.zamokZvukov);
+        for (Mix_Chunk*& c : s_zvuky.z_zvuky) {
             if (c) Mix_FreeChunk(c);
             c = nullptr;
         }
-        for (int& s : skusany)
+        for (int& s : s_zvuky.skusany)
             s = 0;
     }
-    zapnuta = 0;
-    if (!otvorene) return;
+    s_zvuky.zapnuta = 0;
+    if (!s_zvuky.otvorene) return;
     // The music streams must go while the mixer that decodes them is still open.
     uvolniVlastnuHudbu();
     quitHudba();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    otvorene = 0;
+    s_zvuky.otvorene = 0;
 }
 
 void setZvukyHlasitost(int krok, int krokov) {
     if (krokov < 1) return;
     if (krok < 0) krok = 0;
     if (krok > krokov) krok = krokov;
-    hlasitost = MIX_MAX_VOLUME * krok / krokov;
-    if (otvorene) Mix_Volume(-1, hlasitost);
+    s_zvuky.hlasitost = MIX_MAX_VOLUME * krok / krokov;
+    if (s_zvuky.otvorene) Mix_Volume(-1, s_zvuky.hlasitost);
 }
