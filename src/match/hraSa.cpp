@@ -76,8 +76,8 @@ void initHraSa() {
                                            "./image/vybuch.png",
                                            "./image/max-vybuch.png"};
     for (int i = 1; i < 16; i++) {
-        if (veciSurface[i]) SDL_FreeSurface(veciSurface[i]);
-        veciSurface[i] = loadImage(subory[i], 1);
+        if (obrazkyVeci()[i]) SDL_FreeSurface(obrazkyVeci()[i]);
+        obrazkyVeci()[i] = loadImage(subory[i], 1);
     }
     if (s_hraSa.g_pauza) SDL_FreeSurface(s_hraSa.g_pauza);
     // By language number: Slovak and Czech share a word; an unknown language reads the English one.
@@ -90,8 +90,8 @@ void initHraSa() {
 
 void quitHraSa(Zapas* zapas) {
     for (int i = 0; i < 16; i++) {
-        if (veciSurface[i]) SDL_FreeSurface(veciSurface[i]);
-        veciSurface[i] = nullptr;
+        if (obrazkyVeci()[i]) SDL_FreeSurface(obrazkyVeci()[i]);
+        obrazkyVeci()[i] = nullptr;
     }
     if (s_hraSa.g_pauza) SDL_FreeSurface(s_hraSa.g_pauza);
     s_hraSa.g_pauza = nullptr;
