@@ -49,7 +49,9 @@ struct AppStav {
     // player chose another on the network screen.
     int stavZoSuboru = -1, stavZRiadku = -1;
     // Keys held down: key repeat sends them again and again; one press toggles once or steps back once.
-    struct { int f1, escape; } drzi = {0, 0};
+    struct {
+        int f1, escape;
+    } drzi = {0, 0};
 };
 static AppStav s_app;
 
@@ -138,7 +140,6 @@ static void spustiVyvojarskyLevel() {
     setMiesto_v_hre(MIESTO_HRA);
 }
 
-
 static void nastavRezimZRiadku(const char* slovo) {
     const char* const slova[3] = {"-none", "-server", "-client"};
     for (int stav = 0; stav < 3; stav++)
@@ -206,7 +207,8 @@ void vsetkoZabal() {
 
     zavriShell();
 
-    if (s_app.stavZRiadku >= 0 && getNastaveniaSieteStav() == s_app.stavZRiadku) setNastaveniaSieteStav(s_app.stavZoSuboru);
+    if (s_app.stavZRiadku >= 0 && getNastaveniaSieteStav() == s_app.stavZRiadku)
+        setNastaveniaSieteStav(s_app.stavZoSuboru);
 
     quitSuborLevel();
     quitKeytable();
@@ -256,7 +258,6 @@ static void stlacenyEscape() {
         opustiPrehravanie();
     }
 }
-
 
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;

@@ -50,7 +50,8 @@ static void oznac(Pole* pole, Strela* s, Mimo ako) {
 }
 
 static void uvolniObrazky() {
-    SDL_Surface** obr[4] = {&s_strela.g_strela, &s_strela.g_lasserX, &s_strela.g_lasserY, &s_strela.g_bombball};
+    SDL_Surface** obr[4] = {&s_strela.g_strela, &s_strela.g_lasserX, &s_strela.g_lasserY,
+                            &s_strela.g_bombball};
     for (auto o : obr) {
         if (*o) SDL_FreeSurface(*o);
         *o = nullptr;

@@ -47,7 +47,6 @@ struct HraSaStav {
 };
 static HraSaStav s_hraSa;
 
-
 static const int KONIEC_ZAPASU = 200;
 static const long POKUSOV_NAHODNE = 100000;
 // Rectangle tests one free-place search may spend on each of its two phases. A usual level (tens of
@@ -149,7 +148,6 @@ static const char* oznacenieLevelu(Zapas* zapas) {
     return text;
 }
 
-
 void nastavSietZapasu(const SietZapasu* s) {
     s_hraSa.siet = s;
 }
@@ -232,9 +230,9 @@ void kresliHraSa(Zapas* zapas) {
     // moves leaves pixels the recorded frame does not know of: the next frame draws everything.
     static int tabulkaKde = -1;
     int kde = !jeSiet() || !s_hraSa.siet || !s_hraSa.siet->kresliTabulku ? -1
-              : zapas->pauza                             ? 1
-              : SDL_GetKeyState(nullptr)[SDLK_TAB]       ? 0
-                                                         : -1;
+              : zapas->pauza                                             ? 1
+              : SDL_GetKeyState(nullptr)[SDLK_TAB]                       ? 0
+                                                                         : -1;
     if (kde != tabulkaKde) prekresliCeluSnimku();
     tabulkaKde = kde;
     if (kde >= 0) s_hraSa.siet->kresliTabulku(kde);
@@ -491,7 +489,6 @@ void odstranBulancov(Zapas* zapas) {
     free(zapas->pole.armadaBulancov);
     zapas->pole.armadaBulancov = nullptr;
 }
-
 
 void nastavKoniecZapasu(void (*f)(int ako)) {
     s_hraSa.koniecZapasu = f;

@@ -54,12 +54,15 @@ static void prehodTexty(Label* a, Label* b) {
 // every smaller score; equal scores keep the earlier player above.
 void pridajVyhodnotenie(const char* name, int s) {
     if (s_vyhodnotenie.pocet <= 0 || !s_vyhodnotenie.mena || !s_vyhodnotenie.score) return;
-    snprintf(s_vyhodnotenie.mena[s_vyhodnotenie.pocet - 1]->text, sizeof s_vyhodnotenie.mena[s_vyhodnotenie.pocet - 1]->text, "%s", name ? name : "");
-    snprintf(s_vyhodnotenie.score[s_vyhodnotenie.pocet - 1]->text, sizeof s_vyhodnotenie.score[s_vyhodnotenie.pocet - 1]->text, "%d", s);
+    snprintf(s_vyhodnotenie.mena[s_vyhodnotenie.pocet - 1]->text,
+             sizeof s_vyhodnotenie.mena[s_vyhodnotenie.pocet - 1]->text, "%s", name ? name : "");
+    snprintf(s_vyhodnotenie.score[s_vyhodnotenie.pocet - 1]->text,
+             sizeof s_vyhodnotenie.score[s_vyhodnotenie.pocet - 1]->text, "%d", s);
     zmenLabel(s_vyhodnotenie.mena[s_vyhodnotenie.pocet - 1]);
     zmenLabel(s_vyhodnotenie.score[s_vyhodnotenie.pocet - 1]);
     for (int j = s_vyhodnotenie.pocet - 1; j >= 1; j--) {
-        if (cisloNaZaciatku(s_vyhodnotenie.score[j - 1]->text) < cisloNaZaciatku(s_vyhodnotenie.score[j]->text)) {
+        if (cisloNaZaciatku(s_vyhodnotenie.score[j - 1]->text) <
+            cisloNaZaciatku(s_vyhodnotenie.score[j]->text)) {
             prehodTexty(s_vyhodnotenie.mena[j - 1], s_vyhodnotenie.mena[j]);
             prehodTexty(s_vyhodnotenie.score[j - 1], s_vyhodnotenie.score[j]);
         }
@@ -97,7 +100,8 @@ void kresliVyhodnotenie() {
     if (tapeta && screen) kresliPozadie(tapeta);
     kresliNadpis();
     kresliRiadokTabulky(&stlpceTabulky, 125, "#", Text(TEXT_MENO), Text(TEXT_SKORE), RIADOK_NADPIS);
-    int najlepsie = s_vyhodnotenie.pocet > 0 ? cisloNaZaciatku(s_vyhodnotenie.score[0]->text) : 0, porazeny = 0;
+    int najlepsie = s_vyhodnotenie.pocet > 0 ? cisloNaZaciatku(s_vyhodnotenie.score[0]->text) : 0,
+        porazeny = 0;
     for (int i = 0; i < s_vyhodnotenie.pocet; i++)
         if (vyplneny(i) && cisloNaZaciatku(s_vyhodnotenie.score[i]->text) < najlepsie) porazeny = 1;
     for (int i = 0; i < s_vyhodnotenie.pocet; i++) {
@@ -105,8 +109,8 @@ void kresliVyhodnotenie() {
         snprintf(poradie, sizeof poradie, "%d.", i + 1);
         // Every row with the best score wins, once somebody was beaten: a draw of all has no winner.
         int vitaz = porazeny && vyplneny(i) && cisloNaZaciatku(s_vyhodnotenie.score[i]->text) == najlepsie;
-        kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie, s_vyhodnotenie.mena[i]->text, s_vyhodnotenie.score[i]->text,
-                            vitaz ? RIADOK_CERVENY : RIADOK_BIELY);
+        kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie, s_vyhodnotenie.mena[i]->text,
+                            s_vyhodnotenie.score[i]->text, vitaz ? RIADOK_CERVENY : RIADOK_BIELY);
     }
     kresliButton(s_vyhodnotenie.cudlikOk);
     kresliKurzor();

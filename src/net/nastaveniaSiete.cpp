@@ -40,7 +40,8 @@ static NastaveniaSieteStav s_nastaveniaSiete;
 // The values others read follow the text fields after every change.
 static void zapisHodnoty() {
     NastaveniaHodnoty& h = nastaveniaHodnoty;
-    snprintf(h.ipServera, sizeof h.ipServera, "%s", s_nastaveniaSiete.pisClient ? s_nastaveniaSiete.pisClient->text : "");
+    snprintf(h.ipServera, sizeof h.ipServera, "%s",
+             s_nastaveniaSiete.pisClient ? s_nastaveniaSiete.pisClient->text : "");
     h.pocetHracov = s_nastaveniaSiete.pisServer ? cisloNaZaciatku(s_nastaveniaSiete.pisServer->text) : 0;
     h.port = s_nastaveniaSiete.pisPort ? cisloNaZaciatku(s_nastaveniaSiete.pisPort->text) : 0;
 }
@@ -58,26 +59,33 @@ void initNastaveniaSiete() {
     // Server and client share one place: only the pair of the chosen state is shown.
     s_nastaveniaSiete.napisNasClient = newLabel(350, y, -2, Text(33));
     s_nastaveniaSiete.napisNasServer = newLabel(350, y, -2, Text(31));
-    s_nastaveniaSiete.pisServer = newTextfield(350, s_nastaveniaSiete.napisNasClient->y + s_nastaveniaSiete.napisNasClient->h + 10, "1");
-    s_nastaveniaSiete.pisClient = newTextfield(350, s_nastaveniaSiete.napisNasServer->y + s_nastaveniaSiete.napisNasServer->h + 10, "127.0.0.1");
+    s_nastaveniaSiete.pisServer = newTextfield(
+        350, s_nastaveniaSiete.napisNasClient->y + s_nastaveniaSiete.napisNasClient->h + 10, "1");
+    s_nastaveniaSiete.pisClient = newTextfield(
+        350, s_nastaveniaSiete.napisNasServer->y + s_nastaveniaSiete.napisNasServer->h + 10, "127.0.0.1");
     s_nastaveniaSiete.napisNasPort = newLabel(350, s_nastaveniaSiete.pisClient->y + 82, -2, Text(32));
-    s_nastaveniaSiete.pisPort = newTextfield(350, s_nastaveniaSiete.napisNasPort->y + s_nastaveniaSiete.napisNasPort->h + 10, "2200");
+    s_nastaveniaSiete.pisPort =
+        newTextfield(350, s_nastaveniaSiete.napisNasPort->y + s_nastaveniaSiete.napisNasPort->h + 10, "2200");
     s_nastaveniaSiete.cudlikSpet = newButton(195, 405, Text(TEXT_SIET_SPAT));
     s_nastaveniaSiete.cudlikDalej = newButton(445, 405, Text(TEXT_SIET_DALEJ));
     zapisHodnoty();
 }
 
 void quitNastaveniaSiete() {
-    for (Label** l : {&s_nastaveniaSiete.napisStav, &s_nastaveniaSiete.napisNic, &s_nastaveniaSiete.napisServer, &s_nastaveniaSiete.napisClient, &s_nastaveniaSiete.napisNasServer, &s_nastaveniaSiete.napisNasPort,
-                      &s_nastaveniaSiete.napisNasClient}) {
+    for (Label** l :
+         {&s_nastaveniaSiete.napisStav, &s_nastaveniaSiete.napisNic, &s_nastaveniaSiete.napisServer,
+          &s_nastaveniaSiete.napisClient, &s_nastaveniaSiete.napisNasServer, &s_nastaveniaSiete.napisNasPort,
+          &s_nastaveniaSiete.napisNasClient}) {
         destroyLabel(*l);
         *l = nullptr;
     }
-    for (Check** c : {&s_nastaveniaSiete.cudlikNic, &s_nastaveniaSiete.cudlikServer, &s_nastaveniaSiete.cudlikClient}) {
+    for (Check** c :
+         {&s_nastaveniaSiete.cudlikNic, &s_nastaveniaSiete.cudlikServer, &s_nastaveniaSiete.cudlikClient}) {
         destroyCheck(*c);
         *c = nullptr;
     }
-    for (Textfield** t : {&s_nastaveniaSiete.pisServer, &s_nastaveniaSiete.pisClient, &s_nastaveniaSiete.pisPort}) {
+    for (Textfield** t :
+         {&s_nastaveniaSiete.pisServer, &s_nastaveniaSiete.pisClient, &s_nastaveniaSiete.pisPort}) {
         destroyTextfield(*t);
         *t = nullptr;
     }
@@ -122,7 +130,8 @@ void kresliNastaveniaSiete() {
 }
 
 static void zapniLen(Check* zapnuty) {
-    for (Check* c : {s_nastaveniaSiete.cudlikNic, s_nastaveniaSiete.cudlikServer, s_nastaveniaSiete.cudlikClient})
+    for (Check* c :
+         {s_nastaveniaSiete.cudlikNic, s_nastaveniaSiete.cudlikServer, s_nastaveniaSiete.cudlikClient})
         if (c) c->stav = c == zapnuty ? 1 : 0;
 }
 
@@ -143,7 +152,8 @@ void akciaNastaveniaSiete() {
     if (!getStatus(s_nastaveniaSiete.cudlikNic)) akciaTextfield(s_nastaveniaSiete.pisPort);
 
     // The first box that changed wins; clicking the box already on turns it back on.
-    int nic = isZmenilStav(s_nastaveniaSiete.cudlikNic), klient = isZmenilStav(s_nastaveniaSiete.cudlikClient),
+    int nic = isZmenilStav(s_nastaveniaSiete.cudlikNic),
+        klient = isZmenilStav(s_nastaveniaSiete.cudlikClient),
         server = isZmenilStav(s_nastaveniaSiete.cudlikServer);
     if (nic) {
         nastaveniaHodnoty.stavSiete = 0;
@@ -174,16 +184,20 @@ void setNastaveniaSieteStav(int n) {
 }
 
 void setIPAdresaServera(const char* text) {
-    if (s_nastaveniaSiete.pisClient) snprintf(s_nastaveniaSiete.pisClient->text, sizeof s_nastaveniaSiete.pisClient->text, "%s", text ? text : "");
+    if (s_nastaveniaSiete.pisClient)
+        snprintf(s_nastaveniaSiete.pisClient->text, sizeof s_nastaveniaSiete.pisClient->text, "%s",
+                 text ? text : "");
     zapisHodnoty();
 }
 
 void setPocetHracovKtoriSaPripoja(int n) {
-    if (s_nastaveniaSiete.pisServer) snprintf(s_nastaveniaSiete.pisServer->text, sizeof s_nastaveniaSiete.pisServer->text, "%d", n);
+    if (s_nastaveniaSiete.pisServer)
+        snprintf(s_nastaveniaSiete.pisServer->text, sizeof s_nastaveniaSiete.pisServer->text, "%d", n);
     zapisHodnoty();
 }
 
 void setSietovyPortServera(int n) {
-    if (s_nastaveniaSiete.pisPort) snprintf(s_nastaveniaSiete.pisPort->text, sizeof s_nastaveniaSiete.pisPort->text, "%d", n);
+    if (s_nastaveniaSiete.pisPort)
+        snprintf(s_nastaveniaSiete.pisPort->text, sizeof s_nastaveniaSiete.pisPort->text, "%d", n);
     zapisHodnoty();
 }

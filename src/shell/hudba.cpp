@@ -55,7 +55,9 @@ void prehrajHudbu(int id) {
     if (id == s_hudba.praveHra) return;
     skonciHudbu();
     if (!s_hudba.zapnuta || !mixerOtvoreny()) return;
-    Mix_Music* m = id == HUDBA_MENU ? s_hudba.hudbaHlavneMenu : id == HUDBA_VLASTNA ? s_hudba.hudbaVlastna : nullptr;
+    Mix_Music* m = id == HUDBA_MENU      ? s_hudba.hudbaHlavneMenu
+                   : id == HUDBA_VLASTNA ? s_hudba.hudbaVlastna
+                                         : nullptr;
     if (!m) {
         fprintf(stderr, "Nemozem prehrat hudobny zaznam !\n");
         return;

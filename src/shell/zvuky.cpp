@@ -46,7 +46,6 @@ static const struct {
     {ZVUK_MINA_AKTIVOVANA, "./sound/mina-act.ogg"},
 };
 
-
 // A free channel, or else the one that has played longest: a new shot matters more than the tail of
 // an old one, and a full mixer is no fault worth a message.
 static void hrajZvuk(Mix_Chunk* c) {
