@@ -304,6 +304,7 @@ int krokSlucky() {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (!spracujUdalost(&e)) return 0;
+    if (koniecSignalom()) setMiesto_v_hre(MIESTO_KONIEC);
     Uint64 zostava = 0;
     if (taktNaRade(teraz(), &zostava)) {
         akcia();

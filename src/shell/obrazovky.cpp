@@ -10,6 +10,7 @@
 #include "zamky.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 
 unsigned int miesto_v_hre = 0;
@@ -27,8 +28,22 @@ struct ObrazovkyStav {
     int kreslenaMysX = -1, kreslenaMysY = -1;
     Uint8 kreslenaMysTlacidla = 0;
     int bezKreslenia = 0;
+    volatile sig_atomic_t signalKonca = 0;
 };
 static ObrazovkyStav s_obrazovky;
+
+static void naSignalKonca(int) {
+    s_obrazovky.signalKonca = 1;
+}
+
+void zachytavajKoniec() {
+    std::signal(SIGTERM, naSignalKonca);
+    std::signal(SIGINT, naSignalKonca);
+}
+
+int koniecSignalom() {
+    return s_obrazovky.signalKonca != 0;
+}
 
 void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsigned int), void (*koniec)()) {
     s_obrazovky.obrazovky = tabulka;
