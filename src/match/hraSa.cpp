@@ -161,6 +161,21 @@ int getLimitKol() {
 
 // --- tick and frame
 
+void krokStriel(Zapas* zapas) {
+    akciaStrela(&zapas->pole);
+    if (zapas->casovacKoniec == 0) {
+        for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
+            koliziaStrelaBulanec(zapas, zapas->pole.armadaBulancov[i]);
+    }
+    koliziaStrelaBombBall(&zapas->pole);
+    koliziaStrelaTrubka(&zapas->pole);
+    koliziaStrelaAnimacia(&zapas->pole);
+    koliziaStrelaRobot(&zapas->pole);
+    koliziaStrelaStena(&zapas->pole);
+    koliziaStrelaTeleport(&zapas->pole);
+    koliziaStrelaVec(&zapas->pole);
+}
+
 void akciaHraSa(Zapas* zapas) {
     if (!zapas->pole.armadaBulancov) return; // no match runs (it has just ended)
     // Whatever goes during the tick is only marked: every walk skips it, and one sweep frees it.
@@ -171,20 +186,8 @@ void akciaHraSa(Zapas* zapas) {
             if (zapas->pole.armadaBulancov[i]->ai == 1) akciaAI(zapas, zapas->pole.armadaBulancov[i]);
             akciaBulanec(zapas, zapas->pole.armadaBulancov[i]);
         }
-        for (int krok = 0; krok < 2; krok++) {
-            akciaStrela(&zapas->pole);
-            if (zapas->casovacKoniec == 0) {
-                for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
-                    koliziaStrelaBulanec(zapas, zapas->pole.armadaBulancov[i]);
-            }
-            koliziaStrelaBombBall(&zapas->pole);
-            koliziaStrelaTrubka(&zapas->pole);
-            koliziaStrelaAnimacia(&zapas->pole);
-            koliziaStrelaRobot(&zapas->pole);
-            koliziaStrelaStena(&zapas->pole);
-            koliziaStrelaTeleport(&zapas->pole);
-            koliziaStrelaVec(&zapas->pole);
-        }
+        for (int krok = 0; krok < KROKOV_STRIEL_ZA_TIK; krok++)
+            krokStriel(zapas);
         akciaAnimacia(&zapas->pole);
         akciaRobot(&zapas->pole);
         akciaVec(&zapas->pole);

@@ -21,6 +21,9 @@ struct Zapas {
     bool hlasilPlnePole = false;    // the "no free place" message is printed once per level
     bool serverRozsireny = false;   // a client's server sends the "xp " lines, set by the network
     std::vector<MyselAI> mysle;     // the computer-driven players' memory, by player id
+    // By player id: how long (ms) a line from the machine that controls it takes to reach this one,
+    // -1 unknown (a peer that answers no round trip, or none measured yet); set by the network.
+    std::vector<int> oneskorenie;
     DemoZapasu demo;                // its recording, or the replay that drives it
 };
 

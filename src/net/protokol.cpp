@@ -10,6 +10,7 @@
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
 #include "oznamy.h"
+#include "predstih.h"
 #include "siet.h"
 #include "strela.h"
 #include "tabulkaSkore.h"
@@ -365,8 +366,11 @@ static bool prijmiStrela(Kontext& k, const char* line, const Polia& p) {
     if (!b) return true;
     if (dlzkaZoznamu(getZapas()->pole.zoznamStrel) >= MAX_STREL)
         return nadLimit(&hlaseneStrely, "striel", MAX_STREL);
+    bool nasa = b->vystrelZoSiete > 0; // a peer of ours numbers its shots; a plain one's start as they came
+    Strela* stare = getZapas()->pole.zoznamStrel;
     zacniVystrel(b);
     strielbaBulanec(getZapas(), b);
+    if (nasa) predbehniVystrel(getZapas(), b->id, stare);
     return true;
 }
 

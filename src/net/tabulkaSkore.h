@@ -22,6 +22,10 @@ void textOdozvy(int odozva, char* out, int size);
 // The table of round trips the server announced (main thread); pocet entries, by player id.
 void nastavOdozvy(const int* ms, int pocet);
 int getOdozva(int id); // -1 unknown
+// One-way delays by player id from a table of round trips: a line from player id's machine reaches
+// this one (which controls player ja; the server's player is 0) in half its round trip, and a line
+// between two clients in both halves, as the server relays it. -1 where a round trip is unknown.
+std::vector<int> jednosmerneOneskorenia(const int* ms, int pocet, int ja);
 void zabudniOdozvy();  // a new match measures anew
 
 // Draws the board in the recorded match frame: held Tab in the middle of the field, the pause
