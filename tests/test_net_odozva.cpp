@@ -386,3 +386,61 @@ TEST(PredstihKrokov, StepsForADelay) {
     for (const auto& p : pripady)
         EXPECT_EQ(krokovZaMs(p.ms), p.krokov) << p.ms << " ms";
 }
+
+// The far client's figure walks right a step a line. Our server draws it ahead of where the lines put
+// it by the step times the delay in ticks, moving smoothly (never back, never more than a catch-up a
+// tick), while its place for collisions stays the received one; when the steps stop, the drawing
+// comes back to that place. A turn, or a plain peer's line, draws it where the line says.
+TEST_F(Predstih, AWalkingFigureIsDrawnAheadAndComesBackWhenItStops) {
+    int n = 0;
+    auto posli = [&](const std::string& riadky) {
+        klient[0].posli(riadky + "kolo " + std::to_string(++n) + "\n");
+        ASSERT_TRUE(cakaj([n] { return getKolo(Z()) == n; }));
+    };
+    auto kreslene = [] {
+        int x = 0, y = 0;
+        zamknute([&] { kreslenaPoloha(Z(), hrac(1), &x, &y); });
+        return x;
+    };
+    auto tik = [] { zamknute([] { predstihTik(Z()); }); };
+    int ms = 0;
+    zamknute([&] { ms = Z()->oneskorenie[1]; });
+    const int ciel = 4 * ms / 25; // ahead by a 4 px step for each 25 ms tick of the delay
+    ASSERT_GE(ciel, 8);
+    posli("xp pohyb 1 0\npohyb 1 100 300 6\n");
+    int predtym = kreslene();
+    EXPECT_EQ(predtym, 100);
+    for (int i = 1; i <= 12; i++) {
+        posli("xp pohyb 1 " + std::to_string(i % 16) + "\npohyb 1 " + std::to_string(100 + 4 * i) +
+              " 300 6\n");
+        tik();
+        int x = kreslene();
+        EXPECT_GE(x, predtym) << "step " << i;
+        EXPECT_LE(x - predtym, 7) << "step " << i;
+        predtym = x;
+        zamknute([i] { EXPECT_EQ(hrac(1)->x, 100 + 4 * i); });
+    }
+    EXPECT_EQ(kreslene(), 148 + ciel) << "ahead by the delay";
+    for (int t = 0; t < 20; t++) {
+        tik();
+        int x = kreslene();
+        EXPECT_LE(x, predtym);
+        EXPECT_GE(x, predtym - 7);
+        predtym = x;
+    }
+    EXPECT_EQ(kreslene(), 148) << "back where it stopped";
+    struct Pripad {
+        const char* nazov;
+        std::string riadky;
+        int x;
+    } pripady[] = {
+        {"a turn", "xp pohyb 1 1\npohyb 1 152 300 6\nxp pohyb 1 1\npohyb 1 152 300 8\n", 152},
+        {"a plain peer's steps", "pohyb 1 152 300 6\npohyb 1 156 300 6\npohyb 1 160 300 6\n", 160},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        posli(p.riadky);
+        tik();
+        EXPECT_EQ(kreslene(), p.x);
+    }
+}

@@ -1,6 +1,7 @@
 // The match screen: the tick and frame of a match, rounds and pause, the keyboard, level loading and the
 // end of a match, shooting, mines, spawning and the free-place search.
 #include "hraSa.h"
+#include "predstih.h"
 
 #include "ai.h"
 #include "animacia.h"
@@ -193,6 +194,7 @@ void akciaHraSa(Zapas* zapas) {
         akciaVec(&zapas->pole);
     }
     skonciTah(&zapas->pole);
+    predstihTik(zapas);
     if (zapas->casPauza > 0) zapas->casPauza--;
     if (zapas->pauza && jeSiet() && siet) siet->akciaChat();
     if (zapas->kolo >= getLimitKol()) {
@@ -211,7 +213,7 @@ void akciaHraSa(Zapas* zapas) {
 void kresliHraSa(Zapas* zapas) {
     zacniSnimku();
     for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
-        kresliBulanec(zapas, zapas->pole.armadaBulancov[i]);
+        kresliPredbehnuteho(zapas, zapas->pole.armadaBulancov[i]);
     kresliVec(&zapas->pole);
     kresliTeleport(&zapas->pole);
     kresliTrubka(&zapas->pole);

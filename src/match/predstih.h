@@ -2,8 +2,18 @@
 // line travelled, so its projectiles start where the shooter's copies are by now.
 #pragma once
 
+struct Bulanec;
 struct Zapas;
 struct Strela;
+
+// Where another machine's walking figure is drawn, as an offset from the last position its lines
+// gave: the picture only; collisions, hits and pick-ups keep that position.
+struct PredstihHraca {
+    int ox = 0, oy = 0;       // drawn offset now
+    int cielX = 0, cielY = 0; // the offset it moves toward: the step times the delay in ticks
+    int krokX = 0, krokY = 0; // the last step its lines showed
+    int tikovBezKroku = 0;
+};
 
 // Movement steps a projectile makes in `ms` milliseconds, to the nearest one; bounded to half a second.
 int krokovZaMs(int ms);
@@ -14,3 +24,14 @@ void predbehniStrely(Zapas* zapas, Strela* stare, int krokov);
 // A shot of player id that came from its machine: its projectiles (in front of `stare`) flown on by
 // the one-way delay measured from that machine, when one is.
 void predbehniVystrel(Zapas* zapas, int id, Strela* stare);
+
+// A "pohyb" of player b came from a peer of ours (b already at its new place; the old one given):
+// a step carries its figure ahead by the measured delay, anything else (a turn, a jump) puts it back
+// where the line says.
+void predstihPohybu(Zapas* zapas, const Bulanec* b, int staryX, int staryY, int staraSmer);
+// Once a tick: drawn offsets move smoothly toward their aim, and back to none once the steps stop.
+void predstihTik(Zapas* zapas);
+// Where player b is drawn.
+void kreslenaPoloha(const Zapas* zapas, const Bulanec* b, int* x, int* y);
+// Draws player b where it is drawn.
+void kresliPredbehnuteho(Zapas* zapas, Bulanec* b);

@@ -4,6 +4,7 @@
 #pragma once
 #include "demoZapasu.h"
 #include "pole.h"
+#include "predstih.h"
 #include "taktika.h"
 
 #include <SDL/SDL.h>
@@ -24,6 +25,7 @@ struct Zapas {
     // By player id: how long (ms) a line from the machine that controls it takes to reach this one,
     // -1 unknown (a peer that answers no round trip, or none measured yet); set by the network.
     std::vector<int> oneskorenie;
+    std::vector<PredstihHraca> predstih; // by player id: where other machines' figures are drawn
     DemoZapasu demo;                // its recording, or the replay that drives it
 };
 

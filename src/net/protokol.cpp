@@ -337,13 +337,16 @@ static bool prijmiPohyb(Kontext& k, const char* line, const Polia& p) {
         return zlaSprava(line);
     if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
+    int x = b->x, y = b->y, smer = b->smer;
+    bool nasa = b->fazaZoSiete >= 0;
     b->x = v[1];
     b->y = v[2];
     b->smer = v[3];
     // A peer of ours tells its frame, which moves only on a step; from any other peer every line is one.
-    b->faza = b->fazaZoSiete >= 0 ? b->fazaZoSiete : (b->faza + 1) % 16;
+    b->faza = nasa ? b->fazaZoSiete : (b->faza + 1) % 16;
     b->fazaZoSiete = -1;
     b->mrtvy = 0;
+    if (nasa) predstihPohybu(getZapas(), b, x, y, smer);
     return true;
 }
 

@@ -78,6 +78,7 @@ int getOdozva(int id) {
 void zabudniOdozvy() {
     odozvy().pocet = 0;
     getZapas()->oneskorenie.clear();
+    getZapas()->predstih.clear();
 }
 
 // The board as drawn last, rebuilt only when its text or place changes.
