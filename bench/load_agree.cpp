@@ -117,7 +117,8 @@ struct Linka {
         while (bezi && otvorene) {
             int cakaj = 20;
             for (auto& f : fronta)
-                if (!f.empty()) cakaj = std::max(0, std::min(cakaj, (int)((f.front().kedy - terazUs()) / 1000) + 1));
+                if (!f.empty())
+                    cakaj = std::max(0, std::min(cakaj, (int)((f.front().kedy - terazUs()) / 1000) + 1));
             pollfd pf[2] = {{fd[0], POLLIN, 0}, {fd[1], POLLIN, 0}};
             poll(pf, 2, cakaj);
             for (int i = 0; i < 2; i++)
@@ -136,7 +137,8 @@ struct Linka {
             for (int i = 0; i < 2; i++)
                 while (!fronta[i].empty() && fronta[i].front().kedy <= terazUs()) {
                     const std::string& d = fronta[i].front().data;
-                    if (send(fd[1 - i], d.data(), d.size(), MSG_NOSIGNAL) != (ssize_t)d.size()) otvorene = false;
+                    if (send(fd[1 - i], d.data(), d.size(), MSG_NOSIGNAL) != (ssize_t)d.size())
+                        otvorene = false;
                     fronta[i].pop_front();
                 }
         }
@@ -181,14 +183,14 @@ struct Hrac {
     }
 };
 
-bool vsetciMaju(int rola, const char* meno) {
+bool vsetciMaju(int ja, const char* meno) {
     for (int r = 0; r < 3; r++)
-        if (r != rola && strcmp(Stroj::hrac(r)->meno, meno) != 0) return false;
+        if (r != ja && strcmp(Stroj::hrac(r)->meno, meno) != 0) return false;
     return true;
 }
 
 // What this machine holds at the common pause, one object a line, sorted; robots' shots apart.
-std::string stavPola(int rola) {
+std::string stavPola() {
     std::vector<std::string> o;
     char r[160];
     for (int i = 0; i < 3; i++) {
@@ -222,7 +224,6 @@ std::string stavPola(int rola) {
     s += "\n";
     for (const std::string& x : o)
         s += x + "\n";
-    (void)rola;
     return s;
 }
 
@@ -247,17 +248,18 @@ struct Zaznam {
     int posledne[3][3];
 };
 
-void zaznamenaj(Zaznam& z, int rola, int64_t t) {
+void zaznamenaj(Zaznam& z, int ja, int64_t t) {
     for (int i = 0; i < 3; i++) {
         Bulanec* b = Stroj::hrac(i);
         if (!b) continue;
         int* p = z.posledne[i];
         if (b->x != p[0] || b->y != p[1] || b->smer != p[2]) {
-            z.f << (i == rola ? "O " : "R ") << t << " " << i << " " << b->x << " " << b->y << " " << b->smer << "\n";
+            z.f << (i == ja ? "O " : "R ") << t << " " << i << " " << b->x << " " << b->y << " " << b->smer
+                << "\n";
             p[0] = b->x, p[1] = b->y, p[2] = b->smer;
         }
         int kx = b->x, ky = b->y;
-        if (i != rola && kreslenaPoloha) kreslenaPoloha(Z(), b, &kx, &ky);
+        if (i != ja && kreslenaPoloha) kreslenaPoloha(Z(), b, &kx, &ky);
         z.f << "K " << t << " " << i << " " << kx << " " << ky << " " << (b->mrtvy != 0) << "\n";
     }
 }
@@ -291,7 +293,6 @@ int hraj(int rola, int portServera, int portLinky, const Volby& v, int vysledok)
     }
     Hrac hrac{std::mt19937(v.seed * 3 + (unsigned)rola)};
     Zaznam z;
-    z.f.open(v.adresar + "/log" + std::to_string(rola));
     memset(z.posledne, 0, sizeof z.posledne);
     int krok = 0, poPauze = 0;
     int64_t zaciatok = 0, dalsi = terazUs();
@@ -303,11 +304,16 @@ int hraj(int rola, int portServera, int portLinky, const Volby& v, int vysledok)
         taktSiete();
         bool hotovo = false;
         NetTest::zamknute([&] {
-            Bulanec* ja = P()->armadaBulancov && miesto_v_hre == MIESTO_HRA ? Stroj::hrac(rola) : nullptr;
-            if (!ja || !Stroj::hrac(2)) return;
+            // The clients' player ids are in the order the server took them, not their roles.
+            Bulanec* ja = P()->armadaBulancov && miesto_v_hre == MIESTO_HRA && Stroj::hrac(2)
+                              ? Stroj::hrac(getPomKtorehoOvladam(Z()))
+                              : nullptr;
+            if (!ja) return;
+            int id = ja->id;
+            if (!z.f.is_open()) z.f.open(v.adresar + "/log" + std::to_string(id));
             int64_t teraz = terazUs();
             if (krok == 0) { // in the match: tell the others
-                snprintf(meno, sizeof meno, "meno %d pripraveny", rola);
+                snprintf(meno, sizeof meno, "meno %d pripraveny", id);
                 if (rola == 0) {
                     snprintf(ja->meno, sizeof ja->meno, "pripraveny");
                     krok = 1;
@@ -316,7 +322,7 @@ int hraj(int rola, int portServera, int portLinky, const Volby& v, int vysledok)
                     snprintf(ja->meno, sizeof ja->meno, "pripraveny");
                     krok = 2;
                 }
-            } else if (krok == 1 && vsetciMaju(rola, "pripraveny")) { // the server starts the play
+            } else if (krok == 1 && vsetciMaju(id, "pripraveny")) { // the server starts the play
                 if (getPauza(Z())) zapniVypniPauzu(Z());
                 oznamPauzu(getPauza(Z()));
                 zaciatok = teraz;
@@ -326,9 +332,13 @@ int hraj(int rola, int portServera, int portLinky, const Volby& v, int vysledok)
                 oznamPauzu(getPauza(Z()));
             }
             if (krok == 2 && getPauza(Z()) && (rola != 0 || zaciatok)) {
-                if (rola != 0 && zaciatok == 0) return; // the start's pause: the play has not begun
+                if (rola != 0 && zaciatok == 0) { // the start's pause: the play has not begun
+                    // The server may take its last client after this one's word: it is said again.
+                    if (t % 20 == 0) odosliServeru(meno);
+                    return;
+                }
                 testPustiKlavesy();
-                snprintf(meno, sizeof meno, "meno %d konec", rola);
+                snprintf(meno, sizeof meno, "meno %d konec", id);
                 if (rola == 0)
                     odosliOstatnymClientom(meno, nullptr);
                 else
@@ -340,17 +350,22 @@ int hraj(int rola, int portServera, int portLinky, const Volby& v, int vysledok)
                 if (rola != 0 && zaciatok == 0) zaciatok = teraz;
                 hrac.tik();
             }
-            if (krok == 3 && vsetciMaju(rola, "konec") && ++poPauze > 20) {
-                std::string s = stavPola(rola);
-                ulozPole(v.adresar + "/pole" + std::to_string(rola));
+            if (krok == 3 && vsetciMaju(id, "konec") && ++poPauze > 20) {
+                std::string s = stavPola();
+                ulozPole(v.adresar + "/pole" + std::to_string(id));
                 if (write(vysledok, s.data(), s.size()) != (ssize_t)s.size()) perror("write");
                 hotovo = true;
                 return;
             }
             akciaHraSa(Z());
-            if (krok == 2) zaznamenaj(z, rola, teraz);
+            if (krok == 2) zaznamenaj(z, id, teraz);
         });
         if (hotovo) break;
+        static int hlasenyKrok = -1;
+        if (getenv("LOAD_AGREE_DEBUG") && krok != hlasenyKrok) {
+            fprintf(stderr, "machine %d: step %d at tick %d\n", rola, krok, t);
+            hlasenyKrok = krok;
+        }
     }
     z.f.close();
     close(vysledok);
@@ -374,9 +389,9 @@ double percentil(std::vector<double> v, double p) {
 // From the logs: how long the moves of one machine's player took to show on another, and how far its
 // figure was drawn there from where its own machine had it while it walked.
 void odozvy(const std::string& adr, std::vector<double> lat[2], std::vector<double> odchylka[2]) {
-    std::map<int, std::vector<Stav>> vlastne;                     // by player: its own machine's states
-    std::map<std::pair<int, int>, std::vector<Stav>> videne;      // (machine, player): states seen there
-    std::map<std::pair<int, int>, std::vector<Stav>> kreslene;    // (machine, player): drawn each tick
+    std::map<int, std::vector<Stav>> vlastne;                  // by player: its own machine's states
+    std::map<std::pair<int, int>, std::vector<Stav>> videne;   // (machine, player): states seen there
+    std::map<std::pair<int, int>, std::vector<Stav>> kreslene; // (machine, player): drawn each tick
     for (int r = 0; r < 3; r++) {
         std::ifstream f(adr + "/log" + std::to_string(r));
         std::string druh;
@@ -390,8 +405,10 @@ void odozvy(const std::string& adr, std::vector<double> lat[2], std::vector<doub
                 continue;
             }
             f >> s.smer;
-            if (druh == "O") vlastne[id].push_back(s);
-            else videne[{r, id}].push_back(s);
+            if (druh == "O")
+                vlastne[id].push_back(s);
+            else
+                videne[{r, id}].push_back(s);
         }
     }
     for (auto& [kluc, stavy] : videne) {
@@ -417,7 +434,8 @@ void odozvy(const std::string& adr, std::vector<double> lat[2], std::vector<doub
             if (o.empty() || o[j].t > s.t || s.smer) continue;
             // Walking: a step within the last two ticks, and the one before it too.
             bool kraca = j > 0 && s.t - o[j].t < 60000 && o[j].t - o[j - 1].t < 60000 &&
-                         o[j].smer == o[j - 1].smer && abs(o[j].x - o[j - 1].x) + abs(o[j].y - o[j - 1].y) <= 8;
+                         o[j].smer == o[j - 1].smer &&
+                         abs(o[j].x - o[j - 1].x) + abs(o[j].y - o[j - 1].y) <= 8;
             if (kraca) odchylka[spoj].push_back(std::hypot(s.x - o[j].x, s.y - o[j].y));
         }
     }
@@ -515,9 +533,12 @@ int main(int argc, char** argv) {
         std::istringstream in(stav[r]);
         std::string riadok;
         while (std::getline(in, riadok)) {
-            if (riadok.compare(0, 12, "nenajdenych ") == 0) nenajdenych[r] = atoi(riadok.c_str() + 12);
-            else if (riadok.compare(0, 9, "vysledky ") == 0) vysledky[r] = riadok;
-            else kde[riadok] |= 1 << r;
+            if (riadok.compare(0, 12, "nenajdenych ") == 0)
+                nenajdenych[r] = atoi(riadok.c_str() + 12);
+            else if (riadok.compare(0, 9, "vysledky ") == 0)
+                vysledky[r] = riadok;
+            else
+                kde[riadok] |= 1 << r;
         }
     }
     std::map<std::string, int> osamele; // by kind: objects some machine lacks
@@ -528,13 +549,16 @@ int main(int argc, char** argv) {
     std::vector<double> lat[2], odch[2];
     odozvy(v.adresar, lat, odch);
     bool zhodne = !vysledky[0].empty() && vysledky[0] == vysledky[1] && vysledky[0] == vysledky[2];
-    printf("level=%s delay=%d%s s=%d | missed %d/%d/%d | pixels %.3f%% | one-machine:", v.level.substr(v.level.rfind('/') + 1).c_str(),
-           v.ms, v.spec ? " spec" : "", v.sekund, nenajdenych[0], nenajdenych[1], nenajdenych[2], podiel);
+    printf("level=%s delay=%d%s s=%d | missed %d/%d/%d | pixels %.3f%% | one-machine:",
+           v.level.substr(v.level.rfind('/') + 1).c_str(), v.ms, v.spec ? " spec" : "", v.sekund,
+           nenajdenych[0], nenajdenych[1], nenajdenych[2], podiel);
     for (const char* k : {"hrac", "strela", "vec", "animacia", "robotia"})
         printf(" %s %d", k, osamele[k]);
-    printf(" | results %s | move shown ms median/p95 srv-cl %.0f/%.0f cl-cl %.0f/%.0f | drawn px median srv-cl %.1f cl-cl %.1f (n %zu/%zu)\n",
-           zhodne ? "same" : "DIFFER", percentil(lat[0], 0.5), percentil(lat[0], 0.95), percentil(lat[1], 0.5),
-           percentil(lat[1], 0.95), percentil(odch[0], 0.5), percentil(odch[1], 0.5), odch[0].size(), odch[1].size());
+    printf(" | results %s | move shown ms median/p95 srv-cl %.0f/%.0f cl-cl %.0f/%.0f | drawn px median "
+           "srv-cl %.1f cl-cl %.1f (n %zu/%zu)\n",
+           zhodne ? "same" : "DIFFER", percentil(lat[0], 0.5), percentil(lat[0], 0.95),
+           percentil(lat[1], 0.5), percentil(lat[1], 0.95), percentil(odch[0], 0.5), percentil(odch[1], 0.5),
+           odch[0].size(), odch[1].size());
     if (!zhodne)
         for (int r = 0; r < 3; r++)
             printf("  machine %d: %s\n", r, vysledky[r].c_str());
