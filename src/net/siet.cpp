@@ -11,6 +11,7 @@
 #include "schranka.h"
 #include "tabulkaSkore.h"
 #include "objavovanie.h"
+#include "prehravanieSiete.h"
 #include "vec.h"
 #include "widget_button.h"
 
@@ -614,8 +615,7 @@ static void zacniHru(const char*) {
         ukazHraca(i + 1, 1);
     for (int i = 0; i < klientov; i++)
         posliZaciatok(i, menoLevelu, (int)pocetKol, klientov + 1);
-    pridajZbran(getZapas());
-    zapniVypniPauzu(getZapas());
+    zacniZapasServera(getZapas());
     odstranSpravu();
     // The match repaints only what changes; the place of the waiting message must be refreshed too.
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
