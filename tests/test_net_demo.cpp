@@ -271,6 +271,16 @@ TEST(SietoveDema, EachMachineOfAThreeMachineMatchReplaysItsOwnDemoExactly) {
             EXPECT_TRUE(udalosti.count("zaciatok") && udalosti.count("ukaz")) << mena[r];
         }
     }
+    // scripts/record-demos.sh keeps a server's and a client's demo among the committed ones.
+    if (const char* kam = getenv("POMANCI_ULOZ_SIETOVE_DEMA")) {
+        for (int r = 0; r < 2; r++) {
+            std::ifstream z(dema[r], std::ios::binary);
+            std::ofstream k(std::string(kam) + (r ? "/net-client-" : "/net-server-") +
+                                "level01-meadow.pmdemo",
+                            std::ios::binary);
+            k << z.rdbuf();
+        }
+    }
     // The game itself replays each of them headless.
     for (int r = 0; r < 3; r++) {
         std::string vystup;

@@ -76,8 +76,9 @@ static bool zacni(Zapas* zapas, const DemoHlavicka& h, char** lines, std::string
     return zapas->pole.armadaBulancov != nullptr;
 }
 
+// A demo's match began before its first tick: an "init" in it (never recorded) would start another.
 static void riadok(const char* text, int stav) {
-    spracujRiadok(text, stav);
+    if (strncmp(text, "init", 4) != 0) spracujRiadok(text, stav);
 }
 
 // "ID" or "ID 0|1" after the event's word.
