@@ -489,3 +489,48 @@ TEST_F(DemoZapasTest, NetworkLinesAreKeptBeforeTheTickTheyReachedTheMatch) {
     EXPECT_EQ(videne,
               (std::vector<std::pair<uint32_t, std::string>>{{7, "chat 0 ahoj"}, {7, "niecoine 1 2"}}));
 }
+
+// A network demo of format 1 has no events: it is refused with why. One of format 2 whose event this
+// version does not know stops before that tick, naming the match.
+TEST_F(DemoZapasTest, NetworkDemosWithoutOrWithUnknownEventsAreNotShownWrongly) {
+    DemoHlavicka h = DemoHlavicka();
+    snprintf(h.level, sizeof h.level, "%s", "level01-meadow.level");
+    h.hashLevelu = demoHashLevelu(meadow);
+    h.siet = 1;
+    h.pocetHracov = 2;
+    h.pocetKol = 100000;
+    h.mena = {"Server", "Klient"};
+    DemoZapis z;
+    demoZapisZacni(&z);
+    for (int t = 1; t <= 30; t++) {
+        if (t == 12) demoZapisUdalost(&z, "ukaz 1 1");
+        if (t == 20) demoZapisUdalost(&z, "zajtra 1");
+        demoZapisTik(&z);
+    }
+    std::vector<unsigned char> b = demoZapisSubor(h, &z);
+    Demo d;
+    std::string chyba;
+    ASSERT_TRUE(demoCitaj(b.data(), b.size(), &d, &chyba)) << chyba;
+    int tikov = 0;
+    EXPECT_EQ(prehraj(d, &tikov), DEMO_ROZDIEL);
+    uint32_t tik = 0;
+    int cast = -1;
+    demoRozdielPrehravania(getZapas(), &tik, &cast);
+    EXPECT_EQ(tik, 20u);
+    EXPECT_EQ(cast, DIGEST_ZAPAS);
+    demoSkonciPrehravanie(Z());
+    EXPECT_EQ(getNastaveniaSieteStav(), 0) << "the user's settings are back";
+
+    DemoZapis v1;
+    demoZapisZacni(&v1);
+    for (int t = 1; t <= 30; t++)
+        demoZapisTik(&v1);
+    b = demoZapisSubor(h, &v1);
+    b[8] = 1;
+    ASSERT_TRUE(demoCitaj(b.data(), b.size(), &d, &chyba)) << chyba;
+    chyba.clear();
+    EXPECT_FALSE(demoSpustiPrehravanie(Z(), &d, meadow, &chyba));
+    EXPECT_NE(chyba.find("network demos of format 1 lack the network's own events"), std::string::npos)
+        << chyba;
+    EXPECT_FALSE(demoPrehrava(Z()));
+}
