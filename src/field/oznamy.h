@@ -20,6 +20,7 @@ struct Oznamy {
     void (*prekresli)(int x, int y, int w, int h);
 };
 void nastavOznamy(const Oznamy* oznamy); // null: nobody is told
+const Oznamy* getOznamy();
 
 // --- announcing (a server sends to all clients, a client to the server, a local game nothing)
 void oznamPohyb(const Bulanec* p);
