@@ -59,9 +59,9 @@ struct Peer {
     bool preskoc(const std::string& s) const {
         if (bezPoctu && nasRiadok(s)) return true;
         if (rozsirenia) return false;
-        for (const char* k : {"xp strela ", "xp pohyb ", "xp odstranstrelu ", "xp presunstrelu ", "xp verzia ",
-                              "xp zobral ", "xp naboje ", "xp animacia ", "xp bod ", "xp kolo ", "xp takt ",
-                              "xp digest ", "xp digesthraca "})
+        for (const char* k : {"xp strela ", "xp pohyb ", "xp odstranstrelu ", "xp presunstrelu ",
+                              "xp verzia ", "xp zobral ", "xp naboje ", "xp animacia ", "xp bod ", "xp kolo ",
+                              "xp takt ", "xp digest ", "xp digesthraca "})
             if (s.compare(0, strlen(k), k) == 0) return true;
         return false;
     }

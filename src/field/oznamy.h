@@ -39,5 +39,5 @@ void oznamPresunStrelu(const Strela* s, bool poTeleporte);
 void oznamPrekresli(int x, int y, int w, int h);
 // The player took the item of code kod whose top left was (x, y); his ammunition after it follows.
 void oznamZobral(const Bulanec* p, int x, int y, int kod);
-void oznamNaboje(const Bulanec* p); // his weapon and ammunition as they are now
+void oznamNaboje(const Bulanec* p);    // his weapon and ammunition as they are now
 void oznamZasahAnimacie(int x, int y); // the hit run of the animation at (x, y) has started here

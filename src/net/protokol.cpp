@@ -143,10 +143,10 @@ void oznamChat(const char* token) {
     oznam("chat %s", token);
 }
 
-static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliScore,    posliStrelu,
-                                   posliZmenZbran,     posliKolo,         posliPauzu,    posliVec,
-                                   posliOdstranStrelu, posliPresunStrelu, posliPrekresli,
-                                   posliZobral,        posliNaboje,       posliZasahAnimacie};
+static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliScore,     posliStrelu,
+                                   posliZmenZbran,     posliKolo,         posliPauzu,     posliVec,
+                                   posliOdstranStrelu, posliPresunStrelu, posliPrekresli, posliZobral,
+                                   posliNaboje,        posliZasahAnimacie};
 static const SietZapasu sietZapasu = {
     getPocetkolVSietach, getKoniecSiete, getSietovyZapasZacal, rozpojSiet,        initChat, quitChat,
     akciaChat,           kresliChat,     chatMaKlavesnicu,     kresliTabulkuSkore};
