@@ -22,9 +22,12 @@ struct ZhodaZapasu {
     int tikovPauzy = 0;           // ticks the current pause has lasted on this machine
     bool pauzaPorovnana = false;  // the current pause's digest has gone out
     int koloPorovnane = 0;        // the round whose end was last compared
+    int koloCakajuce = 0;         // the round now, and the ticks it has lasted
+    int tikovKola = 0;
     int cisloPorovnania = 0;      // server: the last digest sent; a client: the last one answered
     uint32_t poslane[CASTI] = {}; // server: that digest's parts
     unsigned poslaneCasti = 0;    // bit per part it holds
+    unsigned porovnaneCasti = 0;  // a client: the parts of the last digest it compared
     int porovnani = 0;            // digests compared on this machine
     int rozdielov = 0;            // of them, how many differed
     int rozdielyCasti[CASTI] = {};

@@ -254,6 +254,7 @@ static bool prijmiDigest(const char* riadok, const Slova& s, int stav, bool kont
     digestZhody(z, moje);
     hlasRozdiel("od servera", (int)n, porovnajZhodu(z, moje, ine, maska));
     z->zhoda.cisloPorovnania = (int)n;
+    z->zhoda.porovnaneCasti = maska;
     char casti[128], odpoved[192];
     textDigestu(casti, sizeof casti, moje, maska);
     snprintf(odpoved, sizeof odpoved, "xp digesthraca %d %ld%s", getPomKtorehoOvladam(z), n, casti);
@@ -322,13 +323,18 @@ void taktZhody() {
             snprintf(riadok, sizeof riadok, "xp takt %d", h.tikov);
             odosliOstatnymClientom(riadok, nullptr);
         }
+        // A round's end is compared once the claims on the way have come, a pause once the lines sent
+        // before it have: a pause compares everything, the round with it.
+        int doPorovnania = tikovDoPorovnania();
         h.tikovPauzy = z->pauza ? h.tikovPauzy + 1 : 0;
         if (!z->pauza) h.pauzaPorovnana = false;
-        if (z->pauza && !h.pauzaPorovnana && h.tikovPauzy >= tikovDoPorovnania()) {
+        h.tikovKola = z->kolo == h.koloCakajuce ? h.tikovKola + 1 : 0;
+        h.koloCakajuce = z->kolo;
+        if (z->pauza && !h.pauzaPorovnana && h.tikovPauzy >= doPorovnania) {
             h.pauzaPorovnana = true;
+            h.koloPorovnane = z->kolo;
             posliDigest(z, ZHODA_VSETKO);
-        }
-        if (z->kolo != h.koloPorovnane) {
+        } else if (!z->pauza && z->kolo != h.koloPorovnane && h.tikovKola >= doPorovnania) {
             h.koloPorovnane = z->kolo;
             posliDigest(z, ZHODA_POCAS_HRY);
         }
