@@ -79,6 +79,7 @@ int hraj(int rola, int portServera, int portLinky, int prikaz, int vysledok) {
     spustiStroj(&m, rola, LEVEL, portServera, portLinky);
     static const int X[3] = {300, 400, 200}, SMER[3] = {6, 4, 6};
     int krok = 0;
+    bool zomrel[3] = {false, false, false};
     Koniec k{rola, prikaz, vysledok};
     for (int t = 0; t < 20000; t++) {
         taktSiete();
@@ -90,7 +91,10 @@ int hraj(int rola, int portServera, int portLinky, int prikaz, int vysledok) {
             bool umiestneni = true;
             for (int i = 0; i < 3; i++)
                 umiestneni = umiestneni && Stroj::hrac(i)->smer != 0;
-            bool vsetciZivi = Stroj::hrac(1)->mrtvy == 0 && Stroj::hrac(2)->mrtvy == 0;
+            for (int i = 1; i < 3; i++)
+                zomrel[i] = zomrel[i] || Stroj::hrac(i)->mrtvy != 0;
+            // Both clients have died and come back, as this machine has heard.
+            bool vratiliSa = zomrel[1] && zomrel[2] && Stroj::hrac(1)->mrtvy == 0 && Stroj::hrac(2)->mrtvy == 0;
             if (krok == 0 && (rola == 0 || umiestneni)) {
                 Stroj::postav(ja, X[rola], 300, SMER[rola]);
                 oznamPohyb(ja);
@@ -109,7 +113,9 @@ int hraj(int rola, int portServera, int portLinky, int prikaz, int vysledok) {
                 krok = 3;
             } else if (krok == 2 && rola != 0 && ja->mrtvy != 0) {
                 krok = 3;
-            } else if (krok == 3 && getKolo(Z()) == 2 && vsetciZivi && hracskychStriel() == 0) {
+            } else if (krok == 3 && rola == 0) {
+                krok = 4;
+            } else if (krok == 3 && rola != 0 && vratiliSa && hracskychStriel() == 0) {
                 // Both have come back and every shot has gone: client 2 puts an item on its own field.
                 if (rola == 2) pridajVec(P(), 500, 60, ZBRAN_LASSER, nullptr);
                 if (rola != 0) premenuj(rola, "hotovo");
