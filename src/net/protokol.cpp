@@ -26,8 +26,6 @@
 #include <algorithm>
 #include <cstring>
 
-// A line on the wire holds at most this many characters before its "\n".
-static const int MAX_RIADOK = 254;
 // Player ids on the wire stay below this (the server and its clients).
 static const int MAX_HRACOV = MAX_CLIENTOV + 1;
 
@@ -93,9 +91,15 @@ void oznamRiadok(const char* format, ...) {
 
 // Each extension line goes right before the plain line it belongs to; a peer that knows only the
 // plain lines ignores it, and its plain line stays as it always was.
+// Where a player stands and looks: the same bytes in a match and in the start sequence.
+static void riadokPohybu(char* line, size_t n, const Bulanec* b) {
+    snprintf(line, n, "pohyb %d %d %d %d", b->id, b->x, b->y, b->smer);
+}
 static void posliPohyb(const Bulanec* p) {
     oznam("xp pohyb %d %d", p->id, p->faza);
-    oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+    char line[64]; // four numbers of at most 11 characters
+    riadokPohybu(line, sizeof line, p);
+    oznam("%s", line);
 }
 static void posliMrtvy(const Bulanec* p) {
     oznam("mrtvy %d", p->id);
@@ -191,7 +195,7 @@ void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov) {
     odosliJednemuClientovy(line, index);
     for (int j = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[j]; j++) {
         Bulanec* b = getZapas()->pole.armadaBulancov[j];
-        snprintf(line, sizeof line, "pohyb %d %d %d %d", b->id, b->x, b->y, b->smer);
+        riadokPohybu(line, sizeof line, b);
         odosliJednemuClientovy(line, index);
     }
 }
@@ -706,12 +710,10 @@ static bool prijmiOdozvu(Kontext& k, const char* line, const Polia&) {
     int n = 0;
     const char* c = line + strlen("xp odozva ");
     while (*c && n < MAX_NA_TABULKE) {
-        char* koniec = nullptr;
-        errno = 0;
-        long v = strtol(c, &koniec, 10);
-        if (koniec == c || errno || v < -1 || v > 60000 || (*koniec && *koniec != ' '))
+        const char* koniec = nullptr;
+        if (textNaCislo(c, -1, 60000, &ms[n], &koniec) != 1 || (*koniec && *koniec != ' '))
             return zlaSprava(line);
-        ms[n++] = (int)v;
+        n++;
         c = *koniec ? koniec + 1 : koniec;
     }
     nastavOdozvy(ms, n);

@@ -3,6 +3,10 @@
 #pragma once
 #include <atomic>
 
+// A line on the wire holds at most this many characters before its "\n": the transport, the protocol
+// and the chat all keep to it.
+static const int MAX_RIADOK = 254;
+
 // --- announcing (the field's and the match's events are announced through oznamy.h)
 void oznamChat(const char* token);
 // One line to the other machines (a server to every client, a client to its server; nothing in a local

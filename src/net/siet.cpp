@@ -31,8 +31,6 @@
 #include <unistd.h>
 #include <vector>
 
-// A line on the wire holds at most this many characters before its "\n".
-static const int MAX_RIADOK = 254;
 // Bytes a peer may leave unread in its queue before it is dropped: about 10 000 lines.
 static const size_t MAX_FRONTA = 256 * 1024;
 // Send buffer of the system for each connection (bytes).
