@@ -207,6 +207,21 @@ TEST_F(ZhodaTest, TheServersTickSetsTheAnimationClocks) {
     Z()->pomKtorehoOvladam = 1; // the round trip is looked up for the player this machine steers
     prijmi(2, {"xp takt 100"});
     EXPECT_EQ(Z()->zhoda.tikov, 102);
+    // Far behind, the clocks go a part of the way with each line.
+    prijmi(2, {"xp takt 1000"});
+    EXPECT_EQ(Z()->zhoda.tikov, 502);
+    prijmi(2, {"xp takt 1000"});
+    EXPECT_EQ(Z()->zhoda.tikov, 902);
+    prijmi(2, {"xp takt 1001"});
+    EXPECT_EQ(Z()->zhoda.tikov, 1003);
+    EXPECT_EQ(urna()->snimka, (1003 / 2) % 4);
+    // Held, and told again before the hold is over: the hold counts where the clocks already are.
+    prijmi(2, {"xp takt 995"}); // 997 with the way: 6 ahead
+    hraj(2);
+    EXPECT_EQ(Z()->zhoda.zadrzSnimky, 4);
+    prijmi(2, {"xp takt 996"}); // 998: the clocks stand at 1003, 5 ahead
+    EXPECT_EQ(Z()->zhoda.zadrzSnimky, 5);
+    EXPECT_EQ(Z()->zhoda.tikov, 998);
     Z()->pomKtorehoOvladam = 0;
 }
 

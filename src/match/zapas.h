@@ -15,7 +15,7 @@ struct ZhodaZapasu {
     static const int HRACOV = 32;
     static const int CASTI = 5; // the parts of a state digest: match, players, items, projectiles, obstacles
     int tikov = 0;              // ticks the match has run unpaused since its level loaded
-    int zadrzSnimky = 0;        // ticks the clocks of animations and robots wait, to fall back in step
+    int zadrzSnimky = 0;        // ticks the clocks of animations and robots are ahead: they wait
     int bodyNaCeste[HRACOV] = {}; // server: points a client of ours claimed, by scorer, "score" to come
     int kolaNaCeste = 0;          // server: round ends a client of ours claimed, "kolo" to come
     unsigned taktPoslanyMs = 0;   // server: when it last told its tick

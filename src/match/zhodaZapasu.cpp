@@ -82,19 +82,25 @@ void menaCasti(unsigned bity, char* out, int size) {
         if (bity & (1u << i)) n += snprintf(out + n, size - n, "%s%s", n ? ", " : "", nazovCastiZhody(i));
 }
 
-// Ahead by more than this the clocks are set anew with the next line rather than run through.
+// Further off than this the clocks are moved the rest of the way by the next lines.
 static const int MAX_POSUN = 400;
 
-void posunSnimky(Zapas* z, int tikov) {
-    if (tikov < 0) {
-        z->zhoda.zadrzSnimky = std::min(-tikov, MAX_POSUN);
+void nastavTakt(Zapas* z, int teraz) {
+    ZhodaZapasu& h = z->zhoda;
+    int kroky = h.tikov + h.zadrzSnimky; // the ticks the clocks have run
+    int rozdiel = teraz - kroky;
+    if (rozdiel < 0) {
+        h.zadrzSnimky = std::min(-rozdiel, MAX_POSUN);
+        h.tikov = kroky - h.zadrzSnimky;
         return;
     }
-    z->zhoda.zadrzSnimky = 0;
-    for (int i = 0; i < std::min(tikov, MAX_POSUN); i++) {
+    int posun = std::min(rozdiel, MAX_POSUN);
+    for (int i = 0; i < posun; i++) {
         akciaAnimacia(&z->pole);
         akciaRobot(&z->pole);
     }
+    h.zadrzSnimky = 0;
+    h.tikov = kroky + posun;
 }
 
 void vypisZhodu(const Zapas* z) {

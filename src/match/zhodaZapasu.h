@@ -21,8 +21,9 @@ unsigned porovnajZhodu(Zapas* zapas, const uint32_t moje[], const uint32_t ine[]
 // The names of the parts of bits, separated by ", ".
 void menaCasti(unsigned bity, char* out, int size);
 
-// Moves the clocks of the animations and robots by tikov ticks: ahead at once, back by holding them.
-void posunSnimky(Zapas* zapas, int tikov);
+// The match's count of ticks is now `teraz`: the clocks of the animations and robots move there, ahead
+// at once, back by holding them (while held, the count runs and they stand).
+void nastavTakt(Zapas* zapas, int teraz);
 
 // The closing line of a network match: how many digests were compared and which parts differed.
 void vypisZhodu(const Zapas* zapas);

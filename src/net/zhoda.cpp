@@ -214,8 +214,7 @@ static bool prijmiTakt(const char* riadok, const Slova& s, int stav, bool kontro
     int odozva = getOdozva(getPomKtorehoOvladam(z));
     int cesta = odozva > 0 ? odozva / 2 : 0;
     int teraz = (int)t + (cesta * 1000 + TAKT_US / 2) / TAKT_US;
-    posunSnimky(z, teraz - z->zhoda.tikov);
-    z->zhoda.tikov = teraz;
+    nastavTakt(z, teraz);
     return true;
 }
 
