@@ -4,6 +4,7 @@
 #include "hraSa.h"
 #include "strela.h"
 #include "takt.h"
+#include "zaznamBulanca.h"
 #include "zapas.h"
 
 #include <algorithm>
@@ -39,9 +40,13 @@ void predbehniStrely(Zapas* zapas, Strela* stare, int krokov) {
     *koniec = stare;
 }
 
-void predbehniVystrel(Zapas* zapas, int id, Strela* stare) {
-    if (id < 0 || (size_t)id >= zapas->oneskorenie.size()) return;
-    predbehniStrely(zapas, stare, krokovZaMs(zapas->oneskorenie[(size_t)id]));
+void strelaZoSiete(Zapas* zapas, Bulanec* b) {
+    bool nasa = b->vystrelZoSiete > 0; // a plain peer's shots start as they came
+    Strela* stare = zapas->pole.zoznamStrel;
+    zacniVystrel(b);
+    strielbaBulanec(zapas, b);
+    if (nasa && b->id >= 0 && (size_t)b->id < zapas->oneskorenie.size())
+        predbehniStrely(zapas, stare, krokovZaMs(zapas->oneskorenie[(size_t)b->id]));
 }
 
 // A step of a walking figure is at most this long (the speed bonus); anything longer is a jump.
@@ -61,11 +66,11 @@ static int oneskorenieHraca(const Zapas* zapas, int id) {
     return id >= 0 && (size_t)id < zapas->oneskorenie.size() ? zapas->oneskorenie[(size_t)id] : -1;
 }
 
-void predstihPohybu(Zapas* zapas, const Bulanec* b, int staryX, int staryY, int staraSmer) {
+void predstihPohybu(Zapas* zapas, const Bulanec* b, int x, int y, int smer) {
     PredstihHraca* p = predstih(zapas, b->id);
     if (!p) return;
-    int dx = b->x - staryX, dy = b->y - staryY, ms = oneskorenieHraca(zapas, b->id);
-    bool krok = b->smer == staraSmer && (dx == 0) != (dy == 0) && abs(dx + dy) <= MAX_KROK && !b->mrtvy;
+    int dx = x - b->x, dy = y - b->y, ms = oneskorenieHraca(zapas, b->id);
+    bool krok = smer == b->smer && (dx == 0) != (dy == 0) && abs(dx + dy) <= MAX_KROK && !b->mrtvy;
     if (!krok || ms <= 0) {
         *p = PredstihHraca();
         return;

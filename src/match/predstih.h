@@ -21,14 +21,14 @@ int krokovZaMs(int ms);
 // there) on by `krokov` steps, each a full step with every collision, as the tick moves them: a wall,
 // a teleport or a player in their way meets them as on the shooter's machine. The rest wait.
 void predbehniStrely(Zapas* zapas, Strela* stare, int krokov);
-// A shot of player id that came from its machine: its projectiles (in front of `stare`) flown on by
-// the one-way delay measured from that machine, when one is.
-void predbehniVystrel(Zapas* zapas, int id, Strela* stare);
+// A received shot of player b: fired as on its machine and, when that machine is one of ours (it
+// numbered the shot) whose delay is measured, flown on by that delay.
+void strelaZoSiete(Zapas* zapas, Bulanec* b);
 
-// A "pohyb" of player b came from a peer of ours (b already at its new place; the old one given):
-// a step carries its figure ahead by the measured delay, anything else (a turn, a jump) puts it back
-// where the line says.
-void predstihPohybu(Zapas* zapas, const Bulanec* b, int staryX, int staryY, int staraSmer);
+// A "pohyb" of player b from a peer of ours, before it moves b to its new place (x, y, smer): a
+// step carries its figure ahead by the measured delay, anything else (a turn, a jump, a return from
+// death) puts it back where the line says.
+void predstihPohybu(Zapas* zapas, const Bulanec* b, int x, int y, int smer);
 // Once a tick: drawn offsets move smoothly toward their aim, and back to none once the steps stop.
 void predstihTik(Zapas* zapas);
 // Where player b is drawn.

@@ -1,6 +1,7 @@
 // The scoreboard of a network match, and the round trips it shows.
 #include "tabulkaSkore.h"
 #include "bulanec.h"
+#include "citanie.h"
 #include "hraSa.h"
 #include "interface.h"
 #include "snimka.h"
@@ -73,6 +74,17 @@ void nastavOdozvy(const int* ms, int pocet) {
 
 int getOdozva(int id) {
     return id >= 0 && id < odozvy().pocet ? odozvy().ms[id] : -1;
+}
+
+int citajOdozvy(const char* text, int* ms) {
+    int n = 0;
+    for (const char* c = text; *c && n < MAX_NA_TABULKE;) {
+        const char* koniec = nullptr;
+        if (textNaCislo(c, -1, 60000, &ms[n], &koniec) != 1 || (*koniec && *koniec != ' ')) return -1;
+        n++;
+        c = *koniec ? koniec + 1 : koniec;
+    }
+    return n;
 }
 
 void zabudniOdozvy() {
