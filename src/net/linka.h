@@ -2,6 +2,8 @@
 // bounded outgoing queue. It all belongs to the game's network thread; only the round trip and
 // whether it is connected are read by the main thread too.
 #pragma once
+#include "protokol.h" // MAX_RIADOK
+
 #include <SDL/SDL_types.h>
 
 #include <atomic>
@@ -10,8 +12,6 @@
 #include <memory>
 #include <string>
 
-// A line on the wire holds at most this many characters before its "\n".
-static const int MAX_RIADOK = 254;
 
 // A block of whole lines, made once and queued for every connection it goes to.
 typedef std::shared_ptr<const std::string> Blok;

@@ -8,6 +8,7 @@
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
 #include "objavovanie.h"
+#include "prehravanieSiete.h"
 #include "schranka.h"
 #include "slucka.h"
 #include "tabulkaSkore.h"
@@ -123,8 +124,7 @@ static void zacniHru(const char*) {
         ukazHraca(i + 1, 1);
     for (int i = 0; i < klientov; i++)
         posliZaciatok(i, menoLevelu, (int)s_siet.pocetKol, klientov + 1);
-    pridajZbran(getZapas());
-    zapniVypniPauzu(getZapas());
+    zacniZapasServera(getZapas());
     odstranSpravu();
     // The match repaints only what changes; the place of the waiting message must be refreshed too.
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
