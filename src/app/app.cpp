@@ -77,6 +77,7 @@ static const Obrazovka obrazovky[] = {
 static void pripravObrazovku(unsigned int n) {
     if (n == MIESTO_AUTORY) nastavTitulky();
     if (n != MIESTO_NASTAVENIA_SIETE) zastavHladanieHier(); // the search runs only on its screen
+    prechodObrazovkySiete(n);
     if (n == MIESTO_DEMA) nacitajDema();
 }
 
