@@ -25,6 +25,7 @@
 #include "dema.h"
 #include "demoZapasu.h"
 #include "prehravanie.h"
+#include "serverBezOkna.h"
 #include "spustenie.h"
 #include "zvuky.h"
 #include "mainMenu.h"
@@ -186,6 +187,7 @@ int SDL_main(int argc, char** argv) {
     if (demo) prehrajDemo(demo, MIESTO_DEMA);
 
     if (argc > 1 && argv[1]) nastavRezimZRiadku(argv[1]);
+    if (jeServerBezOkna()) exit(hostujBezOkna(vsetkoZabal));
 
     spustiVyvojarskyLevel();
 
