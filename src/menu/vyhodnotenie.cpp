@@ -1,4 +1,5 @@
 #include "vyhodnotenie.h"
+#include "citanie.h"
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
@@ -55,7 +56,7 @@ void pridajVyhodnotenie(const char* name, int s) {
     zmenLabel(mena[pocet - 1]);
     zmenLabel(score[pocet - 1]);
     for (int j = pocet - 1; j >= 1; j--) {
-        if (atoi(score[j - 1]->text) < atoi(score[j]->text)) {
+        if (cisloNaZaciatku(score[j - 1]->text) < cisloNaZaciatku(score[j]->text)) {
             prehodTexty(mena[j - 1], mena[j]);
             prehodTexty(score[j - 1], score[j]);
         }
@@ -93,14 +94,14 @@ void kresliVyhodnotenie() {
     if (tapeta && screen) kresliPozadie(tapeta);
     kresliNadpis();
     kresliRiadokTabulky(&stlpceTabulky, 125, "#", Text(TEXT_MENO), Text(TEXT_SKORE), RIADOK_NADPIS);
-    int najlepsie = pocet > 0 ? atoi(score[0]->text) : 0, porazeny = 0;
+    int najlepsie = pocet > 0 ? cisloNaZaciatku(score[0]->text) : 0, porazeny = 0;
     for (int i = 0; i < pocet; i++)
-        if (vyplneny(i) && atoi(score[i]->text) < najlepsie) porazeny = 1;
+        if (vyplneny(i) && cisloNaZaciatku(score[i]->text) < najlepsie) porazeny = 1;
     for (int i = 0; i < pocet; i++) {
         char poradie[16];
         snprintf(poradie, sizeof poradie, "%d.", i + 1);
         // Every row with the best score wins, once somebody was beaten: a draw of all has no winner.
-        int vitaz = porazeny && vyplneny(i) && atoi(score[i]->text) == najlepsie;
+        int vitaz = porazeny && vyplneny(i) && cisloNaZaciatku(score[i]->text) == najlepsie;
         kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie, mena[i]->text, score[i]->text,
                             vitaz ? RIADOK_CERVENY : RIADOK_BIELY);
     }
