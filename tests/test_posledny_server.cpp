@@ -1,10 +1,12 @@
 // The server last joined: "lastserver.conf" beside the configuration, and the first row of the list.
 #include "interface.h"
 #include "nastaveniaSiete.h"
+#include "siet.h"
 #include "poslednyServer.h"
 #include "testenv.h"
 #include "zoznamHier.h"
 
+#include <SDL/SDL_net.h>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -170,4 +172,47 @@ TEST_F(PoslednyTest, TheScreenOffersItInItsFields) {
     prechodObrazovkySiete(MIESTO_NASTAVENIA_SIETE);
     EXPECT_STREQ(getIPAdresaServera(), "10.9.9.9");
     quitNastaveniaSiete();
+}
+
+// The server is remembered when the client enters its match (only the server's "init" leads there),
+// as it was when the attempt began; an attempt that never got there, and a server's own match, are not.
+TEST_F(PoslednyTest, AJoinIsRememberedAnAttemptIsNot) {
+    testAnglickaHra();
+    initNastaveniaSiete();
+    ASSERT_EQ(SDLNet_Init(), 0);
+    setNastaveniaSieteStav(2);
+    setIPAdresaServera("127.0.0.1");
+    setSietovyPortServera(1); // nobody listens there: the attempt fails on its own
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    pripojKServeru();
+    setIPAdresaServera("10.0.0.9"); // typed while the attempt runs
+    prechodObrazovkySiete(MIESTO_NASTAVENIA_SIETE);
+    prechodObrazovkySiete(MIESTO_MENU);
+    EXPECT_EQ(testCitajSubor(subor()), "") << "no join yet";
+    prechodObrazovkySiete(MIESTO_HRA);
+    EXPECT_EQ(testCitajSubor(subor()), "127.0.0.1\n1\n");
+    ulozPoslednyServer("10.0.0.5", 2200);
+    prechodObrazovkySiete(MIESTO_HRA);
+    EXPECT_EQ(testCitajSubor(subor()), "10.0.0.5\n2200\n") << "one attempt, one join";
+    setIPAdresaServera("127.0.0.1");
+    pripojKServeru(); // an attempt, then the user hosts a match himself
+    setNastaveniaSieteStav(1);
+    prechodObrazovkySiete(MIESTO_HRA);
+    EXPECT_EQ(testCitajSubor(subor()), "10.0.0.5\n2200\n") << "a server joins nobody";
+    quitSiet();
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    SDLNet_Quit();
+    quitNastaveniaSiete();
+}
+
+// A join that comes before anything read the file still leaves a file that is not ours.
+TEST_F(PoslednyTest, AFileNeverReadIsNotWrittenOverEither) {
+    std::string velky = std::string(2000, 'x') + "\n";
+    testZapisSubor(subor(), velky);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ulozPoslednyServer("10.0.0.8", 2200), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testCitajSubor(subor()), velky);
 }
