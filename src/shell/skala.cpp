@@ -44,6 +44,23 @@ int skalaPreDesktop(int w, int h) {
     return 1;
 }
 
+int skalaCoSaZmesti(int s, int w, int h) {
+    if (w <= 0 || h <= 0) return s; // an unknown desktop takes the scale asked for
+    while (s > 1 && (SKALA_W * s > w || SKALA_H * s > h))
+        s--;
+    return s;
+}
+
+// A scale the player asked for that would open a window past the desktop's edges is lowered, once said.
+static int zmestiNaDesktop(int s) {
+    if (jeSdl12Compat()) return s; // the library scales there, never the game
+    int m = skalaCoSaZmesti(s, g_desktopW, g_desktopH);
+    if (m != s)
+        fprintf(stderr, "Scale %d does not fit the %dx%d desktop: the window opens at scale %d\n", s,
+                g_desktopW, g_desktopH, m);
+    return m;
+}
+
 int skalaCelaObrazovka(int w, int h, int* ox, int* oy) {
     int s = w / SKALA_W < h / SKALA_H ? w / SKALA_W : h / SKALA_H;
     if (s < 1) s = 1;
@@ -216,6 +233,7 @@ static void zistiDesktop() {
     const char* z = getenv("POMANCI_SCALE");
     g_oknoSkala = z && *z ? skalaZTextu(z) : g_zvolena;
     if (!g_oknoSkala) g_oknoSkala = skalaPreDesktop(g_desktopW, g_desktopH);
+    g_oknoSkala = zmestiNaDesktop(g_oknoSkala);
 }
 
 // A 640x480 picture in the window's format holding what `stary` showed (black when there was none).
@@ -288,7 +306,8 @@ void skalaZvolOkno(int s) {
     g_zvolena = s >= 1 && s <= SKALA_MAX ? s : 0;
     // Before the first mode the command line or POMANCI_SCALE still wins; a choice made in the game
     // replaces whatever they said.
-    if (g_oknoSkala) g_oknoSkala = g_zvolena ? g_zvolena : skalaPreDesktop(g_desktopW, g_desktopH);
+    if (g_oknoSkala)
+        g_oknoSkala = g_zvolena ? zmestiNaDesktop(g_zvolena) : skalaPreDesktop(g_desktopW, g_desktopH);
 }
 
 void quitSkala() {

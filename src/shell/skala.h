@@ -28,6 +28,7 @@ void skalaMys(int* x, int* y); // window coordinates back to the 640x480 picture
 
 // --- the rules, for the tests
 int skalaPreDesktop(int w, int h); // largest scale whose window fits 90 % of the desktop; 1 if unknown
+int skalaCoSaZmesti(int s, int w, int h); // s, lowered until the window fits a known w x h desktop
 int skalaCelaObrazovka(int w, int h, int* ox, int* oy); // scale and centring offsets for full screen
 int skalaZTextu(const char* text); // "1".."3" -> the scale; 0 (message printed) for anything else
 SDL_Rect skalujObdlznik(SDL_Rect r, int s, int ox, int oy);
