@@ -145,7 +145,8 @@ static const char* const zaloznyText[POCET_TEXTOV] = {
     "the items",
     "the projectiles",
     "paused",
-    "Space pause · 1, 2, 3 speed · Esc back"};
+    "Space pause · 1, 2, 3 speed · Esc back",
+    "Draw"};
 
 static int statusJazyk = 0;
 static char strFont[256] = "";

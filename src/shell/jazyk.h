@@ -64,8 +64,9 @@
 #define TEXT_DEMO_CAST_STRELY 117
 #define TEXT_DEMO_PAUZA 118
 #define TEXT_DEMO_KLAVESY 119
+#define TEXT_REMIZA 120
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 120
+#define POCET_TEXTOV 121
 
 struct Jazyk {
     char kod[3];

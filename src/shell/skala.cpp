@@ -38,6 +38,11 @@ int getSkala() {
     return g_skala;
 }
 
+void skalaDesktop(int* w, int* h) {
+    if (w) *w = g_desktopW;
+    if (h) *h = g_desktopH;
+}
+
 int skalaPreDesktop(int w, int h) {
     for (int s = SKALA_MAX; s > 1; s--)
         if (SKALA_W * s * 10 <= w * 9 && SKALA_H * s * 10 <= h * 9) return s;

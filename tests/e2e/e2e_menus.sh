@@ -58,6 +58,11 @@ hold_key Escape
 sleep 0.5
 kill -0 "$GAME_PID" 2>/dev/null || fail "Escape ended the program"
 park
+results=$(shot results)
+# Every local match ends on its results; Ok leads on.
+[ "$(diff_pixels "$menu" "$results" 640x300+0+100)" -gt 2000 ] || fail "Escape did not show the results"
+click_at 320 420 # Ok on the results
+park
 after=$(shot after)
 if [ "$(diff_pixels "$running" "$landed" 96x30+272+443)" -lt 20 ]; then
   # A 0 : 0 match offers nobody to the table: back on the main menu.
