@@ -11,6 +11,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -27,7 +28,7 @@ struct Obrazok {
 // Every picture the program loads by a fixed name.
 const Obrazok OBRAZKY[] = {
     {"kriz.png", 30, 40, false},
-    {"strela.png", 5, 5, false},
+    {"strela.png", 9, 9, false},
     {"lasserX.png", 20, 5, false},
     {"lasserY.png", 5, 20, false},
     {"bomb-ball.png", 60, 20, false},
@@ -848,8 +849,50 @@ TEST_F(SdlObrazky, FiguresObjectsAndProjectilesReadOnTheirFloor) {
     SDL_FreeSurface(b);
     SDL_Surface* s = IMG_Load("./image/strela.png");
     ASSERT_NE(s, nullptr);
-    EXPECT_GT(jas(argb(s, 2, 0)), 600) << "a light rim shows on dark floors";
-    EXPECT_LT(jas(argb(s, 2, 1)), jas(argb(s, 2, 2))) << "a dark ring shows on light ones";
-    EXPECT_LT(jas(argb(s, 2, 1)), 300);
+    EXPECT_LT(jas(argb(s, 4, 0)), 100) << "a dark outline shows on light floors";
+    EXPECT_GT(jas(argb(s, 4, 2)), 500) << "a hot body shows on dark ones";
+    EXPECT_GT(jas(argb(s, 4, 4)), jas(argb(s, 4, 1))) << "the centre is the brightest";
+    EXPECT_EQ(argb(s, 0, 0) >> 24, 0u) << "a round bullet has no corners";
     SDL_FreeSurface(s);
+}
+
+namespace {
+double svietivost(Uint32 c) {
+    auto k = [](int v) {
+        double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * k(c >> 16 & 255) + 0.7152 * k(c >> 8 & 255) + 0.0722 * k(c & 255);
+}
+double kontrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+} // namespace
+
+// On every level's floor, at each of many places of the field, the bullet's outline or its body stands
+// out at least 3 to 1 (what a small graphic needs to be seen), and it is larger than a flower dot.
+TEST_F(SdlObrazky, BulletsReadOnEveryLevelsFloor) {
+    SDL_Surface* s = IMG_Load("./image/strela.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_GE(s->w, 9);
+    double obrys = svietivost(argb(s, 4, 0)), telo = svietivost(argb(s, 4, 2));
+    SDL_FreeSurface(s);
+    for (const Level& l : nacitajLevely()) {
+        std::string pozadie;
+        for (const std::string& r : l.riadky) {
+            char meno[256];
+            if (sscanf(r.c_str(), "SETPLOCHA %255s", meno) == 1) pozadie = meno;
+        }
+        SDL_Surface* bg = IMG_Load(("./image/" + pozadie).c_str());
+        ASSERT_NE(bg, nullptr) << l.subor << ": " << pozadie;
+        int zle = 0, miest = 0;
+        for (int y = 2; y < 428; y += 7)
+            for (int x = 2; x < 638; x += 7, miest++) {
+                double p = svietivost(argb(bg, x, y));
+                if (std::max(kontrast(obrys, p), kontrast(telo, p)) < 3.0) zle++;
+            }
+        EXPECT_EQ(zle, 0) << l.subor << ": the bullet is hard to see at " << zle << " of " << miest
+                          << " places";
+        SDL_FreeSurface(bg);
+    }
 }
