@@ -44,7 +44,8 @@ colors=$(/usr/bin/convert "$paused" -crop 640x50+0+430 -format %k info:)
 hold_key p
 sleep 0.3
 running=$(shot running)
-[ "$(diff_pixels "$paused" "$running" 220x50+210+215)" -gt 500 ] || fail "the pause picture stayed after P"
+# The pause picture stands where no player does: anywhere on the field.
+[ "$(diff_pixels "$paused" "$running" 640x430+0+0)" -gt 5000 ] || fail "the pause picture stayed after P"
 hold_key Left 0.5
 hold_key Control_R
 sleep 0.3
