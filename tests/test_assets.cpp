@@ -5,6 +5,8 @@
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_mixer.h>
 
+#include "zvuky.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -757,11 +759,14 @@ TEST(Zvuky, EverySoundAndTrackLoadsAndIsAudible) {
         double sekundy = c->alen / (44100.0 * 4);
         EXPECT_GT(sekundy, 0.03) << cesta;
         EXPECT_LT(sekundy, 2.5) << cesta << " is not a short effect";
-        // normalised: the loudest sample is near full scale
-        int maximum = 0;
-        for (Uint32 i = 0; i + 1 < c->alen; i += 2)
-            maximum = std::max(maximum, std::abs((int)*(Sint16*)(c->abuf + i)));
-        EXPECT_GT(maximum, 16000) << cesta << " is too quiet";
+        // loud enough: the effects peak well below full scale (see TheMixKeepsItsHeadroom) and are
+        // saturated to keep their loudness, which is their RMS
+        double sucet = 0;
+        for (Uint32 i = 0; i + 1 < c->alen; i += 2) {
+            double v = *(Sint16*)(c->abuf + i) / 32768.0;
+            sucet += v * v;
+        }
+        EXPECT_GT(std::sqrt(sucet / (c->alen / 2)), 0.07) << cesta << " is too quiet";
         zvuky.push_back({z, c});
     }
     for (size_t i = 0; i < zvuky.size(); i++)
@@ -791,6 +796,49 @@ TEST(Zvuky, EverySoundAndTrackLoadsAndIsAudible) {
     }
     Mix_CloseAudio();
     SDL_Quit();
+}
+
+// The music and any number of effects playing at once, each at the volume the game gives it, stay below
+// full scale; a single effect over the music keeps nearly all of its volume.
+TEST(Zvuky, TheMixKeepsItsHeadroom) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    std::vector<double> vrcholy;
+    for (const char* z : ZVUKY) {
+        Mix_Chunk* c = Mix_LoadWAV((std::string("./sound/") + z + ".ogg").c_str());
+        ASSERT_NE(c, nullptr) << z;
+        vrcholy.push_back(vrcholZvuku(c));
+        Mix_FreeChunk(c);
+    }
+    std::vector<std::string> hudby{"./music/bg-menu.ogg"};
+    for (const Level& l : nacitajLevely())
+        for (const std::string& r : l.riadky)
+            if (zacina(r, "SETMUSIC")) hudby.push_back("./music/" + r.substr(9));
+    for (const std::string& h : hudby) {
+        Mix_Chunk* c = Mix_LoadWAV(h.c_str());
+        ASSERT_NE(c, nullptr) << h;
+        EXPECT_LE(vrcholZvuku(c), HUDBA_VRCHOL) << h << " leaves the effects less room than they are given";
+        Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    SDL_Quit();
+    std::sort(vrcholy.rbegin(), vrcholy.rend());
+    for (int hudba : {0, MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME})
+        for (int hlasitost : {MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME})
+            for (size_t n = 1; n <= 16; n++) {
+                // the n loudest effects at once, some of them twice when n passes their number
+                double sucet = 0;
+                for (size_t i = 0; i < n; i++)
+                    sucet += vrcholy[i % vrcholy.size()];
+                int v = hlasitostEfektov(sucet, hudba, hlasitost);
+                EXPECT_LE(v, hlasitost);
+                EXPECT_LE(sucet * v / MIX_MAX_VOLUME + HUDBA_VRCHOL * hudba / MIX_MAX_VOLUME, 1.0)
+                    << n << " effects at " << hlasitost << " over music at " << hudba;
+            }
+    for (double v : vrcholy)
+        EXPECT_GE(hlasitostEfektov(v, MIX_MAX_VOLUME, MIX_MAX_VOLUME), MIX_MAX_VOLUME * 8 / 10)
+            << "an effect of peak " << v << " alone is played much quieter than chosen";
 }
 
 namespace {
