@@ -42,8 +42,16 @@
 #include <cstdlib>
 #include <cstring>
 
-// The level the developer hook started, kept alive for the match until exit.
-static char** levelVyvojar = nullptr;
+struct AppStav {
+    // The level the developer hook started, kept alive for the match until exit.
+    char** levelVyvojar = nullptr;
+    // A network mode on the command line is for this run: the saved one is written back at exit unless the
+    // player chose another on the network screen.
+    int stavZoSuboru = -1, stavZRiadku = -1;
+    // Keys held down: key repeat sends them again and again; one press toggles once or steps back once.
+    struct { int f1, escape; } drzi = {0, 0};
+};
+static AppStav s_app;
 
 // ---------------------------------------------------------------- the screens
 
@@ -124,26 +132,23 @@ void zapojProgram() {
 static void spustiVyvojarskyLevel() {
     const char* path = getenv("POMANCI_LEVEL");
     if (!path || !*path) return;
-    levelVyvojar = loadSubor(path, -1, SUBOR_LEVEL);
-    if (!levelVyvojar) return;
+    s_app.levelVyvojar = loadSubor(path, -1, SUBOR_LEVEL);
+    if (!s_app.levelVyvojar) return;
     setNazovLevelu(path);
-    nacitajLevel(getZapas(), levelVyvojar);
+    nacitajLevel(getZapas(), s_app.levelVyvojar);
     vytvorBulancov(getZapas(), 2, 0);
     pridajZbran(getZapas());
     zapniVypniPauzu(getZapas());
     setMiesto_v_hre(MIESTO_HRA);
 }
 
-// A network mode on the command line is for this run: the saved one is written back at exit unless the
-// player chose another on the network screen.
-static int stavZoSuboru = -1, stavZRiadku = -1;
 
 static void nastavRezimZRiadku(const char* slovo) {
     const char* const slova[3] = {"-none", "-server", "-client"};
     for (int stav = 0; stav < 3; stav++)
         if (strcmp(slovo, slova[stav]) == 0) {
-            stavZoSuboru = getNastaveniaSieteStav();
-            stavZRiadku = stav;
+            s_app.stavZoSuboru = getNastaveniaSieteStav();
+            s_app.stavZRiadku = stav;
             setNastaveniaSieteStav(stav);
         }
 }
@@ -205,7 +210,7 @@ void vsetkoZabal() {
 
     zavriShell();
 
-    if (stavZRiadku >= 0 && getNastaveniaSieteStav() == stavZRiadku) setNastaveniaSieteStav(stavZoSuboru);
+    if (s_app.stavZRiadku >= 0 && getNastaveniaSieteStav() == s_app.stavZRiadku) setNastaveniaSieteStav(s_app.stavZoSuboru);
 
     quitSuborLevel();
     quitKeytable();
@@ -229,8 +234,8 @@ void vsetkoZabal() {
     quitHudba();
     quitDema();
 
-    if (levelVyvojar) destroySubor(levelVyvojar);
-    levelVyvojar = nullptr;
+    if (s_app.levelVyvojar) destroySubor(s_app.levelVyvojar);
+    s_app.levelVyvojar = nullptr;
 
     zavriKniznice();
 }
@@ -256,8 +261,6 @@ static void stlacenyEscape() {
     }
 }
 
-// Keys held down: key repeat sends them again and again; one press toggles once or steps back once.
-static struct { int f1, escape; } drzi = {0, 0};
 
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
@@ -280,17 +283,17 @@ int spracujUdalost(const SDL_Event* e) {
     case SDL_KEYDOWN:
         pisaniePridaj(&e->key.keysym);
         if (e->key.keysym.sym == SDLK_ESCAPE) {
-            if (!drzi.escape) stlacenyEscape();
-            drzi.escape = 1;
-        } else if (e->key.keysym.sym == SDLK_F1 && !drzi.f1) {
+            if (!s_app.drzi.escape) stlacenyEscape();
+            s_app.drzi.escape = 1;
+        } else if (e->key.keysym.sym == SDLK_F1 && !s_app.drzi.f1) {
             // Key repeat sends F1 again and again while it is held: one press, one switch.
-            drzi.f1 = 1;
+            s_app.drzi.f1 = 1;
             if (!toggleFullscreen()) return 0;
         }
         break;
     case SDL_KEYUP:
-        if (e->key.keysym.sym == SDLK_F1) drzi.f1 = 0;
-        if (e->key.keysym.sym == SDLK_ESCAPE) drzi.escape = 0;
+        if (e->key.keysym.sym == SDLK_F1) s_app.drzi.f1 = 0;
+        if (e->key.keysym.sym == SDLK_ESCAPE) s_app.drzi.escape = 0;
         break;
     default:
         break;

@@ -26,6 +26,7 @@
 #include "teleport.h"
 #include "trubky.h"
 #include "vec.h"
+#include "zhodaZapasu.h"
 #include "zvuky.h"
 
 #include <algorithm>
@@ -187,13 +188,18 @@ void akciaHraSa(Zapas* zapas) {
             koliziaStrelaTeleport(&zapas->pole);
             koliziaStrelaVec(&zapas->pole);
         }
-        akciaAnimacia(&zapas->pole);
-        akciaRobot(&zapas->pole);
+        zapas->zhoda.tikov++;
+        if (zapas->zhoda.zadrzSnimky > 0) {
+            zapas->zhoda.zadrzSnimky--; // ahead of the server: these clocks wait for it
+        } else {
+            akciaAnimacia(&zapas->pole);
+            akciaRobot(&zapas->pole);
+        }
         akciaVec(&zapas->pole);
     }
     skonciTah(&zapas->pole);
     if (zapas->casPauza > 0) zapas->casPauza--;
-    if (zapas->pauza && jeSiet() && siet) siet->akciaChat();
+    if (zapas->pauza && jeSiet() && siet && !demoPrehrava(zapas)) siet->akciaChat();
     if (zapas->kolo >= getLimitKol()) {
         if (zapas->casovacKoniec == 0) {
             skonciHudbu();
@@ -201,7 +207,7 @@ void akciaHraSa(Zapas* zapas) {
         }
         zapas->casovacKoniec++;
     }
-    if (jeSiet() && siet && siet->koniec()) zapas->casovacKoniec = KONIEC_ZAPASU;
+    if (jeSiet() && siet && demoKoniecSiete(zapas, siet->koniec)) zapas->casovacKoniec = KONIEC_ZAPASU;
     demoPoTiku(zapas);
     if (zapas->casovacKoniec >= KONIEC_ZAPASU) quitLevel(zapas);
 }
@@ -427,6 +433,8 @@ void nacitajLevel(Zapas* zapas, char** lines) {
     zapas->casPauza = 0;
     zapas->casovacKoniec = 0;
     zapas->hlasilPlnePole = false;
+    zapas->zhoda = ZhodaZapasu{};
+    zapas->pole.zasahyZoServera = false;
     snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", menoDalsieho);
     menoDalsieho[0] = 0; // a name belongs to one load only
     // The demo keeps the seed (a replay gives its own).
@@ -507,13 +515,14 @@ void nastavKoniecZapasu(void (*f)(int ako)) {
 void quitLevel(Zapas* zapas) {
     // 0 a local match, 1 a network one, 2 a network one left while the server still waited for clients.
     int ako = !jeSiet() ? 0 : siet && siet->zacal() ? 1 : 2;
-    if (ako && siet) siet->rozpoj(0);
+    if (ako && siet && !demoPrehrava(zapas)) siet->rozpoj(0);
     // The program's top chooses what follows, while the players and their scores still exist.
     if (koniecZapasu) koniecZapasu(ako);
     uvolniZapas(zapas);
 }
 
 void uvolniZapas(Zapas* zapas) {
+    if (jeSiet() && zapas->pole.armadaBulancov) vypisZhodu(zapas);
     demoKoniecZapasu(zapas);
     odstranBulancov(zapas);
     quitStrela(&zapas->pole);

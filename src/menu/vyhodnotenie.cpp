@@ -1,4 +1,5 @@
 #include "vyhodnotenie.h"
+#include "citanie.h"
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
@@ -73,7 +74,7 @@ void pridajVyhodnotenie(const char* name, int s) {
     zmenLabel(mena[pocet - 1]);
     zmenLabel(score[pocet - 1]);
     for (int j = pocet - 1; j >= 1; j--) {
-        if (atoi(score[j - 1]->text) < atoi(score[j]->text)) {
+        if (cisloNaZaciatku(score[j - 1]->text) < cisloNaZaciatku(score[j]->text)) {
             prehodTexty(mena[j - 1], mena[j]);
             prehodTexty(score[j - 1], score[j]);
         }
@@ -100,7 +101,7 @@ static int vyplneny(int i) {
 }
 
 static int skoreRiadku(int i) {
-    return atoi(s_vyhodnotenie.score[i]->text);
+    return cisloNaZaciatku(s_vyhodnotenie.score[i]->text);
 }
 
 // Once somebody was beaten every row with the best score wins; with nobody beaten nobody won.

@@ -1,4 +1,5 @@
 #include "nastaveniaSiete.h"
+#include "citanie.h"
 #include "interface.h"
 #include "jazyk.h"
 #include "kurzor.h"
@@ -37,8 +38,8 @@ static ZoznamHier zoznamHier;
 static void zapisHodnoty() {
     NastaveniaHodnoty& h = nastaveniaHodnoty;
     snprintf(h.ipServera, sizeof h.ipServera, "%s", pisClient ? pisClient->text : "");
-    h.pocetHracov = pisServer ? atoi(pisServer->text) : 0;
-    h.port = pisPort ? atoi(pisPort->text) : 0;
+    h.pocetHracov = pisServer ? cisloNaZaciatku(pisServer->text) : 0;
+    h.port = pisPort ? cisloNaZaciatku(pisPort->text) : 0;
 }
 
 void initNastaveniaSiete() {
