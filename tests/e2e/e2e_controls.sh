@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Controls, language and display chosen in the game, in a real window: a key bound on the Controls
-# screen walks the right player in a match and is still bound after a restart; the language button
+# screen walks the right player in a match, and again after a restart; the language button
 # redraws the settings screen in French at once and the game starts in French next time; the display
 # button sets the window size at once and keeps it for the next start (within what the screen holds).
 . "$(dirname "$0")/lib.sh"
@@ -72,31 +72,42 @@ click_at 515 456 # Ok
 wait_for "keytable.conf does not bind L" file_has keytable.conf "POM_RIGHT_MOVE_RIGHT SDLK_RIGHT SDLK_KP6 SDLK_l"
 grep -q "^keycode SDLK_l = 108 # l$" "$USERPROFILE/Pomanci/keytable.conf" || fail "no named definition line for L"
 
-# Play with it: the right player walks while L is held, and stands while an unbound key is held.
+# walks_with_l: from the main menu, a match in which the right player walks while L is held and stands
+# while an unbound key is held; Escape ends it on the results, whose Ok leads back to the main menu.
+walks_with_l() {
+  click_at 320 190 # Play
+  click_at 500 420 # Next
+  click_at 400 445 # Start
+  sleep 0.3
+  hold_key p
+  park
+  local still1 still2 walked quiet moved
+  still1=$(shot still1)
+  xdotool keydown k; sleep 1.2; xdotool keyup k
+  still2=$(shot still2)
+  xdotool keydown l; sleep 1.2; xdotool keyup l
+  walked=$(shot walked)
+  quiet=$(diff_pixels "$still1" "$still2" 640x430+0+0)
+  moved=$(diff_pixels "$still2" "$walked" 640x430+0+0)
+  echo "field pixels changed ($1): $quiet while an unbound key was held, $moved while L was held"
+  [ "$moved" -gt 1000 ] && [ "$moved" -gt $((quiet * 2)) ] ||
+    fail "$1: holding L did not walk the right player ($moved pixels changed; $quiet with an unbound key)"
+  hold_key Escape
+  click_at 320 420 # Ok on the results
+  park
+  wait_for "$1: the results did not lead to the main menu" menu_shown
+}
+
+# Play with it.
 click_at 507 422 # Ok: the main menu
-click_at 320 190 # Play
-click_at 500 420 # Next
-click_at 400 445 # Start
-sleep 0.3
-hold_key p
-park
-still1=$(shot still1)
-xdotool keydown k; sleep 1.2; xdotool keyup k
-still2=$(shot still2)
-xdotool keydown l; sleep 1.2; xdotool keyup l
-walked=$(shot walked)
-quiet=$(diff_pixels "$still1" "$still2" 640x430+0+0)
-moved=$(diff_pixels "$still2" "$walked" 640x430+0+0)
-echo "field pixels changed: $quiet while an unbound key was held, $moved while L was held"
-[ "$moved" -gt 1000 ] && [ "$moved" -gt $((quiet * 2)) ] ||
-  fail "holding L did not walk the right player ($moved pixels changed; $quiet with an unbound key)"
-hold_key Escape
+walks_with_l "bound"
 quit_game
 
 # The binding is kept: the next start shows it on the Controls screen and the file is untouched.
 before=$(cat "$USERPROFILE/Pomanci/keytable.conf")
 start_game
 wait_for "the main menu is not drawn" menu_shown
+walks_with_l "after a restart"
 park
 click_at 320 242
 park
