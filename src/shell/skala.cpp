@@ -40,10 +40,32 @@ int getSkala() {
     return s_skala.skala;
 }
 
+void skalaDesktop(int* w, int* h) {
+    if (w) *w = s_skala.desktopW;
+    if (h) *h = s_skala.desktopH;
+}
+
 int skalaPreDesktop(int w, int h) {
     for (int s = SKALA_MAX; s > 1; s--)
         if (SKALA_W * s * 10 <= w * 9 && SKALA_H * s * 10 <= h * 9) return s;
     return 1;
+}
+
+int skalaCoSaZmesti(int s, int w, int h) {
+    if (w <= 0 || h <= 0) return s; // an unknown desktop takes the scale asked for
+    while (s > 1 && (SKALA_W * s > w || SKALA_H * s > h))
+        s--;
+    return s;
+}
+
+// A scale the player asked for that would open a window past the desktop's edges is lowered, once said.
+static int zmestiNaDesktop(int s) {
+    if (jeSdl12Compat()) return s; // the library scales there, never the game
+    int m = skalaCoSaZmesti(s, s_skala.desktopW, s_skala.desktopH);
+    if (m != s)
+        fprintf(stderr, "Scale %d does not fit the %dx%d desktop: the window opens at scale %d\n", s,
+                s_skala.desktopW, s_skala.desktopH, m);
+    return m;
 }
 
 int skalaCelaObrazovka(int w, int h, int* ox, int* oy) {
@@ -219,6 +241,7 @@ static void zistiDesktop() {
     const char* z = getenv("POMANCI_SCALE");
     s_skala.oknoSkala = z && *z ? skalaZTextu(z) : s_skala.zvolena;
     if (!s_skala.oknoSkala) s_skala.oknoSkala = skalaPreDesktop(s_skala.desktopW, s_skala.desktopH);
+    s_skala.oknoSkala = zmestiNaDesktop(s_skala.oknoSkala);
 }
 
 // A 640x480 picture in the window's format holding what `stary` showed (black when there was none).
@@ -293,8 +316,7 @@ void skalaZvolOkno(int s) {
     // Before the first mode the command line or POMANCI_SCALE still wins; a choice made in the game
     // replaces whatever they said.
     if (s_skala.oknoSkala)
-        s_skala.oknoSkala =
-            s_skala.zvolena ? s_skala.zvolena : skalaPreDesktop(s_skala.desktopW, s_skala.desktopH);
+        s_skala.oknoSkala = s_skala.zvolena ? zmestiNaDesktop(s_skala.zvolena) : skalaPreDesktop(s_skala.desktopW, s_skala.desktopH);
 }
 
 void quitSkala() {
