@@ -140,7 +140,7 @@ void akciaNastaveniaSiete() {
     if (isKlik(s_nastaveniaSiete.cudlikSpet)) setMiesto_v_hre(MIESTO_MENU);
     if (isKlik(s_nastaveniaSiete.cudlikDalej)) {
         if (nastaveniaHodnoty.stavSiete == 2)
-            initClient();
+            pripojKServeru();
         else
             setMiesto_v_hre(MIESTO_VYBER_LEVEL);
     }
@@ -170,6 +170,33 @@ void akciaNastaveniaSiete() {
 }
 
 void zmenNastaveniaSiete() {}
+
+void pripojKServeru() {
+    snprintf(s_nastaveniaSiete.zoznamHier.pokus.adresa, sizeof s_nastaveniaSiete.zoznamHier.pokus.adresa,
+             "%s", getIPAdresaServera());
+    s_nastaveniaSiete.zoznamHier.pokus.port = getSietovyPortServera();
+    initClient();
+}
+
+void prechodObrazovkySiete(unsigned int miesto) {
+    // Read once, when the screen first opens: the fields then hold what the configuration gave.
+    if (miesto == MIESTO_NASTAVENIA_SIETE && !s_nastaveniaSiete.zoznamHier.poslednyNacitany) {
+        s_nastaveniaSiete.zoznamHier.poslednyNacitany = true;
+        if (citajPoslednyServer(&s_nastaveniaSiete.zoznamHier.posledny)) {
+            setIPAdresaServera(s_nastaveniaSiete.zoznamHier.posledny.adresa);
+            setSietovyPortServera(s_nastaveniaSiete.zoznamHier.posledny.port);
+        }
+    }
+    // A client enters the match only on the server's "init": the attempt has joined.
+    if (miesto == MIESTO_HRA && getNastaveniaSieteStav() == 2 && s_nastaveniaSiete.zoznamHier.pokus.port) {
+        if (ulozPoslednyServer(s_nastaveniaSiete.zoznamHier.pokus.adresa,
+                               s_nastaveniaSiete.zoznamHier.pokus.port)) {
+            s_nastaveniaSiete.zoznamHier.posledny = s_nastaveniaSiete.zoznamHier.pokus;
+            s_nastaveniaSiete.zoznamHier.poslednyNacitany = true;
+        }
+        s_nastaveniaSiete.zoznamHier.pokus = PoslednyServer();
+    }
+}
 
 void zastavHladanieHier() {
     akciaZoznamHier(&s_nastaveniaSiete.zoznamHier, 0);
