@@ -45,3 +45,12 @@ void oznamPresunStrelu(const Strela* s, bool poTeleporte) {
 void oznamPrekresli(int x, int y, int w, int h) {
     if (oznamy && oznamy->prekresli) oznamy->prekresli(x, y, w, h);
 }
+void oznamZobral(const Bulanec* p, int x, int y, int kod) {
+    if (oznamy && oznamy->zobral) oznamy->zobral(p, x, y, kod);
+}
+void oznamNaboje(const Bulanec* p) {
+    if (oznamy && oznamy->naboje) oznamy->naboje(p);
+}
+void oznamZasahAnimacie(int x, int y) {
+    if (oznamy && oznamy->zasahAnimacie) oznamy->zasahAnimacie(x, y);
+}

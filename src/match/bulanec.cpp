@@ -152,6 +152,7 @@ void akciaBulanec(Zapas* zapas, Bulanec* p) {
             p->zbran = ZBRAN_PISTOL;
             p->naboje[ZBRAN_PISTOL] = 5;
             prehrajZvuk(ZVUK_NABYJA_SA);
+            oznamNaboje(p);
         }
     }
     if (p->mrtvy > 0 && (!jeSiet() || p->id == getPomKtorehoOvladam(zapas))) p->mrtvy++;

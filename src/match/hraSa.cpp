@@ -24,6 +24,7 @@
 #include "teleport.h"
 #include "trubky.h"
 #include "vec.h"
+#include "zhodaZapasu.h"
 #include "zvuky.h"
 
 #include <algorithm>
@@ -185,8 +186,13 @@ void akciaHraSa(Zapas* zapas) {
             koliziaStrelaTeleport(&zapas->pole);
             koliziaStrelaVec(&zapas->pole);
         }
-        akciaAnimacia(&zapas->pole);
-        akciaRobot(&zapas->pole);
+        zapas->zhoda.tikov++;
+        if (zapas->zhoda.zadrzSnimky > 0) {
+            zapas->zhoda.zadrzSnimky--; // ahead of the server: these clocks wait for it
+        } else {
+            akciaAnimacia(&zapas->pole);
+            akciaRobot(&zapas->pole);
+        }
         akciaVec(&zapas->pole);
     }
     skonciTah(&zapas->pole);
@@ -417,6 +423,8 @@ void nacitajLevel(Zapas* zapas, char** lines) {
     zapas->casPauza = 0;
     zapas->casovacKoniec = 0;
     zapas->hlasilPlnePole = false;
+    zapas->zhoda = ZhodaZapasu{};
+    zapas->pole.zasahyZoServera = false;
     snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", menoDalsieho);
     menoDalsieho[0] = 0; // a name belongs to one load only
     // The demo keeps the seed (a replay gives its own).
@@ -504,6 +512,7 @@ void quitLevel(Zapas* zapas) {
 }
 
 void uvolniZapas(Zapas* zapas) {
+    if (jeSiet() && zapas->pole.armadaBulancov) vypisZhodu(zapas);
     demoKoniecZapasu(zapas);
     odstranBulancov(zapas);
     quitStrela(&zapas->pole);

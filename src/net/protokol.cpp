@@ -15,6 +15,7 @@
 #include "strela.h"
 #include "tabulkaSkore.h"
 #include "vec.h"
+#include "zhoda.h"
 #include "zvuky.h"
 
 #include <cctype>
@@ -59,15 +60,11 @@ void novyZapasProtokolu() {
 // ---------------------------------------------------------------------------------------------
 // typed senders
 
-static void oznam(const char* format, ...) __attribute__((format(printf, 1, 2)));
-static void oznam(const char* format, ...) {
+static void oznamV(const char* format, va_list args) {
     int stav = getNastaveniaSieteStav();
     if (stav != 1 && stav != 2) return;
     char buf[256];
-    va_list args;
-    va_start(args, format);
     int n = vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
     if (n < 0 || n > MAX_RIADOK) {
         fprintf(stderr, "sprava je prilis dlha, neodoslana\n");
         return;
@@ -76,6 +73,21 @@ static void oznam(const char* format, ...) {
         odosliOstatnymClientom(buf, nullptr);
     else
         odosliServeru(buf);
+}
+
+static void oznam(const char* format, ...) __attribute__((format(printf, 1, 2)));
+static void oznam(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    oznamV(format, args);
+    va_end(args);
+}
+
+void oznamRiadok(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    oznamV(format, args);
+    va_end(args);
 }
 
 // Each extension line goes right before the plain line it belongs to; a peer that knows only the
@@ -94,6 +106,7 @@ static void posliMrtvy(const Bulanec* p) {
     oznam("mrtvy %d", p->id);
 }
 static void posliScore(const Bulanec* autor) {
+    posliBod(autor);
     oznam("score %d %d", autor->id, autor->score);
 }
 static void posliStrelu(const Bulanec* p) {
@@ -101,9 +114,11 @@ static void posliStrelu(const Bulanec* p) {
     oznam("strela %d", p->id);
 }
 static void posliZmenZbran(const Bulanec* p) {
+    posliNaboje(p);
     oznam("zmenzbran %d %d", p->id, p->zbran);
 }
 static void posliKolo(int kolo) {
+    posliKoniecKola(kolo);
     oznam("kolo %d", kolo);
 }
 static void posliPauzu(int pauza) {
@@ -133,17 +148,23 @@ void oznamChat(const char* token) {
     oznam("chat %s", token);
 }
 
-static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliScore,    posliStrelu,
-                                   posliZmenZbran,     posliKolo,         posliPauzu,    posliVec,
-                                   posliOdstranStrelu, posliPresunStrelu, posliPrekresli};
+static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliScore,     posliStrelu,
+                                   posliZmenZbran,     posliKolo,         posliPauzu,     posliVec,
+                                   posliOdstranStrelu, posliPresunStrelu, posliPrekresli, posliZobral,
+                                   posliNaboje,        posliZasahAnimacie};
 static const SietZapasu sietZapasu = {
     getPocetkolVSietach, getKoniecSiete, getSietovyZapasZacal, rozpojSiet,        initChat, quitChat,
     akciaChat,           kresliChat,     chatMaKlavesnicu,     kresliTabulkuSkore};
 
+static void predTaktomZapasu() {
+    taktSiete();
+    taktZhody();
+}
+
 void zapojSiet() {
     nastavOznamy(&oznamySiete);
     nastavSietZapasu(&sietZapasu);
-    nastavPredTaktom(taktSiete);
+    nastavPredTaktom(predTaktomZapasu);
     zapojPrehravanieSiete();
 }
 
@@ -375,7 +396,7 @@ static bool prijmiScore(Kontext& k, const char* line, const Polia& p) {
     Bulanec* b = nullptr;
     if (!cisla(p, 2, v) || !medzi(v[1], -MAX_POCET, MAX_POCET)) return zlaSprava(line);
     if (!hrac(k, v[0], line, &b)) return false;
-    if (b) b->score = v[1];
+    if (b) b->score = skoreZoSiete(b, v[1]);
     return true;
 }
 
@@ -383,7 +404,7 @@ static bool prijmiKolo(Kontext& k, const char* line, const Polia& p) {
     int v;
     if (!cislo(p, 0, 0, MAX_POCET, &v)) return zlaSprava(line);
     if (k.kontrola) return true;
-    setKolo(getZapas(), v);
+    setKolo(getZapas(), koloZoSiete(v));
     return true;
 }
 
@@ -501,6 +522,8 @@ static bool rozsirenieHraca(Kontext& k, const char* line, const Polia& p, bool s
         b->vystrelZoSiete = hodnota;
     else
         b->fazaZoSiete = hodnota;
+    // Its machine is one of ours: it announces what its player takes.
+    if (id != getPomKtorehoOvladam(getZapas())) b->zberZoSiete = 1;
     return true;
 }
 
@@ -530,13 +553,15 @@ static bool rozsirenieStrely(Kontext& k, const char* line, const Polia& p, bool 
 static bool prijmiRozsirenie(Kontext& k, const char* line, const Polia& p) {
     if (p.pocet < 1) return zlaSprava(line);
     const char* druh = p.text[0];
+    int zhoda = prijmiZhodu(line, k.stav, k.kontrola);
+    if (zhoda >= 0) return zhoda != 0;
     if (strcmp(druh, "strela") == 0) return rozsirenieHraca(k, line, p, true);
     if (strcmp(druh, "pohyb") == 0) return rozsirenieHraca(k, line, p, false);
     if (strcmp(druh, "odstranstrelu") == 0) return rozsirenieStrely(k, line, p, true);
     if (strcmp(druh, "presunstrelu") == 0) return rozsirenieStrely(k, line, p, false);
     if (strcmp(druh, "verzia") == 0) {
         if (k.kontrola) return false; // only the server tells its clients what it is
-        if (k.stav == 2) getZapas()->serverRozsireny = true;
+        if (k.stav == 2) getZapas()->serverRozsireny = getZapas()->pole.zasahyZoServera = true;
         return true;
     }
     return false;
