@@ -3,8 +3,7 @@
 // script; one client leaves without a word in the middle, then the server's quit ends the match. Each
 // machine's demo then replays in the game itself with every digest matching, without opening a socket,
 // and a demo with one line changed stops at the first digest after it, naming the players.
-#include "net_fixture.h"
-#include "net_proxy.h"
+#include "net_tri_fixture.h"
 
 #include "demo.h"
 #include "demo_fixture.h"
@@ -17,11 +16,7 @@
 
 namespace {
 
-using namespace proxy;
-
-struct Stroj : NetTest {
-    void TestBody() override {}
-};
+using namespace tri;
 
 const char* const LEVEL = "level01-meadow.level";
 const int HRA_TIKOV = 400; // unpaused ticks each machine plays by its script
