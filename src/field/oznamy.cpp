@@ -1,10 +1,15 @@
 #include "oznamy.h"
 
-// Set once while the program wires its layers, before any network thread runs.
+// Set while the program wires its layers, before any network thread runs; a network replay silences it
+// meanwhile (main thread).
 static const Oznamy* oznamy = nullptr;
 
 void nastavOznamy(const Oznamy* o) {
     oznamy = o;
+}
+
+const Oznamy* getOznamy() {
+    return oznamy;
 }
 
 void oznamPohyb(const Bulanec* p) {

@@ -23,6 +23,7 @@ struct Oznamy {
     void (*zasahAnimacie)(int x, int y);
 };
 void nastavOznamy(const Oznamy* oznamy); // null: nobody is told
+const Oznamy* getOznamy();
 
 // --- announcing (a server sends to all clients, a client to the server, a local game nothing)
 void oznamPohyb(const Bulanec* p);

@@ -197,7 +197,7 @@ void akciaHraSa(Zapas* zapas) {
     }
     skonciTah(&zapas->pole);
     if (zapas->casPauza > 0) zapas->casPauza--;
-    if (zapas->pauza && jeSiet() && siet) siet->akciaChat();
+    if (zapas->pauza && jeSiet() && siet && !demoPrehrava(zapas)) siet->akciaChat();
     if (zapas->kolo >= getLimitKol()) {
         if (zapas->casovacKoniec == 0) {
             skonciHudbu();
@@ -205,7 +205,7 @@ void akciaHraSa(Zapas* zapas) {
         }
         zapas->casovacKoniec++;
     }
-    if (jeSiet() && siet && siet->koniec()) zapas->casovacKoniec = KONIEC_ZAPASU;
+    if (jeSiet() && siet && demoKoniecSiete(zapas, siet->koniec)) zapas->casovacKoniec = KONIEC_ZAPASU;
     demoPoTiku(zapas);
     if (zapas->casovacKoniec >= KONIEC_ZAPASU) quitLevel(zapas);
 }
@@ -505,7 +505,7 @@ void nastavKoniecZapasu(void (*f)(int ako)) {
 void quitLevel(Zapas* zapas) {
     // 0 a local match, 1 a network one, 2 a network one left while the server still waited for clients.
     int ako = !jeSiet() ? 0 : siet && siet->zacal() ? 1 : 2;
-    if (ako && siet) siet->rozpoj(0);
+    if (ako && siet && !demoPrehrava(zapas)) siet->rozpoj(0);
     // The program's top chooses what follows, while the players and their scores still exist.
     if (koniecZapasu) koniecZapasu(ako);
     uvolniZapas(zapas);

@@ -10,6 +10,7 @@
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
 #include "oznamy.h"
+#include "prehravanieSiete.h"
 #include "siet.h"
 #include "strela.h"
 #include "tabulkaSkore.h"
@@ -164,6 +165,7 @@ void zapojSiet() {
     nastavOznamy(&oznamySiete);
     nastavSietZapasu(&sietZapasu);
     nastavPredTaktom(predTaktomZapasu);
+    zapojPrehravanieSiete();
 }
 
 // Read by the network threads that apply "init".
@@ -176,6 +178,7 @@ void nastavHladanieLevelu(char** (*najdi)(const char* menoSuboru)) {
 void ukazHraca(int id, int ukaz) {
     Bulanec* b = getbulanec(&getZapas()->pole, id);
     if (!b || (b->smer != 0) == (ukaz != 0)) return;
+    zaznamenajUkazanie(getZapas(), id, ukaz);
     int gx, gy, gw, gh;
     getRozmeryGrafika(b, &gx, &gy, &gw, &gh);
     pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh); // the place it leaves or takes
@@ -336,14 +339,7 @@ static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
         rozpojSiet(0);
         return true;
     }
-    getZapas()->serverRozsireny = false; // until the server says otherwise
-    vytvorBulancov(getZapas(), hracov, ja);
-    // A client's players stand at (0, 0) until the server's "pohyb" places them: without a direction
-    // they are not drawn, so the first frame leaves no piece of a figure in the corner.
-    for (int i = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[i]; i++)
-        getZapas()->pole.armadaBulancov[i]->smer = 0;
-    setNazovLevelu(p.text[0]); // the lookup found a file of exactly this name
-    nacitajLevel(getZapas(), riadky);
+    zalozZapasKlienta(getZapas(), hracov, ja, p.text[0], riadky); // the lookup found exactly this name
     odstranSpravu(); // before the switch, which draws the whole window once
     setMiesto_v_hre(MIESTO_HRA);
     k.init = 1;
@@ -674,7 +670,8 @@ void hracOdisiel(int id) {
     vlozDoTextu(text, sizeof text, Text(TEXT_HRAC_ODISIEL), meno);
     ukazNaChvilu(text, false);
     chatPridajRiadok(text);
-    if (getNastaveniaSieteStav() == 1) {
+    if (getNastaveniaSieteStav() == 1) zaznamenajOdchod(getZapas(), id);
+    if (getNastaveniaSieteStav() == 1 && !demoPrehrava(getZapas())) {
         char line[32];
         snprintf(line, sizeof line, "xp odisiel %d", id);
         odosliOstatnymClientom(line, nullptr);
