@@ -14,6 +14,7 @@
 #include "jazyk.h"
 #include "keytable.h"
 #include "koniec.h"
+#include "nadPolom.h"
 #include "nastaveniaHodnoty.h"
 #include "obrazky.h"
 #include "oznamy.h"
@@ -21,6 +22,7 @@
 #include "prekazka.h"
 #include "robot.h"
 #include "snimka.h"
+#include "sprava.h"
 #include "strela.h"
 #include "teleport.h"
 #include "trubky.h"
@@ -228,13 +230,21 @@ void kresliHraSa(Zapas* zapas) {
     kresliAnimacia(&zapas->pole);
     kresliRobot(&zapas->pole);
     zoznamImageShow(&zoznamImage);
+    SDL_Rect pauza = {0, 0, 0, 0};
     if (zapas->pauza) {
         if (jeSiet()) {
             if (siet) siet->kresliChat();
-        } else {
-            kresliObrazok(g_pauza, nullptr, 211, 217, 0);
+        } else if (g_pauza) {
+            pauza = miestoNadPolom(&zapas->pole, g_pauza->w, g_pauza->h, 240, nullptr, false);
+            kresliObrazok(g_pauza, nullptr, pauza.x, pauza.y, 0);
         }
     }
+    // The message line, too, leaves every figure in sight (and the pause picture).
+    SDL_Rect sprava = miestoNadPolom(&zapas->pole, 440, 32, 250, pauza.w ? &pauza : nullptr, true);
+    spravaNaRiadku(sprava.y + 6);
+    // It is drawn past the recorded frame: where it stood before is known only to a whole frame.
+    if (zapas->riadokSpravy >= 0 && zapas->riadokSpravy != sprava.y) prekresliCeluSnimku();
+    zapas->riadokSpravy = sprava.y;
     // Held Tab shows everybody's score; the pause shows it beside the chat. A board that goes or
     // moves leaves pixels the recorded frame does not know of: the next frame draws everything.
     static int tabulkaKde = -1;
