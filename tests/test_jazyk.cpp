@@ -202,6 +202,7 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
                                  "the projectiles",
                                  "paused",
                                  "Space pause · 1, 2, 3 speed · Esc back",
+                                 "Last joined",
                                  "Draw"};
     const int n = (int)(sizeof stare / sizeof stare[0]);
     // A newer file names every later id; one with a row left empty and the rest missing falls back.

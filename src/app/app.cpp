@@ -25,6 +25,7 @@
 #include "dema.h"
 #include "demoZapasu.h"
 #include "prehravanie.h"
+#include "serverBezOkna.h"
 #include "spustenie.h"
 #include "zvuky.h"
 #include "mainMenu.h"
@@ -85,6 +86,7 @@ static const Obrazovka obrazovky[] = {
 static void pripravObrazovku(unsigned int n) {
     if (n == MIESTO_AUTORY) nastavTitulky();
     if (n != MIESTO_NASTAVENIA_SIETE) zastavHladanieHier(); // the search runs only on its screen
+    prechodObrazovkySiete(n);
     if (n == MIESTO_DEMA) nacitajDema();
 }
 
@@ -194,6 +196,7 @@ int SDL_main(int argc, char** argv) {
     if (demo) prehrajDemo(demo, MIESTO_DEMA);
 
     if (argc > 1 && argv[1]) nastavRezimZRiadku(argv[1]);
+    if (jeServerBezOkna()) exit(hostujBezOkna(vsetkoZabal));
 
     spustiVyvojarskyLevel();
 

@@ -1,6 +1,7 @@
 // The match screen: the tick and frame of a match, rounds and pause, the keyboard, level loading and the
 // end of a match, shooting, mines, spawning and the free-place search.
 #include "hraSa.h"
+#include "predstih.h"
 
 #include "ai.h"
 #include "animacia.h"
@@ -164,6 +165,21 @@ int getLimitKol() {
 
 // --- tick and frame
 
+void krokStriel(Zapas* zapas) {
+    akciaStrela(&zapas->pole);
+    if (zapas->casovacKoniec == 0) {
+        for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
+            koliziaStrelaBulanec(zapas, zapas->pole.armadaBulancov[i]);
+    }
+    koliziaStrelaBombBall(&zapas->pole);
+    koliziaStrelaTrubka(&zapas->pole);
+    koliziaStrelaAnimacia(&zapas->pole);
+    koliziaStrelaRobot(&zapas->pole);
+    koliziaStrelaStena(&zapas->pole);
+    koliziaStrelaTeleport(&zapas->pole);
+    koliziaStrelaVec(&zapas->pole);
+}
+
 void akciaHraSa(Zapas* zapas) {
     if (!zapas->pole.armadaBulancov) return; // no match runs (it has just ended)
     // Whatever goes during the tick is only marked: every walk skips it, and one sweep frees it.
@@ -174,20 +190,8 @@ void akciaHraSa(Zapas* zapas) {
             if (zapas->pole.armadaBulancov[i]->ai == 1) akciaAI(zapas, zapas->pole.armadaBulancov[i]);
             akciaBulanec(zapas, zapas->pole.armadaBulancov[i]);
         }
-        for (int krok = 0; krok < 2; krok++) {
-            akciaStrela(&zapas->pole);
-            if (zapas->casovacKoniec == 0) {
-                for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
-                    koliziaStrelaBulanec(zapas, zapas->pole.armadaBulancov[i]);
-            }
-            koliziaStrelaBombBall(&zapas->pole);
-            koliziaStrelaTrubka(&zapas->pole);
-            koliziaStrelaAnimacia(&zapas->pole);
-            koliziaStrelaRobot(&zapas->pole);
-            koliziaStrelaStena(&zapas->pole);
-            koliziaStrelaTeleport(&zapas->pole);
-            koliziaStrelaVec(&zapas->pole);
-        }
+        for (int krok = 0; krok < KROKOV_STRIEL_ZA_TIK; krok++)
+            krokStriel(zapas);
         zapas->zhoda.tikov++;
         if (zapas->zhoda.zadrzSnimky > 0) {
             zapas->zhoda.zadrzSnimky--; // ahead of the server: these clocks wait for it
@@ -198,6 +202,7 @@ void akciaHraSa(Zapas* zapas) {
         akciaVec(&zapas->pole);
     }
     skonciTah(&zapas->pole);
+    predstihTik(zapas);
     if (zapas->casPauza > 0) zapas->casPauza--;
     if (zapas->pauza && jeSiet() && siet && !demoPrehrava(zapas)) siet->akciaChat();
     if (zapas->kolo >= getLimitKol()) {
@@ -216,7 +221,7 @@ void akciaHraSa(Zapas* zapas) {
 void kresliHraSa(Zapas* zapas) {
     zacniSnimku();
     for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
-        kresliBulanec(zapas, zapas->pole.armadaBulancov[i]);
+        kresliPredbehnuteho(zapas, zapas->pole.armadaBulancov[i]);
     kresliVec(&zapas->pole);
     kresliTeleport(&zapas->pole);
     kresliTrubka(&zapas->pole);

@@ -153,6 +153,7 @@ static const char* const zaloznyText[POCET_TEXTOV] = {
     "the projectiles",
     "paused",
     "Space pause · 1, 2, 3 speed · Esc back",
+    "Last joined",
     "Draw"};
 
 
