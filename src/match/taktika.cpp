@@ -17,6 +17,8 @@ static const int CAS_ZASEKNUTIA = 40;
 static const int CAS_TABU = 200;
 // A hunted target that moved this far from where the path was planned gets a new path.
 static const int POSUN_CIELA = 24;
+// Ticks a target must keep its way before a shot is aimed ahead of it.
+static const int ROVNAKO_NA_PREDSTIH = 10;
 
 int nahodneAI(Pole* pole, int n) {
     return n > 0 ? nahodne(&pole->nahoda, n) : 0;
@@ -91,9 +93,11 @@ static int cenaNavyse(const void* k, int x, int y) {
     return cena;
 }
 
-// A place from which the weapon in mind has a clear shot that meets the target where it stands.
+// A place from which the weapon in mind has a clear shot that meets the target where it stands; near
+// enough, when asked, that the target cannot step out of the shot.
 static int miestoStrelby(const void* k, int x, int y) {
     const Kontext* c = static_cast<const Kontext*>(k);
+    if (c->isty) return smerIstejStrely(&c->m->mapa, c->p, x, y, c->ciel, 0, 0, c->zbran) != 0;
     return smerVystrelu(&c->m->mapa, c->p, x, y, c->ciel, 0, 0, c->zbran, 0) != 0;
 }
 
@@ -143,9 +147,22 @@ static int vyberCiel(const Bulanec* p, const Bulanec* ciel, const MyselAI* m, co
     return zivy ? CIEL_LOV : CIEL_ZIADNY;
 }
 
-static bool strelnePostavenie(const Bulanec* p, const Bulanec* ciel, const MyselAI* m) {
-    Kontext k = {m, p, ciel, 0, 0, 0, 0, zbranNaVzdialenost(p, vzdialenost(p->x, p->y, ciel->x, ciel->y))};
-    return k.zbran >= 0 && miestoStrelby(&k, p->x, p->y);
+// The weapon a place to fire from is sought for: the one that reaches furthest (the shotgun only when
+// alone).
+static int zbranNaPlan(const Bulanec* p) {
+    int z = zbranNaVzdialenost(p, POLE_SIRKA);
+    if (z < 0) z = zbranNaVzdialenost(p, 0);
+    return z < 0 ? ZBRAN_PISTOL : z;
+}
+
+// Where it stands some weapon of its own has a shot at the target (isty: one it cannot step out of).
+static bool strelnePostavenie(const Bulanec* p, const Bulanec* ciel, const MyselAI* m, bool isty) {
+    if (isty) {
+        int zbran = -1;
+        return najlepsiaIstaStrela(&m->mapa, p, ciel, 0, 0, &zbran) != 0;
+    }
+    Kontext k = {m, p, ciel, 0, 0, 0, 0, zbranNaPlan(p), false};
+    return miestoStrelby(&k, p->x, p->y);
 }
 
 // Starts the search for a walk to the goal of kind m->druh; the walk so far is dropped, the figure
@@ -153,9 +170,9 @@ static bool strelnePostavenie(const Bulanec* p, const Bulanec* ciel, const Mysel
 static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) {
     Kontext& k = m->kontext;
     // A place to fire from is sought for the weapon that reaches furthest (the shotgun only when alone).
-    k = Kontext{m, p, ciel, 0, 0, 0, 0, zbranNaVzdialenost(p, POLE_SIRKA)};
-    if (k.zbran < 0) k.zbran = zbranNaVzdialenost(p, 0);
-    if (k.zbran < 0) k.zbran = ZBRAN_PISTOL;
+    // Once it stands where it has a shot the target could step out of, it seeks one nearer.
+    bool isty = m->druh == CIEL_LOV && strelnePostavenie(p, ciel, m, false);
+    k = Kontext{m, p, ciel, 0, 0, 0, 0, zbranNaPlan(p), isty};
     if (vec) k.vx = vec->x, k.vy = vec->y, k.vw = vec->w, k.vh = vec->h;
     PoziadavkaCesty& r = m->poziadavka;
     r = PoziadavkaCesty{};
@@ -232,7 +249,7 @@ static bool trebaPlanovat(const Bulanec* p, const Bulanec* ciel, const Vec* vec,
     if (druh == CIEL_LOV && vzdialenost(ciel->x, ciel->y, m->cielX, m->cielY) > POSUN_CIELA) return true;
     // At the end of the walk (or with none): a hunt looks again unless it can fire, an item always.
     if (m->dalsi >= m->cesta.x.size())
-        return druh == CIEL_LOV ? !strelnePostavenie(p, ciel, m) : druh == CIEL_VEC;
+        return druh == CIEL_LOV ? !strelnePostavenie(p, ciel, m, true) : druh == CIEL_VEC;
     return m->odPlanu > CAS_ZASEKNUTIA / 2 && !m->cesta.cela;
 }
 
@@ -296,9 +313,13 @@ static bool uhni(Bulanec* p, MyselAI* m) {
 // facing elsewhere. True when this tick went on the shot.
 static bool strielaj(Bulanec* p, const Bulanec* ciel, MyselAI* m) {
     int vx = m->videlX >= 0 ? ciel->x - m->videlX : 0, vy = m->videlY >= 0 ? ciel->y - m->videlY : 0;
-    if (!m->povaha.predvida || std::abs(vx) > 8 || std::abs(vy) > 8) vx = vy = 0; // a jump is no walk
-    int zbran = zbranNaVzdialenost(p, vzdialenost(p->x, p->y, ciel->x, ciel->y));
-    int smer = zbran >= 0 ? smerVystrelu(&m->mapa, p, p->x, p->y, ciel, vx, vy, zbran, m->povaha.chyba) : 0;
+    if (std::abs(vx) > 8 || std::abs(vy) > 8) vx = vy = 0; // a jump is no walk
+    m->rovnakoTikov = vx == m->videlVx && vy == m->videlVy ? m->rovnakoTikov + 1 : 0;
+    m->videlVx = vx, m->videlVy = vy;
+    // Aimed ahead only at a target that has kept its way for a while: one that just turned may turn again.
+    if (!m->povaha.predvida || m->rovnakoTikov < ROVNAKO_NA_PREDSTIH) vx = vy = 0;
+    int zbran = -1;
+    int smer = najlepsiaIstaStrela(&m->mapa, p, ciel, vx, vy, &zbran);
     if (!smer) {
         m->vLinii = 0;
         return false;
