@@ -134,7 +134,19 @@ static int tikovLetu(int zbran, int smer, int dlzka) {
 
 // A shot meets the box `vedla` off its line whichever way the target, facing smerCiela and stepping
 // krok a tick, goes in the ticks of flight: a step the other way costs it a turn first.
-static bool istyZasah(int zbran, int smer, int dlzka, int vedla, int smerCiela, int krok) {
+// Steps of krok pixels the figure at (x, y) can walk towards smer, up to najviac: walls stop it.
+static int volnychKrokov(const MapaPola* m, int x, int y, int smer, int krok, int najviac) {
+    int dx = 0, dy = 0;
+    setSmer(smer, &dx, &dy);
+    int n = 0;
+    while (n < najviac && jeVolneMiesto(m, x + dx * krok * (n + 1), y + dy * krok * (n + 1)))
+        n++;
+    return n;
+}
+
+static bool istyZasah(const MapaPola* m, const Bulanec* ciel, int zbran, int smer, int dlzka, int vedla,
+                      int krok) {
+    int smerCiela = ciel->smer;
     int lo, hi, lo2, hi2;
     pasZbrane(zbran, smer, dlzka, &lo, &hi, &lo2, &hi2);
     if (lo2 < hi2) hi = hi2; // the two barrels' bands meet across a box
@@ -142,8 +154,10 @@ static bool istyZasah(int zbran, int smer, int dlzka, int vedla, int smerCiela, 
     t = tikovLetu(zbran, smer, dlzka + t * krok); // walking away along the line
     bool vodorovne = smer == 6 || smer == 4;
     int plus = vodorovne ? 2 : 6, minus = vodorovne ? 8 : 4;
-    int doPlus = std::max(0, t - (smerCiela == plus ? 0 : 1)) * krok;
-    int doMinus = std::max(0, t - (smerCiela == minus ? 0 : 1)) * krok;
+    int doPlus = std::max(0, t - (smerCiela == plus ? 0 : 1));
+    int doMinus = std::max(0, t - (smerCiela == minus ? 0 : 1));
+    doPlus = volnychKrokov(m, ciel->x, ciel->y, plus, krok, doPlus) * krok;
+    doMinus = volnychKrokov(m, ciel->x, ciel->y, minus, krok, doMinus) * krok;
     return vedla - doMinus >= lo - 14 && vedla + doPlus <= hi + 14;
 }
 
@@ -164,7 +178,7 @@ int smerIstejStrely(const MapaPola* m, const Bulanec* p, int x, int y, const Bul
             int kam = vedla + ide * tikovLetu(zbran, smer, dlzka);
             zasah = trafi(lo, hi, kam, 4) || trafi(lo2, hi2, kam, 4);
         } else {
-            zasah = istyZasah(zbran, smer, dlzka, vedla, ciel->smer, krok);
+            zasah = istyZasah(m, ciel, zbran, smer, dlzka, vedla, krok);
         }
         if (zasah && jeCistaLinia(m, x, y, smer, ciel->x, ciel->y, p, ciel)) return smer;
     }

@@ -1,5 +1,6 @@
 #include "taktika.h"
 
+#include "aiUhyb.h"
 #include "bulanec.h"
 #include "geometria.h"
 #include "hraSa.h"
@@ -209,8 +210,14 @@ static bool hladaj(const Bulanec* p, MyselAI* m) {
     if (!m->mapa.hlada) return true;
     m->kontext.m = m; // the memory may have moved since the search began
     m->poziadavka.kontext = &m->kontext;
+    // Standing with nothing to walk, it does not think for long: the walk nearest to the goal will do.
+    bool stoji = m->dalsi >= m->cesta.x.size();
+    m->cakaNaCestu = stoji ? m->cakaNaCestu + 1 : 0;
+    if (m->cakaNaCestu > CAS_ZASEKNUTIA / 2)
+        m->poziadavka.rozpocet = std::min(m->poziadavka.rozpocet, m->mapa.pozretych);
     int r = pokracujCestu(&m->mapa, &m->poziadavka, m->povaha.naTik, &m->nova);
     if (r == 0) return true;
+    m->cakaNaCestu = 0;
     m->bezPokroku = 0;
     if (r < 0) { // nowhere to go from here: a few steps anywhere free, then it looks again
         static const int smery[4] = {2, 4, 6, 8};
@@ -274,39 +281,19 @@ static void nasleduj(Bulanec* p, MyselAI* m) {
     klavesaAkcia(m->zapas, p, c.smer[m->dalsi]);
 }
 
-// A shot of someone else's that will reach the figure soon, flying along smer.
-static int hrozba(const Pole* pole, const Bulanec* p) {
-    for (Strela* s = pole->zoznamStrel; s; s = s->next) {
-        if (s->mimo != 0 || s->autor == p) continue;
-        int sx = s->x + s->w / 2, sy = s->y + s->h / 2;
-        bool vodorovne = s->dx != 0 && s->dy == 0, zvisle = s->dy != 0 && s->dx == 0;
-        if (vodorovne && std::abs(sy - p->y) < 22 && (p->x - sx) * s->dx > 0 &&
-            std::abs(p->x - sx) < 16 * std::abs(s->dx))
-            return s->dx > 0 ? 6 : 4;
-        if (zvisle && std::abs(sx - p->x) < 22 && (p->y - sy) * s->dy > 0 &&
-            std::abs(p->y - sy) < 16 * std::abs(s->dy))
-            return s->dy > 0 ? 2 : 8;
+// Steps across an incoming shot's line when it must now to be out in time; with time to spare it
+// may fire first. True when the tick went on it.
+static bool uhni(Bulanec* p, MyselAI* m, bool len) {
+    int rezerva = 0, prelet = 0, smer = smerUhybu(&m->mapa, &m->zapas->pole, p, &rezerva, &prelet);
+    if (smer < 0) { // no way out: a shot of its own, if any meets the shooter, makes it even
+        m->bezUniku = true;
+        return false;
     }
-    return 0;
-}
-
-// Steps across an incoming shot's line, to the side with room; true when it did something about it.
-static bool uhni(Bulanec* p, MyselAI* m) {
-    int smer = hrozba(&m->zapas->pole, p);
-    if (!smer) return false;
-    int k = krokHraca(p);
-    int a = smer == 6 || smer == 4 ? 8 : 4, b = negujSmer(a);
-    for (int s : {a, b}) {
-        int dx = 0, dy = 0;
-        setSmer(s, &dx, &dy);
-        if (jeVolneMiesto(&m->mapa, p->x + dx * k * 3, p->y + dy * k * 3) &&
-            !vNebezpeci(&m->zapas->pole, p->x + dx * k, p->y + dy * k)) {
-            klavesaAkcia(m->zapas, p, s);
-            m->druh = CIEL_ZIADNY; // the path starts from the new place
-            return true;
-        }
-    }
-    return false;
+    if (!smer || (len && rezerva > 0)) return false;
+    klavesaAkcia(m->zapas, p, smer);
+    m->druh = CIEL_ZIADNY; // the path starts from the new place
+    m->pockaj = prelet;    // and waits until the shot has flown by: the path may lead back across
+    return true;
 }
 
 // Fires at the target when a shot would meet it, after the strength's reaction time; turns first when
@@ -320,6 +307,8 @@ static bool strielaj(Bulanec* p, const Bulanec* ciel, MyselAI* m) {
     if (!m->povaha.predvida || m->rovnakoTikov < ROVNAKO_NA_PREDSTIH) vx = vy = 0;
     int zbran = -1;
     int smer = najlepsiaIstaStrela(&m->mapa, p, ciel, vx, vy, &zbran);
+    for (int z = ZBRAN_PISTOL; !smer && m->bezUniku && z <= ZBRAN_BOMBBALL; z++)
+        if (p->naboje[z] > 0 && (smer = smerVystrelu(&m->mapa, p, p->x, p->y, ciel, 0, 0, z, 0))) zbran = z;
     if (!smer) {
         m->vLinii = 0;
         return false;
@@ -356,11 +345,15 @@ void akciaMysle(Zapas* zapas, Bulanec* p, Bulanec* ciel, MyselAI* m) {
     m->odPlanu++;
     bool zivy = ciel && ciel->mrtvy == 0;
     if (!zivy) m->videlX = m->videlY = -1;
-    if (m->povaha.uhyba && uhni(p, m)) return;
+    m->bezUniku = false;
+    if (m->pockaj > 0) m->pockaj--;
+    if (m->povaha.uhyba && uhni(p, m, true)) return;
     if (zivy && strielaj(p, ciel, m)) {
         m->videlX = ciel->x, m->videlY = ciel->y;
         return;
     }
+    if (m->povaha.uhyba && uhni(p, m, false)) return;
+    if (m->pockaj > 0) return; // out of a shot's way until it has flown by
     const Vec* vec = nullptr;
     int druh = vyberCiel(p, ciel, m, &vec);
     if (druh == CIEL_ZIADNY) {

@@ -63,6 +63,9 @@ struct MyselAI {
     int potulkaSmer = 0, potulkaCas = 0; // a few steps anywhere when no walk leads on
     int reakciaTeraz = 0;                // the ticks it waits before this shot
     int zaseknuti = 0;                   // times it gave up a path for another
+    int pockaj = 0;                      // ticks it stands out of a shot's way
+    int cakaNaCestu = 0;                 // ticks it has stood waiting for the search's walk
+    bool bezUniku = false;               // a shot will meet it whatever it does
 };
 
 void resetMysle(MyselAI* m, const PovahaAI& povaha);
