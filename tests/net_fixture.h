@@ -53,12 +53,15 @@ struct Peer {
                s.compare(0, 10, "xp odozva ") == 0;
     }
     // The lines that go with a plain line among our own peers (the shot a projectile belongs to, the
-    // walk frame, the server's kind) are skipped like a plain peer ignores them; a test of them sets this.
+    // walk frame, the server's kind, what its player took, claims, the tick, digests) are skipped like a
+    // plain peer ignores them; a test of them sets this.
     bool rozsirenia = false;
     bool preskoc(const std::string& s) const {
         if (bezPoctu && nasRiadok(s)) return true;
         if (rozsirenia) return false;
-        for (const char* k : {"xp strela ", "xp pohyb ", "xp odstranstrelu ", "xp presunstrelu ", "xp verzia "})
+        for (const char* k : {"xp strela ", "xp pohyb ", "xp odstranstrelu ", "xp presunstrelu ",
+                              "xp verzia ", "xp zobral ", "xp naboje ", "xp animacia ", "xp bod ", "xp kolo ",
+                              "xp takt ", "xp digest ", "xp digesthraca "})
             if (s.compare(0, strlen(k), k) == 0) return true;
         return false;
     }

@@ -42,6 +42,30 @@ TEST(Citanie, NumbersWholeOrAtTheStart) {
     EXPECT_EQ(textNaCislo(nullptr, 0, 1, nullptr), 0);
 }
 
+// What a typed field's number means: its leading number, 0 without one, the nearest int beyond.
+TEST(Citanie, TheNumberATypedTextStartsWith) {
+    struct Pripad {
+        const char* text;
+        int hodnota;
+    } pripady[] = {
+        {"15", 15},
+        {"12abc", 12},
+        {" 7", 7},
+        {"+5", 5},
+        {"-3", -3},
+        {"", 0},
+        {"abc", 0},
+        {"- 4", 0},
+        {"2147483647", INT_MAX},
+        {"4294967297", INT_MAX},
+        {" -99999999999x", INT_MIN},
+        {"-2147483648", INT_MIN},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(cisloNaZaciatku(p.text), p.hodnota) << p.text;
+    EXPECT_EQ(cisloNaZaciatku(nullptr), 0);
+}
+
 TEST(Citanie, LevelLinesByKindWithTheirNumbersAndName) {
     struct Pripad {
         std::string riadok;

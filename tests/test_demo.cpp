@@ -162,7 +162,7 @@ TEST(DemoFormat, RefusesBadDemosWithOneClearLine) {
     } pripady[] = {
         {"empty", [](std::vector<unsigned char>& b) { b.clear(); }, "not a Pomanci demo"},
         {"other magic", [](std::vector<unsigned char>& b) { b[0] = 'X'; }, "not a Pomanci demo"},
-        {"a newer format", [](std::vector<unsigned char>& b) { b[8] = 2; }, "demo format 2 is not known"},
+        {"a newer format", [](std::vector<unsigned char>& b) { b[8] = 3; }, "demo format 3 is not known"},
         {"format 0", [](std::vector<unsigned char>& b) { b[8] = 0; }, "demo format 0 is not known"},
         {"header longer than the file", [](std::vector<unsigned char>& b) { b[12] = 0xff; },
          "header is cut off or damaged"},
@@ -209,6 +209,53 @@ TEST(DemoFormat, RefusesBadDemosWithOneClearLine) {
         ASSERT_FALSE(demoCitaj(kus.data(), kus.size(), &d, &chyba)) << n;
         ASSERT_FALSE(chyba.empty()) << n;
     }
+}
+
+// The network's own events lie among the lines of a tick, in the order they happened; a reader of lines
+// alone skips them, and format 1, which had none, refuses one.
+TEST(DemoFormat, NetworkEventsComeBackAmongTheLinesInTheirOrder) {
+    DemoZapis z;
+    demoZapisZacni(&z);
+    for (uint32_t t = 1; t <= 50; t++) {
+        if (t == 3) {
+            demoZapisRiadok(&z, "pohyb 1 100 200 6");
+            demoZapisUdalost(&z, "ukaz 2 1");
+            demoZapisRiadok(&z, "strela 1");
+        }
+        if (t == 44) demoZapisUdalost(&z, "koniec");
+        demoZapisTik(&z);
+        if (t % DEMO_KAZDYCH_TIKOV == 0) demoZapisDigest(&z, DemoDigest{t, {1, 2, 3, 4}});
+    }
+    DemoHlavicka h = hlavicka();
+    h.siet = 1;
+    std::vector<unsigned char> b = demoZapisSubor(h, &z);
+    Demo d;
+    std::string chyba;
+    ASSERT_TRUE(demoCitaj(b.data(), b.size(), &d, &chyba)) << chyba;
+    EXPECT_EQ(d.h.verziaFormatu, 2);
+    DemoPrehravanie p;
+    demoPrehravanieZacni(&d, &p);
+    std::vector<std::string> videne;
+    std::vector<DemoZaznamTiku> zz;
+    while (demoDalsiTikSUdalostami(&d, &p, &zz)) {
+        for (const DemoZaznamTiku& r : zz)
+            videne.push_back(std::to_string(p.tik) + (r.udalost ? " E " : " L ") + r.text);
+        zz.clear();
+        DemoDigest dg;
+        demoDigestPoTiku(&d, &p, &dg);
+    }
+    EXPECT_EQ(videne, (std::vector<std::string>{"3 L pohyb 1 100 200 6", "3 E ukaz 2 1", "3 L strela 1",
+                                                "44 E koniec"}));
+    demoPrehravanieZacni(&d, &p);
+    std::vector<std::string> riadky;
+    while (demoDalsiTik(&d, &p, &riadky)) {
+        DemoDigest dg;
+        demoDigestPoTiku(&d, &p, &dg);
+    }
+    EXPECT_EQ(riadky, (std::vector<std::string>{"pohyb 1 100 200 6", "strela 1"}));
+    b[8] = 1;
+    EXPECT_FALSE(demoCitaj(b.data(), b.size(), &d, &chyba));
+    EXPECT_NE(chyba.find("unknown record"), std::string::npos) << chyba;
 }
 
 TEST(DemoFormat, ReadsOnlyRegularFilesWithinTheBoundWithoutBlocking) {
@@ -441,4 +488,49 @@ TEST_F(DemoZapasTest, NetworkLinesAreKeptBeforeTheTickTheyReachedTheMatch) {
     }
     EXPECT_EQ(videne,
               (std::vector<std::pair<uint32_t, std::string>>{{7, "chat 0 ahoj"}, {7, "niecoine 1 2"}}));
+}
+
+// A network demo of format 1 has no events: it is refused with why. One of format 2 whose event this
+// version does not know stops before that tick, naming the match.
+TEST_F(DemoZapasTest, NetworkDemosWithoutOrWithUnknownEventsAreNotShownWrongly) {
+    DemoHlavicka h = DemoHlavicka();
+    snprintf(h.level, sizeof h.level, "%s", "level01-meadow.level");
+    h.hashLevelu = demoHashLevelu(meadow);
+    h.siet = 1;
+    h.pocetHracov = 2;
+    h.pocetKol = 100000;
+    h.mena = {"Server", "Klient"};
+    DemoZapis z;
+    demoZapisZacni(&z);
+    for (int t = 1; t <= 30; t++) {
+        if (t == 12) demoZapisUdalost(&z, "ukaz 1 1");
+        if (t == 20) demoZapisUdalost(&z, "zajtra 1");
+        demoZapisTik(&z);
+    }
+    std::vector<unsigned char> b = demoZapisSubor(h, &z);
+    Demo d;
+    std::string chyba;
+    ASSERT_TRUE(demoCitaj(b.data(), b.size(), &d, &chyba)) << chyba;
+    int tikov = 0;
+    EXPECT_EQ(prehraj(d, &tikov), DEMO_ROZDIEL);
+    uint32_t tik = 0;
+    int cast = -1;
+    demoRozdielPrehravania(getZapas(), &tik, &cast);
+    EXPECT_EQ(tik, 20u);
+    EXPECT_EQ(cast, DIGEST_ZAPAS);
+    demoSkonciPrehravanie(Z());
+    EXPECT_EQ(getNastaveniaSieteStav(), 0) << "the user's settings are back";
+
+    DemoZapis v1;
+    demoZapisZacni(&v1);
+    for (int t = 1; t <= 30; t++)
+        demoZapisTik(&v1);
+    b = demoZapisSubor(h, &v1);
+    b[8] = 1;
+    ASSERT_TRUE(demoCitaj(b.data(), b.size(), &d, &chyba)) << chyba;
+    chyba.clear();
+    EXPECT_FALSE(demoSpustiPrehravanie(Z(), &d, meadow, &chyba));
+    EXPECT_NE(chyba.find("network demos of format 1 lack the network's own events"), std::string::npos)
+        << chyba;
+    EXPECT_FALSE(demoPrehrava(Z()));
 }

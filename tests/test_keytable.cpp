@@ -19,7 +19,8 @@ const char* const definicie = "keycode SDLK_UP = 273\n"
                               "keycode SDLK_d = 100\n"
                               "keycode SDLK_e = 101\n"
                               "keycode SDLK_f = 102\n"
-                              "keycode SDLK_BROKEN\n"; // too few fields: ignored
+                              "keycode SDLK_BROKEN\n"             // too few fields: ignored
+                              "keycode SDLK_HUGE = 4294967393\n"; // beyond an int: ignored, not 97
 
 struct KeytableTest : SdlTest {
     std::string subor;
@@ -104,6 +105,12 @@ TEST_F(KeytableTest, ActionLinesBindTheirKeys) {
          {276, 260, -1, -1, -1},
          "",
          "Kod klavesy SDLK_BROKEN nenajdeny !\n"},
+        {"a code beyond an int is no key",
+         "POM_RIGHT_MOVE_LEFT SDLK_HUGE\n",
+         POM_RIGHT_MOVE_LEFT,
+         {276, 260, -1, -1, -1},
+         "",
+         "Kod klavesy SDLK_HUGE nenajdeny !\n"},
     };
     for (const Pripad& p : pripady) {
         testZapisSubor(subor,

@@ -9,6 +9,7 @@
 
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
+#include <climits>
 #include <dirent.h>
 #include <string>
 #include <sys/stat.h>
@@ -221,6 +222,21 @@ TEST_F(Nastavenia, ANameWithABlankIsReadUpToTheBlank) {
     getMena(vpravo, nullptr);
     EXPECT_STREQ(vpravo, "Jan");
     koniec();
+}
+
+// The field holds typed text: its leading number counts, and one beyond an int is the most there is,
+// not whatever its low bits make.
+TEST_F(Nastavenia, RoundsAreTheNumberTheFieldStartsWith) {
+    struct Pripad {
+        const char* kola;
+        int pocet;
+    } pripady[] = {{"12abc", 12}, {"9 rounds", 9}, {"4294967297", INT_MAX}, {"-4294967297", 15}};
+    for (const Pripad& p : pripady) {
+        testZapisSubor(subor, sRiadkom(kCerstvy, 14, std::string(p.kola) + " # pocet kol"));
+        spusti();
+        EXPECT_EQ(getNastaveniaPocetKol(), p.pocet) << p.kola;
+        koniec();
+    }
 }
 
 TEST_F(Nastavenia, RoundsZeroOrNoNumberMeanFifteen) {

@@ -444,3 +444,41 @@ TEST_F(ZapasSiet, ALocalGameSendsNothing) {
     });
     EXPECT_TRUE(prislo().empty()) << "a local game sent lines";
 }
+
+// Among our own peers a machine says what its player took and how much ammunition he has after a
+// pick-up and a reload; a server counts a claimed point on its own score and tells everybody when the
+// line said less. A plain peer's lines are taken as they are.
+TEST_F(ZapasSiet, OurServerSaysWhatItsPlayerTookAndCountsClaimedPoints) {
+    ASSERT_NO_FATAL_FAILURE(akoServer());
+    spustiZapas(nullptr);
+    druhy.rozsirenia = true;
+    zamknute([&] {
+        cistyStol();
+        pridajVec(P(), 90, 290, ZBRAN_SAMOPAL, nullptr);
+        akciaHraSa(Z());
+        EXPECT_EQ(P()->zoznamVeci, nullptr);
+    });
+    EXPECT_EQ(prislo(), (std::vector<std::string>{"xp zobral 0 90 290 3", "xp naboje 0 3 5 0 0 5 0 0 0 0"}));
+    // The client's player is a plain peer's: taken here, and not told.
+    zamknute([&] {
+        cistyStol();
+        pridajVec(P(), 490, 340, BONUS_DUCH, nullptr);
+        akciaHraSa(Z());
+        EXPECT_EQ(hrac(on)->bonus, BONUS_DUCH);
+    });
+    EXPECT_TRUE(prislo().empty());
+    zamknute([&] {
+        cistyStol();
+        hrac(ja)->naboje[0] = 0;
+        hrac(ja)->casNabijania = 1;
+        akciaHraSa(Z());
+    });
+    EXPECT_EQ(prislo(), std::vector<std::string>{"xp naboje 0 0 5 0 0 0 0 0 0 0"});
+    zamknute([&] { hrac(ja)->score = 1; });
+    druhy.posli("xp bod 0\nscore 0 1\n");
+    ASSERT_TRUE(cakaj([&] { return hrac(ja)->score == 2; }));
+    EXPECT_EQ(prislo(), std::vector<std::string>{"score 0 2"});
+    druhy.posli("score 0 5\n");
+    ASSERT_TRUE(cakaj([&] { return hrac(ja)->score == 5; }));
+    EXPECT_TRUE(prislo().empty());
+}

@@ -25,6 +25,7 @@
 #include "dema.h"
 #include "demoZapasu.h"
 #include "prehravanie.h"
+#include "serverBezOkna.h"
 #include "spustenie.h"
 #include "zvuky.h"
 #include "mainMenu.h"
@@ -42,8 +43,16 @@
 #include <cstdlib>
 #include <cstring>
 
-// The level the developer hook started, kept alive for the match until exit.
-static char** levelVyvojar = nullptr;
+struct AppStav {
+    // The level the developer hook started, kept alive for the match until exit.
+    char** levelVyvojar = nullptr;
+    // A network mode on the command line is for this run: the saved one is written back at exit unless the
+    // player chose another on the network screen.
+    int stavZoSuboru = -1, stavZRiadku = -1;
+    // Keys held down: key repeat sends them again and again; one press toggles once or steps back once.
+    struct { int f1, escape; } drzi = {0, 0};
+};
+static AppStav s_app;
 
 // ---------------------------------------------------------------- the screens
 
@@ -77,36 +86,41 @@ static const Obrazovka obrazovky[] = {
 static void pripravObrazovku(unsigned int n) {
     if (n == MIESTO_AUTORY) nastavTitulky();
     if (n != MIESTO_NASTAVENIA_SIETE) zastavHladanieHier(); // the search runs only on its screen
+    prechodObrazovkySiete(n);
     if (n == MIESTO_DEMA) nacitajDema();
 }
 
-// A network match ends on the results; a local one offers the winner to the high-score table.
+// The results of every match; a local one also offers the winner to the high-score table, which Ok
+// then shows.
+static void ukazVysledky(int lokalny) {
+    Bulanec** hraci = getZapas()->pole.armadaBulancov;
+    noveVyhodnotenie(getPocetBulancov(&getZapas()->pole));
+    for (int i = 0; hraci && hraci[i]; i++)
+        pridajVyhodnotenie(lokalny && hraci[i]->ai == 1 ? "Pom-Bot" : hraci[i]->meno, hraci[i]->score);
+}
+
 static void poZapase(int ako) {
     if (demoPrehrava(getZapas())) return; // the replay screen leads on
     if (ako == 2) {                       // no results of a match that never began
         setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
         return;
     }
-    if (ako == 1) {
-        noveVyhodnotenie(getPocetBulancov(&getZapas()->pole));
-        for (int i = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[i]; i++)
-            pridajVyhodnotenie(getZapas()->pole.armadaBulancov[i]->meno,
-                               getZapas()->pole.armadaBulancov[i]->score);
-        setMiesto_v_hre(MIESTO_VYHODNOTENIE);
-        return;
+    ukazVysledky(ako == 0);
+    if (ako == 0) {
+        nacitajTabulku();
+        int vstupil = 0;
+        Bulanec* a = getZapas()->pole.armadaBulancov ? getZapas()->pole.armadaBulancov[0] : nullptr;
+        Bulanec* b = a ? getZapas()->pole.armadaBulancov[1] : nullptr;
+        if (a && b) {
+            if (a->score > b->score)
+                vstupil = vlozDoTabulky(a->meno, a->score);
+            else if (b->score > a->score)
+                vstupil = vlozDoTabulky(b->ai == 1 ? "Pom-Bot" : b->meno, b->score);
+        }
+        ulozTabulku();
+        vyhodnoteniePotom(vstupil == 1 ? MIESTO_TABULKA : MIESTO_MENU);
     }
-    nacitajTabulku();
-    int vstupil = 0;
-    Bulanec* a = getZapas()->pole.armadaBulancov ? getZapas()->pole.armadaBulancov[0] : nullptr;
-    Bulanec* b = a ? getZapas()->pole.armadaBulancov[1] : nullptr;
-    if (a && b) {
-        if (a->score > b->score)
-            vstupil = vlozDoTabulky(a->meno, a->score);
-        else if (b->score > a->score)
-            vstupil = vlozDoTabulky(b->ai == 1 ? "Pom-Bot" : b->meno, b->score);
-    }
-    ulozTabulku();
-    setMiesto_v_hre(vstupil == 1 ? MIESTO_TABULKA : MIESTO_MENU);
+    setMiesto_v_hre(MIESTO_VYHODNOTENIE);
 }
 
 void zapojProgram() {
@@ -120,26 +134,23 @@ void zapojProgram() {
 static void spustiVyvojarskyLevel() {
     const char* path = getenv("POMANCI_LEVEL");
     if (!path || !*path) return;
-    levelVyvojar = loadSubor(path, -1, SUBOR_LEVEL);
-    if (!levelVyvojar) return;
+    s_app.levelVyvojar = loadSubor(path, -1, SUBOR_LEVEL);
+    if (!s_app.levelVyvojar) return;
     setNazovLevelu(path);
-    nacitajLevel(getZapas(), levelVyvojar);
+    nacitajLevel(getZapas(), s_app.levelVyvojar);
     vytvorBulancov(getZapas(), 2, 0);
     pridajZbran(getZapas());
     zapniVypniPauzu(getZapas());
     setMiesto_v_hre(MIESTO_HRA);
 }
 
-// A network mode on the command line is for this run: the saved one is written back at exit unless the
-// player chose another on the network screen.
-static int stavZoSuboru = -1, stavZRiadku = -1;
 
 static void nastavRezimZRiadku(const char* slovo) {
     const char* const slova[3] = {"-none", "-server", "-client"};
     for (int stav = 0; stav < 3; stav++)
         if (strcmp(slovo, slova[stav]) == 0) {
-            stavZoSuboru = getNastaveniaSieteStav();
-            stavZRiadku = stav;
+            s_app.stavZoSuboru = getNastaveniaSieteStav();
+            s_app.stavZRiadku = stav;
             setNastaveniaSieteStav(stav);
         }
 }
@@ -185,6 +196,7 @@ int SDL_main(int argc, char** argv) {
     if (demo) prehrajDemo(demo, MIESTO_DEMA);
 
     if (argc > 1 && argv[1]) nastavRezimZRiadku(argv[1]);
+    if (jeServerBezOkna()) exit(hostujBezOkna(vsetkoZabal));
 
     spustiVyvojarskyLevel();
 
@@ -201,7 +213,7 @@ void vsetkoZabal() {
 
     zavriShell();
 
-    if (stavZRiadku >= 0 && getNastaveniaSieteStav() == stavZRiadku) setNastaveniaSieteStav(stavZoSuboru);
+    if (s_app.stavZRiadku >= 0 && getNastaveniaSieteStav() == s_app.stavZRiadku) setNastaveniaSieteStav(s_app.stavZoSuboru);
 
     quitSuborLevel();
     quitKeytable();
@@ -225,8 +237,8 @@ void vsetkoZabal() {
     quitHudba();
     quitDema();
 
-    if (levelVyvojar) destroySubor(levelVyvojar);
-    levelVyvojar = nullptr;
+    if (s_app.levelVyvojar) destroySubor(s_app.levelVyvojar);
+    s_app.levelVyvojar = nullptr;
 
     zavriKniznice();
 }
@@ -252,8 +264,6 @@ static void stlacenyEscape() {
     }
 }
 
-// Keys held down: key repeat sends them again and again; one press toggles once or steps back once.
-static struct { int f1, escape; } drzi = {0, 0};
 
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
@@ -276,17 +286,17 @@ int spracujUdalost(const SDL_Event* e) {
     case SDL_KEYDOWN:
         pisaniePridaj(&e->key.keysym);
         if (e->key.keysym.sym == SDLK_ESCAPE) {
-            if (!drzi.escape) stlacenyEscape();
-            drzi.escape = 1;
-        } else if (e->key.keysym.sym == SDLK_F1 && !drzi.f1) {
+            if (!s_app.drzi.escape) stlacenyEscape();
+            s_app.drzi.escape = 1;
+        } else if (e->key.keysym.sym == SDLK_F1 && !s_app.drzi.f1) {
             // Key repeat sends F1 again and again while it is held: one press, one switch.
-            drzi.f1 = 1;
+            s_app.drzi.f1 = 1;
             if (!toggleFullscreen()) return 0;
         }
         break;
     case SDL_KEYUP:
-        if (e->key.keysym.sym == SDLK_F1) drzi.f1 = 0;
-        if (e->key.keysym.sym == SDLK_ESCAPE) drzi.escape = 0;
+        if (e->key.keysym.sym == SDLK_F1) s_app.drzi.f1 = 0;
+        if (e->key.keysym.sym == SDLK_ESCAPE) s_app.drzi.escape = 0;
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "zaznamBulanca.h"
 #include "geometria.h"
 #include "interface.h"
+#include "oznamy.h"
 #include "strela.h"
 #include "vec.h"
 
@@ -135,11 +136,25 @@ static bool zasahAnimacie(Pole* pole, Strela* s, void* prekazka) {
     Animacia* a = static_cast<Animacia*>(prekazka);
     if (a->mimo || s->duch != 0 || s->cakanie != 0) return false;
     if (!koliziaObdlznikov(s->x, s->y, s->w, s->h, a->x, a->y, a->w, a->h)) return false;
-    if (a->snimka < a->slucka) {
-        a->snimka = a->slucka;
-        a->casovac = 0;
+    // A server of ours judges the hits of animations (a destroyed urn stays gone on every machine): a
+    // client only stops the projectile and waits for its line.
+    if (a->snimka < a->slucka && !pole->zasahyZoServera) {
+        zacniZasahAnimacie(a);
+        oznamZasahAnimacie(a->x, a->y);
     }
     return narazStrely(pole, s);
+}
+
+void zacniZasahAnimacie(Animacia* a) {
+    if (a->mimo || a->snimka >= a->slucka) return;
+    a->snimka = a->slucka;
+    a->casovac = 0;
+}
+
+Animacia* najdiAnimaciu(Pole* pole, int x, int y) {
+    for (Animacia* a = pole->zoznamAnimacia; a; a = a->next)
+        if (!a->mimo && a->x == x && a->y == y) return a;
+    return nullptr;
 }
 
 int koliziaStrelaAnimacia(Pole* pole) {

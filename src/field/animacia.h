@@ -31,5 +31,8 @@ Animacia* pridajAnimacia(Pole* pole, int x, int y, int w, int h, SDL_Surface* ob
 // --- kolizia
 int koliziaBulanecAnimacia(Pole* pole, Bulanec* player, int dx, int dy);
 int koliziaStrelaAnimacia(Pole* pole);
+// Starts the hit run of an animation still in its idle loop (a shot reached it, here or on the server).
+void zacniZasahAnimacie(Animacia* a);
+Animacia* najdiAnimaciu(Pole* pole, int x, int y); // the one whose top left is (x, y), or null
 // The field's sweep (zametPole) of the animations: unlinks and frees the marked ones.
 void zametAnimacie(Pole* pole);

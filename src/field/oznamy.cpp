@@ -1,10 +1,15 @@
 #include "oznamy.h"
 
-// Set once while the program wires its layers, before any network thread runs.
+// Set while the program wires its layers, before any network thread runs; a network replay silences it
+// meanwhile (main thread).
 static const Oznamy* oznamy = nullptr;
 
 void nastavOznamy(const Oznamy* o) {
     oznamy = o;
+}
+
+const Oznamy* getOznamy() {
+    return oznamy;
 }
 
 void oznamPohyb(const Bulanec* p) {
@@ -39,4 +44,13 @@ void oznamPresunStrelu(const Strela* s, bool poTeleporte) {
 }
 void oznamPrekresli(int x, int y, int w, int h) {
     if (oznamy && oznamy->prekresli) oznamy->prekresli(x, y, w, h);
+}
+void oznamZobral(const Bulanec* p, int x, int y, int kod) {
+    if (oznamy && oznamy->zobral) oznamy->zobral(p, x, y, kod);
+}
+void oznamNaboje(const Bulanec* p) {
+    if (oznamy && oznamy->naboje) oznamy->naboje(p);
+}
+void oznamZasahAnimacie(int x, int y) {
+    if (oznamy && oznamy->zasahAnimacie) oznamy->zasahAnimacie(x, y);
 }

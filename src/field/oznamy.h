@@ -18,8 +18,12 @@ struct Oznamy {
     void (*odstranStrelu)(const Strela* s);
     void (*presunStrelu)(const Strela* s, bool poTeleporte);
     void (*prekresli)(int x, int y, int w, int h);
+    void (*zobral)(const Bulanec* p, int x, int y, int kod);
+    void (*naboje)(const Bulanec* p);
+    void (*zasahAnimacie)(int x, int y);
 };
 void nastavOznamy(const Oznamy* oznamy); // null: nobody is told
+const Oznamy* getOznamy();
 
 // --- announcing (a server sends to all clients, a client to the server, a local game nothing)
 void oznamPohyb(const Bulanec* p);
@@ -34,3 +38,7 @@ void oznamOdstranStrelu(const Strela* s); // a hit on this machine's player
 // poTeleporte: after a teleport or a pipe the line carries an eighth number, 0.
 void oznamPresunStrelu(const Strela* s, bool poTeleporte);
 void oznamPrekresli(int x, int y, int w, int h);
+// The player took the item of code kod whose top left was (x, y); his ammunition after it follows.
+void oznamZobral(const Bulanec* p, int x, int y, int kod);
+void oznamNaboje(const Bulanec* p);    // his weapon and ammunition as they are now
+void oznamZasahAnimacie(int x, int y); // the hit run of the animation at (x, y) has started here

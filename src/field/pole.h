@@ -49,6 +49,8 @@ struct Pole {
     int krokStriel = 1;      // counts movement steps: a bounce's extra step queues no rectangle again
 
     Nahoda nahoda{}; // the match's random numbers, seeded when the match starts
+    // A client whose server announces the hits of animations starts their hit runs only from its lines.
+    bool zasahyZoServera = false;
 };
 
 // The tick: what goes between the two calls is marked, and skonciTah sweeps it once.

@@ -5,6 +5,7 @@
 #include "geometria.h"
 #include "interface.h"
 #include "nastaveniaHodnoty.h"
+#include "oznamy.h"
 #include "strela.h"
 #include "zvuky.h"
 
@@ -104,6 +105,31 @@ static void zabiVybuchom(Pole* pole, Vec* v, Bulanec* p) {
     if (smrtVybuchom) smrtVybuchom(pole, p, v->autor);
 }
 
+bool jeNaZobratie(int typ) {
+    return (typ >= 0 && typ <= ZBRAN_BOMBA) || (typ > ZBRAN_MINA && typ <= BONUS_NEVYDITELNY);
+}
+
+void zoberVec(Bulanec* p, int typ) {
+    if (typ <= ZBRAN_BOMBA) {
+        p->zbran = typ;
+        p->naboje[typ] += typ == ZBRAN_BOMBA ? 3 : 5;
+        p->casStrelby = 0;
+        p->casNabijania = 0;
+        prehrajZvuk(ZVUK_ZBRAN);
+    } else {
+        p->bonus = typ;
+        p->casBonus = 500;
+        prehrajZvuk(ZVUK_BONUS);
+    }
+}
+
+bool odstranVec(Pole* pole, Vec* v) {
+    Vec* prev = nullptr;
+    for (Vec* w = pole->zoznamVeci; w && w != v; w = w->next)
+        prev = w;
+    return zmazVec(pole, prev, v);
+}
+
 void zobrazZbran(Pole* pole, Bulanec* p) {
     if (!p || p->mrtvy != 0) return;
     Vec* prev = nullptr;
@@ -116,13 +142,13 @@ void zobrazZbran(Pole* pole, Bulanec* p) {
             continue;
         }
         bool vzata = false;
-        if (v->typ <= ZBRAN_BOMBA) {
-            p->zbran = v->typ;
-            p->naboje[v->typ] += v->typ == ZBRAN_BOMBA ? 3 : 5;
-            p->casStrelby = 0;
-            p->casNabijania = 0;
-            prehrajZvuk(ZVUK_ZBRAN);
-            vzata = true;
+        if (jeNaZobratie(v->typ)) {
+            // A player whose own machine announces what he takes takes it here only by its line.
+            vzata = !p->zberZoSiete;
+            if (vzata) {
+                zoberVec(p, v->typ);
+                oznamZobral(p, v->x, v->y, v->typ);
+            }
         } else if (v->typ == ZBRAN_MINA) {
             if (p->bonus != BONUS_DUCH && p->mrtvy == 0 && v->odpocet == 0) {
                 prehrajZvuk(ZVUK_MINA_AKTIVOVANA);
@@ -131,11 +157,6 @@ void zobrazZbran(Pole* pole, Bulanec* p) {
             }
         } else if (jeVybuch(v->typ)) {
             if (p->mrtvy == 0) zabiVybuchom(pole, v, p);
-        } else {
-            p->bonus = v->typ;
-            p->casBonus = 500;
-            prehrajZvuk(ZVUK_BONUS);
-            vzata = true;
         }
         if (!vzata || !zmazVec(pole, prev, v)) prev = v;
         v = next;

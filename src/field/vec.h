@@ -56,6 +56,10 @@ Vec* pridajVec(Pole* pole, int x, int y, int typ, Bulanec* autor); // null for a
 
 // --- kolizia
 void zobrazZbran(Pole* pole, Bulanec* player); // contact pass of one player
+bool jeNaZobratie(int typ);                    // a weapon or a bonus, which a player takes on contact
+void zoberVec(Bulanec* player, int typ);       // what taking an item of that code gives him
+// Takes the item out of the game (only marked inside the tick); true when it is freed already.
+bool odstranVec(Pole* pole, Vec* v);
 // What an explosion does to a living player it reaches (the match's death rule).
 void nastavSmrtVybuchom(void (*f)(Pole* pole, Bulanec* obet, Bulanec* autor));
 int koliziaStrelaVec(Pole* pole);

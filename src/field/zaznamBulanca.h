@@ -28,6 +28,8 @@ struct Bulanec {
     int32_t vystrelZoSiete; // 0: none told, the next shot is counted here
     // The walk frame the controlling machine has, told before its "pohyb"; -1: none told.
     int32_t fazaZoSiete;
+    // 1: the player's own machine announces his pick-ups ("xp " lines); this one leaves them to it.
+    int32_t zberZoSiete;
 };
 
 // Starts the player's next shot: the number a peer told, or one more than the last.

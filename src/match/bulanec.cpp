@@ -17,12 +17,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-// Strips of 8 frames of 40x54, four colour sets per direction.
-static SDL_Surface* g_bulanec8[4] = {};
-static SDL_Surface* g_bulanec4[4] = {};
-static SDL_Surface* g_bulanec2[4] = {};
-static SDL_Surface* g_bulanec6[4] = {};
-static SDL_Surface* g_kriz = nullptr;
+struct BulanecStav {
+    // Strips of 8 frames of 40x54, four colour sets per direction.
+    SDL_Surface* g_bulanec8[4] = {};
+    SDL_Surface* g_bulanec4[4] = {};
+    SDL_Surface* g_bulanec2[4] = {};
+    SDL_Surface* g_bulanec6[4] = {};
+    SDL_Surface* g_kriz = nullptr;
+};
+static BulanecStav s_bulanec;
 
 static const int CAS_SMRTI = 30; // the death counter's value at which the player comes back
 
@@ -37,7 +40,7 @@ static void zabityVybuchom(Pole* pole, Bulanec* obet, Bulanec* autor) {
 
 void initBulanec() {
     nastavSmrtVybuchom(zabityVybuchom);
-    SDL_Surface** pasy[4] = {g_bulanec8, g_bulanec4, g_bulanec2, g_bulanec6};
+    SDL_Surface** pasy[4] = {s_bulanec.g_bulanec8, s_bulanec.g_bulanec4, s_bulanec.g_bulanec2, s_bulanec.g_bulanec6};
     char path[64];
     for (int smer = 0; smer < 4; smer++)
         for (int farba = 0; farba < 4; farba++) {
@@ -45,19 +48,19 @@ void initBulanec() {
             if (pasy[smer][farba]) SDL_FreeSurface(pasy[smer][farba]);
             pasy[smer][farba] = loadImage(path, 1);
         }
-    if (g_kriz) SDL_FreeSurface(g_kriz);
-    g_kriz = loadImage("./image/kriz.png", 1);
+    if (s_bulanec.g_kriz) SDL_FreeSurface(s_bulanec.g_kriz);
+    s_bulanec.g_kriz = loadImage("./image/kriz.png", 1);
 }
 
 void quitBulanec() {
-    SDL_Surface** pasy[4] = {g_bulanec8, g_bulanec4, g_bulanec2, g_bulanec6};
+    SDL_Surface** pasy[4] = {s_bulanec.g_bulanec8, s_bulanec.g_bulanec4, s_bulanec.g_bulanec2, s_bulanec.g_bulanec6};
     for (auto pas : pasy)
         for (int farba = 0; farba < 4; farba++) {
             if (pas[farba]) SDL_FreeSurface(pas[farba]);
             pas[farba] = nullptr;
         }
-    if (g_kriz) SDL_FreeSurface(g_kriz);
-    g_kriz = nullptr;
+    if (s_bulanec.g_kriz) SDL_FreeSurface(s_bulanec.g_kriz);
+    s_bulanec.g_kriz = nullptr;
 }
 
 Bulanec* getbulanec(Pole* pole, int id) {
@@ -149,6 +152,7 @@ void akciaBulanec(Zapas* zapas, Bulanec* p) {
             p->zbran = ZBRAN_PISTOL;
             p->naboje[ZBRAN_PISTOL] = 5;
             prehrajZvuk(ZVUK_NABYJA_SA);
+            oznamNaboje(p);
         }
     }
     if (p->mrtvy > 0 && (!jeSiet() || p->id == getPomKtorehoOvladam(zapas))) p->mrtvy++;
@@ -237,23 +241,23 @@ void kresliBulanec(Zapas* zapas, Bulanec* p) {
     getRozmeryGrafika(p, &gx, &gy, &gw, &gh);
     if (p->mrtvy != 0) {
         pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh);
-        pridajImage(&zoznamImage, g_kriz, p->x - 15, p->y - 15, 30, 40, 0, 0, 30, 40, 1, 1);
+        pridajImage(&zoznamImage, s_bulanec.g_kriz, p->x - 15, p->y - 15, 30, 40, 0, 0, 30, 40, 1, 1);
         return;
     }
     int farba = ((p->id % 4) + 4) % 4;
     SDL_Surface* pas = nullptr;
     switch (p->smer) {
     case 8:
-        pas = g_bulanec8[farba];
+        pas = s_bulanec.g_bulanec8[farba];
         break;
     case 4:
-        pas = g_bulanec4[farba];
+        pas = s_bulanec.g_bulanec4[farba];
         break;
     case 2:
-        pas = g_bulanec2[farba];
+        pas = s_bulanec.g_bulanec2[farba];
         break;
     case 6:
-        pas = g_bulanec6[farba];
+        pas = s_bulanec.g_bulanec6[farba];
         break;
     default:
         break;

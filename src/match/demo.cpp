@@ -19,6 +19,7 @@ static const unsigned char MAGIA[8] = {'P', 'O', 'M', 'D', 'E', 'M', 'O', '\n'};
 // Record tags.
 static const unsigned char TAG_VSTUP = 0x10; // + slot
 static const unsigned char TAG_RIADOK = 0x20;
+static const unsigned char TAG_UDALOST = 0x21; // from format 2 on
 static const unsigned char TAG_DIGEST = 0x30;
 static const unsigned char TAG_KONIEC = 0x3f;
 static const unsigned char TAG_BEH = 0x80; // | (ticks - 1), 1..128 ticks
@@ -116,13 +117,21 @@ void demoZapisVstup(DemoZapis* z, int slot, unsigned vstup) {
     z->data.push_back((unsigned char)vstup);
 }
 
-void demoZapisRiadok(DemoZapis* z, const char* riadok) {
-    size_t n = strnlen(riadok, DEMO_MAX_RIADOK + 1);
-    if (n == 0 || n > (size_t)DEMO_MAX_RIADOK || !miesto(z, n + 8)) return;
+static void zapisText(DemoZapis* z, unsigned char tag, const char* text) {
+    size_t n = strnlen(text, DEMO_MAX_RIADOK + 1);
+    if (n == 0 || n > (size_t)DEMO_MAX_RIADOK || memchr(text, '\n', n) || !miesto(z, n + 8)) return;
     ukonciBeh(z);
-    z->data.push_back(TAG_RIADOK);
+    z->data.push_back(tag);
     pis(&z->data, n, 2);
-    z->data.insert(z->data.end(), riadok, riadok + n);
+    z->data.insert(z->data.end(), text, text + n);
+}
+
+void demoZapisRiadok(DemoZapis* z, const char* riadok) {
+    zapisText(z, TAG_RIADOK, riadok);
+}
+
+void demoZapisUdalost(DemoZapis* z, const char* udalost) {
+    zapisText(z, TAG_UDALOST, udalost);
 }
 
 void demoZapisTik(DemoZapis* z) {
@@ -250,7 +259,7 @@ static bool skontrolujZaznamy(Citac* c, const DemoHlavicka& h, std::string* chyb
             unsigned v = (unsigned)citaj(c, 1);
             if (v & ~0x7fu || (tag != TAG_VSTUP && (v & DEMO_VSTUP_PAUZA)))
                 return zlyZaznam(chyba, zac, "unknown input bits");
-        } else if (tag == TAG_RIADOK) {
+        } else if (tag == TAG_RIADOK || (tag == TAG_UDALOST && h.verziaFormatu >= 2)) {
             size_t n = (size_t)citaj(c, 2);
             if (n == 0 || n > (size_t)DEMO_MAX_RIADOK || c->n - c->pos < n || memchr(c->d + c->pos, 0, n) ||
                 memchr(c->d + c->pos, '\n', n) || ++riadkov > MAX_RIADKOV_TIKU)
@@ -335,7 +344,7 @@ void demoPrehravanieZacni(const Demo* d, DemoPrehravanie* p) {
 }
 
 // The records were checked when the demo was read: here they are only taken apart.
-bool demoDalsiTik(const Demo* d, DemoPrehravanie* p, std::vector<std::string>* riadky) {
+bool demoDalsiTikSUdalostami(const Demo* d, DemoPrehravanie* p, std::vector<DemoZaznamTiku>* zaznamy) {
     const unsigned char* b = d->data.data();
     while (p->beh == 0 && !p->koniec) {
         unsigned tag = b[p->pos++];
@@ -343,9 +352,10 @@ bool demoDalsiTik(const Demo* d, DemoPrehravanie* p, std::vector<std::string>* r
             p->beh = (int)(tag & 0x7f) + 1;
         } else if (tag >= TAG_VSTUP && tag < TAG_VSTUP + DEMO_SLOTOV) {
             p->vstup[tag - TAG_VSTUP] = b[p->pos++];
-        } else if (tag == TAG_RIADOK) {
+        } else if (tag == TAG_RIADOK || tag == TAG_UDALOST) {
             size_t n = (size_t)b[p->pos] | (size_t)b[p->pos + 1] << 8;
-            if (riadky) riadky->emplace_back((const char*)b + p->pos + 2, n);
+            if (zaznamy)
+                zaznamy->push_back(DemoZaznamTiku{tag == TAG_UDALOST, std::string((const char*)b + p->pos + 2, n)});
             p->pos += 2 + n;
         } else if (tag == TAG_DIGEST) {
             p->pos += 4 + 4 * DIGEST_CASTI; // a digest of the tick before: already compared
@@ -357,6 +367,15 @@ bool demoDalsiTik(const Demo* d, DemoPrehravanie* p, std::vector<std::string>* r
     p->beh--;
     p->tik++;
     return true;
+}
+
+bool demoDalsiTik(const Demo* d, DemoPrehravanie* p, std::vector<std::string>* riadky) {
+    if (!riadky) return demoDalsiTikSUdalostami(d, p, nullptr);
+    std::vector<DemoZaznamTiku> zaznamy;
+    bool dalsi = demoDalsiTikSUdalostami(d, p, &zaznamy);
+    for (DemoZaznamTiku& z : zaznamy)
+        if (!z.udalost) riadky->push_back(std::move(z.text));
+    return dalsi;
 }
 
 bool demoDigestPoTiku(const Demo* d, DemoPrehravanie* p, DemoDigest* out) {

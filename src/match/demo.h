@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-const int DEMO_VERZIA_FORMATU = 1;
+const int DEMO_VERZIA_FORMATU = 2;
 const size_t DEMO_MAX_VELKOST = 8u << 20;  // bytes of one demo file
 const int DEMO_MAX_HRACOV = 64;            // as many as a match makes
 const int DEMO_MAX_RIADOK = 1024;          // bytes of one network line
@@ -53,6 +53,9 @@ struct DemoZapis {
 void demoZapisZacni(DemoZapis* z);
 void demoZapisVstup(DemoZapis* z, int slot, unsigned vstup); // inputs from the next tick on
 void demoZapisRiadok(DemoZapis* z, const char* riadok);      // a line applied at the next tick
+// What the network did to the match outside its lines (a player shown, the start, the end), before the
+// next tick or, for the end, in the tick that saw it.
+void demoZapisUdalost(DemoZapis* z, const char* udalost);
 void demoZapisTik(DemoZapis* z);                             // one tick ran
 void demoZapisDigest(DemoZapis* z, const DemoDigest& d);
 // The whole file: the header (its tick count taken from z) and the records, with the end record.
@@ -82,6 +85,12 @@ struct DemoPrehravanie {
 void demoPrehravanieZacni(const Demo* d, DemoPrehravanie* p);
 // The next tick: its inputs in p->vstup and the lines applied before it; false at the end.
 bool demoDalsiTik(const Demo* d, DemoPrehravanie* p, std::vector<std::string>* riadky);
+// The same with the network's events among the lines, in the order they were recorded.
+struct DemoZaznamTiku {
+    bool udalost; // else a line
+    std::string text;
+};
+bool demoDalsiTikSUdalostami(const Demo* d, DemoPrehravanie* p, std::vector<DemoZaznamTiku>* zaznamy);
 // After a tick: the digest stored for it, if any.
 bool demoDigestPoTiku(const Demo* d, DemoPrehravanie* p, DemoDigest* out);
 

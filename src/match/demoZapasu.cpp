@@ -6,6 +6,7 @@
 #include "hraSa.h"
 #include "interface.h"
 #include "nastaveniaHodnoty.h"
+#include "oznamy.h"
 #include "w32func.h"
 #include "zapas.h"
 
@@ -47,6 +48,7 @@ uint64_t demoZaciatokZapasu(Zapas* zapas, char** lines, uint64_t seed) {
     if (!s.nahrava) return seed;
     demoZapisZacni(&s.zapis);
     s.poslednyDigest = 0;
+    s.koniecSiete = false;
     s.hlavicka = DemoHlavicka();
     s.hlavicka.verziaFormatu = DEMO_VERZIA_FORMATU;
     snprintf(s.hlavicka.verziaHry, sizeof s.hlavicka.verziaHry, "%s", POMANCI_HRA_VERZIA);
@@ -78,6 +80,24 @@ void demoVstupy(Zapas* zapas, unsigned vstup[DEMO_SLOTOV]) {
 void demoRiadok(Zapas* zapas, const char* riadok) {
     DemoZapasu& s = zapas->demo;
     if (s.nahrava && !s.prehrava && riadok) demoZapisRiadok(&s.zapis, riadok);
+}
+
+void demoUdalost(Zapas* zapas, const char* udalost) {
+    DemoZapasu& s = zapas->demo;
+    if (s.nahrava && !s.prehrava && udalost) demoZapisUdalost(&s.zapis, udalost);
+}
+
+int demoKoniecSiete(Zapas* zapas, int (*koniec)()) {
+    DemoZapasu& s = zapas->demo;
+    if (s.prehrava) return s.koniecSiete;
+    int k = koniec ? koniec() : 0;
+    if (k && s.nahrava && !s.koniecSiete) demoZapisUdalost(&s.zapis, "koniec");
+    if (k) s.koniecSiete = true;
+    return k;
+}
+
+void demoNastavSiet(Zapas* zapas, const DemoSiete* siet) {
+    zapas->demo.siet = siet;
 }
 
 static void porovnaj(Zapas* zapas) {
@@ -174,6 +194,7 @@ void demoKoniecZapasu(Zapas* zapas) {
     if (s.zapis.tik != s.poslednyDigest && hraci)
         demoZapisDigest(&s.zapis, demoDigestZapasu(zapas, s.zapis.tik));
     s.hlavicka.pocetHracov = getPocetBulancov(&zapas->pole);
+    s.hlavicka.pocetKol = getLimitKol(); // a server learns its rounds only after its level has loaded
     s.hlavicka.ja = zapas->pomKtorehoOvladam;
     s.hlavicka.mena.clear();
     for (int i = 0; hraci && hraci[i] && i < DEMO_MAX_HRACOV; i++)
@@ -199,31 +220,50 @@ static void nastavHodnotyDema(DemoZapasu& s, const DemoHlavicka& h) {
     nastaveniaHodnoty.pocetKol = h.pocetKol;
     nastaveniaHodnoty.ai = h.ai != 0;
     if (h.ai) nastaveniaHodnoty.silaAI = h.ai - 1;
-    nastaveniaHodnoty.stavSiete = 0;
-    const char* prave = h.mena.size() > 0 ? h.mena[0].c_str() : "";
-    const char* lave = h.mena.size() > 1 ? h.mena[1].c_str() : "";
+    // A network match replays as the machine it was recorded on played it, with nobody to talk to.
+    nastaveniaHodnoty.stavSiete = h.siet;
+    size_t prvy = h.siet ? (size_t)h.ja : 0;
+    const char* prave = h.mena.size() > prvy ? h.mena[prvy].c_str() : "";
+    const char* lave = !h.siet && h.mena.size() > 1 ? h.mena[1].c_str() : "";
     snprintf(nastaveniaHodnoty.menoVpravo, sizeof nastaveniaHodnoty.menoVpravo, "%s", prave);
     snprintf(nastaveniaHodnoty.menoVlavo, sizeof nastaveniaHodnoty.menoVlavo, "%s", lave);
+}
+
+// Why a demo cannot be replayed at all, "" when it can.
+static std::string nehratelne(const DemoZapasu& s, const Demo* d, char** lines) {
+    if (d->h.siet != 0 && d->h.verziaFormatu < 2)
+        return "network demos of format 1 lack the network's own events and cannot be replayed";
+    if (d->h.siet != 0 && !s.siet) return "this program cannot replay network demos";
+    if (demoHashLevelu(lines) != d->h.hashLevelu)
+        return std::string("the level ") + d->h.level + " is not the one the demo was recorded on";
+    return "";
 }
 
 int demoSpustiPrehravanie(Zapas* zapas, const Demo* d, char** lines, std::string* chyba) {
     DemoZapasu& s = zapas->demo;
     if (s.prehrava) demoSkonciPrehravanie(zapas);
-    if (d->h.siet != 0) {
-        if (chyba) *chyba = "network demos cannot be replayed by this version";
-        return 0;
-    }
-    if (demoHashLevelu(lines) != d->h.hashLevelu) {
-        if (chyba)
-            *chyba = std::string("the level ") + d->h.level + " is not the one the demo was recorded on";
+    std::string preco = nehratelne(s, d, lines);
+    if (!preco.empty()) {
+        if (chyba) *chyba = preco;
         return 0;
     }
     s.demo = d;
     s.prehrava = true;
     s.stavPrehravania = DEMO_BEZI;
     s.rozdielCast = -1;
+    s.koniecSiete = false;
     demoPrehravanieZacni(d, &s.kurzor);
     nastavHodnotyDema(s, d->h);
+    if (d->h.siet != 0) {
+        // The match tells its events to nobody: no line of a replay reaches any socket.
+        s.oznamyPred = getOznamy();
+        nastavOznamy(nullptr);
+        if (!s.siet->zacni(zapas, d->h, lines, chyba)) {
+            demoSkonciPrehravanie(zapas);
+            return 0;
+        }
+        return 1;
+    }
     // As the level selection starts a local match.
     setNazovLevelu(d->h.level);
     nacitajLevel(zapas, lines);
@@ -233,19 +273,43 @@ int demoSpustiPrehravanie(Zapas* zapas, const Demo* d, char** lines, std::string
     return 1;
 }
 
+static int rozdiel(DemoZapasu& s, uint32_t tik, int cast) {
+    s.rozdielDigest.tik = tik;
+    s.rozdielCast = cast;
+    return s.stavPrehravania = DEMO_ROZDIEL;
+}
+
+// The lines and events recorded before the next tick, applied in their order; false when an event is
+// not known here (the demo needs a later version).
+static bool pouziZaznamy(Zapas* zapas, const std::vector<DemoZaznamTiku>& zaznamy) {
+    DemoZapasu& s = zapas->demo;
+    s.koniecSiete = false;
+    for (const DemoZaznamTiku& z : zaznamy) {
+        if (!z.udalost)
+            s.siet->riadok(z.text.c_str(), s.demo->h.siet);
+        else if (z.text == "koniec")
+            s.koniecSiete = true;
+        else if (!s.siet->udalost(zapas, z.text.c_str()))
+            return false;
+    }
+    return true;
+}
+
 int demoKrok(Zapas* zapas) {
     DemoZapasu& s = zapas->demo;
     if (!s.prehrava || s.stavPrehravania != DEMO_BEZI) return s.prehrava ? s.stavPrehravania : DEMO_SKONCIL;
     if (!zapas->pole.armadaBulancov) {
         // The replayed match ended before the recorded one: the digests still to come were not met.
         if (s.kurzor.tik >= s.demo->h.tikov) return s.stavPrehravania = DEMO_SKONCIL;
-        s.rozdielDigest.tik = s.kurzor.tik;
-        s.rozdielCast = DIGEST_ZAPAS;
-        return s.stavPrehravania = DEMO_ROZDIEL;
+        return rozdiel(s, s.kurzor.tik, DIGEST_ZAPAS);
     }
-    // A local match applies no lines (network demos are not replayed).
-    if (!demoDalsiTik(s.demo, &s.kurzor, nullptr)) return s.stavPrehravania = DEMO_SKONCIL;
-    akciaHraSa(zapas);
+    static thread_local std::vector<DemoZaznamTiku> zaznamy;
+    zaznamy.clear();
+    bool siet = s.demo->h.siet != 0; // a local match applies no lines
+    if (!demoDalsiTikSUdalostami(s.demo, &s.kurzor, siet ? &zaznamy : nullptr))
+        return s.stavPrehravania = DEMO_SKONCIL;
+    if (siet && !pouziZaznamy(zapas, zaznamy)) return rozdiel(s, s.kurzor.tik, DIGEST_ZAPAS);
+    if (zapas->pole.armadaBulancov) akciaHraSa(zapas);
     return s.stavPrehravania;
 }
 
@@ -253,6 +317,7 @@ void demoSkonciPrehravanie(Zapas* zapas) {
     DemoZapasu& s = zapas->demo;
     if (!s.prehrava) return;
     uvolniZapas(zapas);
+    if (s.demo && s.demo->h.siet != 0) nastavOznamy(s.oznamyPred);
     s.prehrava = false;
     s.demo = nullptr;
     nastaveniaHodnoty = s.nastaveniaPouzivatela;

@@ -5,6 +5,16 @@
 #include "nastaveniaHodnoty.h"
 
 struct Zapas;
+struct Oznamy;
+
+// What the network gives the replay of a network match, registered when the program wires its layers.
+struct DemoSiete {
+    // Sets up the match as the recording machine did before its first tick (its level, players and
+    // the network's own settings); false, with a line in chyba, when it cannot.
+    bool (*zacni)(Zapas* zapas, const DemoHlavicka& h, char** lines, std::string* chyba);
+    void (*riadok)(const char* riadok, int stav); // applies a recorded line as the machine of role stav
+    bool (*udalost)(Zapas* zapas, const char* udalost); // false: an event this version does not know
+};
 
 enum { DEMO_BEZI = 1, DEMO_SKONCIL = 0, DEMO_ROZDIEL = -1 };
 
@@ -23,6 +33,9 @@ struct DemoZapasu {
     DemoDigest rozdielDigest{};
     int rozdielCast = -1;
     NastaveniaHodnoty nastaveniaPouzivatela{}; // given back when the replay ends
+    const DemoSiete* siet = nullptr;           // null in a program without network play
+    bool koniecSiete = false; // recording: the network's end is kept; replay: it ends the match in this tick
+    const Oznamy* oznamyPred = nullptr; // what the match told the network before a network replay
 };
 
 // --- called by the match
@@ -38,6 +51,13 @@ void demoKoniecZapasu(Zapas* zapas);
 
 // --- called by the network: a line applied to the match, recorded for the next tick
 void demoRiadok(Zapas* zapas, const char* riadok);
+// What the network did to the match outside its lines (a player shown, the server's start), recorded
+// for the next tick and handed back to DemoSiete::udalost in a replay.
+void demoUdalost(Zapas* zapas, const char* udalost);
+// Whether the network has ended the match, asked once per tick: the first yes is recorded, and a
+// replay answers what was recorded for its tick.
+int demoKoniecSiete(Zapas* zapas, int (*koniec)());
+void demoNastavSiet(Zapas* zapas, const DemoSiete* siet);
 
 // --- replay
 // Starts the match of demo d on these level lines (the level the demo names, already checked against

@@ -11,15 +11,18 @@
 #include <cstring>
 #include <initializer_list>
 
-static SDL_Surface* g_panel = nullptr;
-static SDL_Surface* g_naboj = nullptr;
-static SDL_Surface* g_bonus = nullptr;
-// The score as last rendered: a match frame draws only what changed, and an unchanged text is kept.
-static SDL_Surface* g_skore = nullptr;
-static char textSkore[48] = "";
-static unsigned verziaSkore = 0;
-static int sirkaSkore = 0; // measured, as the text is placed by
-static TTF_Font* pismoSkore = nullptr;
+struct PanelStav {
+    SDL_Surface* g_panel = nullptr;
+    SDL_Surface* g_naboj = nullptr;
+    SDL_Surface* g_bonus = nullptr;
+    // The score as last rendered: a match frame draws only what changed, and an unchanged text is kept.
+    SDL_Surface* g_skore = nullptr;
+    char textSkore[48] = "";
+    unsigned verziaSkore = 0;
+    int sirkaSkore = 0; // measured, as the text is placed by
+    TTF_Font* pismoSkore = nullptr;
+};
+static PanelStav s_panel;
 
 static const int PANEL_Y = 430;
 static const int SKORE_Y = 447;
@@ -51,34 +54,34 @@ static void kresliPolovicu(const Bulanec* p, const PolovicaPanela& m) {
 
     if (p->bonus != 0) {
         // The filling is 100 pixels at a full 500-tick bonus and loses one pixel every 5 ticks.
-        nakresli(g_bonus, 0, 0, 102, 4, m.pruhX, m.pruhY);
-        nakresli(g_bonus, 0, 4, p->casBonus / 5, 4, m.pruhX, m.pruhY);
+        nakresli(s_panel.g_bonus, 0, 0, 102, 4, m.pruhX, m.pruhY);
+        nakresli(s_panel.g_bonus, 0, 4, p->casBonus / 5, 4, m.pruhX, m.pruhY);
         nakresliCele(getIkonkaBonus(p->bonus), m.bonusX, m.bonusY);
     }
 
     int naboje = (p->zbran >= 0 && p->zbran < 8) ? p->naboje[p->zbran] : 0;
     if (naboje > 0) {
         for (int i = 0; i < 5; i++)
-            nakresli(g_naboj, i < naboje ? 0 : 4, 0, 4, 8, m.nabojX + 5 * i, m.nabojY);
+            nakresli(s_panel.g_naboj, i < naboje ? 0 : 4, 0, 4, 8, m.nabojX + 5 * i, m.nabojY);
     }
 
     if (p->casNabijania > 0 && p->casNabijania <= 100) {
         int znacky = (100 - p->casNabijania) / 10;
         for (int i = 0; i < znacky; i++)
-            nakresli(g_naboj, 8, 0, 4, 8, m.nabijanieX + 4 * i, m.nabojY);
+            nakresli(s_panel.g_naboj, 8, 0, 4, 8, m.nabijanieX + 4 * i, m.nabojY);
     }
 }
 
 void initPanel() {
     quitPanel();
-    g_panel = loadImage("./image/panel.png", 1);
-    g_naboj = loadImage("./image/naboj.png", 1);
-    g_bonus = loadImage("./image/cas_bonus.png", 0);
+    s_panel.g_panel = loadImage("./image/panel.png", 1);
+    s_panel.g_naboj = loadImage("./image/naboj.png", 1);
+    s_panel.g_bonus = loadImage("./image/cas_bonus.png", 0);
 }
 
 void quitPanel() {
-    textSkore[0] = 0;
-    for (SDL_Surface** s : {&g_panel, &g_naboj, &g_bonus, &g_skore}) {
+    s_panel.textSkore[0] = 0;
+    for (SDL_Surface** s : {&s_panel.g_panel, &s_panel.g_naboj, &s_panel.g_bonus, &s_panel.g_skore}) {
         if (*s) SDL_FreeSurface(*s);
         *s = nullptr;
     }
@@ -86,7 +89,7 @@ void quitPanel() {
 
 void kresliPanel(Bulanec* player, Bulanec* other) {
     if (!screen) return;
-    nakresliCele(g_panel, 0, PANEL_Y);
+    nakresliCele(s_panel.g_panel, 0, PANEL_Y);
     if (player) kresliPolovicu(player, PRAVA);
     if (other) kresliPolovicu(other, LAVA);
     pridajPrekresli(&zoznamPrekresli, 0, PANEL_Y, 640, 50);
@@ -97,15 +100,15 @@ void kresliPanel(Bulanec* player, Bulanec* other) {
         snprintf(text, sizeof text, "%d : %d", other->score, player->score);
     else
         snprintf(text, sizeof text, "%d", player->score);
-    if (!g_skore || strcmp(text, textSkore) != 0 || pismoSkore != g_font) {
-        if (g_skore) SDL_FreeSurface(g_skore);
+    if (!s_panel.g_skore || strcmp(text, s_panel.textSkore) != 0 || s_panel.pismoSkore != g_font) {
+        if (s_panel.g_skore) SDL_FreeSurface(s_panel.g_skore);
         SDL_Color biela = {255, 255, 255, 0};
         int w = 0, h = 0;
-        g_skore = rozmerTextu(text, &w, &h) == 0 ? renderText(text, biela) : nullptr;
-        snprintf(textSkore, sizeof textSkore, "%s", text);
-        verziaSkore = novaVerzia();
-        pismoSkore = g_font;
-        sirkaSkore = w;
+        s_panel.g_skore = rozmerTextu(text, &w, &h) == 0 ? renderText(text, biela) : nullptr;
+        snprintf(s_panel.textSkore, sizeof s_panel.textSkore, "%s", text);
+        s_panel.verziaSkore = novaVerzia();
+        s_panel.pismoSkore = g_font;
+        s_panel.sirkaSkore = w;
     }
-    if (g_skore) kresliObrazok(g_skore, nullptr, 320 - sirkaSkore / 2, SKORE_Y, verziaSkore);
+    if (s_panel.g_skore) kresliObrazok(s_panel.g_skore, nullptr, 320 - s_panel.sirkaSkore / 2, SKORE_Y, s_panel.verziaSkore);
 }

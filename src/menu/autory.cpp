@@ -8,19 +8,22 @@
 
 enum { POCET_RIADKOV = 23 };
 
-static Button* cudlikOk = nullptr;
-static Label* napis[POCET_RIADKOV] = {};
+struct AutoryStav {
+    Button* cudlikOk = nullptr;
+    Label* napis[POCET_RIADKOV] = {};
+};
+static AutoryStav s_autory;
 
 void initAutory() {
-    cudlikOk = newButton(258, 405, Text(TEXT_OK));
+    s_autory.cudlikOk = newButton(258, 405, Text(TEXT_OK));
     for (int i = 0; i < POCET_RIADKOV; i++)
-        napis[i] = newLabel(-1, 0, -2, Text(36 + i));
+        s_autory.napis[i] = newLabel(-1, 0, -2, Text(36 + i));
 }
 
 void quitAutory() {
-    destroyButton(cudlikOk);
-    cudlikOk = nullptr;
-    for (Label*& l : napis) {
+    destroyButton(s_autory.cudlikOk);
+    s_autory.cudlikOk = nullptr;
+    for (Label*& l : s_autory.napis) {
         destroyLabel(l);
         l = nullptr;
     }
@@ -33,24 +36,24 @@ void nastavTitulky() {
         y += 20;
         if (i <= 19 && i % 3 == 0) y += 20;
         if (i == 20) y += 20;
-        if (napis[i]) napis[i]->y = y;
+        if (s_autory.napis[i]) s_autory.napis[i]->y = y;
     }
 }
 
 void akciaAutory() {
-    for (Label* l : napis)
+    for (Label* l : s_autory.napis)
         if (l && l->y > 0) l->y--;
-    if (napis[POCET_RIADKOV - 1] && napis[POCET_RIADKOV - 1]->y <= 0) nastavTitulky();
+    if (s_autory.napis[POCET_RIADKOV - 1] && s_autory.napis[POCET_RIADKOV - 1]->y <= 0) nastavTitulky();
     akciaButton();
-    if (isKlik(cudlikOk) == 1) setMiesto_v_hre(MIESTO_MENU);
+    if (isKlik(s_autory.cudlikOk) == 1) setMiesto_v_hre(MIESTO_MENU);
 }
 
 void kresliAutory() {
     SDL_Surface* tapeta = getTapeta();
     if (tapeta && screen) kresliPozadie(tapeta);
-    for (Label* l : napis)
+    for (Label* l : s_autory.napis)
         if (l && l->y > 100 && l->y <= 379) kresliLabel(l);
-    kresliButton(cudlikOk);
+    kresliButton(s_autory.cudlikOk);
     kresliKurzor();
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
 }

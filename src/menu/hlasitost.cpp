@@ -18,27 +18,30 @@ struct Hlasitost {
 #define SIRKA_BUNKY 6
 #define VYSKA_PRUHU 12
 
-static Hlasitost zvuky = {0, 0, KROKOV_HLASITOSTI};
-static Hlasitost hudba = {0, 0, KROKOV_HLASITOSTI};
-static char cesta[DLZKA_CESTY] = "";
+struct HlasitostStav {
+    Hlasitost zvuky = {0, 0, KROKOV_HLASITOSTI};
+    Hlasitost hudba = {0, 0, KROKOV_HLASITOSTI};
+    char cesta[DLZKA_CESTY] = "";
+};
+static HlasitostStav s_hlasitost;
 
 static void pouziHlasitost() {
-    setZvukyHlasitost(zvuky.krok, KROKOV_HLASITOSTI);
-    setHudbaHlasitost(hudba.krok, KROKOV_HLASITOSTI);
+    setZvukyHlasitost(s_hlasitost.zvuky.krok, KROKOV_HLASITOSTI);
+    setHudbaHlasitost(s_hlasitost.hudba.krok, KROKOV_HLASITOSTI);
 }
 
 void initHlasitost(int zvukyX, int hudbaX, int y) {
-    snprintf(cesta, sizeof cesta, "%s/volume.conf", getDomovskyAdresar());
-    zvuky = {zvukyX, y, KROKOV_HLASITOSTI};
-    hudba = {hudbaX, y, KROKOV_HLASITOSTI};
+    snprintf(s_hlasitost.cesta, sizeof s_hlasitost.cesta, "%s/volume.conf", getDomovskyAdresar());
+    s_hlasitost.zvuky = {zvukyX, y, KROKOV_HLASITOSTI};
+    s_hlasitost.hudba = {hudbaX, y, KROKOV_HLASITOSTI};
     nacitajHlasitost();
     pouziHlasitost();
 }
 
 void posunHlasitost(int zvukyX, int hudbaX, int y) {
-    zvuky.x = zvukyX;
-    hudba.x = hudbaX;
-    zvuky.y = hudba.y = y;
+    s_hlasitost.zvuky.x = zvukyX;
+    s_hlasitost.hudba.x = hudbaX;
+    s_hlasitost.zvuky.y = s_hlasitost.hudba.y = y;
 }
 
 void quitHlasitost() {
@@ -60,25 +63,25 @@ static int citajKrok(FILE* f) {
 }
 
 void nacitajHlasitost() {
-    FILE* f = otvorNaCitanie(cesta, SUBOR_MALY);
+    FILE* f = otvorNaCitanie(s_hlasitost.cesta, SUBOR_MALY);
     if (!f) return;
     int z = citajKrok(f), h = citajKrok(f);
     fclose(f);
     if (!z || !h) {
-        fprintf(stderr, "subor %s je poskodeny, beriem plnu hlasitost\n", cesta);
+        fprintf(stderr, "subor %s je poskodeny, beriem plnu hlasitost\n", s_hlasitost.cesta);
         z = h = KROKOV_HLASITOSTI;
     }
-    zvuky.krok = z;
-    hudba.krok = h;
+    s_hlasitost.zvuky.krok = z;
+    s_hlasitost.hudba.krok = h;
 }
 
 int ulozHlasitost() {
-    if (!cesta[0]) return 0;
-    FILE* f = zacniZapis(cesta, "subor %s sa neda otvorit pre zapis!\n");
+    if (!s_hlasitost.cesta[0]) return 0;
+    FILE* f = zacniZapis(s_hlasitost.cesta, "subor %s sa neda otvorit pre zapis!\n");
     if (!f) return 0;
-    fprintf(f, "%d # hlasitost zvukov 1..%d\n", zvuky.krok, KROKOV_HLASITOSTI);
-    fprintf(f, "%d # hlasitost hudby 1..%d\n", hudba.krok, KROKOV_HLASITOSTI);
-    return dokonciZapis(f, cesta);
+    fprintf(f, "%d # hlasitost zvukov 1..%d\n", s_hlasitost.zvuky.krok, KROKOV_HLASITOSTI);
+    fprintf(f, "%d # hlasitost hudby 1..%d\n", s_hlasitost.hudba.krok, KROKOV_HLASITOSTI);
+    return dokonciZapis(f, s_hlasitost.cesta);
 }
 
 // The step under the pointer, or 0 when it is not over the bar.
@@ -91,9 +94,9 @@ static int krokPodMysou(const Hlasitost* h, int mx, int my) {
 void akciaHlasitost() {
     int mx = 0, my = 0;
     if (!(stavMysi(&mx, &my) & SDL_BUTTON(1))) return;
-    int z = krokPodMysou(&zvuky, mx, my), h = krokPodMysou(&hudba, mx, my);
-    if (z) zvuky.krok = z;
-    if (h) hudba.krok = h;
+    int z = krokPodMysou(&s_hlasitost.zvuky, mx, my), h = krokPodMysou(&s_hlasitost.hudba, mx, my);
+    if (z) s_hlasitost.zvuky.krok = z;
+    if (h) s_hlasitost.hudba.krok = h;
     if (z || h) pouziHlasitost();
 }
 
@@ -114,13 +117,13 @@ static void kresliPruh(const Hlasitost* h) {
 }
 
 void kresliHlasitost() {
-    kresliPruh(&zvuky);
-    kresliPruh(&hudba);
+    kresliPruh(&s_hlasitost.zvuky);
+    kresliPruh(&s_hlasitost.hudba);
 }
 
 int getHlasitostZvukov() {
-    return zvuky.krok;
+    return s_hlasitost.zvuky.krok;
 }
 int getHlasitostHudby() {
-    return hudba.krok;
+    return s_hlasitost.hudba.krok;
 }

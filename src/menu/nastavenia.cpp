@@ -27,25 +27,28 @@
 #include <cstring>
 #include <sys/stat.h>
 
-static char cesta[DLZKA_CESTY] = "";
-static SDL_Surface* g_ramcek = nullptr;
-static Button* cudlikOk = nullptr;
-// Indexed by item code; only the weapons 1..6 and the bonuses 8..13 have a box.
-static Check* cudlik[16] = {};
-static Check* cudlikZvuky = nullptr;
-static Check* cudlikHudba = nullptr;
-static Check* cudlikAI = nullptr;
-static Label* napisZbrane = nullptr;
-static Label* napisBonusy = nullptr;
-static Label* napisPocetKol = nullptr;
-static Label* napisHracVpravo = nullptr;
-static Label* napisHracVlavo = nullptr;
-static Label* napisZvuky = nullptr;
-static Label* napisHudba = nullptr;
-static Label* napisAI = nullptr;
-static Textfield* pocetKolPis = nullptr;
-static Textfield* meno1 = nullptr;
-static Textfield* meno2 = nullptr;
+struct NastaveniaStav {
+    char cesta[DLZKA_CESTY] = "";
+    SDL_Surface* g_ramcek = nullptr;
+    Button* cudlikOk = nullptr;
+    // Indexed by item code; only the weapons 1..6 and the bonuses 8..13 have a box.
+    Check* cudlik[16] = {};
+    Check* cudlikZvuky = nullptr;
+    Check* cudlikHudba = nullptr;
+    Check* cudlikAI = nullptr;
+    Label* napisZbrane = nullptr;
+    Label* napisBonusy = nullptr;
+    Label* napisPocetKol = nullptr;
+    Label* napisHracVpravo = nullptr;
+    Label* napisHracVlavo = nullptr;
+    Label* napisZvuky = nullptr;
+    Label* napisHudba = nullptr;
+    Label* napisAI = nullptr;
+    Textfield* pocetKolPis = nullptr;
+    Textfield* meno1 = nullptr;
+    Textfield* meno2 = nullptr;
+};
+static NastaveniaStav s_nastavenia;
 
 static int maBox(int code) {
     return (code >= 1 && code <= 6) || (code >= 8 && code <= 13);
@@ -55,10 +58,10 @@ static int maBox(int code) {
 static void zapisHodnoty() {
     NastaveniaHodnoty& h = nastaveniaHodnoty;
     for (int code = 0; code < 16; code++)
-        h.povolene[code] = maBox(code) && cudlik[code] ? cudlik[code]->stav : 0;
-    h.ai = getStatus(cudlikAI);
-    snprintf(h.menoVpravo, sizeof h.menoVpravo, "%s", meno1 ? meno1->text : "");
-    snprintf(h.menoVlavo, sizeof h.menoVlavo, "%s", meno2 ? meno2->text : "");
+        h.povolene[code] = maBox(code) && s_nastavenia.cudlik[code] ? s_nastavenia.cudlik[code]->stav : 0;
+    h.ai = getStatus(s_nastavenia.cudlikAI);
+    snprintf(h.menoVpravo, sizeof h.menoVpravo, "%s", s_nastavenia.meno1 ? s_nastavenia.meno1->text : "");
+    snprintf(h.menoVlavo, sizeof h.menoVlavo, "%s", s_nastavenia.meno2 ? s_nastavenia.meno2->text : "");
 }
 
 // Icon corner of an item code on the screen (a bonus icon sits 5 pixels higher than a weapon icon).
@@ -73,40 +76,40 @@ static void poziciaIkonky(int code, int* x, int* y) {
 }
 
 void initNastavenia() {
-    snprintf(cesta, sizeof cesta, "%s/pomanci.conf", getDomovskyAdresar());
-    g_ramcek = loadImage("./image/ramecek.png", 1);
-    cudlikOk = newButton(445, 405, Text(TEXT_OK));
-    for (Check*& c : cudlik)
+    snprintf(s_nastavenia.cesta, sizeof s_nastavenia.cesta, "%s/pomanci.conf", getDomovskyAdresar());
+    s_nastavenia.g_ramcek = loadImage("./image/ramecek.png", 1);
+    s_nastavenia.cudlikOk = newButton(445, 405, Text(TEXT_OK));
+    for (Check*& c : s_nastavenia.cudlik)
         c = nullptr;
     for (int code = 1; code <= 6; code++)
-        cudlik[code] = newCheck(code <= 3 ? 65 : 185, 150 + 50 * ((code - 1) % 3), 1);
+        s_nastavenia.cudlik[code] = newCheck(code <= 3 ? 65 : 185, 150 + 50 * ((code - 1) % 3), 1);
     for (int code = 8; code <= 13; code++) {
-        cudlik[code] = newCheck(code <= 10 ? 405 : 505, 150 + 50 * ((code - 8) % 3), 1);
-        setCheckPopis(cudlik[code], 380, 300, Text(20 + code - 8));
+        s_nastavenia.cudlik[code] = newCheck(code <= 10 ? 405 : 505, 150 + 50 * ((code - 8) % 3), 1);
+        setCheckPopis(s_nastavenia.cudlik[code], 380, 300, Text(20 + code - 8));
     }
 
-    napisZbrane = newLabel(65, 120, -2, Text(10));
-    napisBonusy = newLabel(405, 120, -2, Text(11));
-    napisPocetKol = newLabel(65, 295, -2, Text(12));
-    pocetKolPis = newTextfield(65 + napisPocetKol->w + 10, 290, "15");
+    s_nastavenia.napisZbrane = newLabel(65, 120, -2, Text(10));
+    s_nastavenia.napisBonusy = newLabel(405, 120, -2, Text(11));
+    s_nastavenia.napisPocetKol = newLabel(65, 295, -2, Text(12));
+    s_nastavenia.pocetKolPis = newTextfield(65 + s_nastavenia.napisPocetKol->w + 10, 290, "15");
     char meno[256];
-    napisHracVpravo = newLabel(65, 337, -2, Text(16));
+    s_nastavenia.napisHracVpravo = newLabel(65, 337, -2, Text(16));
     snprintf(meno, sizeof meno, "%s%d", Text(4), 1);
-    meno1 = newTextfield(65 + napisHracVpravo->w + 10, 332, meno);
-    napisHracVlavo = newLabel(65, 379, -2, Text(17));
+    s_nastavenia.meno1 = newTextfield(65 + s_nastavenia.napisHracVpravo->w + 10, 332, meno);
+    s_nastavenia.napisHracVlavo = newLabel(65, 379, -2, Text(17));
     snprintf(meno, sizeof meno, "%s%d", Text(4), 2);
-    meno2 = newTextfield(65 + napisHracVlavo->w + 10, 374, meno);
-    napisZvuky = newLabel(65, 416, -2, Text(18));
-    cudlikZvuky = newCheck(napisZvuky->x + napisZvuky->w + 10, 411, 1);
-    napisHudba = newLabel(cudlikZvuky->x + 35, 416, -2, Text(19));
-    cudlikHudba = newCheck(napisHudba->x + napisHudba->w + 10, 411, 1);
-    napisAI = newLabel(cudlikHudba->x + 35, 416, -2, Text(TEXT_AI));
-    cudlikAI = newCheck(napisAI->x + napisAI->w + 10, 411, 0);
-    initSilaPocitaca(cudlikAI->x + 32, 416);
-    initHlasitost(cudlikZvuky->x - 12, cudlikHudba->x - 12, 438);
+    s_nastavenia.meno2 = newTextfield(65 + s_nastavenia.napisHracVlavo->w + 10, 374, meno);
+    s_nastavenia.napisZvuky = newLabel(65, 416, -2, Text(18));
+    s_nastavenia.cudlikZvuky = newCheck(s_nastavenia.napisZvuky->x + s_nastavenia.napisZvuky->w + 10, 411, 1);
+    s_nastavenia.napisHudba = newLabel(s_nastavenia.cudlikZvuky->x + 35, 416, -2, Text(19));
+    s_nastavenia.cudlikHudba = newCheck(s_nastavenia.napisHudba->x + s_nastavenia.napisHudba->w + 10, 411, 1);
+    s_nastavenia.napisAI = newLabel(s_nastavenia.cudlikHudba->x + 35, 416, -2, Text(TEXT_AI));
+    s_nastavenia.cudlikAI = newCheck(s_nastavenia.napisAI->x + s_nastavenia.napisAI->w + 10, 411, 0);
+    initSilaPocitaca(s_nastavenia.cudlikAI->x + 32, 416);
+    initHlasitost(s_nastavenia.cudlikZvuky->x - 12, s_nastavenia.cudlikHudba->x - 12, 438);
 
     struct stat st;
-    if (stat(cesta, &st) != 0) {
+    if (stat(s_nastavenia.cesta, &st) != 0) {
         printf("vytvaram novy subor pomanci.conf\n");
         ulozNastavenia();
     }
@@ -120,24 +123,25 @@ void quitNastavenia() {
     quitHlasitost();
     quitSilaPocitaca();
     ulozNastavenia();
-    if (g_ramcek) SDL_FreeSurface(g_ramcek);
-    g_ramcek = nullptr;
-    destroyButton(cudlikOk);
-    cudlikOk = nullptr;
-    for (Check*& c : cudlik) {
+    if (s_nastavenia.g_ramcek) SDL_FreeSurface(s_nastavenia.g_ramcek);
+    s_nastavenia.g_ramcek = nullptr;
+    destroyButton(s_nastavenia.cudlikOk);
+    s_nastavenia.cudlikOk = nullptr;
+    for (Check*& c : s_nastavenia.cudlik) {
         destroyCheck(c);
         c = nullptr;
     }
-    for (Check** c : {&cudlikZvuky, &cudlikHudba, &cudlikAI}) {
+    for (Check** c : {&s_nastavenia.cudlikZvuky, &s_nastavenia.cudlikHudba, &s_nastavenia.cudlikAI}) {
         destroyCheck(*c);
         *c = nullptr;
     }
-    for (Label** l : {&napisZbrane, &napisBonusy, &napisPocetKol, &napisHracVpravo, &napisHracVlavo,
-                      &napisZvuky, &napisHudba, &napisAI}) {
+    for (Label** l : {&s_nastavenia.napisZbrane, &s_nastavenia.napisBonusy, &s_nastavenia.napisPocetKol,
+                      &s_nastavenia.napisHracVpravo, &s_nastavenia.napisHracVlavo, &s_nastavenia.napisZvuky,
+                      &s_nastavenia.napisHudba, &s_nastavenia.napisAI}) {
         destroyLabel(*l);
         *l = nullptr;
     }
-    for (Textfield** t : {&pocetKolPis, &meno1, &meno2}) {
+    for (Textfield** t : {&s_nastavenia.pocetKolPis, &s_nastavenia.meno1, &s_nastavenia.meno2}) {
         destroyTextfield(*t);
         *t = nullptr;
     }
@@ -171,7 +175,7 @@ static void citajCislo(FILE* f, int* hodnota) {
     if (!citajRiadok(f, riadok, sizeof riadok)) return;
     const char* zvysok = nullptr;
     if (textNaCislo(riadok, INT_MIN, INT_MAX, hodnota, &zvysok) < 0)
-        fprintf(stderr, "zle cislo v %s: %.20s\n", cesta, riadok);
+        fprintf(stderr, "zle cislo v %s: %.20s\n", s_nastavenia.cesta, riadok);
 }
 
 static int citajSlovo(FILE* f, char* slovo) {
@@ -181,7 +185,7 @@ static int citajSlovo(FILE* f, char* slovo) {
 
 // 1 when the file was written and put in place of the old one.
 static int zapisNastavenia() {
-    FILE* f = zacniZapis(cesta, "subor %s sa neda otvorit pre zapis!\n");
+    FILE* f = zacniZapis(s_nastavenia.cesta, "subor %s sa neda otvorit pre zapis!\n");
     if (!f) return 0;
     static const char* const komentar[16] = {
         nullptr,         "mam pistol dual",    "mam brokovnicu", "mam samopal",           "mam lasser",
@@ -190,18 +194,18 @@ static int zapisNastavenia() {
         nullptr};
     fprintf(f, "%s %s\n", "VERSION", "0.4");
     for (int code = 0; code < 16; code++)
-        if (maBox(code)) fprintf(f, "%d # %s\n", getStatus(cudlik[code]), komentar[code]);
-    fprintf(f, "%s # pocet kol\n", pocetKolPis ? pocetKolPis->text : "15");
-    fprintf(f, "%s # meno pomanca vpravo\n", meno1 ? meno1->text : "");
-    fprintf(f, "%s # meno pomanca vlavo\n", meno2 ? meno2->text : "");
-    fprintf(f, "%d # zvuky\n", getStatus(cudlikZvuky));
-    fprintf(f, "%d # hudba\n", getStatus(cudlikHudba));
-    fprintf(f, "%d # AI\n", getStatus(cudlikAI));
+        if (maBox(code)) fprintf(f, "%d # %s\n", getStatus(s_nastavenia.cudlik[code]), komentar[code]);
+    fprintf(f, "%s # pocet kol\n", s_nastavenia.pocetKolPis ? s_nastavenia.pocetKolPis->text : "15");
+    fprintf(f, "%s # meno pomanca vpravo\n", s_nastavenia.meno1 ? s_nastavenia.meno1->text : "");
+    fprintf(f, "%s # meno pomanca vlavo\n", s_nastavenia.meno2 ? s_nastavenia.meno2->text : "");
+    fprintf(f, "%d # zvuky\n", getStatus(s_nastavenia.cudlikZvuky));
+    fprintf(f, "%d # hudba\n", getStatus(s_nastavenia.cudlikHudba));
+    fprintf(f, "%d # AI\n", getStatus(s_nastavenia.cudlikAI));
     fprintf(f, "%d # stav -- none | client | server\n", getNastaveniaSieteStav());
     fprintf(f, "%s # IP adresa servera\n", getIPAdresaServera());
     fprintf(f, "%d # pocet hracov, ktory sa na server pripoja\n", getPocetHracovKtoriSaPripoja());
     fprintf(f, "%d # sietovy port servera\n", getSietovyPortServera());
-    return dokonciZapis(f, cesta);
+    return dokonciZapis(f, s_nastavenia.cesta);
 }
 
 void ulozNastavenia() {
@@ -209,14 +213,16 @@ void ulozNastavenia() {
 }
 
 static void citajSubor() {
-    if (!pocetKolPis || !cudlikAI) return; // no widgets to fill before initNastavenia
+    if (!s_nastavenia.pocetKolPis || !s_nastavenia.cudlikAI)
+        return; // no widgets to fill before initNastavenia
     FILE* f = nullptr;
     // An old file is rewritten once from the current values and read again; when the rewrite fails
     // reading ends and the values stay as they are.
     for (int pokus = 0;; pokus++) {
-        f = otvorNaCitanie(cesta, SUBOR_MALY);
+        f = otvorNaCitanie(s_nastavenia.cesta, SUBOR_MALY);
         if (!f) {
-            if (errno == ENOENT) fprintf(stderr, "subor %s sa neda otvorit pre citanie!\n", cesta);
+            if (errno == ENOENT)
+                fprintf(stderr, "subor %s sa neda otvorit pre citanie!\n", s_nastavenia.cesta);
             return;
         }
         char riadok[256] = "", slovo1[256] = "", slovo2[256] = "";
@@ -227,19 +233,20 @@ static void citajSubor() {
         if (pokus > 0 || !zapisNastavenia()) return;
     }
     for (int code = 0; code < 16; code++)
-        if (maBox(code)) citajCislo(f, &cudlik[code]->stav);
+        if (maBox(code)) citajCislo(f, &s_nastavenia.cudlik[code]->stav);
     char slovo[256];
-    for (Textfield* t : {pocetKolPis, meno1, meno2})
+    for (Textfield* t : {s_nastavenia.pocetKolPis, s_nastavenia.meno1, s_nastavenia.meno2})
         if (citajSlovo(f, slovo)) snprintf(t->text, sizeof t->text, "%s", slovo);
-    citajCislo(f, &cudlikZvuky->stav);
-    citajCislo(f, &cudlikHudba->stav);
-    citajCislo(f, &cudlikAI->stav);
+    citajCislo(f, &s_nastavenia.cudlikZvuky->stav);
+    citajCislo(f, &s_nastavenia.cudlikHudba->stav);
+    citajCislo(f, &s_nastavenia.cudlikAI->stav);
     // A network state other than none, server or client would start no match and tick no box; a port
     // outside the TCP range would be cut to another one. Such a line keeps the value there is.
     int n = getNastaveniaSieteStav();
     citajCislo(f, &n);
     if (n < 0 || n > 2) {
-        fprintf(stderr, "zly stav siete %d v %s, nechavam %d\n", n, cesta, getNastaveniaSieteStav());
+        fprintf(stderr, "zly stav siete %d v %s, nechavam %d\n", n, s_nastavenia.cesta,
+                getNastaveniaSieteStav());
         n = getNastaveniaSieteStav();
     }
     setNastaveniaSieteStav(n);
@@ -250,7 +257,8 @@ static void citajSubor() {
     n = getSietovyPortServera();
     citajCislo(f, &n);
     if (n < 1 || n > 65535) {
-        fprintf(stderr, "zly sietovy port %d v %s, nechavam %d\n", n, cesta, getSietovyPortServera());
+        fprintf(stderr, "zly sietovy port %d v %s, nechavam %d\n", n, s_nastavenia.cesta,
+                getSietovyPortServera());
         n = getSietovyPortServera();
     }
     setSietovyPortServera(n);
@@ -263,19 +271,20 @@ void nacitajNastavenia() {
 }
 
 void zmenNastavenia() {
-    nastaveniaHodnoty.pocetKol = pocetKolPis ? atoi(pocetKolPis->text) : 0;
+    nastaveniaHodnoty.pocetKol =
+        s_nastavenia.pocetKolPis ? cisloNaZaciatku(s_nastavenia.pocetKolPis->text) : 0;
     // Zero, a text that is no number, or a negative count: the default match length.
     if (nastaveniaHodnoty.pocetKol <= 0) nastaveniaHodnoty.pocetKol = 15;
-    setZvukyStatus(getStatus(cudlikZvuky));
-    setHudbaStatus(getStatus(cudlikHudba));
+    setZvukyStatus(getStatus(s_nastavenia.cudlikZvuky));
+    setHudbaStatus(getStatus(s_nastavenia.cudlikHudba));
 }
 
 void kresliNastavenia() {
     SDL_Surface* tapeta = getTapeta();
     if (tapeta && screen) kresliPozadie(tapeta);
-    if (g_ramcek && screen) {
+    if (s_nastavenia.g_ramcek && screen) {
         SDL_Rect kam = {370, 290, 0, 0};
-        SDL_BlitSurface(g_ramcek, nullptr, screen, &kam);
+        SDL_BlitSurface(s_nastavenia.g_ramcek, nullptr, screen, &kam);
     }
     int klient = getNastaveniaSieteStav() == 2;
     for (int code = 0; code < 16; code++) {
@@ -289,19 +298,20 @@ void kresliNastavenia() {
         SDL_BlitSurface(ikonka, nullptr, screen, &kam);
     }
     for (int code = 0; code < 16; code++)
-        if (maBox(code)) kresliCheck(cudlik[code]);
-    kresliCheck(cudlikZvuky);
-    kresliCheck(cudlikHudba);
-    kresliCheck(cudlikAI);
+        if (maBox(code)) kresliCheck(s_nastavenia.cudlik[code]);
+    kresliCheck(s_nastavenia.cudlikZvuky);
+    kresliCheck(s_nastavenia.cudlikHudba);
+    kresliCheck(s_nastavenia.cudlikAI);
     kresliSilaPocitaca();
     kresliHlasitost();
-    for (Label* l : {napisZbrane, napisBonusy, napisPocetKol, napisHracVpravo, napisHracVlavo, napisZvuky,
-                     napisHudba, napisAI})
+    for (Label* l : {s_nastavenia.napisZbrane, s_nastavenia.napisBonusy, s_nastavenia.napisPocetKol,
+                     s_nastavenia.napisHracVpravo, s_nastavenia.napisHracVlavo, s_nastavenia.napisZvuky,
+                     s_nastavenia.napisHudba, s_nastavenia.napisAI})
         kresliLabel(l);
-    kresliTextfield(pocetKolPis);
-    kresliTextfield(meno1);
-    kresliTextfield(meno2);
-    kresliButton(cudlikOk);
+    kresliTextfield(s_nastavenia.pocetKolPis);
+    kresliTextfield(s_nastavenia.meno1);
+    kresliTextfield(s_nastavenia.meno2);
+    kresliButton(s_nastavenia.cudlikOk);
     kresliVolby();
     kresliKurzor();
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
@@ -309,21 +319,22 @@ void kresliNastavenia() {
 
 // After a change of language: every widget that follows a label moves with the label's new width.
 static void rozlozPodlaTextov() {
-    for (Label* l : {napisZbrane, napisBonusy, napisPocetKol, napisHracVpravo, napisHracVlavo, napisZvuky,
-                     napisHudba, napisAI})
+    for (Label* l : {s_nastavenia.napisZbrane, s_nastavenia.napisBonusy, s_nastavenia.napisPocetKol,
+                     s_nastavenia.napisHracVpravo, s_nastavenia.napisHracVlavo, s_nastavenia.napisZvuky,
+                     s_nastavenia.napisHudba, s_nastavenia.napisAI})
         obnovLabel(l);
-    pocetKolPis->x = 65 + napisPocetKol->w + 10;
-    meno1->x = 65 + napisHracVpravo->w + 10;
-    meno2->x = 65 + napisHracVlavo->w + 10;
-    cudlikZvuky->x = napisZvuky->x + napisZvuky->w + 10;
-    napisHudba->x = cudlikZvuky->x + 35;
-    cudlikHudba->x = napisHudba->x + napisHudba->w + 10;
-    napisAI->x = cudlikHudba->x + 35;
-    cudlikAI->x = napisAI->x + napisAI->w + 10;
-    posunSilaPocitaca(cudlikAI->x + 32, 416);
-    posunHlasitost(cudlikZvuky->x - 12, cudlikHudba->x - 12, 438);
+    s_nastavenia.pocetKolPis->x = 65 + s_nastavenia.napisPocetKol->w + 10;
+    s_nastavenia.meno1->x = 65 + s_nastavenia.napisHracVpravo->w + 10;
+    s_nastavenia.meno2->x = 65 + s_nastavenia.napisHracVlavo->w + 10;
+    s_nastavenia.cudlikZvuky->x = s_nastavenia.napisZvuky->x + s_nastavenia.napisZvuky->w + 10;
+    s_nastavenia.napisHudba->x = s_nastavenia.cudlikZvuky->x + 35;
+    s_nastavenia.cudlikHudba->x = s_nastavenia.napisHudba->x + s_nastavenia.napisHudba->w + 10;
+    s_nastavenia.napisAI->x = s_nastavenia.cudlikHudba->x + 35;
+    s_nastavenia.cudlikAI->x = s_nastavenia.napisAI->x + s_nastavenia.napisAI->w + 10;
+    posunSilaPocitaca(s_nastavenia.cudlikAI->x + 32, 416);
+    posunHlasitost(s_nastavenia.cudlikZvuky->x - 12, s_nastavenia.cudlikHudba->x - 12, 438);
     for (int code = 8; code <= 13; code++)
-        setCheckPopis(cudlik[code], 380, 300, Text(20 + code - 8));
+        setCheckPopis(s_nastavenia.cudlik[code], 380, 300, Text(20 + code - 8));
 }
 
 // Which widgets may be changed follows the network state: a client takes the server's items and
@@ -332,36 +343,37 @@ static void nastavAktivne() {
     int stav = getNastaveniaSieteStav();
     int nieKlient = stav != 2, lokalne = stav == 0;
     for (int code = 0; code < 16; code++)
-        if (maBox(code)) cudlik[code]->aktivny = nieKlient;
-    napisZbrane->aktivny = napisBonusy->aktivny = napisPocetKol->aktivny = napisHracVlavo->aktivny =
-        nieKlient;
-    pocetKolPis->aktivny = nieKlient;
-    napisAI->aktivny = cudlikAI->aktivny = meno2->aktivny = lokalne;
-    napisHracVpravo->aktivny = napisZvuky->aktivny = napisHudba->aktivny = 1;
-    meno1->aktivny = cudlikZvuky->aktivny = cudlikHudba->aktivny = 1;
+        if (maBox(code)) s_nastavenia.cudlik[code]->aktivny = nieKlient;
+    s_nastavenia.napisZbrane->aktivny = s_nastavenia.napisBonusy->aktivny =
+        s_nastavenia.napisPocetKol->aktivny = s_nastavenia.napisHracVlavo->aktivny = nieKlient;
+    s_nastavenia.pocetKolPis->aktivny = nieKlient;
+    s_nastavenia.napisAI->aktivny = s_nastavenia.cudlikAI->aktivny = s_nastavenia.meno2->aktivny = lokalne;
+    s_nastavenia.napisHracVpravo->aktivny = s_nastavenia.napisZvuky->aktivny =
+        s_nastavenia.napisHudba->aktivny = 1;
+    s_nastavenia.meno1->aktivny = s_nastavenia.cudlikZvuky->aktivny = s_nastavenia.cudlikHudba->aktivny = 1;
 }
 
 void akciaNastavenia() {
     akciaButton();
     nastavAktivne();
-    akciaTextfield(pocetKolPis);
-    akciaTextfield(meno1);
-    akciaTextfield(meno2);
-    if (isKlik(cudlikOk)) {
+    akciaTextfield(s_nastavenia.pocetKolPis);
+    akciaTextfield(s_nastavenia.meno1);
+    akciaTextfield(s_nastavenia.meno2);
+    if (isKlik(s_nastavenia.cudlikOk)) {
         zmenNastavenia();
         setMiesto_v_hre(MIESTO_MENU);
     }
     for (int code = 0; code < 16; code++)
-        if (maBox(code)) akciaCheck(cudlik[code]);
-    akciaCheck(cudlikZvuky);
-    akciaCheck(cudlikHudba);
-    akciaCheck(cudlikAI);
+        if (maBox(code)) akciaCheck(s_nastavenia.cudlik[code]);
+    akciaCheck(s_nastavenia.cudlikZvuky);
+    akciaCheck(s_nastavenia.cudlikHudba);
+    akciaCheck(s_nastavenia.cudlikAI);
     akciaSilaPocitaca(getNastaveniaSieteStav() == 0);
     akciaHlasitost();
     if (akciaVolby()) rozlozPodlaTextov();
-    if (isZmenilStav(cudlikHudba)) {
+    if (isZmenilStav(s_nastavenia.cudlikHudba)) {
         zmenNastavenia();
-        if (getStatus(cudlikHudba)) prehrajHudbu(HUDBA_MENU);
+        if (getStatus(s_nastavenia.cudlikHudba)) prehrajHudbu(HUDBA_MENU);
     }
     zapisHodnoty();
 }

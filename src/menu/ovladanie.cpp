@@ -22,54 +22,58 @@
 // A capture nobody answers ends by itself: a pad alone has no Escape.
 #define CAS_ZACHYTU 400
 
-static TabulkaKlaves upravovana;
-static int hrac = 0;         // 0 the right player's page, 1 the left one's
-static int zachytAkcia = -1; // the action whose slot takes the next input, -1 none
-static int zachytSlot = 0;
-static int casZachytu = 0;
-static int otazkaKod = -1, otazkaAkcia = -1; // the input asked about and the action that has it
-static int cakajPustenie = 0;                // a press that ended a capture is no click
-static Uint8 predoslaMys = 0;
-static int chybaZapisu = 0;
-static int bezKlavesy = -1; // the action Ok found without a key (the game would give it the shipped ones)
-static Button* cudlikPredvolene = nullptr;
-static Button* cudlikZrusit = nullptr;
-static Button* cudlikOk = nullptr;
-static Button* cudlikPresunut = nullptr;
-static Button* cudlikObe = nullptr;
+struct OvladanieStav {
+    TabulkaKlaves upravovana;
+    int hrac = 0;         // 0 the right player's page, 1 the left one's
+    int zachytAkcia = -1; // the action whose slot takes the next input, -1 none
+    int zachytSlot = 0;
+    int casZachytu = 0;
+    int otazkaKod = -1, otazkaAkcia = -1; // the input asked about and the action that has it
+    int cakajPustenie = 0;                // a press that ended a capture is no click
+    Uint8 predoslaMys = 0;
+    int chybaZapisu = 0;
+    int bezKlavesy = -1; // the action Ok found without a key (the game would give it the shipped ones)
+    Button* cudlikPredvolene = nullptr;
+    Button* cudlikZrusit = nullptr;
+    Button* cudlikOk = nullptr;
+    Button* cudlikPresunut = nullptr;
+    Button* cudlikObe = nullptr;
+};
+static OvladanieStav s_ovladanie;
 
 static const SDL_Color biela = {255, 255, 255, 0};
 static const SDL_Color zlta = {255, 214, 92, 0};
 
 void initOvladanie() {
-    cudlikPredvolene = newButton(60, 440, Text(TEXT_PREDVOLENE));
-    cudlikZrusit = newButton(258, 440, Text(TEXT_ZRUSIT));
-    cudlikOk = newButton(455, 440, Text(TEXT_OK));
-    cudlikPresunut = newButton(160, 440, Text(TEXT_PRESUNUT));
-    cudlikObe = newButton(355, 440, Text(TEXT_NECHAT_OBE));
-    getTabulkaKlaves(upravovana);
+    s_ovladanie.cudlikPredvolene = newButton(60, 440, Text(TEXT_PREDVOLENE));
+    s_ovladanie.cudlikZrusit = newButton(258, 440, Text(TEXT_ZRUSIT));
+    s_ovladanie.cudlikOk = newButton(455, 440, Text(TEXT_OK));
+    s_ovladanie.cudlikPresunut = newButton(160, 440, Text(TEXT_PRESUNUT));
+    s_ovladanie.cudlikObe = newButton(355, 440, Text(TEXT_NECHAT_OBE));
+    getTabulkaKlaves(s_ovladanie.upravovana);
 }
 
 void quitOvladanie() {
-    for (Button** b : {&cudlikPredvolene, &cudlikZrusit, &cudlikOk, &cudlikPresunut, &cudlikObe}) {
+    for (Button** b : {&s_ovladanie.cudlikPredvolene, &s_ovladanie.cudlikZrusit, &s_ovladanie.cudlikOk,
+                       &s_ovladanie.cudlikPresunut, &s_ovladanie.cudlikObe}) {
         destroyButton(*b);
         *b = nullptr;
     }
 }
 
 static void nechajStav() {
-    zachytAkcia = -1;
-    otazkaKod = otazkaAkcia = -1;
-    casZachytu = 0;
+    s_ovladanie.zachytAkcia = -1;
+    s_ovladanie.otazkaKod = s_ovladanie.otazkaAkcia = -1;
+    s_ovladanie.casZachytu = 0;
 }
 
 void otvorOvladanie() {
-    getTabulkaKlaves(upravovana);
-    hrac = 0;
+    getTabulkaKlaves(s_ovladanie.upravovana);
+    s_ovladanie.hrac = 0;
     nechajStav();
-    chybaZapisu = 0;
-    bezKlavesy = -1;
-    cakajPustenie = 1;
+    s_ovladanie.chybaZapisu = 0;
+    s_ovladanie.bezKlavesy = -1;
+    s_ovladanie.cakajPustenie = 1;
     setMiesto_v_hre(MIESTO_OVLADANIE);
 }
 
@@ -122,36 +126,37 @@ void priradVstup(TabulkaKlaves t, int akcia, int slot, int kod, int presun) {
 }
 
 int stavOvladania(int* slot, int* otazka) {
-    if (slot) *slot = zachytSlot;
-    if (otazka) *otazka = otazkaAkcia;
-    return zachytAkcia;
+    if (slot) *slot = s_ovladanie.zachytSlot;
+    if (otazka) *otazka = s_ovladanie.otazkaAkcia;
+    return s_ovladanie.zachytAkcia;
 }
 
 void testTabulkaOvladania(TabulkaKlaves t) {
-    memcpy(t, upravovana, sizeof upravovana);
+    memcpy(t, s_ovladanie.upravovana, sizeof s_ovladanie.upravovana);
 }
 
 // ---------------------------------------------------------------- capturing
 
 static void zachyt(int kod) {
-    int a = zachytAkcia;
-    int k = konfliktVstupu(upravovana, a, kod);
+    int a = s_ovladanie.zachytAkcia;
+    int k = konfliktVstupu(s_ovladanie.upravovana, a, kod);
     if (k >= 0) {
-        otazkaKod = kod;
-        otazkaAkcia = k;
-        casZachytu = 0;
-        cakajPustenie = 1;
+        s_ovladanie.otazkaKod = kod;
+        s_ovladanie.otazkaAkcia = k;
+        s_ovladanie.casZachytu = 0;
+        s_ovladanie.cakajPustenie = 1;
         return;
     }
-    if (k == -1) priradVstup(upravovana, a, zachytSlot, kod, 0);
+    if (k == -1) priradVstup(s_ovladanie.upravovana, a, s_ovladanie.zachytSlot, kod, 0);
     nechajStav();
-    cakajPustenie = 1;
+    s_ovladanie.cakajPustenie = 1;
 }
 
 static void odpovedz(int presun) {
-    priradVstup(upravovana, zachytAkcia, zachytSlot, otazkaKod, presun);
+    priradVstup(s_ovladanie.upravovana, s_ovladanie.zachytAkcia, s_ovladanie.zachytSlot,
+                s_ovladanie.otazkaKod, presun);
     nechajStav();
-    cakajPustenie = 1;
+    s_ovladanie.cakajPustenie = 1;
 }
 
 void udalostOvladanie(const SDL_Event* e) {
@@ -159,7 +164,7 @@ void udalostOvladanie(const SDL_Event* e) {
     if (e->type == SDL_KEYDOWN) {
         SDLKey k = e->key.keysym.sym;
         if (k == SDLK_ESCAPE) {
-            if (zachytAkcia >= 0) {
+            if (s_ovladanie.zachytAkcia >= 0) {
                 nechajStav();
             } else {
                 setMiesto_v_hre(MIESTO_NASTAVENIA);
@@ -167,11 +172,13 @@ void udalostOvladanie(const SDL_Event* e) {
             return;
         }
         // F1 stays the full-screen switch everywhere.
-        if (zachytAkcia < 0 || otazkaAkcia >= 0 || k == SDLK_F1 || k <= 0 || k > NAJVYSSI_KOD) return;
+        if (s_ovladanie.zachytAkcia < 0 || s_ovladanie.otazkaAkcia >= 0 || k == SDLK_F1 || k <= 0 ||
+            k > NAJVYSSI_KOD)
+            return;
         zachyt((int)k);
         return;
     }
-    if (zachytAkcia < 0 || otazkaAkcia >= 0) return;
+    if (s_ovladanie.zachytAkcia < 0 || s_ovladanie.otazkaAkcia >= 0) return;
     int kod = kodUdalostiOvladaca(e, predoslaHodnotaOvladaca());
     if (kod >= 0) zachyt(kod);
 }
@@ -205,30 +212,31 @@ static SDL_Rect zalozka(int h) {
 
 static void klikNaSlot(int mx, int my, Uint8 tlacidla, Uint8 nove) {
     for (int h = 0; h < 2; h++)
-        if ((nove & SDL_BUTTON(1)) && vnutri(zalozka(h), mx, my)) hrac = h;
+        if ((nove & SDL_BUTTON(1)) && vnutri(zalozka(h), mx, my)) s_ovladanie.hrac = h;
     int r, k;
     if (!slotPodMysou(mx, my, &r, &k)) return;
-    int a = akciaRiadku(hrac, r);
+    int a = akciaRiadku(s_ovladanie.hrac, r);
     if (nove & SDL_BUTTON(3)) {
-        vymazVstup(upravovana, a, k);
+        vymazVstup(s_ovladanie.upravovana, a, k);
         return;
     }
     if (!(nove & SDL_BUTTON(1)) || !(tlacidla & SDL_BUTTON(1))) return;
-    zachytAkcia = a;
-    zachytSlot = k;
-    casZachytu = CAS_ZACHYTU;
+    s_ovladanie.zachytAkcia = a;
+    s_ovladanie.zachytSlot = k;
+    s_ovladanie.casZachytu = CAS_ZACHYTU;
 }
 
 static void ulozAOdid() {
-    bezKlavesy = -1;
+    s_ovladanie.bezKlavesy = -1;
     for (int a = POCET_AKCII - 1; a >= 0; a--)
-        if (upravovana[a][0] < 0) bezKlavesy = a;
-    if (bezKlavesy >= 0) {
-        if (bezKlavesy != POM_PAUSE) hrac = bezKlavesy >= POM_LEFT_MOVE_UP;
+        if (s_ovladanie.upravovana[a][0] < 0) s_ovladanie.bezKlavesy = a;
+    if (s_ovladanie.bezKlavesy >= 0) {
+        if (s_ovladanie.bezKlavesy != POM_PAUSE)
+            s_ovladanie.hrac = s_ovladanie.bezKlavesy >= POM_LEFT_MOVE_UP;
         return;
     }
-    if (!zapisTabulkuKlaves(cestaKeytable(), upravovana)) {
-        chybaZapisu = 1;
+    if (!zapisTabulkuKlaves(cestaKeytable(), s_ovladanie.upravovana)) {
+        s_ovladanie.chybaZapisu = 1;
         return;
     }
     initKeytable(); // the game plays with what the file now says
@@ -237,19 +245,20 @@ static void ulozAOdid() {
 
 // Every button's click is taken each tick, so that one pressed while a capture ran counts for nothing.
 static void akciaTlacidiel(bool smie) {
-    Button* b[5] = {cudlikPredvolene, cudlikZrusit, cudlikOk, cudlikPresunut, cudlikObe};
+    Button* b[5] = {s_ovladanie.cudlikPredvolene, s_ovladanie.cudlikZrusit, s_ovladanie.cudlikOk,
+                    s_ovladanie.cudlikPresunut, s_ovladanie.cudlikObe};
     int klik[5];
     for (int i = 0; i < 5; i++)
         klik[i] = isKlik(b[i]);
     if (!smie) return;
-    if (otazkaAkcia >= 0) {
+    if (s_ovladanie.otazkaAkcia >= 0) {
         if (klik[3])
             odpovedz(1);
         else if (klik[4])
             odpovedz(0);
         return;
     }
-    if (klik[0]) citajTabulkuKlaves("./data/keytable.conf", upravovana);
+    if (klik[0]) citajTabulkuKlaves("./data/keytable.conf", s_ovladanie.upravovana);
     if (klik[1])
         setMiesto_v_hre(MIESTO_NASTAVENIA);
     else if (klik[2])
@@ -258,23 +267,24 @@ static void akciaTlacidiel(bool smie) {
 
 void akciaOvladanie() {
     akciaButton();
-    if (bezKlavesy >= 0 && upravovana[bezKlavesy][0] >= 0) bezKlavesy = -1;
+    if (s_ovladanie.bezKlavesy >= 0 && s_ovladanie.upravovana[s_ovladanie.bezKlavesy][0] >= 0)
+        s_ovladanie.bezKlavesy = -1;
     int mx = 0, my = 0;
     Uint8 tlacidla = stavMysi(&mx, &my);
-    if (!tlacidla) cakajPustenie = 0;
-    Uint8 nove = cakajPustenie ? 0 : (Uint8)(tlacidla & ~predoslaMys);
-    predoslaMys = tlacidla;
-    bool smie = !cakajPustenie;
-    if (zachytAkcia >= 0 && otazkaAkcia < 0) {
+    if (!tlacidla) s_ovladanie.cakajPustenie = 0;
+    Uint8 nove = s_ovladanie.cakajPustenie ? 0 : (Uint8)(tlacidla & ~s_ovladanie.predoslaMys);
+    s_ovladanie.predoslaMys = tlacidla;
+    bool smie = !s_ovladanie.cakajPustenie;
+    if (s_ovladanie.zachytAkcia >= 0 && s_ovladanie.otazkaAkcia < 0) {
         // A click is no input: it ends the capture, as Escape does.
-        if ((nove & (SDL_BUTTON(1) | SDL_BUTTON(3))) || --casZachytu <= 0) {
+        if ((nove & (SDL_BUTTON(1) | SDL_BUTTON(3))) || --s_ovladanie.casZachytu <= 0) {
             nechajStav();
-            cakajPustenie = 1;
+            s_ovladanie.cakajPustenie = 1;
         }
         smie = false;
-    } else if (smie && zachytAkcia < 0) {
+    } else if (smie && s_ovladanie.zachytAkcia < 0) {
         klikNaSlot(mx, my, tlacidla, nove);
-        if (zachytAkcia >= 0) smie = false;
+        if (s_ovladanie.zachytAkcia >= 0) smie = false;
     }
     akciaTlacidiel(smie);
 }
@@ -315,9 +325,9 @@ static int textAkcie(int akcia) {
 
 static void kresliSlot(int riadok, int k, int mx, int my) {
     SDL_Rect r = slotRect(riadok, k);
-    int a = akciaRiadku(hrac, riadok);
-    bool zachytava = a == zachytAkcia && k == zachytSlot;
-    bool nad = vnutri(r, mx, my) && zachytAkcia < 0;
+    int a = akciaRiadku(s_ovladanie.hrac, riadok);
+    bool zachytava = a == s_ovladanie.zachytAkcia && k == s_ovladanie.zachytSlot;
+    bool nad = vnutri(r, mx, my) && s_ovladanie.zachytAkcia < 0;
     Uint32 okraj =
         zachytava || nad ? SDL_MapRGB(screen->format, 255, 214, 92) : SDL_MapRGB(screen->format, 80, 84, 110);
     SDL_FillRect(screen, &r, okraj);
@@ -325,10 +335,10 @@ static void kresliSlot(int riadok, int k, int mx, int my) {
     SDL_FillRect(screen, &vnutro,
                  zachytava ? SDL_MapRGB(screen->format, 90, 70, 20) : SDL_MapRGB(screen->format, 20, 18, 30));
     char popis[64] = "";
-    if (zachytava && otazkaAkcia < 0)
+    if (zachytava && s_ovladanie.otazkaAkcia < 0)
         snprintf(popis, sizeof popis, "...");
     else
-        popisVstupu(upravovana[a][k], popis, sizeof popis);
+        popisVstupu(s_ovladanie.upravovana[a][k], popis, sizeof popis);
     int y = r.y + (SLOT_H - (g_font ? TTF_FontHeight(g_font) : 0)) / 2;
     kresliText(popis, r.x + SLOT_W / 2, y, SLOT_W - 8, biela, true);
 }
@@ -343,20 +353,22 @@ static void menoAkcie(int a, char* out, size_t n) {
 
 static void kresliRiadok() {
     char text[512], akcia[600];
-    if (otazkaAkcia >= 0) {
+    if (s_ovladanie.otazkaAkcia >= 0) {
         char vstup[64];
-        popisVstupu(otazkaKod, vstup, sizeof vstup);
-        menoAkcie(otazkaAkcia, akcia, sizeof akcia);
+        popisVstupu(s_ovladanie.otazkaKod, vstup, sizeof vstup);
+        menoAkcie(s_ovladanie.otazkaAkcia, akcia, sizeof akcia);
         dosad(Text(TEXT_UZ_PRIRADENE), vstup, akcia, text, sizeof text);
-    } else if (bezKlavesy >= 0 && zachytAkcia < 0) {
-        menoAkcie(bezKlavesy, akcia, sizeof akcia);
+    } else if (s_ovladanie.bezKlavesy >= 0 && s_ovladanie.zachytAkcia < 0) {
+        menoAkcie(s_ovladanie.bezKlavesy, akcia, sizeof akcia);
         dosad(Text(TEXT_AKCIA_BEZ_KLAVESY), akcia, "", text, sizeof text);
-    } else if (zachytAkcia >= 0) {
+    } else if (s_ovladanie.zachytAkcia >= 0) {
         snprintf(text, sizeof text, "%s", Text(TEXT_STLAC_VSTUP));
     } else {
-        snprintf(text, sizeof text, "%s", Text(chybaZapisu ? TEXT_ZAPIS_ZLYHAL : TEXT_OVLADANIE_NAVOD));
+        snprintf(text, sizeof text, "%s",
+                 Text(s_ovladanie.chybaZapisu ? TEXT_ZAPIS_ZLYHAL : TEXT_OVLADANIE_NAVOD));
     }
-    kresliText(text, 320, 403, 630, zachytAkcia >= 0 || bezKlavesy >= 0 ? zlta : biela, true);
+    kresliText(text, 320, 403, 630,
+               s_ovladanie.zachytAkcia >= 0 || s_ovladanie.bezKlavesy >= 0 ? zlta : biela, true);
 }
 
 void kresliOvladanie() {
@@ -369,31 +381,31 @@ void kresliOvladanie() {
         SDL_Rect z = zalozka(h);
         bool nad = vnutri(z, mx, my);
         SDL_FillRect(screen, &z,
-                     h == hrac || nad ? SDL_MapRGB(screen->format, 255, 214, 92)
-                                      : SDL_MapRGB(screen->format, 80, 84, 110));
+                     h == s_ovladanie.hrac || nad ? SDL_MapRGB(screen->format, 255, 214, 92)
+                                                  : SDL_MapRGB(screen->format, 80, 84, 110));
         SDL_Rect v = {(Sint16)(z.x + 2), (Sint16)(z.y + 2), (Uint16)(z.w - 4), (Uint16)(z.h - 4)};
         SDL_FillRect(screen, &v,
-                     h == hrac ? SDL_MapRGB(screen->format, 70, 60, 130)
-                               : SDL_MapRGB(screen->format, 20, 18, 30));
+                     h == s_ovladanie.hrac ? SDL_MapRGB(screen->format, 70, 60, 130)
+                                           : SDL_MapRGB(screen->format, 20, 18, 30));
         int y = z.y + (z.h - (g_font ? TTF_FontHeight(g_font) : 0)) / 2;
-        kresliText(Text(h ? 17 : 16), z.x + z.w / 2, y, z.w - 8, h == hrac ? zlta : biela, true);
+        kresliText(Text(h ? 17 : 16), z.x + z.w / 2, y, z.w - 8, h == s_ovladanie.hrac ? zlta : biela, true);
     }
     for (int r = 0; r < RIADKOV; r++) {
-        int a = akciaRiadku(hrac, r);
+        int a = akciaRiadku(s_ovladanie.hrac, r);
         int y = RIADOK_Y + r * RIADOK_V + (SLOT_H - (g_font ? TTF_FontHeight(g_font) : 0)) / 2;
-        kresliText(Text(textAkcie(a)), 12, y, SLOT_X - 18, a == zachytAkcia || a == bezKlavesy ? zlta : biela,
-                   false);
+        kresliText(Text(textAkcie(a)), 12, y, SLOT_X - 18,
+                   a == s_ovladanie.zachytAkcia || a == s_ovladanie.bezKlavesy ? zlta : biela, false);
         for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
             kresliSlot(r, k, mx, my);
     }
     kresliRiadok();
-    if (otazkaAkcia >= 0) {
-        kresliButton(cudlikPresunut);
-        kresliButton(cudlikObe);
+    if (s_ovladanie.otazkaAkcia >= 0) {
+        kresliButton(s_ovladanie.cudlikPresunut);
+        kresliButton(s_ovladanie.cudlikObe);
     } else {
-        kresliButton(cudlikPredvolene);
-        kresliButton(cudlikZrusit);
-        kresliButton(cudlikOk);
+        kresliButton(s_ovladanie.cudlikPredvolene);
+        kresliButton(s_ovladanie.cudlikZrusit);
+        kresliButton(s_ovladanie.cudlikOk);
     }
     kresliKurzor();
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);

@@ -17,10 +17,13 @@
 
 Zaznam zoznamTabulka[11] = {};
 
-static char cesta[DLZKA_CESTY] = "";
-static SDL_Surface* g_tapeta = nullptr;
-static Button* cudlikOk = nullptr;
-static int zvyraznenyRiadok = -1;
+struct TabulkaStav {
+    char cesta[DLZKA_CESTY] = "";
+    SDL_Surface* g_tapeta = nullptr;
+    Button* cudlikOk = nullptr;
+    int zvyraznenyRiadok = -1;
+};
+static TabulkaStav s_tabulka;
 
 // The starting rows' name in the player's language; the file keeps a name as one word.
 static void predvoleneMeno(char* meno, size_t size) {
@@ -32,35 +35,35 @@ static void predvoleneMeno(char* meno, size_t size) {
 }
 
 void initTabulka() {
-    g_tapeta = loadImage("./image/main_menu.png", 0);
-    cudlikOk = newButton(258, 405, Text(TEXT_OK));
-    snprintf(cesta, sizeof cesta, "%s/hiscore", getDomovskyAdresar());
+    s_tabulka.g_tapeta = loadImage("./image/main_menu.png", 0);
+    s_tabulka.cudlikOk = newButton(258, 405, Text(TEXT_OK));
+    snprintf(s_tabulka.cesta, sizeof s_tabulka.cesta, "%s/hiscore", getDomovskyAdresar());
     // The starting rows stand also where a file that is refused or short gives none.
     for (int i = 0; i < 10; i++) {
         predvoleneMeno(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno);
         zoznamTabulka[i].score = 0;
     }
     struct stat st;
-    if (lstat(cesta, &st) != 0) {
-        printf("Vytvaram tabulku %s\n", cesta);
+    if (lstat(s_tabulka.cesta, &st) != 0) {
+        printf("Vytvaram tabulku %s\n", s_tabulka.cesta);
         ulozTabulku();
     }
-    zvyraznenyRiadok = -1;
+    s_tabulka.zvyraznenyRiadok = -1;
     nacitajTabulku();
 }
 
 void quitTabulka() {
-    if (g_tapeta) SDL_FreeSurface(g_tapeta);
-    g_tapeta = nullptr;
-    destroyButton(cudlikOk);
-    cudlikOk = nullptr;
+    if (s_tabulka.g_tapeta) SDL_FreeSurface(s_tabulka.g_tapeta);
+    s_tabulka.g_tapeta = nullptr;
+    destroyButton(s_tabulka.cudlikOk);
+    s_tabulka.cudlikOk = nullptr;
 }
 
 // Ten lines of "name score"; a short or broken file leaves the rest of the table as it was.
 void nacitajTabulku() {
-    FILE* f = otvorNaCitanie(cesta, SUBOR_MALY);
+    FILE* f = otvorNaCitanie(s_tabulka.cesta, SUBOR_MALY);
     if (!f) {
-        if (errno == ENOENT) fprintf(stderr, "subor %s sa neda otvorit!\n", cesta);
+        if (errno == ENOENT) fprintf(stderr, "subor %s sa neda otvorit!\n", s_tabulka.cesta);
         return;
     }
     for (int i = 0; i < 10; i++) {
@@ -81,11 +84,11 @@ void nacitajTabulku() {
 
 // Written beside the old file and renamed over it, so a failed write keeps the old table.
 void ulozTabulku() {
-    FILE* f = zacniZapis(cesta, "subor %s sa neda otvorit pre zapis!\n");
+    FILE* f = zacniZapis(s_tabulka.cesta, "subor %s sa neda otvorit pre zapis!\n");
     if (!f) return;
     for (int i = 0; i < 10; i++)
         fprintf(f, "%s %d\n", zoznamTabulka[i].meno, zoznamTabulka[i].score);
-    dokonciZapis(f, cesta);
+    dokonciZapis(f, s_tabulka.cesta);
 }
 
 int vlozDoTabulky(const char* name, int score) {
@@ -98,7 +101,7 @@ int vlozDoTabulky(const char* name, int score) {
             Zaznam t = zoznamTabulka[i];
             zoznamTabulka[i] = zoznamTabulka[i - 1];
             zoznamTabulka[i - 1] = t;
-            zvyraznenyRiadok = i - 1;
+            s_tabulka.zvyraznenyRiadok = i - 1;
             uspech = 1;
         }
     }
@@ -111,21 +114,21 @@ void vypisTabulku() {
 }
 
 void kresliTabulka() {
-    if (g_tapeta && screen) kresliPozadie(g_tapeta);
+    if (s_tabulka.g_tapeta && screen) kresliPozadie(s_tabulka.g_tapeta);
     kresliRiadokTabulky(&stlpceTabulky, 125, "#", Text(TEXT_MENO), Text(TEXT_SKORE), RIADOK_NADPIS);
     for (int i = 0; i < 10; i++) {
         char poradie[8], skore[16];
         snprintf(poradie, sizeof poradie, "%d.", i + 1);
         snprintf(skore, sizeof skore, "%d", zoznamTabulka[i].score);
         kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie, zoznamTabulka[i].meno, skore,
-                            i == zvyraznenyRiadok ? RIADOK_CERVENY : RIADOK_BIELY);
+                            i == s_tabulka.zvyraznenyRiadok ? RIADOK_CERVENY : RIADOK_BIELY);
     }
-    kresliButton(cudlikOk);
+    kresliButton(s_tabulka.cudlikOk);
     kresliKurzor();
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
 }
 
 void akciaTabulka() {
     akciaButton();
-    if (isKlik(cudlikOk)) setMiesto_v_hre(MIESTO_MENU);
+    if (isKlik(s_tabulka.cudlikOk)) setMiesto_v_hre(MIESTO_MENU);
 }

@@ -16,85 +16,90 @@
 #define POPIS_X 380
 #define POPIS_Y 300
 
-static Button* cudlikOvladanie = nullptr;
-static Button* cudlikJazyk = nullptr;
-static Button* cudlikZobrazenie = nullptr;
-static VolbaJazyka jazyky[MAX_JAZYKOV];
-static int pocetJazykov = 0;
-static char popisJazyka[64] = "";
-static char popisZobrazenia[128] = "";
-static Zobrazenie zobrazenie = {0, SKALA_NA_MIERU};
+struct VolbyStav {
+    Button* cudlikOvladanie = nullptr;
+    Button* cudlikJazyk = nullptr;
+    Button* cudlikZobrazenie = nullptr;
+    VolbaJazyka jazyky[MAX_JAZYKOV];
+    int pocetJazykov = 0;
+    char popisJazyka[64] = "";
+    char popisZobrazenia[128] = "";
+    Zobrazenie zobrazenie = {0, SKALA_NA_MIERU};
+};
+static VolbyStav s_volby;
 static const SDL_Color biela = {255, 255, 255, 0};
 
 static int aktualnyJazyk() {
-    for (int i = 0; i < pocetJazykov; i++)
-        if (strcmp(jazyky[i].kod, getJazykStr()) == 0) return i;
+    for (int i = 0; i < s_volby.pocetJazykov; i++)
+        if (strcmp(s_volby.jazyky[i].kod, getJazykStr()) == 0) return i;
     return -1;
 }
 
 static void popisy() {
     int j = aktualnyJazyk();
-    snprintf(popisJazyka, sizeof popisJazyka, "%s", j >= 0 ? jazyky[j].nazov : getJazykStr());
+    snprintf(s_volby.popisJazyka, sizeof s_volby.popisJazyka, "%s",
+             j >= 0 ? s_volby.jazyky[j].nazov : getJazykStr());
     // The caption follows the window there is (F1 switches it as well).
-    zobrazenie.celaObrazovka = jeCelaObrazovka();
-    if (zobrazenie.celaObrazovka)
-        snprintf(popisZobrazenia, sizeof popisZobrazenia, "%s", Text(TEXT_CELA_OBRAZOVKA));
+    s_volby.zobrazenie.celaObrazovka = jeCelaObrazovka();
+    if (s_volby.zobrazenie.celaObrazovka)
+        snprintf(s_volby.popisZobrazenia, sizeof s_volby.popisZobrazenia, "%s", Text(TEXT_CELA_OBRAZOVKA));
     else if (jeSdl12Compat())
-        snprintf(popisZobrazenia, sizeof popisZobrazenia, "%s", Text(TEXT_OKNO));
-    else if (zobrazenie.skala == SKALA_NA_MIERU)
-        snprintf(popisZobrazenia, sizeof popisZobrazenia, "%s", Text(TEXT_OKNO_NA_MIERU));
+        snprintf(s_volby.popisZobrazenia, sizeof s_volby.popisZobrazenia, "%s", Text(TEXT_OKNO));
+    else if (s_volby.zobrazenie.skala == SKALA_NA_MIERU)
+        snprintf(s_volby.popisZobrazenia, sizeof s_volby.popisZobrazenia, "%s", Text(TEXT_OKNO_NA_MIERU));
     else
-        snprintf(popisZobrazenia, sizeof popisZobrazenia, "%s %d\xC3\x97", Text(TEXT_OKNO), zobrazenie.skala);
+        snprintf(s_volby.popisZobrazenia, sizeof s_volby.popisZobrazenia, "%s %d\xC3\x97", Text(TEXT_OKNO),
+                 s_volby.zobrazenie.skala);
 }
 
 void initVolby() {
-    cudlikOvladanie = newButton(VOLBY_X, 147, Text(TEXT_OVLADANIE));
-    cudlikJazyk = newButton(VOLBY_X, 197, popisJazyka);
-    cudlikZobrazenie = newButton(VOLBY_X, 247, popisZobrazenia);
-    pocetJazykov = zoznamJazykov(jazyky, MAX_JAZYKOV);
-    Zobrazenie z = zobrazenie;
-    if (nacitajZobrazenie(&z)) zobrazenie = z;
+    s_volby.cudlikOvladanie = newButton(VOLBY_X, 147, Text(TEXT_OVLADANIE));
+    s_volby.cudlikJazyk = newButton(VOLBY_X, 197, s_volby.popisJazyka);
+    s_volby.cudlikZobrazenie = newButton(VOLBY_X, 247, s_volby.popisZobrazenia);
+    s_volby.pocetJazykov = zoznamJazykov(s_volby.jazyky, MAX_JAZYKOV);
+    Zobrazenie z = s_volby.zobrazenie;
+    if (nacitajZobrazenie(&z)) s_volby.zobrazenie = z;
     // The scale the command line asked for rules this run, and the caption says so.
     const char* env = getenv("POMANCI_SCALE");
-    if (env && env[0] >= '1' && env[0] <= '0' + SKALA_MAX && !env[1]) zobrazenie.skala = env[0] - '0';
+    if (env && env[0] >= '1' && env[0] <= '0' + SKALA_MAX && !env[1]) s_volby.zobrazenie.skala = env[0] - '0';
     popisy();
 }
 
 void quitVolby() {
-    for (Button** b : {&cudlikOvladanie, &cudlikJazyk, &cudlikZobrazenie}) {
+    for (Button** b : {&s_volby.cudlikOvladanie, &s_volby.cudlikJazyk, &s_volby.cudlikZobrazenie}) {
         destroyButton(*b);
         *b = nullptr;
     }
 }
 
 const char* getPopisJazyka() {
-    return popisJazyka;
+    return s_volby.popisJazyka;
 }
 const char* getPopisZobrazenia() {
-    return popisZobrazenia;
+    return s_volby.popisZobrazenia;
 }
 
 static int dalsiJazyk() {
-    if (pocetJazykov <= 0) return 0;
-    int j = (aktualnyJazyk() + 1) % pocetJazykov;
-    if (!zmenJazyk(jazyky[j].kod)) return 0;
+    if (s_volby.pocetJazykov <= 0) return 0;
+    int j = (aktualnyJazyk() + 1) % s_volby.pocetJazykov;
+    if (!zmenJazyk(s_volby.jazyky[j].kod)) return 0;
     otvorFontJazyka();
     return 1;
 }
 
 static void dalsieZobrazenieOkna() {
-    zobrazenie.celaObrazovka = jeCelaObrazovka();
-    Zobrazenie z = dalsieZobrazenie(zobrazenie, jeSdl12Compat());
+    s_volby.zobrazenie.celaObrazovka = jeCelaObrazovka();
+    Zobrazenie z = dalsieZobrazenie(s_volby.zobrazenie, jeSdl12Compat());
     if (!nastavZobrazenie(z.celaObrazovka, z.skala)) return;
-    zobrazenie = z;
-    ulozZobrazenie(&zobrazenie);
+    s_volby.zobrazenie = z;
+    ulozZobrazenie(&s_volby.zobrazenie);
 }
 
 int akciaVolby() {
     int zmena = 0;
-    if (isKlik(cudlikOvladanie)) otvorOvladanie();
-    if (isKlik(cudlikJazyk)) zmena = dalsiJazyk();
-    if (isKlik(cudlikZobrazenie)) dalsieZobrazenieOkna();
+    if (isKlik(s_volby.cudlikOvladanie)) otvorOvladanie();
+    if (isKlik(s_volby.cudlikJazyk)) zmena = dalsiJazyk();
+    if (isKlik(s_volby.cudlikZobrazenie)) dalsieZobrazenieOkna();
     popisy();
     return zmena;
 }
@@ -117,12 +122,12 @@ static void kresliPopis(const char* text) {
 }
 
 void kresliVolby() {
-    kresliButton(cudlikOvladanie);
-    kresliButton(cudlikJazyk);
-    kresliButton(cudlikZobrazenie);
+    kresliButton(s_volby.cudlikOvladanie);
+    kresliButton(s_volby.cudlikJazyk);
+    kresliButton(s_volby.cudlikZobrazenie);
     int mx = 0, my = 0;
     stavMysi(&mx, &my);
-    const Button* b[3] = {cudlikOvladanie, cudlikJazyk, cudlikZobrazenie};
+    const Button* b[3] = {s_volby.cudlikOvladanie, s_volby.cudlikJazyk, s_volby.cudlikZobrazenie};
     const int popis[3] = {TEXT_OVLADANIE_POPIS, TEXT_JAZYK_POPIS,
                           jeSdl12Compat() ? TEXT_SKALUJE_KNIZNICA : TEXT_ZOBRAZENIE_POPIS};
     for (int i = 0; i < 3; i++)

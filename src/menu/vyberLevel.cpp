@@ -24,16 +24,19 @@ struct Nahlad {
     unsigned pouzity; // when it was last drawn, for dropping the oldest
 };
 static const int POCET_NAHLADOV = 3 * 4;
-static Nahlad nahlady[POCET_NAHLADOV];
-static unsigned hodiny = 0;
-static int pocet = 0; // levels the screen was built for
-static SDL_Surface* g_hore = nullptr;
-static SDL_Surface* g_dole = nullptr;
-static Button* cudlikStart = nullptr;
-static Button* cudlikSpat = nullptr;
-static int vyber = 1;
-static int posuvatko = 0;
-static int mozeKliknut = 0;
+struct VyberLevelStav {
+    Nahlad nahlady[POCET_NAHLADOV];
+    unsigned hodiny = 0;
+    int pocet = 0; // levels the screen was built for
+    SDL_Surface* g_hore = nullptr;
+    SDL_Surface* g_dole = nullptr;
+    Button* cudlikStart = nullptr;
+    Button* cudlikSpat = nullptr;
+    int vyber = 1;
+    int posuvatko = 0;
+    int mozeKliknut = 0;
+};
+static VyberLevelStav s_vyberLevel;
 static const int MAX_KLIENTOV = MAX_CLIENTOV;
 
 // Slot of a page: preview corner and title anchor.
@@ -57,10 +60,10 @@ static void uvolniNahlad(Nahlad* n) {
 
 // The preview entry of level i, made now in place of the one drawn longest ago if it is not there.
 static Nahlad* nahlad(int i) {
-    Nahlad* stary = &nahlady[0];
-    for (Nahlad& n : nahlady) {
+    Nahlad* stary = &s_vyberLevel.nahlady[0];
+    for (Nahlad& n : s_vyberLevel.nahlady) {
         if (n.cislo == i + 1) {
-            n.pouzity = ++hodiny;
+            n.pouzity = ++s_vyberLevel.hodiny;
             return &n;
         }
         if (n.pouzity < stary->pouzity) stary = &n;
@@ -70,45 +73,45 @@ static Nahlad* nahlad(int i) {
     stary->g_level = nahrajNahlad(getScreenLevelu(i));
     stary->g_level_shadow = nahrajNahlad(getScreenShadowLevelu(i));
     stary->napis = newLabel(napisX[i % 4], napisY[i % 4], -1, getNazovLevelu(i));
-    stary->pouzity = ++hodiny;
+    stary->pouzity = ++s_vyberLevel.hodiny;
     return stary;
 }
 
 void initVyberLevel() {
-    g_hore = loadImage("./image/hore.png", 0);
-    g_dole = loadImage("./image/dole.png", 0);
-    cudlikStart = newButton(340, 430, Text(0));
-    cudlikSpat = newButton(190, 430, Text(1));
-    vyber = 1;
-    posuvatko = 0;
-    mozeKliknut = 0;
-    pocet = getPocetLevelov();
-    hodiny = 0;
-    for (Nahlad& n : nahlady)
+    s_vyberLevel.g_hore = loadImage("./image/hore.png", 0);
+    s_vyberLevel.g_dole = loadImage("./image/dole.png", 0);
+    s_vyberLevel.cudlikStart = newButton(340, 430, Text(0));
+    s_vyberLevel.cudlikSpat = newButton(190, 430, Text(1));
+    s_vyberLevel.vyber = 1;
+    s_vyberLevel.posuvatko = 0;
+    s_vyberLevel.mozeKliknut = 0;
+    s_vyberLevel.pocet = getPocetLevelov();
+    s_vyberLevel.hodiny = 0;
+    for (Nahlad& n : s_vyberLevel.nahlady)
         uvolniNahlad(&n);
 }
 
 void quitVyberLevel() {
-    for (Nahlad& n : nahlady)
+    for (Nahlad& n : s_vyberLevel.nahlady)
         uvolniNahlad(&n);
-    pocet = 0;
-    if (g_hore) SDL_FreeSurface(g_hore);
-    if (g_dole) SDL_FreeSurface(g_dole);
-    g_hore = g_dole = nullptr;
-    destroyButton(cudlikStart);
-    destroyButton(cudlikSpat);
-    cudlikStart = cudlikSpat = nullptr;
+    s_vyberLevel.pocet = 0;
+    if (s_vyberLevel.g_hore) SDL_FreeSurface(s_vyberLevel.g_hore);
+    if (s_vyberLevel.g_dole) SDL_FreeSurface(s_vyberLevel.g_dole);
+    s_vyberLevel.g_hore = s_vyberLevel.g_dole = nullptr;
+    destroyButton(s_vyberLevel.cudlikStart);
+    destroyButton(s_vyberLevel.cudlikSpat);
+    s_vyberLevel.cudlikStart = s_vyberLevel.cudlikSpat = nullptr;
 }
 
 int getPocetNahladov() {
     int n = 0;
-    for (const Nahlad& x : nahlady)
+    for (const Nahlad& x : s_vyberLevel.nahlady)
         if (x.cislo > 0) n++;
     return n;
 }
 
 int getVybranyLevel() {
-    return vyber - 1;
+    return s_vyberLevel.vyber - 1;
 }
 
 static void kresliObrazok(SDL_Surface* s, int x, int y) {
@@ -119,22 +122,24 @@ static void kresliObrazok(SDL_Surface* s, int x, int y) {
 
 void kresliVyberLevel() {
     kresliObrazok(getTapeta(), 0, 0);
-    for (int i = 4 * posuvatko; i < 4 * posuvatko + 4 && i < pocet; i++) {
+    for (int i = 4 * s_vyberLevel.posuvatko; i < 4 * s_vyberLevel.posuvatko + 4 && i < s_vyberLevel.pocet;
+         i++) {
         Nahlad* n = nahlad(i);
-        kresliObrazok(i + 1 == vyber ? n->g_level : n->g_level_shadow, slotX[i % 4], slotY[i % 4]);
+        kresliObrazok(i + 1 == s_vyberLevel.vyber ? n->g_level : n->g_level_shadow, slotX[i % 4],
+                      slotY[i % 4]);
         kresliLabel(n->napis);
     }
-    if (posuvatko > 0) kresliObrazok(g_hore, 590, 100);
-    if (4 * posuvatko + 4 < pocet) kresliObrazok(g_dole, 590, 300);
-    kresliButton(cudlikStart);
-    kresliButton(cudlikSpat);
+    if (s_vyberLevel.posuvatko > 0) kresliObrazok(s_vyberLevel.g_hore, 590, 100);
+    if (4 * s_vyberLevel.posuvatko + 4 < s_vyberLevel.pocet) kresliObrazok(s_vyberLevel.g_dole, 590, 300);
+    kresliButton(s_vyberLevel.cudlikStart);
+    kresliButton(s_vyberLevel.cudlikSpat);
     kresliKurzor();
     pridajPrekresli(&zoznamPrekresli, 0, 0, 640, 480);
 }
 
 // The selected level, or null with a message when there is nothing to play.
 static char** vybraneRiadky() {
-    int i = vyber - 1;
+    int i = s_vyberLevel.vyber - 1;
     if (getPocetLevelov() <= 0 || !level) {
         zobrazSpravu("Ziadny level!");
         return nullptr;
@@ -177,7 +182,7 @@ static void spustiHru() {
         return;
     }
     odstranSpravu();
-    setNazovLevelu(level[vyber - 1].menoSuboru);
+    setNazovLevelu(level[s_vyberLevel.vyber - 1].menoSuboru);
     nacitajLevel(getZapas(), riadky);
     if (stav == 0) {
         vytvorBulancov(getZapas(), 2, 0);
@@ -187,9 +192,9 @@ static void spustiHru() {
     } else if (stav == 1) {
         vytvorBulancov(getZapas(), klienti + 1, 0);
         snprintf(nastaveniaHodnoty.levelServera, sizeof nastaveniaHodnoty.levelServera, "%s",
-                 level[vyber - 1].menoSuboru);
+                 level[s_vyberLevel.vyber - 1].menoSuboru);
         snprintf(nastaveniaHodnoty.titulServera, sizeof nastaveniaHodnoty.titulServera, "%s",
-                 getNazovLevelu(vyber - 1));
+                 getNazovLevelu(s_vyberLevel.vyber - 1));
         initServer();
         setMiesto_v_hre(MIESTO_HRA);
     }
@@ -199,26 +204,27 @@ void akciaVyberLevel() {
     int mx = 0, my = 0;
     int stlacene = (stavMysi(&mx, &my) & SDL_BUTTON(1)) != 0;
     akciaButton();
-    if (mozeKliknut > 0) mozeKliknut--;
+    if (s_vyberLevel.mozeKliknut > 0) s_vyberLevel.mozeKliknut--;
 
     if (stlacene) {
         for (int slot = 0; slot < 4; slot++) {
-            int i = 4 * posuvatko + slot;
-            if (i >= pocet) break;
+            int i = 4 * s_vyberLevel.posuvatko + slot;
+            if (i >= s_vyberLevel.pocet) break;
             if (slotX[slot] < mx && mx < slotX[slot] + 160 && slotY[slot] < my && my <= slotY[slot] + 105)
-                vyber = i + 1;
+                s_vyberLevel.vyber = i + 1;
         }
-        if (posuvatko > 0 && 590 < mx && mx < 630 && 100 < my && my < 160) {
-            if (mozeKliknut == 0) posuvatko--;
-            mozeKliknut = 10;
+        if (s_vyberLevel.posuvatko > 0 && 590 < mx && mx < 630 && 100 < my && my < 160) {
+            if (s_vyberLevel.mozeKliknut == 0) s_vyberLevel.posuvatko--;
+            s_vyberLevel.mozeKliknut = 10;
         }
-        if (4 * posuvatko + 4 < pocet && 590 < mx && mx < 630 && 300 < my && my < 360) {
-            if (mozeKliknut == 0) posuvatko++;
-            mozeKliknut = 10;
+        if (4 * s_vyberLevel.posuvatko + 4 < s_vyberLevel.pocet && 590 < mx && mx < 630 && 300 < my &&
+            my < 360) {
+            if (s_vyberLevel.mozeKliknut == 0) s_vyberLevel.posuvatko++;
+            s_vyberLevel.mozeKliknut = 10;
         }
     }
 
     // Start before Back; a Start click locks the buttons, so Back's press of this tick is dropped.
-    if (isKlik(cudlikStart)) spustiHru();
-    if (isKlik(cudlikSpat)) setMiesto_v_hre(MIESTO_MENU);
+    if (isKlik(s_vyberLevel.cudlikStart)) spustiHru();
+    if (isKlik(s_vyberLevel.cudlikSpat)) setMiesto_v_hre(MIESTO_MENU);
 }

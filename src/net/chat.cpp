@@ -18,27 +18,28 @@
 #include <vector>
 
 static const int POCET_RIADKOV = 10;
-// "chat " + name + ": " + typed text + "\n" must fit one line on the wire (254 characters).
-static const int MAX_SPRAVA = 254;
 
-static char riadky[POCET_RIADKOV][256];
-// The line being typed.
-static struct {
-    char text[256];
-    int kurzor;       // where the next character goes
-    int maKlavesnicu; // it takes every key (Enter or a click gave it)
-} pisany;
-static int blik = 0;
-static SDL_Surface* g_chat = nullptr;
+struct ChatStav {
+    char riadky[POCET_RIADKOV][256];
+    // The line being typed.
+    struct {
+        char text[256];
+        int kurzor;       // where the next character goes
+        int maKlavesnicu; // it takes every key (Enter or a click gave it)
+    } pisany;
+    int blik = 0;
+    SDL_Surface* g_chat = nullptr;
+    // Lines arrive on network threads while the main thread draws them.
+    std::mutex zamokRiadkov;
+    // Rendered history lines, kept until their text changes (non-Latin-1 glyphs are slow to render).
+    SDL_Surface* obrazRiadku[POCET_RIADKOV];
+    char textObrazu[POCET_RIADKOV][256];
+    unsigned verziaRiadku[POCET_RIADKOV]; // tells a match frame that a line was rendered anew
+};
+static ChatStav s_chat;
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
 
-// Lines arrive on network threads while the main thread draws them.
-static std::mutex zamokRiadkov;
 
-// Rendered history lines, kept until their text changes (non-Latin-1 glyphs are slow to render).
-static SDL_Surface* obrazRiadku[POCET_RIADKOV];
-static char textObrazu[POCET_RIADKOV][256];
-static unsigned verziaRiadku[POCET_RIADKOV]; // tells a match frame that a line was rendered anew
 
 // Bounded copy of a line.
 static void kopiruj(char* dst, size_t size, const char* src) {
@@ -49,56 +50,56 @@ static void kopiruj(char* dst, size_t size, const char* src) {
 
 static void zmazObrazy() {
     for (int i = 0; i < POCET_RIADKOV; i++) {
-        if (obrazRiadku[i]) SDL_FreeSurface(obrazRiadku[i]);
-        obrazRiadku[i] = nullptr;
-        textObrazu[i][0] = 0;
+        if (s_chat.obrazRiadku[i]) SDL_FreeSurface(s_chat.obrazRiadku[i]);
+        s_chat.obrazRiadku[i] = nullptr;
+        s_chat.textObrazu[i][0] = 0;
     }
 }
 
 void initChat() {
     {
-        std::lock_guard<std::mutex> lock(zamokRiadkov);
-        memset(riadky, 0, sizeof riadky);
+        std::lock_guard<std::mutex> lock(s_chat.zamokRiadkov);
+        memset(s_chat.riadky, 0, sizeof s_chat.riadky);
     }
-    pisany.text[0] = 0;
-    pisany.kurzor = 0;
-    pisany.maKlavesnicu = 0;
-    blik = 0;
+    s_chat.pisany.text[0] = 0;
+    s_chat.pisany.kurzor = 0;
+    s_chat.pisany.maKlavesnicu = 0;
+    s_chat.blik = 0;
     zmazObrazy();
-    if (g_chat) SDL_FreeSurface(g_chat);
-    g_chat = obrazokZapasu("./image/chat.png", 0); // decoded once per match, shared
+    if (s_chat.g_chat) SDL_FreeSurface(s_chat.g_chat);
+    s_chat.g_chat = obrazokZapasu("./image/chat.png", 0); // decoded once per match, shared
 }
 
 void quitChat() {
     zmazObrazy();
-    if (g_chat) SDL_FreeSurface(g_chat);
-    g_chat = nullptr;
+    if (s_chat.g_chat) SDL_FreeSurface(s_chat.g_chat);
+    s_chat.g_chat = nullptr;
     quitTabulkaSkore(); // the board beside it goes with the match
 }
 
 void chatPridajRiadok(const char* line) {
     if (!line) return;
-    std::lock_guard<std::mutex> lock(zamokRiadkov);
+    std::lock_guard<std::mutex> lock(s_chat.zamokRiadkov);
     for (int i = 0; i < POCET_RIADKOV; i++) {
-        if (riadky[i][0] == 0) {
-            kopiruj(riadky[i], sizeof riadky[i], line);
+        if (s_chat.riadky[i][0] == 0) {
+            kopiruj(s_chat.riadky[i], sizeof s_chat.riadky[i], line);
             return;
         }
     }
-    memmove(riadky[0], riadky[1], sizeof riadky[0] * (POCET_RIADKOV - 1));
-    kopiruj(riadky[POCET_RIADKOV - 1], sizeof riadky[0], line);
+    memmove(s_chat.riadky[0], s_chat.riadky[1], sizeof s_chat.riadky[0] * (POCET_RIADKOV - 1));
+    kopiruj(s_chat.riadky[POCET_RIADKOV - 1], sizeof s_chat.riadky[0], line);
 }
 
 static void odosliRiadok() {
     Bulanec* ja = getbulanec(&getZapas()->pole, getPomKtorehoOvladam(getZapas()));
     char text[520]; // a name of 255 and a typed line of 255 characters; oznam refuses what is too long
-    snprintf(text, sizeof text, "%s: %s", ja ? ja->meno : "", pisany.text);
+    snprintf(text, sizeof text, "%s: %s", ja ? ja->meno : "", s_chat.pisany.text);
     chatPridajRiadok(text);
     for (char* c = text; *c; c++)
         if (*c == ' ') *c = '_';
     oznamChat(text);
-    pisany.text[0] = 0;
-    pisany.kurzor = 0;
+    s_chat.pisany.text[0] = 0;
+    s_chat.pisany.kurzor = 0;
 }
 
 // Where the typed line lies: a click there gives it the keyboard, a click elsewhere takes it back.
@@ -107,30 +108,31 @@ static const SDL_Rect RIADOK_PISANIA = {185, 320, 270, 40};
 void akciaChat() {
     int mx = 0, my = 0;
     if (stavMysi(&mx, &my) & SDL_BUTTON(1))
-        pisany.maKlavesnicu = mx >= RIADOK_PISANIA.x && mx < RIADOK_PISANIA.x + RIADOK_PISANIA.w &&
+        s_chat.pisany.maKlavesnicu = mx >= RIADOK_PISANIA.x && mx < RIADOK_PISANIA.x + RIADOK_PISANIA.w &&
                               my >= RIADOK_PISANIA.y && my < RIADOK_PISANIA.y + RIADOK_PISANIA.h;
     // Room left on the wire line for the typed text.
     Bulanec* ja = getbulanec(&getZapas()->pole, getPomKtorehoOvladam(getZapas()));
-    int limit = MAX_SPRAVA - (int)strlen("chat : \n") - (int)(ja ? strlen(ja->meno) : 0);
+    // "chat " + name + ": " + typed text + "\n" must fit one line on the wire.
+    int limit = MAX_RIADOK - (int)strlen("chat : \n") - (int)(ja ? strlen(ja->meno) : 0);
     for (int i = 0; i < pisaniePocet(); i++) {
         Klaves k = pisanieKlaves(i);
-        if (!pisany.maKlavesnicu) {
-            pisany.maKlavesnicu = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
+        if (!s_chat.pisany.maKlavesnicu) {
+            s_chat.pisany.maKlavesnicu = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
             continue;
         }
         if (k.sym == SDLK_ESCAPE)
-            pisany.maKlavesnicu = 0;
-        else if (upravRiadok(pisany.text, sizeof pisany.text, limit, &pisany.kurzor, k) && pisany.text[0])
+            s_chat.pisany.maKlavesnicu = 0;
+        else if (upravRiadok(s_chat.pisany.text, sizeof s_chat.pisany.text, limit, &s_chat.pisany.kurzor, k) && s_chat.pisany.text[0])
             odosliRiadok();
     }
 }
 
 int chatMaKlavesnicu() {
-    return pisany.maKlavesnicu && getPauza(getZapas());
+    return s_chat.pisany.maKlavesnicu && getPauza(getZapas());
 }
 
 void chatPustiKlavesnicu() {
-    pisany.maKlavesnicu = 0;
+    s_chat.pisany.maKlavesnicu = 0;
 }
 
 // From the text's left edge at x 195 to the box's inner rim.
@@ -167,50 +169,50 @@ static void obnovRady() {
     static char videna[POCET_RIADKOV][256];
     static std::vector<std::string> rady;
     {
-        std::lock_guard<std::mutex> lock(zamokRiadkov);
-        if (memcmp(videna, riadky, sizeof riadky) != 0 || rady.empty()) {
-            memcpy(videna, riadky, sizeof riadky);
+        std::lock_guard<std::mutex> lock(s_chat.zamokRiadkov);
+        if (memcmp(videna, s_chat.riadky, sizeof s_chat.riadky) != 0 || rady.empty()) {
+            memcpy(videna, s_chat.riadky, sizeof s_chat.riadky);
             rady.clear();
         }
     }
     if (rady.empty() && g_font) rady = zalomHistoriu(videna);
     for (int i = 0; i < POCET_RIADKOV; i++) {
         const char* text = i < (int)rady.size() ? rady[i].c_str() : "";
-        if (strcmp(textObrazu[i], text) == 0) continue;
-        if (obrazRiadku[i]) SDL_FreeSurface(obrazRiadku[i]);
-        obrazRiadku[i] = nullptr;
-        kopiruj(textObrazu[i], sizeof textObrazu[i], text);
-        if (g_font && text[0]) obrazRiadku[i] = renderText(text, farba_pisma);
-        verziaRiadku[i] = novaVerzia();
+        if (strcmp(s_chat.textObrazu[i], text) == 0) continue;
+        if (s_chat.obrazRiadku[i]) SDL_FreeSurface(s_chat.obrazRiadku[i]);
+        s_chat.obrazRiadku[i] = nullptr;
+        kopiruj(s_chat.textObrazu[i], sizeof s_chat.textObrazu[i], text);
+        if (g_font && text[0]) s_chat.obrazRiadku[i] = renderText(text, farba_pisma);
+        s_chat.verziaRiadku[i] = novaVerzia();
     }
 }
 
 void kresliChat() {
     if (!screen) return;
-    if (g_chat) {
-        kresliObrazok(g_chat, nullptr, 185, 100, 0);
+    if (s_chat.g_chat) {
+        kresliObrazok(s_chat.g_chat, nullptr, 185, 100, 0);
     }
     if (g_font)
-        kresliPisanyRiadok(pisany.text, pisany.kurzor, pisany.maKlavesnicu && blik < 5, 195, 330,
+        kresliPisanyRiadok(s_chat.pisany.text, s_chat.pisany.kurzor, s_chat.pisany.maKlavesnicu && s_chat.blik < 5, 195, 330,
                            SIRKA_RIADKU, farba_pisma);
-    blik = (blik + 1) % 10;
+    s_chat.blik = (s_chat.blik + 1) % 10;
     obnovRady();
     for (int i = 0; i < POCET_RIADKOV; i++) {
-        if (!obrazRiadku[i]) continue;
+        if (!s_chat.obrazRiadku[i]) continue;
         // A row measured to fit may still render a pixel wider: it never reaches over the field.
-        SDL_Rect zdroj = {0, 0, (Uint16)(obrazRiadku[i]->w < SIRKA_RIADKU ? obrazRiadku[i]->w : SIRKA_RIADKU),
-                          (Uint16)obrazRiadku[i]->h};
-        kresliObrazok(obrazRiadku[i], &zdroj, 195, 110 + 20 * i, verziaRiadku[i]);
+        SDL_Rect zdroj = {0, 0, (Uint16)(s_chat.obrazRiadku[i]->w < SIRKA_RIADKU ? s_chat.obrazRiadku[i]->w : SIRKA_RIADKU),
+                          (Uint16)s_chat.obrazRiadku[i]->h};
+        kresliObrazok(s_chat.obrazRiadku[i], &zdroj, 195, 110 + 20 * i, s_chat.verziaRiadku[i]);
     }
     pridajPrekresli(&zoznamPrekresli, 185, 100, 270, 280);
 }
 
 void getChatRiadok(int i, char* out, int size) {
     if (!out || size <= 0) return;
-    std::lock_guard<std::mutex> lock(zamokRiadkov);
-    kopiruj(out, (size_t)size, i >= 0 && i < POCET_RIADKOV ? riadky[i] : "");
+    std::lock_guard<std::mutex> lock(s_chat.zamokRiadkov);
+    kopiruj(out, (size_t)size, i >= 0 && i < POCET_RIADKOV ? s_chat.riadky[i] : "");
 }
 
 const char* getChatPisanyRiadok() {
-    return pisany.text;
+    return s_chat.pisany.text;
 }

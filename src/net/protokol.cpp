@@ -10,10 +10,13 @@
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
 #include "oznamy.h"
+#include "predstih.h"
+#include "prehravanieSiete.h"
 #include "siet.h"
 #include "strela.h"
 #include "tabulkaSkore.h"
 #include "vec.h"
+#include "zhoda.h"
 #include "zvuky.h"
 
 #include <cctype>
@@ -25,8 +28,6 @@
 #include <algorithm>
 #include <cstring>
 
-// A line on the wire holds at most this many characters before its "\n".
-static const int MAX_RIADOK = 254;
 // Player ids on the wire stay below this (the server and its clients).
 static const int MAX_HRACOV = MAX_CLIENTOV + 1;
 
@@ -60,15 +61,11 @@ void novyZapasProtokolu() {
 // ---------------------------------------------------------------------------------------------
 // typed senders
 
-static void oznam(const char* format, ...) __attribute__((format(printf, 1, 2)));
-static void oznam(const char* format, ...) {
+static void oznamV(const char* format, va_list args) {
     int stav = getNastaveniaSieteStav();
     if (stav != 1 && stav != 2) return;
     char buf[256];
-    va_list args;
-    va_start(args, format);
     int n = vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
     if (n < 0 || n > MAX_RIADOK) {
         fprintf(stderr, "sprava je prilis dlha, neodoslana\n");
         return;
@@ -79,16 +76,38 @@ static void oznam(const char* format, ...) {
         odosliServeru(buf);
 }
 
+static void oznam(const char* format, ...) __attribute__((format(printf, 1, 2)));
+static void oznam(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    oznamV(format, args);
+    va_end(args);
+}
+
+void oznamRiadok(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    oznamV(format, args);
+    va_end(args);
+}
+
 // Each extension line goes right before the plain line it belongs to; a peer that knows only the
 // plain lines ignores it, and its plain line stays as it always was.
+// Where a player stands and looks: the same bytes in a match and in the start sequence.
+static void riadokPohybu(char* line, size_t n, const Bulanec* b) {
+    snprintf(line, n, "pohyb %d %d %d %d", b->id, b->x, b->y, b->smer);
+}
 static void posliPohyb(const Bulanec* p) {
     oznam("xp pohyb %d %d", p->id, p->faza);
-    oznam("pohyb %d %d %d %d", p->id, p->x, p->y, p->smer);
+    char line[64]; // four numbers of at most 11 characters
+    riadokPohybu(line, sizeof line, p);
+    oznam("%s", line);
 }
 static void posliMrtvy(const Bulanec* p) {
     oznam("mrtvy %d", p->id);
 }
 static void posliScore(const Bulanec* autor) {
+    posliBod(autor);
     oznam("score %d %d", autor->id, autor->score);
 }
 static void posliStrelu(const Bulanec* p) {
@@ -96,9 +115,11 @@ static void posliStrelu(const Bulanec* p) {
     oznam("strela %d", p->id);
 }
 static void posliZmenZbran(const Bulanec* p) {
+    posliNaboje(p);
     oznam("zmenzbran %d %d", p->id, p->zbran);
 }
 static void posliKolo(int kolo) {
+    posliKoniecKola(kolo);
     oznam("kolo %d", kolo);
 }
 static void posliPauzu(int pauza) {
@@ -128,17 +149,24 @@ void oznamChat(const char* token) {
     oznam("chat %s", token);
 }
 
-static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliScore,    posliStrelu,
-                                   posliZmenZbran,     posliKolo,         posliPauzu,    posliVec,
-                                   posliOdstranStrelu, posliPresunStrelu, posliPrekresli};
+static const Oznamy oznamySiete = {posliPohyb,         posliMrtvy,        posliScore,     posliStrelu,
+                                   posliZmenZbran,     posliKolo,         posliPauzu,     posliVec,
+                                   posliOdstranStrelu, posliPresunStrelu, posliPrekresli, posliZobral,
+                                   posliNaboje,        posliZasahAnimacie};
 static const SietZapasu sietZapasu = {
     getPocetkolVSietach, getKoniecSiete, getSietovyZapasZacal, rozpojSiet,        initChat, quitChat,
     akciaChat,           kresliChat,     chatMaKlavesnicu,     kresliTabulkuSkore};
 
+static void predTaktomZapasu() {
+    taktSiete();
+    taktZhody();
+}
+
 void zapojSiet() {
     nastavOznamy(&oznamySiete);
     nastavSietZapasu(&sietZapasu);
-    nastavPredTaktom(taktSiete);
+    nastavPredTaktom(predTaktomZapasu);
+    zapojPrehravanieSiete();
 }
 
 // Read by the network threads that apply "init".
@@ -151,6 +179,7 @@ void nastavHladanieLevelu(char** (*najdi)(const char* menoSuboru)) {
 void ukazHraca(int id, int ukaz) {
     Bulanec* b = getbulanec(&getZapas()->pole, id);
     if (!b || (b->smer != 0) == (ukaz != 0)) return;
+    zaznamenajUkazanie(getZapas(), id, ukaz);
     int gx, gy, gw, gh;
     getRozmeryGrafika(b, &gx, &gy, &gw, &gh);
     pridajPrekresli(&zoznamPrekresli, gx, gy, gw, gh); // the place it leaves or takes
@@ -170,7 +199,7 @@ void posliZaciatok(int index, const char* menoLevelu, int kol, int hracov) {
     odosliJednemuClientovy(line, index);
     for (int j = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[j]; j++) {
         Bulanec* b = getZapas()->pole.armadaBulancov[j];
-        snprintf(line, sizeof line, "pohyb %d %d %d %d", b->id, b->x, b->y, b->smer);
+        riadokPohybu(line, sizeof line, b);
         odosliJednemuClientovy(line, index);
     }
 }
@@ -311,14 +340,7 @@ static bool prijmiInit(Kontext& k, const char* line, const Polia& p) {
         rozpojSiet(0);
         return true;
     }
-    getZapas()->serverRozsireny = false; // until the server says otherwise
-    vytvorBulancov(getZapas(), hracov, ja);
-    // A client's players stand at (0, 0) until the server's "pohyb" places them: without a direction
-    // they are not drawn, so the first frame leaves no piece of a figure in the corner.
-    for (int i = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[i]; i++)
-        getZapas()->pole.armadaBulancov[i]->smer = 0;
-    setNazovLevelu(p.text[0]); // the lookup found a file of exactly this name
-    nacitajLevel(getZapas(), riadky);
+    zalozZapasKlienta(getZapas(), hracov, ja, p.text[0], riadky); // the lookup found exactly this name
     odstranSpravu(); // before the switch, which draws the whole window once
     setMiesto_v_hre(MIESTO_HRA);
     k.init = 1;
@@ -336,6 +358,7 @@ static bool prijmiPohyb(Kontext& k, const char* line, const Polia& p) {
         return zlaSprava(line);
     if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
+    if (b->fazaZoSiete >= 0) predstihPohybu(getZapas(), b, v[1], v[2], v[3]);
     b->x = v[1];
     b->y = v[2];
     b->smer = v[3];
@@ -365,8 +388,7 @@ static bool prijmiStrela(Kontext& k, const char* line, const Polia& p) {
     if (!b) return true;
     if (dlzkaZoznamu(getZapas()->pole.zoznamStrel) >= MAX_STREL)
         return nadLimit(&hlaseneStrely, "striel", MAX_STREL);
-    zacniVystrel(b);
-    strielbaBulanec(getZapas(), b);
+    strelaZoSiete(getZapas(), b);
     return true;
 }
 
@@ -375,7 +397,7 @@ static bool prijmiScore(Kontext& k, const char* line, const Polia& p) {
     Bulanec* b = nullptr;
     if (!cisla(p, 2, v) || !medzi(v[1], -MAX_POCET, MAX_POCET)) return zlaSprava(line);
     if (!hrac(k, v[0], line, &b)) return false;
-    if (b) b->score = v[1];
+    if (b) b->score = skoreZoSiete(b, v[1]);
     return true;
 }
 
@@ -383,7 +405,7 @@ static bool prijmiKolo(Kontext& k, const char* line, const Polia& p) {
     int v;
     if (!cislo(p, 0, 0, MAX_POCET, &v)) return zlaSprava(line);
     if (k.kontrola) return true;
-    setKolo(getZapas(), v);
+    setKolo(getZapas(), koloZoSiete(v));
     return true;
 }
 
@@ -501,6 +523,8 @@ static bool rozsirenieHraca(Kontext& k, const char* line, const Polia& p, bool s
         b->vystrelZoSiete = hodnota;
     else
         b->fazaZoSiete = hodnota;
+    // Its machine is one of ours: it announces what its player takes.
+    if (id != getPomKtorehoOvladam(getZapas())) b->zberZoSiete = 1;
     return true;
 }
 
@@ -530,13 +554,15 @@ static bool rozsirenieStrely(Kontext& k, const char* line, const Polia& p, bool 
 static bool prijmiRozsirenie(Kontext& k, const char* line, const Polia& p) {
     if (p.pocet < 1) return zlaSprava(line);
     const char* druh = p.text[0];
+    int zhoda = prijmiZhodu(line, k.stav, k.kontrola);
+    if (zhoda >= 0) return zhoda != 0;
     if (strcmp(druh, "strela") == 0) return rozsirenieHraca(k, line, p, true);
     if (strcmp(druh, "pohyb") == 0) return rozsirenieHraca(k, line, p, false);
     if (strcmp(druh, "odstranstrelu") == 0) return rozsirenieStrely(k, line, p, true);
     if (strcmp(druh, "presunstrelu") == 0) return rozsirenieStrely(k, line, p, false);
     if (strcmp(druh, "verzia") == 0) {
         if (k.kontrola) return false; // only the server tells its clients what it is
-        if (k.stav == 2) getZapas()->serverRozsireny = true;
+        if (k.stav == 2) getZapas()->serverRozsireny = getZapas()->pole.zasahyZoServera = true;
         return true;
     }
     return false;
@@ -645,7 +671,8 @@ void hracOdisiel(int id) {
     vlozDoTextu(text, sizeof text, Text(TEXT_HRAC_ODISIEL), meno);
     ukazNaChvilu(text, false);
     chatPridajRiadok(text);
-    if (getNastaveniaSieteStav() == 1) {
+    if (getNastaveniaSieteStav() == 1) zaznamenajOdchod(getZapas(), id);
+    if (getNastaveniaSieteStav() == 1 && !demoPrehrava(getZapas())) {
         char line[32];
         snprintf(line, sizeof line, "xp odisiel %d", id);
         odosliOstatnymClientom(line, nullptr);
@@ -678,17 +705,8 @@ static bool prijmiCaka(Kontext& k, const char* line, const Polia& p) {
 static bool prijmiOdozvu(Kontext& k, const char* line, const Polia&) {
     if (k.stav == 1 || k.kontrola) return false;
     int ms[MAX_NA_TABULKE];
-    int n = 0;
-    const char* c = line + strlen("xp odozva ");
-    while (*c && n < MAX_NA_TABULKE) {
-        char* koniec = nullptr;
-        errno = 0;
-        long v = strtol(c, &koniec, 10);
-        if (koniec == c || errno || v < -1 || v > 60000 || (*koniec && *koniec != ' '))
-            return zlaSprava(line);
-        ms[n++] = (int)v;
-        c = *koniec ? koniec + 1 : koniec;
-    }
+    int n = citajOdozvy(line + strlen("xp odozva "), ms);
+    if (n < 0) return zlaSprava(line);
     nastavOdozvy(ms, n);
     return true;
 }

@@ -3,8 +3,15 @@
 #pragma once
 #include <atomic>
 
+// A line on the wire holds at most this many characters before its "\n": the transport, the protocol
+// and the chat all keep to it.
+static const int MAX_RIADOK = 254;
+
 // --- announcing (the field's and the match's events are announced through oznamy.h)
 void oznamChat(const char* token);
+// One line to the other machines (a server to every client, a client to its server; nothing in a local
+// game); a line longer than the wire takes is not sent.
+void oznamRiadok(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // While a server waits, the figure of a client that has not joined is not drawn (ukaz 0); the figure
 // of one that has is (ukaz 1). The caller holds the game locks.

@@ -1,6 +1,6 @@
-// Network play: TCP transport in a star of one server and its clients. Every connection has a bounded
-// outgoing queue that its own writer thread sends; the game only appends to it. The lines themselves
-// are the protocol's (protokol.h).
+// Network play: TCP transport in a star of one server and its clients. One network thread per game
+// serves every connection with a bounded outgoing queue each; the game only hands lines over. The
+// lines themselves are the protocol's (protokol.h).
 #pragma once
 #include "protokol.h"
 
@@ -19,6 +19,7 @@ void quitSiet();
 // --- sending; each adds the "\n" itself (the caller's text is left as it is); a text holds at most
 // 254 characters, longer ones are not sent. Nothing here waits for a socket.
 void odosliServeru(char* text);
+// Goes to every client; the socket argument is left from an older transport and excludes nobody.
 void odosliOstatnymClientom(char* text, TCPsocket except);
 void odosliJednemuClientovy(char* text, int index);
 

@@ -2,6 +2,7 @@
 #include "citanie.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,15 @@ int textNaCislo(const char* text, long lo, long hi, int* out, const char** zvyso
     if (zvysok) *zvysok = koniec;
     if (out) *out = (int)v;
     return 1;
+}
+
+int cisloNaZaciatku(const char* text) {
+    int v = 0;
+    const char* zvysok = nullptr;
+    if (textNaCislo(text, INT_MIN, INT_MAX, &v, &zvysok) >= 0) return v;
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
+        text++;
+    return *text == '-' ? INT_MIN : INT_MAX;
 }
 
 static const char* const kluce[LEVEL_POCET_DRUHOV] = {"",      "SETPLOCHA", "ADD",    "ANIMACIA",

@@ -9,6 +9,9 @@
 // when there is none (or more than a number where the whole text must be one), -1 for a number outside
 // lo..hi (out untouched unless 1).
 int textNaCislo(const char* text, long lo, long hi, int* out, const char** zvysok = nullptr);
+// The number a typed text starts with, what follows it ignored: 0 when it starts with none, INT_MAX or
+// INT_MIN when it does not fit an int.
+int cisloNaZaciatku(const char* text);
 
 // Level line kinds, in the order the loader tests their keywords (by prefix: ADDX is ADD).
 enum {

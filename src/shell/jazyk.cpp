@@ -1,6 +1,7 @@
 // The language string table: the code chosen in the home directory, the language file's font and its
 // numbered texts.
 #include "jazyk.h"
+#include "citanie.h"
 #include "utf8.h"
 
 #include "interface.h"
@@ -22,7 +23,13 @@
 #define MAX_FONT 48
 #define PREDVOLENY_FONT 16
 
-static Jazyk jazyk;
+struct JazykStav {
+    Jazyk jazyk;
+    int statusJazyk = 0;
+    char strFont[256] = "";
+    int fontSize = 0;
+};
+static JazykStav s_jazyk;
 
 // English for every id a language file leaves missing or empty: a blank button cannot be read.
 static const char* const zaloznyText[POCET_TEXTOV] = {
@@ -145,11 +152,10 @@ static const char* const zaloznyText[POCET_TEXTOV] = {
     "the items",
     "the projectiles",
     "paused",
-    "Space pause · 1, 2, 3 speed · Esc back"};
+    "Space pause · 1, 2, 3 speed · Esc back",
+    "Last joined",
+    "Draw"};
 
-static int statusJazyk = 0;
-static char strFont[256] = "";
-static int fontSize = 0;
 
 // One physical line into riadok (at most DLZKA_TEXTU bytes, without its line end); 0 at end of file.
 static int citajRiadok(FILE* f, char* riadok) {
@@ -231,102 +237,106 @@ int kodJazyk() {
     snprintf(cesta, sizeof cesta, "%s/language", getDomovskyAdresar());
 
     struct stat st;
-    jazyk.kod[0] = 0;
+    s_jazyk.jazyk.kod[0] = 0;
     FILE* f = nullptr;
     if (lstat(cesta, &st) != 0) {
         printf("Language config file %s not found, creating new one...\n", cesta);
-        snprintf(jazyk.kod, sizeof jazyk.kod, "%s", kodZProstredia());
-        zapisKod(cesta, jazyk.kod);
+        snprintf(s_jazyk.jazyk.kod, sizeof s_jazyk.jazyk.kod, "%s", kodZProstredia());
+        zapisKod(cesta, s_jazyk.jazyk.kod);
     } else if ((f = otvorNaCitanie(cesta, SUBOR_MALY))) {
-        if (fscanf(f, "%2s", jazyk.kod) != 1) jazyk.kod[0] = 0;
+        if (fscanf(f, "%2s", s_jazyk.jazyk.kod) != 1) s_jazyk.jazyk.kod[0] = 0;
         fclose(f);
         // An empty file (left by a full disk or a crash of an older game) or a code without its language
         // file would end every start: read it as English and mend the file.
-        if (!jePouzitelnyKod(jazyk.kod)) {
+        if (!jePouzitelnyKod(s_jazyk.jazyk.kod)) {
             fprintf(stderr, "Language config file %s holds no known language, using en\n", cesta);
-            snprintf(jazyk.kod, sizeof jazyk.kod, "%s", "en");
-            zapisKod(cesta, jazyk.kod);
+            snprintf(s_jazyk.jazyk.kod, sizeof s_jazyk.jazyk.kod, "%s", "en");
+            zapisKod(cesta, s_jazyk.jazyk.kod);
         }
     } else {
         // A refused file was named with its reason already.
         if (!jeOdmietnuty(cesta)) fprintf(stderr, "Can't load language config file %s, using en\n", cesta);
-        snprintf(jazyk.kod, sizeof jazyk.kod, "%s", "en");
+        snprintf(s_jazyk.jazyk.kod, sizeof s_jazyk.jazyk.kod, "%s", "en");
     }
-    printf("Language: %s\n", jazyk.kod);
-    statusJazyk = cisloKodu(jazyk.kod);
+    printf("Language: %s\n", s_jazyk.jazyk.kod);
+    s_jazyk.statusJazyk = cisloKodu(s_jazyk.jazyk.kod);
     return 0;
 }
 
 void initJazyk() {
     kodJazyk();
-    snprintf(jazyk.subor, sizeof jazyk.subor, "%s%s.lang", "./lang/", jazyk.kod);
+    snprintf(s_jazyk.jazyk.subor, sizeof s_jazyk.jazyk.subor, "%s%s.lang", "./lang/", s_jazyk.jazyk.kod);
 
-    FILE* f = otvorNaCitanie(jazyk.subor, SUBOR_MALY);
+    FILE* f = otvorNaCitanie(s_jazyk.jazyk.subor, SUBOR_MALY);
     if (!f) {
         // A file that is there but refused was named with its reason already.
-        fprintf(stderr, "Language file \"%s\" %s!\n", jazyk.subor,
+        fprintf(stderr, "Language file \"%s\" %s!\n", s_jazyk.jazyk.subor,
                 errno == ENOENT ? "not found" : "cannot be read");
         exit(1);
     }
 
     char riadok[DLZKA_TEXTU + 2];
-    strFont[0] = 0;
-    fontSize = 0;
+    s_jazyk.strFont[0] = 0;
+    s_jazyk.fontSize = 0;
     if (citajRiadok(f, riadok)) {
         char slovo[256];
-        if (sscanf(riadok, "%255s %255s %d", slovo, strFont, &fontSize) < 2) strFont[0] = 0;
+        int koniecMena = 0;
+        if (sscanf(riadok, "%255s %255s%n", slovo, s_jazyk.strFont, &koniecMena) < 2)
+            s_jazyk.strFont[0] = 0;
+        else
+            s_jazyk.fontSize = cisloNaZaciatku(riadok + koniecMena);
         // A huge size makes every rendered text a picture of hundreds of megabytes (or none at all, when
         // it is wider than a surface may be); a tiny one cannot be read.
-        if (fontSize != 0 && (fontSize < MIN_FONT || fontSize > MAX_FONT)) {
-            fprintf(stderr, "velkost fontu %d v %s mimo %d..%d, beriem %d\n", fontSize, jazyk.subor, MIN_FONT,
+        if (s_jazyk.fontSize != 0 && (s_jazyk.fontSize < MIN_FONT || s_jazyk.fontSize > MAX_FONT)) {
+            fprintf(stderr, "velkost fontu %d v %s mimo %d..%d, beriem %d\n", s_jazyk.fontSize, s_jazyk.jazyk.subor, MIN_FONT,
                     MAX_FONT, PREDVOLENY_FONT);
-            fontSize = PREDVOLENY_FONT;
+            s_jazyk.fontSize = PREDVOLENY_FONT;
         }
     }
 
     int chyba = 0;
     for (int i = 0; i < POCET_TEXTOV; i++) {
-        jazyk.texty[i][0] = 0;
-        if (citajRiadok(f, riadok)) snprintf(jazyk.texty[i], sizeof jazyk.texty[i], "%s", riadok);
-        chyba += !jazyk.texty[i][0];
+        s_jazyk.jazyk.texty[i][0] = 0;
+        if (citajRiadok(f, riadok)) snprintf(s_jazyk.jazyk.texty[i], sizeof s_jazyk.jazyk.texty[i], "%s", riadok);
+        chyba += !s_jazyk.jazyk.texty[i][0];
     }
     fclose(f);
     if (chyba)
         fprintf(stderr, "Language file %s lacks %d of %d texts (missing or empty): shown in English\n",
-                jazyk.subor, chyba, POCET_TEXTOV);
+                s_jazyk.jazyk.subor, chyba, POCET_TEXTOV);
 }
 
 const char* Text(int n) {
     if (n < 0 || n >= POCET_TEXTOV) return "";
-    if (!jazyk.texty[n][0]) return zaloznyText[n];
-    return jazyk.texty[n];
+    if (!s_jazyk.jazyk.texty[n][0]) return zaloznyText[n];
+    return s_jazyk.jazyk.texty[n];
 }
 
 int idTextu(const char* p) {
     for (int i = 0; p && i < POCET_TEXTOV; i++)
-        if (p == jazyk.texty[i] || p == zaloznyText[i]) return i;
+        if (p == s_jazyk.jazyk.texty[i] || p == zaloznyText[i]) return i;
     return -1;
 }
 
 int getJazyk() {
-    return statusJazyk;
+    return s_jazyk.statusJazyk;
 }
 const char* getJazykStr() {
-    return jazyk.kod;
+    return s_jazyk.jazyk.kod;
 }
 const char* getJazykFont() {
-    return strFont;
+    return s_jazyk.strFont;
 }
 int getJazykFontSize() {
-    return fontSize;
+    return s_jazyk.fontSize;
 }
 
 void tabulkaJazyk() {
     printf(" ======== String table ======== \n\n");
-    printf(" Language:      %s \n", jazyk.kod);
-    printf(" Language file: %s \n", jazyk.subor);
+    printf(" Language:      %s \n", s_jazyk.jazyk.kod);
+    printf(" Language file: %s \n", s_jazyk.jazyk.subor);
     for (int i = 0; i < POCET_TEXTOV; i++)
-        printf("%d  -  %s\n", i, jazyk.texty[i]);
+        printf("%d  -  %s\n", i, s_jazyk.jazyk.texty[i]);
     printf(" ============================== \n");
 }
 
@@ -395,5 +405,5 @@ int zmenJazyk(const char* kod) {
     zapisKod(cesta, kod);
     // The table is read again in place: every caption that points into it shows the new language.
     initJazyk();
-    return strcmp(jazyk.kod, kod) == 0;
+    return strcmp(s_jazyk.jazyk.kod, kod) == 0;
 }

@@ -2,11 +2,13 @@
 // five of them to each of the twelve player actions.
 #include "keytable.h"
 
+#include "citanie.h"
 #include "interface.h"
 #include "ovladac.h"
 #include "w32func.h"
 
 #include <SDL/SDL.h>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,10 +16,13 @@
 
 #define PREDVOLENA_TABULKA "./data/keytable.conf"
 
-static int keytable[POCET_AKCII][KLAVESY_NA_AKCIU];
-static char** keyTableConfig = nullptr;
-static int nacitane = 0;  // the slots hold -1 or a key only after initKeytable
-static int maOvladac = 0; // the key table binds a pad entry: the default pad binding is off
+struct KeytableStav {
+    int keytable[POCET_AKCII][KLAVESY_NA_AKCIU];
+    char** keyTableConfig = nullptr;
+    int nacitane = 0;  // the slots hold -1 or a key only after initKeytable
+    int maOvladac = 0; // the key table binds a pad entry: the default pad binding is off
+};
+static KeytableStav s_keytable;
 
 static const char* const nazvyAkcii[POCET_AKCII] = {
     "POM_RIGHT_MOVE_UP",  "POM_RIGHT_MOVE_RIGHT",    "POM_RIGHT_MOVE_LEFT", "POM_RIGHT_MOVE_DOWN",
@@ -28,12 +33,12 @@ static const char* const nazvyAkcii[POCET_AKCII] = {
 static void vymazKlavesy() {
     for (int a = 0; a < POCET_AKCII; a++)
         for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
-            keytable[a][k] = -1;
+            s_keytable.keytable[a][k] = -1;
 }
 
 static int maKlaves(int akcia) {
     for (int k = 0; k < KLAVESY_NA_AKCIU; k++)
-        if (keytable[akcia][k] >= 0) return 1;
+        if (s_keytable.keytable[akcia][k] >= 0) return 1;
     return 0;
 }
 
@@ -44,17 +49,17 @@ static void doplnPredvolene(const char* cesta) {
     for (int a = 0; a < POCET_AKCII; a++)
         chyba += !maKlaves(a);
     if (!chyba) return;
-    char** vlastna = keyTableConfig;
-    keyTableConfig = loadSubor(PREDVOLENA_TABULKA);
-    if (keyTableConfig) {
+    char** vlastna = s_keytable.keyTableConfig;
+    s_keytable.keyTableConfig = loadSubor(PREDVOLENA_TABULKA);
+    if (s_keytable.keyTableConfig) {
         // Its names are looked up in its own key definitions, whatever the user's file defines.
         for (int a = 0; a < POCET_AKCII; a++)
             if (!maKlaves(a)) setKeytable(nazvyAkcii[a], a);
         fprintf(stderr, "Tabulka klaves %s necha %d akcii bez klavesy: dostali predvolene klavesy z %s\n",
                 cesta, chyba, PREDVOLENA_TABULKA);
     }
-    destroySubor(keyTableConfig);
-    keyTableConfig = vlastna;
+    destroySubor(s_keytable.keyTableConfig);
+    s_keytable.keyTableConfig = vlastna;
 }
 
 void initKeytable() {
@@ -67,18 +72,18 @@ void initKeytable() {
         printf("vytvaram subor %s\n", cesta);
     }
 
-    if (keyTableConfig) destroySubor(keyTableConfig);
-    keyTableConfig = loadSubor(cesta);
-    if (!keyTableConfig) {
+    if (s_keytable.keyTableConfig) destroySubor(s_keytable.keyTableConfig);
+    s_keytable.keyTableConfig = loadSubor(cesta);
+    if (!s_keytable.keyTableConfig) {
         fprintf(stderr, "Tabulka klaves %s sa neda nacitat, beriem " PREDVOLENA_TABULKA "\n", cesta);
-        keyTableConfig = loadSubor(PREDVOLENA_TABULKA);
+        s_keytable.keyTableConfig = loadSubor(PREDVOLENA_TABULKA);
     }
 
     initOvladac();
     vymazKlavesy();
-    maOvladac = 0;
-    nacitane = 1;
-    if (!keyTableConfig) {
+    s_keytable.maOvladac = 0;
+    s_keytable.nacitane = 1;
+    if (!s_keytable.keyTableConfig) {
         fprintf(stderr, "Ziadna tabulka klaves: hraci nemaju klavesy\n");
         return;
     }
@@ -89,8 +94,8 @@ void initKeytable() {
 
 void quitKeytable() {
     quitOvladac();
-    destroySubor(keyTableConfig);
-    keyTableConfig = nullptr;
+    destroySubor(s_keytable.keyTableConfig);
+    s_keytable.keyTableConfig = nullptr;
 }
 
 // The next key name ("SDLK...") or pad entry ("JOY...") of an action line, whichever comes first.
@@ -108,15 +113,15 @@ static int kodVstupu(const char* meno) {
     if (kod < 0)
         fprintf(stderr, "Kod ovladaca %s nenajdeny !\n", meno);
     else
-        maOvladac = 1;
+        s_keytable.maOvladac = 1;
     return kod;
 }
 
 void setKeytable(const char* keyword, int code) {
-    if (!keyword || code < 0 || code >= POCET_AKCII || !keyTableConfig) return;
+    if (!keyword || code < 0 || code >= POCET_AKCII || !s_keytable.keyTableConfig) return;
     size_t dlzka = strlen(keyword);
     int pocet = 0;
-    for (char** l = keyTableConfig; *l; l++) {
+    for (char** l = s_keytable.keyTableConfig; *l; l++) {
         if (strncmp(*l, keyword, dlzka) != 0) continue;
         const char* p = *l;
         while ((p = dalsiVstup(p)) != nullptr) {
@@ -125,7 +130,7 @@ void setKeytable(const char* keyword, int code) {
             if (n >= sizeof meno) n = sizeof meno - 1;
             memcpy(meno, p, n);
             meno[n] = 0;
-            keytable[code][pocet++] = kodVstupu(meno);
+            s_keytable.keytable[code][pocet++] = kodVstupu(meno);
             if (pocet == KLAVESY_NA_AKCIU) {
                 printf("prilis velka klaves definovanych v %s\n", *l);
                 return;
@@ -137,12 +142,15 @@ void setKeytable(const char* keyword, int code) {
 }
 
 int getKeySDLCode(const char* name) {
-    if (name && keyTableConfig) {
-        for (char** l = keyTableConfig; *l; l++) {
+    if (name && s_keytable.keyTableConfig) {
+        for (char** l = s_keytable.keyTableConfig; *l; l++) {
             if (strncmp(*l, "keycode", 7) != 0) continue;
             char slovo[64], meno[64], dalsie[64];
-            int kod = 0;
-            if (sscanf(*l, "%63s %63s %63s %d", slovo, meno, dalsie, &kod) != 4) continue;
+            int kod = 0, koniecSlov = 0;
+            const char* zvysok = nullptr;
+            if (sscanf(*l, "%63s %63s %63s%n", slovo, meno, dalsie, &koniecSlov) != 3 ||
+                textNaCislo(*l + koniecSlov, INT_MIN, INT_MAX, &kod, &zvysok) != 1)
+                continue;
             if (strcmp(meno, name) == 0) return kod;
         }
     }
@@ -151,8 +159,8 @@ int getKeySDLCode(const char* name) {
 }
 
 int getKlaves(int code, int slot) {
-    if (!nacitane || code < 0 || code >= POCET_AKCII || slot < 0 || slot >= KLAVESY_NA_AKCIU) return -1;
-    return keytable[code][slot];
+    if (!s_keytable.nacitane || code < 0 || code >= POCET_AKCII || slot < 0 || slot >= KLAVESY_NA_AKCIU) return -1;
+    return s_keytable.keytable[code][slot];
 }
 
 int isStlacilKlaves(int code) {
@@ -161,15 +169,15 @@ int isStlacilKlaves(int code) {
     Uint8* klavesy = SDL_GetKeyState(&pocet);
     if (!klavesy) return 0;
     // A table from before the pause could be bound has no line for it: the pause stays on P.
-    if (code == POM_PAUSE && (!nacitane || keytable[code][0] < 0)) return SDLK_p < pocet && klavesy[SDLK_p];
-    if (!nacitane) return 0;
+    if (code == POM_PAUSE && (!s_keytable.nacitane || s_keytable.keytable[code][0] < 0)) return SDLK_p < pocet && klavesy[SDLK_p];
+    if (!s_keytable.nacitane) return 0;
     for (int k = 0; k < KLAVESY_NA_AKCIU; k++) {
-        int kod = keytable[code][k];
+        int kod = s_keytable.keytable[code][k];
         if (kod >= OVLADAC_ZAKLAD && isStlacenyOvladac(kod)) return 1;
         if (kod < 0 || kod > NAJVYSSI_KOD || kod >= pocet) continue;
         if (klavesy[kod]) return 1;
     }
-    return !maOvladac && predvolenyOvladac(code);
+    return !s_keytable.maOvladac && predvolenyOvladac(code);
 }
 
 // ---------------------------------------------------------------- the table as a whole
@@ -193,21 +201,21 @@ const char* cestaKeytable() {
 int citajTabulkuKlaves(const char* cesta, TabulkaKlaves t) {
     // The game's own reading, over the other file's lines; the bindings in effect are put back after.
     TabulkaKlaves drzane;
-    memcpy(drzane, keytable, sizeof drzane);
-    char** riadky = keyTableConfig;
-    int ovladac = maOvladac, bolo = nacitane;
-    keyTableConfig = cesta ? loadSubor(cesta) : nullptr;
-    int ok = keyTableConfig != nullptr;
+    memcpy(drzane, s_keytable.keytable, sizeof drzane);
+    char** riadky = s_keytable.keyTableConfig;
+    int ovladac = s_keytable.maOvladac, bolo = s_keytable.nacitane;
+    s_keytable.keyTableConfig = cesta ? loadSubor(cesta) : nullptr;
+    int ok = s_keytable.keyTableConfig != nullptr;
     vymazKlavesy();
     if (ok)
         for (int a = 0; a < POCET_AKCII; a++)
             setKeytable(nazvyAkcii[a], a);
-    memcpy(t, keytable, sizeof keytable);
-    destroySubor(keyTableConfig);
-    keyTableConfig = riadky;
-    memcpy(keytable, drzane, sizeof keytable);
-    maOvladac = ovladac;
-    nacitane = bolo;
+    memcpy(t, s_keytable.keytable, sizeof s_keytable.keytable);
+    destroySubor(s_keytable.keyTableConfig);
+    s_keytable.keyTableConfig = riadky;
+    memcpy(s_keytable.keytable, drzane, sizeof s_keytable.keytable);
+    s_keytable.maOvladac = ovladac;
+    s_keytable.nacitane = bolo;
     return ok;
 }
 

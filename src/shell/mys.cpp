@@ -5,15 +5,18 @@
 #include "ovladac.h"
 #include "skala.h"
 
-static int mysTest = 0;
-static int mysX = 0, mysY = 0;
-static Uint8 mysTlacidla = 0;
+struct MysStav {
+    int mysTest = 0;
+    int mysX = 0, mysY = 0;
+    Uint8 mysTlacidla = 0;
+};
+static MysStav s_mys;
 
 Uint8 stavMysi(int* x, int* y) {
-    if (mysTest) {
-        if (x) *x = mysX;
-        if (y) *y = mysY;
-        return mysTlacidla;
+    if (s_mys.mysTest) {
+        if (x) *x = s_mys.mysX;
+        if (y) *y = s_mys.mysY;
+        return s_mys.mysTlacidla;
     }
     Uint8 tlacidla = SDL_GetMouseState(x, y) | tlacidlaOvladaca();
     skalaMys(x, y);
@@ -21,8 +24,8 @@ Uint8 stavMysi(int* x, int* y) {
 }
 
 void testNastavMys(int zapnute, int x, int y, Uint8 tlacidla) {
-    mysTest = zapnute;
-    mysX = x;
-    mysY = y;
-    mysTlacidla = tlacidla;
+    s_mys.mysTest = zapnute;
+    s_mys.mysX = x;
+    s_mys.mysY = y;
+    s_mys.mysTlacidla = tlacidla;
 }

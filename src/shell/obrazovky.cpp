@@ -14,31 +14,40 @@
 
 unsigned int miesto_v_hre = 0;
 
-// What the program's top registered: each screen's tick and frame, the start of a screen, the end.
-static const Obrazovka* obrazovky = nullptr;
-static int pocetObrazoviek = 0;
-static void (*pripravObrazovku)(unsigned int) = nullptr;
-static void (*koniecProgramu)() = nullptr;
+struct ObrazovkyStav {
+    // What the program's top registered: each screen's tick and frame, the start of a screen, the end.
+    const Obrazovka* obrazovky = nullptr;
+    int pocetObrazoviek = 0;
+    void (*pripravObrazovku)(unsigned int) = nullptr;
+    void (*koniecProgramu)() = nullptr;
+    void (*predTaktom)() = nullptr;
+    // A still menu was drawn again every tick only to find that nothing changed: it costs a background
+    // copy and a comparison of the whole screen 40 times a second.
+    std::atomic<int> zmena{1};
+    int kreslenaMysX = -1, kreslenaMysY = -1;
+    Uint8 kreslenaMysTlacidla = 0;
+    int bezKreslenia = 0;
+};
+static ObrazovkyStav s_obrazovky;
 
 void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsigned int), void (*koniec)()) {
-    obrazovky = tabulka;
-    pocetObrazoviek = tabulka ? pocet : 0;
-    pripravObrazovku = priprav;
-    koniecProgramu = koniec;
+    s_obrazovky.obrazovky = tabulka;
+    s_obrazovky.pocetObrazoviek = tabulka ? pocet : 0;
+    s_obrazovky.pripravObrazovku = priprav;
+    s_obrazovky.koniecProgramu = koniec;
 }
 
 static const Obrazovka* aktualnaObrazovka() {
-    return miesto_v_hre < (unsigned)pocetObrazoviek ? &obrazovky[miesto_v_hre] : nullptr;
+    return miesto_v_hre < (unsigned)s_obrazovky.pocetObrazoviek ? &s_obrazovky.obrazovky[miesto_v_hre] : nullptr;
 }
 
-static void (*predTaktom)() = nullptr;
 
 void nastavPredTaktom(void (*f)()) {
-    predTaktom = f;
+    s_obrazovky.predTaktom = f;
 }
 
 int akcia() {
-    if (predTaktom) predTaktom();
+    if (s_obrazovky.predTaktom) s_obrazovky.predTaktom();
     {
         Zamok z(mutex_akcia);
         const Obrazovka* o = aktualnaObrazovka();
@@ -49,18 +58,12 @@ int akcia() {
     return 0;
 }
 
-// A still menu was drawn again every tick only to find that nothing changed: it costs a background
-// copy and a comparison of the whole screen 40 times a second.
-static std::atomic<int> zmena{1};
-static int kreslenaMysX = -1, kreslenaMysY = -1;
-static Uint8 kreslenaMysTlacidla = 0;
-static int bezKreslenia = 0;
 // Ticks after which a still menu is drawn anyway: a change nobody marked shows within a second, and
 // a frame that changed nothing still pushes nothing.
 enum { KRESLI_ASPON_PO = 40 };
 
 void oznacZmenu() {
-    zmena = 1;
+    s_obrazovky.zmena = 1;
 }
 
 static bool trebaKreslit(const Obrazovka* o) {
@@ -68,13 +71,13 @@ static bool trebaKreslit(const Obrazovka* o) {
     int mx = 0, my = 0;
     Uint8 tlacidla = stavMysi(&mx, &my);
     // A held button is drawn every tick: buttons take a press from the frame that shows it.
-    bool treba = zmena.exchange(0) != 0 || tlacidla != 0 || tlacidla != kreslenaMysTlacidla ||
-                 mx != kreslenaMysX || my != kreslenaMysY || ++bezKreslenia >= KRESLI_ASPON_PO;
+    bool treba = s_obrazovky.zmena.exchange(0) != 0 || tlacidla != 0 || tlacidla != s_obrazovky.kreslenaMysTlacidla ||
+                 mx != s_obrazovky.kreslenaMysX || my != s_obrazovky.kreslenaMysY || ++s_obrazovky.bezKreslenia >= KRESLI_ASPON_PO;
     if (!treba) return false;
-    kreslenaMysX = mx;
-    kreslenaMysY = my;
-    kreslenaMysTlacidla = tlacidla;
-    bezKreslenia = 0;
+    s_obrazovky.kreslenaMysX = mx;
+    s_obrazovky.kreslenaMysY = my;
+    s_obrazovky.kreslenaMysTlacidla = tlacidla;
+    s_obrazovky.bezKreslenia = 0;
     return true;
 }
 
@@ -96,10 +99,10 @@ void setMiesto_v_hre(unsigned int n) {
     miesto_v_hre = n;
     prekresliCeluSnimku();
     if (n == MIESTO_MENU || n == MIESTO_TABULKA) prehrajHudbu(HUDBA_MENU);
-    if (pripravObrazovku) pripravObrazovku(n);
+    if (s_obrazovky.pripravObrazovku) s_obrazovky.pripravObrazovku(n);
     oznacZmenu();
     if (n == MIESTO_KONIEC) {
-        if (koniecProgramu) koniecProgramu();
+        if (s_obrazovky.koniecProgramu) s_obrazovky.koniecProgramu();
         exit(0);
     }
     kresli();

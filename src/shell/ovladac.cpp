@@ -17,24 +17,27 @@ struct Ovladac {
     Uint8 hat; // SDL_HAT_* bits of the first hat
 };
 
-static Ovladac ovladace[POCET_OVLADACOV];
-static SDL_Joystick* otvorene[POCET_OVLADACOV] = {};
-static int startDrzi = 0;
-static int predosla = 0; // the axis value or hat bits the last pad event replaced
+struct OvladacStav {
+    Ovladac ovladace[POCET_OVLADACOV];
+    SDL_Joystick* otvorene[POCET_OVLADACOV] = {};
+    int startDrzi = 0;
+    int predosla = 0; // the axis value or hat bits the last pad event replaced
+};
+static OvladacStav s_ovladac;
 
 void initOvladac() {
     vymazOvladac();
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
     int n = SDL_NumJoysticks();
     for (int i = 0; i < n && i < POCET_OVLADACOV; i++) {
-        otvorene[i] = SDL_JoystickOpen(i);
-        if (otvorene[i]) printf("ovladac %d: %s\n", i, SDL_JoystickName(i));
+        s_ovladac.otvorene[i] = SDL_JoystickOpen(i);
+        if (s_ovladac.otvorene[i]) printf("ovladac %d: %s\n", i, SDL_JoystickName(i));
     }
     SDL_JoystickEventState(SDL_ENABLE);
 }
 
 void quitOvladac() {
-    for (SDL_Joystick*& j : otvorene) {
+    for (SDL_Joystick*& j : s_ovladac.otvorene) {
         if (j) SDL_JoystickClose(j);
         j = nullptr;
     }
@@ -43,8 +46,8 @@ void quitOvladac() {
 }
 
 void vymazOvladac() {
-    memset(ovladace, 0, sizeof ovladace);
-    startDrzi = 0;
+    memset(s_ovladac.ovladace, 0, sizeof s_ovladac.ovladace);
+    s_ovladac.startDrzi = 0;
 }
 
 // Reads a decimal number at *p and moves past it; -1 when there is none. Digits only: no sign or
@@ -138,13 +141,13 @@ int kodUdalostiOvladaca(const SDL_Event* e, int predtym) {
 }
 
 int predoslaHodnotaOvladaca() {
-    return predosla;
+    return s_ovladac.predosla;
 }
 
 int isStlacenyOvladac(int code) {
     int pad = (code - OVLADAC_ZAKLAD) / 100, k = (code - OVLADAC_ZAKLAD) % 100;
     if (code < OVLADAC_ZAKLAD || pad >= POCET_OVLADACOV) return 0;
-    const Ovladac& o = ovladace[pad];
+    const Ovladac& o = s_ovladac.ovladace[pad];
     if (k < OVLADAC_TLACIDIEL) return o.tlacidla[k] != 0;
     if (k >= 40 && k < 40 + 2 * OVLADAC_OS) {
         int v = o.osi[(k - 40) / 2];
@@ -166,15 +169,15 @@ int predvolenyOvladac(int akcia) {
 
 Uint8 tlacidlaOvladaca() {
     if (miesto_v_hre == MIESTO_HRA) return 0;
-    for (const Ovladac& o : ovladace)
+    for (const Ovladac& o : s_ovladac.ovladace)
         if (o.tlacidla[0]) return SDL_BUTTON(1);
     return 0;
 }
 
 // The Start button holds the pause key in the keyboard state the match polls.
 static void nastavStart(int drzi) {
-    if (drzi == startDrzi) return;
-    startDrzi = drzi;
+    if (drzi == s_ovladac.startDrzi) return;
+    s_ovladac.startDrzi = drzi;
     int pocet = 0;
     Uint8* klavesy = SDL_GetKeyState(&pocet);
     if (klavesy && SDLK_p < pocet) klavesy[SDLK_p] = (Uint8)drzi;
@@ -184,7 +187,7 @@ static void nastavStart(int drzi) {
 static void posunKurzor() {
     if (miesto_v_hre == MIESTO_HRA) return;
     int dx = 0, dy = 0;
-    for (const Ovladac& o : ovladace) {
+    for (const Ovladac& o : s_ovladac.ovladace) {
         if (abs(o.osi[0]) > PRAH_OSI) dx += o.osi[0] * RYCHLOST_KURZORA / 32767;
         if (abs(o.osi[1]) > PRAH_OSI) dy += o.osi[1] * RYCHLOST_KURZORA / 32767;
         dx += (o.hat & SDL_HAT_RIGHT ? RYCHLOST_KURZORA : 0) - (o.hat & SDL_HAT_LEFT ? RYCHLOST_KURZORA : 0);
@@ -204,18 +207,18 @@ void spracujJoystick(const SDL_Event* e) {
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
         if (e->jbutton.which < POCET_OVLADACOV && e->jbutton.button < OVLADAC_TLACIDIEL)
-            ovladace[e->jbutton.which].tlacidla[e->jbutton.button] = e->type == SDL_JOYBUTTONDOWN;
+            s_ovladac.ovladace[e->jbutton.which].tlacidla[e->jbutton.button] = e->type == SDL_JOYBUTTONDOWN;
         break;
     case SDL_JOYAXISMOTION:
         if (e->jaxis.which < POCET_OVLADACOV && e->jaxis.axis < OVLADAC_OS) {
-            predosla = ovladace[e->jaxis.which].osi[e->jaxis.axis];
-            ovladace[e->jaxis.which].osi[e->jaxis.axis] = e->jaxis.value;
+            s_ovladac.predosla = s_ovladac.ovladace[e->jaxis.which].osi[e->jaxis.axis];
+            s_ovladac.ovladace[e->jaxis.which].osi[e->jaxis.axis] = e->jaxis.value;
         }
         break;
     case SDL_JOYHATMOTION:
         if (e->jhat.which < POCET_OVLADACOV && e->jhat.hat == 0) {
-            predosla = ovladace[e->jhat.which].hat;
-            ovladace[e->jhat.which].hat = e->jhat.value;
+            s_ovladac.predosla = s_ovladac.ovladace[e->jhat.which].hat;
+            s_ovladac.ovladace[e->jhat.which].hat = e->jhat.value;
         }
         break;
     case SDL_USEREVENT:
@@ -225,7 +228,7 @@ void spracujJoystick(const SDL_Event* e) {
         return;
     }
     int start = 0;
-    for (const Ovladac& o : ovladace)
+    for (const Ovladac& o : s_ovladac.ovladace)
         start |= o.tlacidla[OVLADAC_START];
     nastavStart(start);
 }

@@ -13,12 +13,15 @@ int posunPisanehoTextu(const char* text, int sirka) {
     return w > sirka ? w - sirka : 0;
 }
 
-// The line as last rendered: a match frame draws only what changed, so the same text keeps its picture.
-static SDL_Surface* g_pisany = nullptr;
-static char textPisany[264] = "";
-static Uint32 farbaPisaneho = 0;
-static TTF_Font* pismoPisaneho = nullptr;
-static unsigned verziaPisaneho = 0;
+struct RiadokTextuStav {
+    // The line as last rendered: a match frame draws only what changed, so the same text keeps its picture.
+    SDL_Surface* g_pisany = nullptr;
+    char textPisany[264] = "";
+    Uint32 farbaPisaneho = 0;
+    TTF_Font* pismoPisaneho = nullptr;
+    unsigned verziaPisaneho = 0;
+};
+static RiadokTextuStav s_riadokTextu;
 
 void kresliPisanyText(const char* text, int kurzor, int x, int y, int sirka, SDL_Color farba) {
     if (!screen || !g_font || !text || sirka <= 0) return;
@@ -26,21 +29,21 @@ void kresliPisanyText(const char* text, int kurzor, int x, int y, int sirka, SDL
     snprintf(zobraz, sizeof zobraz, kurzor ? "%s>" : "%s", text);
     if (!zobraz[0]) return;
     Uint32 f = (Uint32)farba.r << 16 | (Uint32)farba.g << 8 | farba.b;
-    if (!g_pisany || strcmp(zobraz, textPisany) != 0 || f != farbaPisaneho || pismoPisaneho != g_font) {
-        if (g_pisany) SDL_FreeSurface(g_pisany);
-        g_pisany = renderText(zobraz, farba);
-        snprintf(textPisany, sizeof textPisany, "%s", zobraz);
-        farbaPisaneho = f;
-        pismoPisaneho = g_font;
-        verziaPisaneho = novaVerzia();
+    if (!s_riadokTextu.g_pisany || strcmp(zobraz, s_riadokTextu.textPisany) != 0 || f != s_riadokTextu.farbaPisaneho || s_riadokTextu.pismoPisaneho != g_font) {
+        if (s_riadokTextu.g_pisany) SDL_FreeSurface(s_riadokTextu.g_pisany);
+        s_riadokTextu.g_pisany = renderText(zobraz, farba);
+        snprintf(s_riadokTextu.textPisany, sizeof s_riadokTextu.textPisany, "%s", zobraz);
+        s_riadokTextu.farbaPisaneho = f;
+        s_riadokTextu.pismoPisaneho = g_font;
+        s_riadokTextu.verziaPisaneho = novaVerzia();
     }
-    SDL_Surface* s = g_pisany;
+    SDL_Surface* s = s_riadokTextu.g_pisany;
     if (!s) return;
     int posun = posunPisanehoTextu(text, sirka);
     if (posun < s->w) {
         int w = s->w - posun < sirka ? s->w - posun : sirka;
         SDL_Rect zdroj = {(Sint16)posun, 0, (Uint16)w, (Uint16)s->h};
-        kresliObrazok(s, &zdroj, x, y, verziaPisaneho);
+        kresliObrazok(s, &zdroj, x, y, s_riadokTextu.verziaPisaneho);
     }
 }
 
@@ -62,6 +65,6 @@ void kresliPisanyRiadok(const char* text, int kurzor, int vidno, int x, int y, i
 }
 
 void zabudniPisanyText() {
-    if (g_pisany) SDL_FreeSurface(g_pisany);
-    g_pisany = nullptr;
+    if (s_riadokTextu.g_pisany) SDL_FreeSurface(s_riadokTextu.g_pisany);
+    s_riadokTextu.g_pisany = nullptr;
 }

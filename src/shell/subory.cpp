@@ -14,11 +14,14 @@
 #include <unistd.h>
 #include <vector>
 
-static char homeDirector[DLZKA_DOMOVA] = "";
+struct SuboryStav {
+    char homeDirector[DLZKA_DOMOVA] = "";
+    // Paths refused this run; few, so a list. The level index may read from another thread than the writers.
+    std::mutex odmietnuteZamok;
+    std::vector<std::string> odmietnute;
+};
+static SuboryStav s_subory;
 
-// Paths refused this run; few, so a list. The level index may read from another thread than the writers.
-static std::mutex odmietnuteZamok;
-static std::vector<std::string> odmietnute;
 
 static void bezDomova(const char* preco, const char* cesta) {
     fprintf(stderr, "Can't create home directory %s: %s\n", cesta, preco);
@@ -71,35 +74,35 @@ static int vytvorCestu(char* cesta) {
 void vytvorDomovskyAdresar() {
     char zaklad[DLZKA_DOMOVA - 8]; // room for "/Pomanci"
     if (!zakladDomova(zaklad, sizeof zaklad)) return;
-    snprintf(homeDirector, sizeof homeDirector, "%s/Pomanci", zaklad);
+    snprintf(s_subory.homeDirector, sizeof s_subory.homeDirector, "%s/Pomanci", zaklad);
     struct stat st;
-    if (stat(homeDirector, &st) == 0) {
-        if (!S_ISDIR(st.st_mode)) bezDomova("it exists and is not a directory", homeDirector);
+    if (stat(s_subory.homeDirector, &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) bezDomova("it exists and is not a directory", s_subory.homeDirector);
         return;
     }
-    printf("Vytvarim adresar %s\n", homeDirector);
+    printf("Vytvarim adresar %s\n", s_subory.homeDirector);
     fflush(stdout);
     // The configuration folder itself may not exist yet on a fresh account.
-    if (!vytvorCestu(zaklad) || mkdir(homeDirector, 0700) != 0) bezDomova(strerror(errno), homeDirector);
+    if (!vytvorCestu(zaklad) || mkdir(s_subory.homeDirector, 0700) != 0) bezDomova(strerror(errno), s_subory.homeDirector);
 }
 
 const char* getDomovskyAdresar() {
-    return homeDirector;
+    return s_subory.homeDirector;
 }
 
 // Said once per file, however often the game looks at it again.
 static void odmietni(const char* cesta, const char* preco) {
-    std::lock_guard<std::mutex> z(odmietnuteZamok);
-    for (const std::string& o : odmietnute)
+    std::lock_guard<std::mutex> z(s_subory.odmietnuteZamok);
+    for (const std::string& o : s_subory.odmietnute)
         if (o == cesta) return;
     fprintf(stderr, "CHYBA: subor %s necitam: %s\n", cesta, preco);
-    if (odmietnute.size() < 256) odmietnute.push_back(cesta);
+    if (s_subory.odmietnute.size() < 256) s_subory.odmietnute.push_back(cesta);
 }
 
 int jeOdmietnuty(const char* cesta) {
     if (!cesta) return 0;
-    std::lock_guard<std::mutex> z(odmietnuteZamok);
-    for (const std::string& o : odmietnute)
+    std::lock_guard<std::mutex> z(s_subory.odmietnuteZamok);
+    for (const std::string& o : s_subory.odmietnute)
         if (o == cesta) return 1;
     return 0;
 }

@@ -12,27 +12,30 @@ static Uint64 monotonneUs() {
     return (Uint64)t.tv_sec * 1000000u + (Uint64)t.tv_nsec / 1000u;
 }
 
-static Uint64 (*hodiny)() = monotonneUs;
+struct TaktStav {
+    Uint64 (*hodiny)() = monotonneUs;
+    Uint64 terminTaktu = 0; // when the next tick is due; 0 = not anchored yet
+};
+static TaktStav s_takt;
 
 Uint64 teraz() {
-    return hodiny();
+    return s_takt.hodiny();
 }
-static Uint64 terminTaktu = 0; // when the next tick is due; 0 = not anchored yet
 
 void testNastavHodiny(Uint64 (*f)()) {
-    hodiny = f ? f : monotonneUs;
-    terminTaktu = 0;
+    s_takt.hodiny = f ? f : monotonneUs;
+    s_takt.terminTaktu = 0;
 }
 
 int taktNaRade(Uint64 teraz, Uint64* zostava) {
-    if (terminTaktu == 0) terminTaktu = teraz;
-    if (teraz < terminTaktu) {
-        if (zostava) *zostava = terminTaktu - teraz;
+    if (s_takt.terminTaktu == 0) s_takt.terminTaktu = teraz;
+    if (teraz < s_takt.terminTaktu) {
+        if (zostava) *zostava = s_takt.terminTaktu - teraz;
         return 0;
     }
     // After a stall a few late ticks run back to back; a longer one is not made up.
-    if (teraz - terminTaktu >= (Uint64)TAKT_DOBIEHANIE * TAKT_US) terminTaktu = teraz;
-    terminTaktu += TAKT_US;
+    if (teraz - s_takt.terminTaktu >= (Uint64)TAKT_DOBIEHANIE * TAKT_US) s_takt.terminTaktu = teraz;
+    s_takt.terminTaktu += TAKT_US;
     return 1;
 }
 

@@ -3,22 +3,25 @@
 
 #include <SDL/SDL_ttf.h>
 
-static SDL_Surface* g_button0 = nullptr;
-static SDL_Surface* g_button1 = nullptr;
-// Shared by every button of every screen: one press must not count as several clicks.
-static int casKliku = 0;
+struct ButtonStav {
+    SDL_Surface* g_button0 = nullptr;
+    SDL_Surface* g_button1 = nullptr;
+    // Shared by every button of every screen: one press must not count as several clicks.
+    int casKliku = 0;
+};
+static ButtonStav s_button;
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
 
 void initButton() {
-    g_button0 = loadImage("./image/button0.png", 1);
-    g_button1 = loadImage("./image/button1.png", 1);
-    casKliku = 0;
+    s_button.g_button0 = loadImage("./image/button0.png", 1);
+    s_button.g_button1 = loadImage("./image/button1.png", 1);
+    s_button.casKliku = 0;
 }
 
 void quitButton() {
-    if (g_button0) SDL_FreeSurface(g_button0);
-    if (g_button1) SDL_FreeSurface(g_button1);
-    g_button0 = g_button1 = nullptr;
+    if (s_button.g_button0) SDL_FreeSurface(s_button.g_button0);
+    if (s_button.g_button1) SDL_FreeSurface(s_button.g_button1);
+    s_button.g_button0 = s_button.g_button1 = nullptr;
 }
 
 Button* newButton(int x, int y, const char* text) {
@@ -35,7 +38,7 @@ void destroyButton(Button* b) {
 }
 
 void akciaButton() {
-    if (casKliku > 0) casKliku--;
+    if (s_button.casKliku > 0) s_button.casKliku--;
 }
 
 void kresliButton(Button* b) {
@@ -45,7 +48,7 @@ void kresliButton(Button* b) {
     int nad = b->x < mx && mx < b->x + 125 && b->y < my && my < b->y + 32;
     if (nad && (tlacidla & SDL_BUTTON(1))) b->klik = 1;
 
-    SDL_Surface* obr = nad ? g_button1 : g_button0;
+    SDL_Surface* obr = nad ? s_button.g_button1 : s_button.g_button0;
     if (obr && screen) {
         SDL_Rect kam = {(Sint16)b->x, (Sint16)b->y, 0, 0};
         SDL_BlitSurface(obr, nullptr, screen, &kam);
@@ -67,7 +70,7 @@ int isKlik(Button* b) {
     if (!b) return 0;
     int r = b->klik;
     b->klik = 0;
-    if (casKliku != 0) return 0;
-    if (r == 1) casKliku = 10;
+    if (s_button.casKliku != 0) return 0;
+    if (r == 1) s_button.casKliku = 10;
     return r;
 }

@@ -7,20 +7,23 @@
 #include <cstdio>
 #include <cstring>
 
-static SDL_Surface* g_textfield0 = nullptr;
-static SDL_Surface* g_textfield1 = nullptr;
+struct TextfieldStav {
+    SDL_Surface* g_textfield0 = nullptr;
+    SDL_Surface* g_textfield1 = nullptr;
+};
+static TextfieldStav s_textfield;
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
 static const SDL_Color farba_pisma2 = {128, 128, 128, 0};
 
 void initTextfield() {
-    g_textfield0 = loadImage("./image/textfield0.png", 1);
-    g_textfield1 = loadImage("./image/textfield1.png", 1);
+    s_textfield.g_textfield0 = loadImage("./image/textfield0.png", 1);
+    s_textfield.g_textfield1 = loadImage("./image/textfield1.png", 1);
 }
 
 void quitTextfield() {
-    if (g_textfield0) SDL_FreeSurface(g_textfield0);
-    if (g_textfield1) SDL_FreeSurface(g_textfield1);
-    g_textfield0 = g_textfield1 = nullptr;
+    if (s_textfield.g_textfield0) SDL_FreeSurface(s_textfield.g_textfield0);
+    if (s_textfield.g_textfield1) SDL_FreeSurface(s_textfield.g_textfield1);
+    s_textfield.g_textfield0 = s_textfield.g_textfield1 = nullptr;
 }
 
 Textfield* newTextfield(int x, int y, const char* text) {
@@ -55,7 +58,7 @@ void akciaTextfield(Textfield* t) {
 
 void kresliTextfield(Textfield* t) {
     if (!t) return;
-    SDL_Surface* obr = t->zvoleny == 1 ? g_textfield1 : g_textfield0;
+    SDL_Surface* obr = t->zvoleny == 1 ? s_textfield.g_textfield1 : s_textfield.g_textfield0;
     if (obr && screen) {
         SDL_Rect kam = {(Sint16)t->x, (Sint16)t->y, 0, 0};
         SDL_BlitSurface(obr, nullptr, screen, &kam);
