@@ -5,12 +5,15 @@
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_mixer.h>
 
+#include "zvuky.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -27,7 +30,7 @@ struct Obrazok {
 // Every picture the program loads by a fixed name.
 const Obrazok OBRAZKY[] = {
     {"kriz.png", 30, 40, false},
-    {"strela.png", 5, 5, false},
+    {"strela.png", 9, 9, false},
     {"lasserX.png", 20, 5, false},
     {"lasserY.png", 5, 20, false},
     {"bomb-ball.png", 60, 20, false},
@@ -756,11 +759,14 @@ TEST(Zvuky, EverySoundAndTrackLoadsAndIsAudible) {
         double sekundy = c->alen / (44100.0 * 4);
         EXPECT_GT(sekundy, 0.03) << cesta;
         EXPECT_LT(sekundy, 2.5) << cesta << " is not a short effect";
-        // normalised: the loudest sample is near full scale
-        int maximum = 0;
-        for (Uint32 i = 0; i + 1 < c->alen; i += 2)
-            maximum = std::max(maximum, std::abs((int)*(Sint16*)(c->abuf + i)));
-        EXPECT_GT(maximum, 16000) << cesta << " is too quiet";
+        // loud enough: the effects peak well below full scale (see TheMixKeepsItsHeadroom) and are
+        // saturated to keep their loudness, which is their RMS
+        double sucet = 0;
+        for (Uint32 i = 0; i + 1 < c->alen; i += 2) {
+            double v = *(Sint16*)(c->abuf + i) / 32768.0;
+            sucet += v * v;
+        }
+        EXPECT_GT(std::sqrt(sucet / (c->alen / 2)), 0.07) << cesta << " is too quiet";
         zvuky.push_back({z, c});
     }
     for (size_t i = 0; i < zvuky.size(); i++)
@@ -790,6 +796,49 @@ TEST(Zvuky, EverySoundAndTrackLoadsAndIsAudible) {
     }
     Mix_CloseAudio();
     SDL_Quit();
+}
+
+// The music and any number of effects playing at once, each at the volume the game gives it, stay below
+// full scale; a single effect over the music keeps nearly all of its volume.
+TEST(Zvuky, TheMixKeepsItsHeadroom) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    std::vector<double> vrcholy;
+    for (const char* z : ZVUKY) {
+        Mix_Chunk* c = Mix_LoadWAV((std::string("./sound/") + z + ".ogg").c_str());
+        ASSERT_NE(c, nullptr) << z;
+        vrcholy.push_back(vrcholZvuku(c));
+        Mix_FreeChunk(c);
+    }
+    std::vector<std::string> hudby{"./music/bg-menu.ogg"};
+    for (const Level& l : nacitajLevely())
+        for (const std::string& r : l.riadky)
+            if (zacina(r, "SETMUSIC")) hudby.push_back("./music/" + r.substr(9));
+    for (const std::string& h : hudby) {
+        Mix_Chunk* c = Mix_LoadWAV(h.c_str());
+        ASSERT_NE(c, nullptr) << h;
+        EXPECT_LE(vrcholZvuku(c), HUDBA_VRCHOL) << h << " leaves the effects less room than they are given";
+        Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    SDL_Quit();
+    std::sort(vrcholy.rbegin(), vrcholy.rend());
+    for (int hudba : {0, MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME})
+        for (int hlasitost : {MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME})
+            for (size_t n = 1; n <= 16; n++) {
+                // the n loudest effects at once, some of them twice when n passes their number
+                double sucet = 0;
+                for (size_t i = 0; i < n; i++)
+                    sucet += vrcholy[i % vrcholy.size()];
+                int v = hlasitostEfektov(sucet, hudba, hlasitost);
+                EXPECT_LE(v, hlasitost);
+                EXPECT_LE(sucet * v / MIX_MAX_VOLUME + HUDBA_VRCHOL * hudba / MIX_MAX_VOLUME, 1.0)
+                    << n << " effects at " << hlasitost << " over music at " << hudba;
+            }
+    for (double v : vrcholy)
+        EXPECT_GE(hlasitostEfektov(v, MIX_MAX_VOLUME, MIX_MAX_VOLUME), MIX_MAX_VOLUME * 8 / 10)
+            << "an effect of peak " << v << " alone is played much quieter than chosen";
 }
 
 namespace {
@@ -848,8 +897,50 @@ TEST_F(SdlObrazky, FiguresObjectsAndProjectilesReadOnTheirFloor) {
     SDL_FreeSurface(b);
     SDL_Surface* s = IMG_Load("./image/strela.png");
     ASSERT_NE(s, nullptr);
-    EXPECT_GT(jas(argb(s, 2, 0)), 600) << "a light rim shows on dark floors";
-    EXPECT_LT(jas(argb(s, 2, 1)), jas(argb(s, 2, 2))) << "a dark ring shows on light ones";
-    EXPECT_LT(jas(argb(s, 2, 1)), 300);
+    EXPECT_LT(jas(argb(s, 4, 0)), 100) << "a dark outline shows on light floors";
+    EXPECT_GT(jas(argb(s, 4, 2)), 500) << "a hot body shows on dark ones";
+    EXPECT_GT(jas(argb(s, 4, 4)), jas(argb(s, 4, 1))) << "the centre is the brightest";
+    EXPECT_EQ(argb(s, 0, 0) >> 24, 0u) << "a round bullet has no corners";
     SDL_FreeSurface(s);
+}
+
+namespace {
+double svietivost(Uint32 c) {
+    auto k = [](int v) {
+        double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * k(c >> 16 & 255) + 0.7152 * k(c >> 8 & 255) + 0.0722 * k(c & 255);
+}
+double kontrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+} // namespace
+
+// On every level's floor, at each of many places of the field, the bullet's outline or its body stands
+// out at least 3 to 1 (what a small graphic needs to be seen), and it is larger than a flower dot.
+TEST_F(SdlObrazky, BulletsReadOnEveryLevelsFloor) {
+    SDL_Surface* s = IMG_Load("./image/strela.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_GE(s->w, 9);
+    double obrys = svietivost(argb(s, 4, 0)), telo = svietivost(argb(s, 4, 2));
+    SDL_FreeSurface(s);
+    for (const Level& l : nacitajLevely()) {
+        std::string pozadie;
+        for (const std::string& r : l.riadky) {
+            char meno[256];
+            if (sscanf(r.c_str(), "SETPLOCHA %255s", meno) == 1) pozadie = meno;
+        }
+        SDL_Surface* bg = IMG_Load(("./image/" + pozadie).c_str());
+        ASSERT_NE(bg, nullptr) << l.subor << ": " << pozadie;
+        int zle = 0, miest = 0;
+        for (int y = 2; y < 428; y += 7)
+            for (int x = 2; x < 638; x += 7, miest++) {
+                double p = svietivost(argb(bg, x, y));
+                if (std::max(kontrast(obrys, p), kontrast(telo, p)) < 3.0) zle++;
+            }
+        EXPECT_EQ(zle, 0) << l.subor << ": the bullet is hard to see at " << zle << " of " << miest
+                          << " places";
+        SDL_FreeSurface(bg);
+    }
 }

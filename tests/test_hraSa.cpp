@@ -117,8 +117,8 @@ TEST_F(HraSaTest, RoundLimitZeroEndsTheMatchAfterTwoHundredTicks) {
     ASSERT_NE(P()->armadaBulancov, nullptr);
     akciaHraSa(Z());
     EXPECT_EQ(P()->armadaBulancov, nullptr);
-    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
-    akciaHraSa(Z()); // no match: nothing happens
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYHODNOTENIE); // the results of the drawn match
+    akciaHraSa(Z());                                        // no match: nothing happens
     quitTabulka();
 }
 

@@ -126,3 +126,28 @@ TEST_F(IkonkyTest, CursorDrawsPointerAndCrossHairAndQueuesItsRectangle) {
     EXPECT_EQ(testPixel(299, 5), 0x0000ffu); // vertical line at mx - 1
     EXPECT_EQ(testPixel(5, 200), 0u);
 }
+
+// The last column and row are never pushed to the display: a pointer drawn there would stay behind.
+TEST_F(IkonkyTest, CursorLeavesTheLastColumnAndRowAlone) {
+    initKurzor();
+    struct {
+        int mx, my;
+    } pripady[] = {{512, 384}, {639, 479}, {638, 478}, {0, 0}, {320, 479}};
+    for (auto& p : pripady) {
+        SDL_FillRect(screen, nullptr, 0);
+        testNastavMys(1, p.mx, p.my, 0);
+        kresliKurzor();
+        int okraj = 0;
+        for (int y = 0; y < 480; y++)
+            okraj += testPixel(639, y) != 0;
+        for (int x = 0; x < 640; x++)
+            okraj += testPixel(x, 479) != 0;
+        EXPECT_EQ(okraj, 0) << p.mx << "," << p.my;
+        if (p.mx > 0 && p.my > 0) {
+            EXPECT_NE(testPixel(638, p.my - 1), 0u) << "the line still reaches the edge";
+            EXPECT_NE(testPixel(p.mx - 1, 478), 0u);
+        }
+        EXPECT_EQ(screen->clip_rect.w, 640) << "the screen's own clipping comes back";
+        akciaPrekresli(&zoznamPrekresli);
+    }
+}

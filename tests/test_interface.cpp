@@ -590,14 +590,14 @@ TEST_F(InterfaceTest, EscapeEndsALocalMatchButOnlyDisconnectsANetworkOne) {
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_ESCAPE;
 
-    // Local: the match is freed, and a draw offers nobody to the table, so the main menu follows.
+    // Local: the match is freed and its results follow (a draw offers nobody to the table).
     static char riadok[] = "SETPLOCHA ./image/niet.png";
     char* level[] = {riadok, nullptr};
     nacitajLevel(getZapas(), level);
     vytvorBulancov(getZapas(), 2, 0);
     miesto_v_hre = MIESTO_HRA;
     EXPECT_EQ(spracujUdalost(&e), 1);
-    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYHODNOTENIE);
     EXPECT_EQ(getZapas()->pole.armadaBulancov, nullptr);
 
     // Network: the match stays until its own end handling notices the disconnection. (Escape is let go

@@ -201,7 +201,9 @@ TEST(Jazyk, LaterIdsFallBackWhenTheFileLacksThem) {
                                  "the items",
                                  "the projectiles",
                                  "paused",
-                                 "Space pause · 1, 2, 3 speed · Esc back"};
+                                 "Space pause · 1, 2, 3 speed · Esc back",
+                                 "Last joined",
+                                 "Draw"};
     const int n = (int)(sizeof stare / sizeof stare[0]);
     // A newer file names every later id; one with a row left empty and the rest missing falls back.
     std::string vsetky;

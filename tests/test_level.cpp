@@ -3,6 +3,8 @@
 
 #include "obrazky.h"
 #include "tabulka.h"
+#include "vyhodnotenie.h"
+#include "widget_button.h"
 #include "zvuky.h"
 
 #include <dirent.h>
@@ -204,12 +206,25 @@ struct KoniecTest : LevelTest {
         LevelTest::SetUp();
         vytvorDomovskyAdresar();
         initTabulka();
+        initButton();
+        initVyhodnotenie();
         zapas({"ADD 0 0 10 10 0 0 10 10 1 x.png"});
         pridajZbran(Z());
     }
     void TearDown() override {
+        quitVyhodnotenie();
+        quitButton();
         quitTabulka();
         LevelTest::TearDown();
+    }
+    // Every local match ends on its results; Ok there leads on to the screen returned.
+    unsigned int poVysledkoch() {
+        EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_VYHODNOTENIE);
+        testKlik(300, 420, [] {
+            kresliVyhodnotenie();
+            akciaVyhodnotenie();
+        });
+        return miesto_v_hre;
     }
 };
 
@@ -220,7 +235,7 @@ TEST_F(KoniecTest, DrawEntersNobodyAndReturnsToTheMenu) {
     Zaznam pred[10];
     memcpy(pred, zoznamTabulka, sizeof pred);
     quitLevel(Z());
-    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_MENU);
+    EXPECT_EQ(poVysledkoch(), (unsigned)MIESTO_MENU);
     nacitajTabulku();
     for (int i = 0; i < 10; i++) {
         EXPECT_STREQ(zoznamTabulka[i].meno, pred[i].meno);
@@ -238,7 +253,7 @@ TEST_F(KoniecTest, TheComputerWinsAsPomBot) {
     hrac(1)->ai = 1;
     strcpy(hrac(1)->meno, "Lavy");
     quitLevel(Z());
-    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_TABULKA);
+    EXPECT_EQ(poVysledkoch(), (unsigned)MIESTO_TABULKA);
     nacitajTabulku();
     EXPECT_STREQ(zoznamTabulka[0].meno, "Pom-Bot");
     EXPECT_EQ(zoznamTabulka[0].score, 999);
@@ -248,7 +263,7 @@ TEST_F(KoniecTest, TheRightHandWinnerEntersUnderHisName) {
     hrac(0)->score = 998;
     strcpy(hrac(0)->meno, "Jano");
     quitLevel(Z());
-    EXPECT_EQ(miesto_v_hre, (unsigned)MIESTO_TABULKA);
+    EXPECT_EQ(poVysledkoch(), (unsigned)MIESTO_TABULKA);
     nacitajTabulku();
     EXPECT_STREQ(zoznamTabulka[0].meno, "Jano");
 }

@@ -4,6 +4,9 @@
 #include "net_fixture.h"
 #include "mys.h"
 #include "tabulkaSkore.h"
+#include "predstih.h"
+#include "strela.h"
+#include "vec.h"
 
 #include <arpa/inet.h>
 #include <deque>
@@ -95,6 +98,10 @@ struct Odozva : NetTest {
     OneskorenaLinka proxy;
     void SetUp() override {
         NetTest::SetUp();
+        pripojKlientov();
+    }
+    // The server of two clients: the far one (player 1) behind the proxy, the near one (player 2) not.
+    void pripojKlientov() {
         spustiServer(2);
         ASSERT_TRUE(proxy.otvor(port));
         ASSERT_TRUE(klient[0].pripoj(proxy.port)); // the far one, player 1
@@ -110,11 +117,13 @@ struct Odozva : NetTest {
     }
     // Answers the server's pings as our client does, until the server's table gives the far
     // client a round trip; returns that table.
-    std::vector<int> tabulkaSOdozvou() {
+    // A near client that knows only the base protocol answers none (blizkyOdpoveda false).
+    std::vector<int> tabulkaSOdozvou(bool blizkyOdpoveda = true) {
         for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)STRAZ_MS;) {
             for (Peer& k : klient)
                 for (const std::string& r : k.vsetko(20)) {
-                    if (zacina(r, "xp ping ")) k.posli("xp pong " + r.substr(8) + "\n");
+                    if (zacina(r, "xp ping ") && (blizkyOdpoveda || &k == &klient[0]))
+                        k.posli("xp pong " + r.substr(8) + "\n");
                     if (&k == &klient[1] && zacina(r, "xp odozva ") && odozvy(r).size() == 3 &&
                         odozvy(r)[1] >= 0)
                         return odozvy(r);
@@ -270,4 +279,168 @@ TEST(TabulkaSkore, ALongNameIsCutBetweenCharacters) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(std::string(r[0].meno), std::string(62, 'a'));
     pole.armadaBulancov = nullptr;
+}
+
+// The table of round trips made one-way delays of each player's lines to this machine: half the
+// round trip to the server, and both halves between two clients, as the server relays their lines.
+TEST(TabulkaSkore, OneWayDelaysCountTheRelayHop) {
+    struct Pripad {
+        const char* nazov;
+        std::vector<int> odozvy;
+        int ja;
+        std::vector<int> ocakavane;
+    } pripady[] = {
+        {"the server", {0, 100, 40, -1}, 0, {0, 50, 20, -1}},
+        {"a client", {0, 100, 40, -1}, 2, {20, 70, 0, -1}},
+        {"a client not measured yet", {0, 100, -1}, 2, {-1, -1, 0}},
+        {"a client beyond the table", {0, 100}, 3, {-1, -1}},
+        {"no table", {}, 0, {}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        EXPECT_EQ(jednosmerneOneskorenia(p.odozvy.data(), (int)p.odozvy.size(), p.ja), p.ocakavane);
+    }
+}
+
+// The clients' shots on our server, the far client's through the proxy: a shot of a peer of ours
+// starts where it has flown by now on the shooter's machine (flown tick by tick, so a thin wall on
+// the way stops it); a plain shot, or one from a machine of no measured round trip, starts as it came.
+struct Predstih : Odozva {
+    void SetUp() override {
+        NetTest::SetUp();
+        // The thin wall stands where the far client's shot flies over it while the line comes.
+        testZapisSubor("data/level_net", "TITLE en Net\n"
+                                         "ADD 0 0 640 10 0 0 640 10 1 wall.png\n"
+                                         "ADD 130 100 5 100 130 100 5 100 1 wall.png\n");
+        quitSuborLevel();
+        initSuborLevelov();
+        pripojKlientov();
+        ASSERT_EQ(tabulkaSOdozvou(false).size(), 3u);
+        ASSERT_TRUE(cakaj([] { return Z()->oneskorenie.size() == 3 && Z()->oneskorenie[1] > 0; }));
+        zamknute([] {
+            for (Vec* v = P()->zoznamVeci; v; v = v->next)
+                v->x = v->y = -1000; // nothing on the field in the shots' way
+        });
+    }
+};
+
+TEST_F(Predstih, AShotFromOurPeerStartsWhereItHasFlownByNow) {
+    struct Pripad {
+        const char* nazov;
+        int hrac, y;
+        bool rozsirenie;  // the shot comes with its "xp strela"
+        int krokovNaprid; // -1: by the measured delay
+        bool zastavena;   // the wall took it
+    } pripady[] = {
+        {"our peer", 1, 300, true, -1, false},
+        {"our peer behind a thin wall", 1, 150, true, -1, true},
+        {"a plain shot", 1, 300, false, 0, false},
+        {"no round trip measured", 2, 360, true, 0, false},
+    };
+    int oneskorenie = 0;
+    zamknute([&] { oneskorenie = Z()->oneskorenie[1]; });
+    EXPECT_GE(oneskorenie, (int)ONESKORENIE_MS) << "half a round trip through the proxy";
+    EXPECT_LT(oneskorenie, 2000);
+    zamknute([] { EXPECT_EQ(Z()->oneskorenie[2], -1) << "the near test client answers no ping"; });
+    int cislo = 0;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        cislo++;
+        zamknute([&] { hrac(p.hrac)->casStrelby = 0; }); // no tick runs here to let it reload
+        std::string riadky = "pohyb " + std::to_string(p.hrac) + " 100 " + std::to_string(p.y) + " 6\n";
+        if (p.rozsirenie)
+            riadky += "xp strela " + std::to_string(p.hrac) + " " + std::to_string(cislo) + "\n";
+        riadky += "strela " + std::to_string(p.hrac) + "\nkolo " + std::to_string(cislo) + "\n";
+        klient[p.hrac - 1].posli(riadky);
+        ASSERT_TRUE(cakaj([cislo] { return getKolo(Z()) == cislo; }));
+        zamknute([&] {
+            Strela* s = nullptr;
+            for (Strela* t = P()->zoznamStrel; t; t = t->next)
+                if (t->mimo == 0 && t->strelec == p.hrac && t->y == p.y - 5) s = t;
+            if (p.zastavena) {
+                EXPECT_EQ(s, nullptr) << "flown through the wall at x " << (s ? s->x : 0);
+                return;
+            }
+            ASSERT_NE(s, nullptr);
+            // The pistol's shot starts 20 px ahead of the figure and flies 7 px a step, 2 steps a tick.
+            int start = 100 + 20;
+            if (p.krokovNaprid == 0) {
+                EXPECT_EQ(s->x, start);
+            } else {
+                EXPECT_EQ(s->x, start + 7 * krokovZaMs(oneskorenie));
+                EXPECT_NEAR(s->x - start, 7.0 * oneskorenie / 12.5, 14.0) << "within a tick's travel";
+            }
+            zmazStrelu(P(), s);
+        });
+    }
+    EXPECT_EQ(P()->nenajdenych, 0);
+}
+
+// Half a tick is a projectile's step: a delay is made up in the nearest whole number of steps, and a
+// delay no match is played over in half a second's.
+TEST(PredstihKrokov, StepsForADelay) {
+    const struct {
+        int ms, krokov;
+    } pripady[] = {{-5, 0}, {0, 0},  {6, 0},   {7, 1},    {12, 1},
+                   {19, 2}, {50, 4}, {100, 8}, {500, 40}, {60000, 40}};
+    for (const auto& p : pripady)
+        EXPECT_EQ(krokovZaMs(p.ms), p.krokov) << p.ms << " ms";
+}
+
+// The far client's figure walks right a step a line. Our server draws it ahead of where the lines put
+// it by the step times the delay in ticks, moving smoothly (never back, never more than a catch-up a
+// tick), while its place for collisions stays the received one; when the steps stop, the drawing
+// comes back to that place. A turn, or a plain peer's line, draws it where the line says.
+TEST_F(Predstih, AWalkingFigureIsDrawnAheadAndComesBackWhenItStops) {
+    int n = 0;
+    auto posli = [&](const std::string& riadky) {
+        klient[0].posli(riadky + "kolo " + std::to_string(++n) + "\n");
+        ASSERT_TRUE(cakaj([n] { return getKolo(Z()) == n; }));
+    };
+    auto kreslene = [] {
+        int x = 0, y = 0;
+        zamknute([&] { kreslenaPoloha(Z(), hrac(1), &x, &y); });
+        return x;
+    };
+    auto tik = [] { zamknute([] { predstihTik(Z()); }); };
+    int ms = 0;
+    zamknute([&] { ms = Z()->oneskorenie[1]; });
+    const int ciel = 4 * ms / 25; // ahead by a 4 px step for each 25 ms tick of the delay
+    ASSERT_GE(ciel, 8);
+    posli("xp pohyb 1 0\npohyb 1 100 300 6\n");
+    int predtym = kreslene();
+    EXPECT_EQ(predtym, 100);
+    for (int i = 1; i <= 12; i++) {
+        posli("xp pohyb 1 " + std::to_string(i % 16) + "\npohyb 1 " + std::to_string(100 + 4 * i) +
+              " 300 6\n");
+        tik();
+        int x = kreslene();
+        EXPECT_GE(x, predtym) << "step " << i;
+        EXPECT_LE(x - predtym, 7) << "step " << i;
+        predtym = x;
+        zamknute([i] { EXPECT_EQ(hrac(1)->x, 100 + 4 * i); });
+    }
+    EXPECT_EQ(kreslene(), 148 + ciel) << "ahead by the delay";
+    for (int t = 0; t < 20; t++) {
+        tik();
+        int x = kreslene();
+        EXPECT_LE(x, predtym);
+        EXPECT_GE(x, predtym - 7);
+        predtym = x;
+    }
+    EXPECT_EQ(kreslene(), 148) << "back where it stopped";
+    struct Pripad {
+        const char* nazov;
+        std::string riadky;
+        int x;
+    } pripady[] = {
+        {"a turn", "xp pohyb 1 1\npohyb 1 152 300 6\nxp pohyb 1 1\npohyb 1 152 300 8\n", 152},
+        {"a plain peer's steps", "pohyb 1 152 300 6\npohyb 1 156 300 6\npohyb 1 160 300 6\n", 160},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        posli(p.riadky);
+        tik();
+        EXPECT_EQ(kreslene(), p.x);
+    }
 }

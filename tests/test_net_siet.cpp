@@ -457,7 +457,7 @@ TEST_F(ServerTest, DisconnectWaitsForEveryNetworkThread) {
     int pred = pocetVlakien();
     spustiServer(2);
     pripojVsetkych(2);
-    EXPECT_GE(pocetVlakien(), pred + 2); // one receive thread per client
+    EXPECT_GE(pocetVlakien(), pred + 2); // the network thread and the discovery responder
     rozpojSiet(1);
     // The disconnect waits a short while itself; on a loaded machine a thread may end later and is
     // joined by the next call into the network, which must happen well within a second or two.
@@ -466,6 +466,25 @@ TEST_F(ServerTest, DisconnectWaitsForEveryNetworkThread) {
         SDL_Delay(10);
     }
     EXPECT_EQ(pocetVlakien(), pred);
+}
+
+// However many clients come, one network thread serves them all (and the responder answers
+// searches): a thread or two per connection cost a full server most of its cores.
+TEST_F(ServerTest, EveryClientIsServedByTheSameThreads) {
+    int pred = pocetVlakien();
+    spustiServer(3);
+    klient[0].bezPoctu = false;
+    ASSERT_TRUE(klient[0].pripoj(port));
+    // The count of the missing ones reaches a client only once the server has taken it.
+    EXPECT_EQ(klient[0].citaj(1), std::vector<std::string>{"xp caka 2"});
+    int sJednym = pocetVlakien();
+    EXPECT_LE(sJednym, pred + 2);
+    klient[0].bezPoctu = true;
+    for (int i = 1; i < 3; i++)
+        ASSERT_TRUE(klient[i].pripoj(port)) << "client " << i;
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(klient[i].citaj(3 + 4 + 1).size(), 8u) << "client " << i << " has its start sequence";
+    EXPECT_EQ(pocetVlakien(), sJednym);
 }
 
 TEST_F(ServerTest, AClientWhoLeavesBeforeTheStartLeavesItsPlaceToTheNext) {

@@ -21,6 +21,18 @@ TEST(Skala, DesktopSizeGivesTheLargestScaleWithinNinetyPercent) {
         EXPECT_EQ(skalaPreDesktop(p.w, p.h), p.skala) << p.w << "x" << p.h;
 }
 
+TEST(Skala, AskedScaleIsLoweredUntilTheWindowFitsTheDesktop) {
+    struct {
+        int s, w, h, skala;
+    } pripady[] = {
+        {3, 1920, 1080, 2}, {3, 1920, 1440, 3}, {3, 1919, 1440, 2}, {2, 1280, 960, 2},
+        {2, 1279, 960, 1},  {2, 1280, 959, 1},  {3, 1024, 768, 1},  {1, 640, 480, 1},
+        {1, 320, 200, 1},   {3, 0, 0, 3},       {2, 0, 1080, 2},
+    };
+    for (auto& p : pripady)
+        EXPECT_EQ(skalaCoSaZmesti(p.s, p.w, p.h), p.skala) << p.s << " on " << p.w << "x" << p.h;
+}
+
 TEST(Skala, FullScreenTakesTheLargestWholeScaleAndCentres) {
     struct {
         int w, h, skala, ox, oy;

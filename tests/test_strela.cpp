@@ -600,3 +600,34 @@ TEST_F(StrelaTest, BouncesQueueEachProjectileOnceAStep) {
         dalsi++;
     EXPECT_EQ(dalsi, 62);
 }
+
+// A bullet is drawn larger than its box and centred on it; the box that collides stays 5x5, and the
+// other projectiles are drawn at their boxes.
+TEST_F(StrelaTest, BulletsAreDrawnLargerThanTheirBoxCentredOnIt) {
+    struct {
+        int typ, x, y, smer;
+        int kx, ky, kw, kh; // the picture drawn
+        int w, h;           // the box
+    } pripady[] = {
+        {ZBRAN_PISTOL, 100, 100, 6, 98, 98, 9, 9, 5, 5},
+        {ZBRAN_SAMOPAL, 0, 0, 4, -2, -2, 9, 9, 5, 5},
+        {ZBRAN_BROKOVNICA, 300, 200, 8, 298, 198, 9, 9, 5, 5},
+        {ZBRAN_BOMBBALL, 100, 100, 6, 100, 100, 20, 20, 20, 20},
+    };
+    for (auto& p : pripady) {
+        nacitaj({});
+        Strela* s = strela(p.typ, p.x, p.y, 0, 0, p.smer);
+        quitImage();
+        kresliStrela(P());
+        ASSERT_NE(zoznamImage, nullptr) << p.typ;
+        EXPECT_EQ(zoznamImage->next, nullptr);
+        EXPECT_EQ(zoznamImage->x, p.kx) << p.typ;
+        EXPECT_EQ(zoznamImage->y, p.ky) << p.typ;
+        EXPECT_EQ(zoznamImage->w, p.kw) << p.typ;
+        EXPECT_EQ(zoznamImage->h, p.kh) << p.typ;
+        EXPECT_EQ(zoznamImage->zdrojW, p.kw) << p.typ;
+        EXPECT_EQ(s->w, p.w) << "the box stays";
+        EXPECT_EQ(s->h, p.h);
+    }
+    quitImage();
+}

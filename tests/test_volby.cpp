@@ -277,7 +277,8 @@ TEST_F(VolbyTest, DisplayButtonSetsAndStoresTheChoice) {
     const Krok kniznica[] = {
         {"Full screen", -1, 1,
          "1 # cela obrazovka (0 okno, 1 cela obrazovka)\nfit # skala okna: 1, 2, 3 alebo fit\n"},
-        {"Window", -1, 0, "0 # cela obrazovka (0 okno, 1 cela obrazovka)\nfit # skala okna: 1, 2, 3 alebo fit\n"},
+        {"Window", -1, 0,
+         "0 # cela obrazovka (0 okno, 1 cela obrazovka)\nfit # skala okna: 1, 2, 3 alebo fit\n"},
     };
     const bool compat = jeSdl12Compat();
     EXPECT_STREQ(getPopisZobrazenia(), compat ? "Window" : "Window, fit");
@@ -288,7 +289,9 @@ TEST_F(VolbyTest, DisplayButtonSetsAndStoresTheChoice) {
         EXPECT_STREQ(getPopisZobrazenia(), k.popis);
         EXPECT_EQ(jeCelaObrazovka(), k.cela) << k.popis;
         if (k.skala > 0) {
-            EXPECT_EQ(getSkala(), k.skala) << k.popis;
+            int w = 0, h = 0;
+            skalaDesktop(&w, &h); // a window past the desktop's edges opens at the largest scale that fits
+            EXPECT_EQ(getSkala(), skalaCoSaZmesti(k.skala, w, h)) << k.popis << " on " << w << "x" << h;
         }
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->w, 640);

@@ -259,3 +259,27 @@ TEST_F(ZvukyTest, EveryIdPlaysItsOwnFile) {
         zapisWav(subor, 0.1);
     }
 }
+
+// Effects play at the chosen volume while they and the music fit under full scale, and lower only as
+// far as keeps them there.
+TEST(ZvukyHlava, EffectVolumeLeavesRoomForTheOthersAndTheMusic) {
+    const int M = MIX_MAX_VOLUME;
+    const double priestor = 1.0 - HUDBA_VRCHOL; // left by the music at full volume
+    struct {
+        double sucet;
+        int hudba, hlasitost, cakane;
+    } pripady[] = {
+        {0.0, M, M, M},
+        {0.5, M, M, M},
+        {0.5, 0, M / 2, M / 2},
+        {1.0, 0, M, M},
+        {3.0, 0, M, M / 3},
+        {2.0, M, M, (int)(M * priestor / 2.0)},
+        {2.0, M, M / 4, M / 4}, // 0.5 of full scale at a quarter volume: room enough
+        {4.0, M, M / 4, (int)(M * priestor / 4.0)},
+        {16 * 0.9, M, M, (int)(M * priestor / (16 * 0.9))},
+    };
+    for (auto& p : pripady)
+        EXPECT_EQ(hlasitostEfektov(p.sucet, p.hudba, p.hlasitost), p.cakane)
+            << p.sucet << " " << p.hudba << " " << p.hlasitost;
+}

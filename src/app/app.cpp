@@ -25,6 +25,7 @@
 #include "dema.h"
 #include "demoZapasu.h"
 #include "prehravanie.h"
+#include "serverBezOkna.h"
 #include "spustenie.h"
 #include "zvuky.h"
 #include "mainMenu.h"
@@ -85,36 +86,41 @@ static const Obrazovka obrazovky[] = {
 static void pripravObrazovku(unsigned int n) {
     if (n == MIESTO_AUTORY) nastavTitulky();
     if (n != MIESTO_NASTAVENIA_SIETE) zastavHladanieHier(); // the search runs only on its screen
+    prechodObrazovkySiete(n);
     if (n == MIESTO_DEMA) nacitajDema();
 }
 
-// A network match ends on the results; a local one offers the winner to the high-score table.
+// The results of every match; a local one also offers the winner to the high-score table, which Ok
+// then shows.
+static void ukazVysledky(int lokalny) {
+    Bulanec** hraci = getZapas()->pole.armadaBulancov;
+    noveVyhodnotenie(getPocetBulancov(&getZapas()->pole));
+    for (int i = 0; hraci && hraci[i]; i++)
+        pridajVyhodnotenie(lokalny && hraci[i]->ai == 1 ? "Pom-Bot" : hraci[i]->meno, hraci[i]->score);
+}
+
 static void poZapase(int ako) {
     if (demoPrehrava(getZapas())) return; // the replay screen leads on
     if (ako == 2) {                       // no results of a match that never began
         setMiesto_v_hre(MIESTO_NASTAVENIA_SIETE);
         return;
     }
-    if (ako == 1) {
-        noveVyhodnotenie(getPocetBulancov(&getZapas()->pole));
-        for (int i = 0; getZapas()->pole.armadaBulancov && getZapas()->pole.armadaBulancov[i]; i++)
-            pridajVyhodnotenie(getZapas()->pole.armadaBulancov[i]->meno,
-                               getZapas()->pole.armadaBulancov[i]->score);
-        setMiesto_v_hre(MIESTO_VYHODNOTENIE);
-        return;
+    ukazVysledky(ako == 0);
+    if (ako == 0) {
+        nacitajTabulku();
+        int vstupil = 0;
+        Bulanec* a = getZapas()->pole.armadaBulancov ? getZapas()->pole.armadaBulancov[0] : nullptr;
+        Bulanec* b = a ? getZapas()->pole.armadaBulancov[1] : nullptr;
+        if (a && b) {
+            if (a->score > b->score)
+                vstupil = vlozDoTabulky(a->meno, a->score);
+            else if (b->score > a->score)
+                vstupil = vlozDoTabulky(b->ai == 1 ? "Pom-Bot" : b->meno, b->score);
+        }
+        ulozTabulku();
+        vyhodnoteniePotom(vstupil == 1 ? MIESTO_TABULKA : MIESTO_MENU);
     }
-    nacitajTabulku();
-    int vstupil = 0;
-    Bulanec* a = getZapas()->pole.armadaBulancov ? getZapas()->pole.armadaBulancov[0] : nullptr;
-    Bulanec* b = a ? getZapas()->pole.armadaBulancov[1] : nullptr;
-    if (a && b) {
-        if (a->score > b->score)
-            vstupil = vlozDoTabulky(a->meno, a->score);
-        else if (b->score > a->score)
-            vstupil = vlozDoTabulky(b->ai == 1 ? "Pom-Bot" : b->meno, b->score);
-    }
-    ulozTabulku();
-    setMiesto_v_hre(vstupil == 1 ? MIESTO_TABULKA : MIESTO_MENU);
+    setMiesto_v_hre(MIESTO_VYHODNOTENIE);
 }
 
 void zapojProgram() {
@@ -190,6 +196,7 @@ int SDL_main(int argc, char** argv) {
     if (demo) prehrajDemo(demo, MIESTO_DEMA);
 
     if (argc > 1 && argv[1]) nastavRezimZRiadku(argv[1]);
+    if (jeServerBezOkna()) exit(hostujBezOkna(vsetkoZabal));
 
     spustiVyvojarskyLevel();
 

@@ -24,6 +24,7 @@
 
 static const char* const USAGE =
     "Usage: pomanci [-server | -client | -none] [--scale N] [--play FILE]\n"
+    "       pomanci -server --headless [--level FILE]\n"
     "       pomanci --replay-check FILE\n"
     "       pomanci -h | --help | -V | --version\n"
     "\n"
@@ -43,6 +44,15 @@ static const char* const USAGE =
     "  --replay-check FILE\n"
     "              replay a demo with no window as fast as possible; exit 0 when it\n"
     "              plays exactly as recorded, 1 otherwise\n"
+    "  --headless  (after -server) host network matches without a window, sound or DISPLAY:\n"
+    "              the clients and the port of pomanci.conf, the server's player played by\n"
+    "              the computer (its strength from ai.conf); answers the LAN search, logs\n"
+    "              each client, match start, round and result to standard output, hosts\n"
+    "              the next match when one ends, and stops on SIGTERM or SIGINT (status 0)\n"
+    "  --level FILE\n"
+    "              the level a headless server hosts (default: the first of the level list;\n"
+    "              the clients need a level of the same file name); a file that is no level\n"
+    "              ends the server with status 1\n"
     "  -h, --help  print this help and exit\n"
     "  -V, --version\n"
     "              print the version and exit\n"
@@ -57,7 +67,8 @@ static const char* const USAGE =
     "Files:\n"
     "  $USERPROFILE/Pomanci, else $XDG_CONFIG_HOME/Pomanci, else ~/.config/Pomanci:\n"
     "    language, keytable.conf (the key bindings), pomanci.conf (the settings),\n"
-    "    volume.conf (the sound and music volume), hiscore, demos/ (the last 20 matches)\n"
+    "    volume.conf (the sound and music volume), lastserver.conf (the server last\n"
+    "    joined), hiscore, demos/ (the last 20 matches)\n"
     "  Game data: $POMANCI_DATA_DIR, the program's own folder, or " POMANCI_DATA_INSTALL "\n"
     "\n"
     "Network play uses TCP port 2200 by default; see pomanci(6).\n";
@@ -85,6 +96,16 @@ const char* getDemoZPrikazovehoRiadku() {
     return hraj && *hraj ? hraj : nullptr;
 }
 
+const char* getLevelServeraBezOkna() {
+    const char* l = getenv("POMANCI_HEADLESS_LEVEL");
+    return l && *l ? l : nullptr;
+}
+
+int jeServerBezOkna() {
+    const char* h = getenv("POMANCI_HEADLESS");
+    return h && strcmp(h, "1") == 0;
+}
+
 int getKontrolaDema() {
     const char* kontrola = getenv("POMANCI_REPLAY_CHECK");
     return kontrola && *kontrola ? 1 : 0;
@@ -102,8 +123,26 @@ static void zapamatajDemo(const char* cesta, int kontrola) {
     }
 }
 
+// A headless server runs on SDL's dummy drivers: no display, no sound device.
+static int zapamatajBezOkna(int argc, char** argv, const char* level) {
+    if (argc < 2 || strcmp(argv[1], "-server") != 0)
+        return chybaPouzitia("--headless hosts a game: -server must come first, before", "--headless");
+    setenv("POMANCI_HEADLESS", "1", 1);
+    if (level) {
+        std::string abs = level[0] == '/' ? std::string(level) : pracovnyAdresar() + "/" + level;
+        setenv("POMANCI_HEADLESS_LEVEL", abs.c_str(), 1);
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return -1;
+}
+
 int spracujPrikazovyRiadok(int argc, char** argv) {
-    int skala = 0;
+    int skala = 0, bezOkna = 0, demo = 0;
+    const char* level = nullptr;
+    // Only the command line makes a headless server, never what the environment held before.
+    unsetenv("POMANCI_HEADLESS");
+    unsetenv("POMANCI_HEADLESS_LEVEL");
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
         if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
@@ -119,7 +158,17 @@ int spracujPrikazovyRiadok(int argc, char** argv) {
         if (strcmp(a, "--play") == 0 || strcmp(a, "--replay-check") == 0) {
             if (i + 1 >= argc || !argv[i + 1][0]) return chybaPouzitia("a demo file must follow", a);
             zapamatajDemo(argv[i + 1], strcmp(a, "--replay-check") == 0);
+            demo = 1;
             i++;
+            continue;
+        }
+        if (strcmp(a, "--headless") == 0) {
+            bezOkna = 1;
+            continue;
+        }
+        if (strcmp(a, "--level") == 0) {
+            if (i + 1 >= argc || !argv[i + 1][0]) return chybaPouzitia("a level file must follow", a);
+            level = argv[++i];
             continue;
         }
         if (strcmp(a, "--scale") == 0 || strncmp(a, "--scale=", 8) == 0) {
@@ -130,6 +179,11 @@ int spracujPrikazovyRiadok(int argc, char** argv) {
         }
         return chybaPouzitia("unknown argument", a);
     }
+    if (level && !bezOkna)
+        return chybaPouzitia("--level is for a headless server (-server --headless), not", level);
+    if (bezOkna && demo)
+        return chybaPouzitia("a headless server plays no demo; drop --play or", "--headless");
+    if (bezOkna && zapamatajBezOkna(argc, argv, level) >= 0) return 2;
     if (skala) {
         char n[2] = {(char)('0' + skala), 0};
         setenv("POMANCI_SCALE", n, 1);

@@ -10,6 +10,10 @@ int spracujPrikazovyRiadok(int argc, char** argv);
 // POMANCI_REPLAY_CHECK); null when none was.
 const char* getDemoZPrikazovehoRiadku();
 int getKontrolaDema(); // 1 for --replay-check
+// "-server --headless": the server runs without a window (handed on in POMANCI_HEADLESS, with the
+// dummy video and audio drivers set); its "--level FILE" made absolute (POMANCI_HEADLESS_LEVEL), or null.
+int jeServerBezOkna();
+const char* getLevelServeraBezOkna();
 
 // Makes the working directory the first folder that holds the game data (lang/ and image/):
 // POMANCI_DATA_DIR, the program's own folder, then the install data folder. Relative paths in the

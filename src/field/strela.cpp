@@ -361,6 +361,12 @@ void kresliStrela(Pole* pole) {
         } else if (s->typ == ZBRAN_BOMBBALL) {
             obr = g_bombball;
             zdrojX = s->w * s->snimka;
+        } else if (obr) {
+            // A bullet's picture is larger than its box, centred on it: only the drawing grows.
+            int w = obr->w, h = obr->h;
+            pridajImage(&zoznamImage, obr, s->x - (w - s->w) / 2, s->y - (h - s->h) / 2, w, h, 0, 0, w, h, 1,
+                        1);
+            continue;
         }
         pridajImage(&zoznamImage, obr, s->x, s->y, s->w, s->h, zdrojX, 0, s->w, s->h, 1, 1);
     }

@@ -7,6 +7,7 @@
 #include "nastaveniaHodnoty.h"
 #include "robot.h"
 #include "taktika.h"
+#include "oznamy.h"
 #include "teleport.h"
 #include "trubky.h"
 #include "vec.h"
@@ -23,10 +24,18 @@ static void vyberZbran(Bulanec* p) {
     if (p->naboje[ZBRAN_BROKOVNICA] > 0) p->zbran = ZBRAN_BROKOVNICA;
 }
 
+void vystrelPocitaca(Zapas* zapas, Bulanec* p, int predtym) {
+    if (p->zbran != predtym) oznamZmenZbran(p);
+    zacniVystrel(p);
+    oznamStrelu(p);
+    strielbaBulanec(zapas, p);
+}
+
 static void vystrel(Zapas* zapas, Bulanec* p) {
     if (koliziaVsetko(zapas, p, 0, 0)) return;
+    int predtym = p->zbran;
     vyberZbran(p);
-    strielbaBulanec(zapas, p);
+    vystrelPocitaca(zapas, p, predtym);
 }
 
 const PovahaAI& povahaSily(int sila) {

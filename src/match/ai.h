@@ -22,6 +22,9 @@ void akciaAISila(Zapas* zapas, Bulanec* player, int sila, Bulanec* ciel, MyselAI
 void chodNa(Zapas* zapas, Bulanec* player, int x, int y, int w, int h);
 void chodNadostrel(Zapas* zapas, Bulanec* player, int x, int y, int w, int h);
 void zabiPomanca(Zapas* zapas, Bulanec* player, int walk);
+// A computer-driven player fires the weapon it holds, switched to from `predtym`: the other machines
+// of a network match are told both as they are told of a player's (a local match tells nobody).
+void vystrelPocitaca(Zapas* zapas, Bulanec* player, int predtym);
 
 // --- kolizia
 int koliziaVsetko(Zapas* zapas, Bulanec* player, int dx, int dy);

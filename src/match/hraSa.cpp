@@ -1,6 +1,7 @@
 // The match screen: the tick and frame of a match, rounds and pause, the keyboard, level loading and the
 // end of a match, shooting, mines, spawning and the free-place search.
 #include "hraSa.h"
+#include "predstih.h"
 
 #include "ai.h"
 #include "animacia.h"
@@ -13,6 +14,7 @@
 #include "jazyk.h"
 #include "keytable.h"
 #include "koniec.h"
+#include "nadPolom.h"
 #include "nastaveniaHodnoty.h"
 #include "obrazky.h"
 #include "oznamy.h"
@@ -20,6 +22,7 @@
 #include "prekazka.h"
 #include "robot.h"
 #include "snimka.h"
+#include "sprava.h"
 #include "strela.h"
 #include "teleport.h"
 #include "trubky.h"
@@ -162,6 +165,21 @@ int getLimitKol() {
 
 // --- tick and frame
 
+void krokStriel(Zapas* zapas) {
+    akciaStrela(&zapas->pole);
+    if (zapas->casovacKoniec == 0) {
+        for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
+            koliziaStrelaBulanec(zapas, zapas->pole.armadaBulancov[i]);
+    }
+    koliziaStrelaBombBall(&zapas->pole);
+    koliziaStrelaTrubka(&zapas->pole);
+    koliziaStrelaAnimacia(&zapas->pole);
+    koliziaStrelaRobot(&zapas->pole);
+    koliziaStrelaStena(&zapas->pole);
+    koliziaStrelaTeleport(&zapas->pole);
+    koliziaStrelaVec(&zapas->pole);
+}
+
 void akciaHraSa(Zapas* zapas) {
     if (!zapas->pole.armadaBulancov) return; // no match runs (it has just ended)
     // Whatever goes during the tick is only marked: every walk skips it, and one sweep frees it.
@@ -172,20 +190,8 @@ void akciaHraSa(Zapas* zapas) {
             if (zapas->pole.armadaBulancov[i]->ai == 1) akciaAI(zapas, zapas->pole.armadaBulancov[i]);
             akciaBulanec(zapas, zapas->pole.armadaBulancov[i]);
         }
-        for (int krok = 0; krok < 2; krok++) {
-            akciaStrela(&zapas->pole);
-            if (zapas->casovacKoniec == 0) {
-                for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
-                    koliziaStrelaBulanec(zapas, zapas->pole.armadaBulancov[i]);
-            }
-            koliziaStrelaBombBall(&zapas->pole);
-            koliziaStrelaTrubka(&zapas->pole);
-            koliziaStrelaAnimacia(&zapas->pole);
-            koliziaStrelaRobot(&zapas->pole);
-            koliziaStrelaStena(&zapas->pole);
-            koliziaStrelaTeleport(&zapas->pole);
-            koliziaStrelaVec(&zapas->pole);
-        }
+        for (int krok = 0; krok < KROKOV_STRIEL_ZA_TIK; krok++)
+            krokStriel(zapas);
         zapas->zhoda.tikov++;
         if (zapas->zhoda.zadrzSnimky > 0) {
             zapas->zhoda.zadrzSnimky--; // ahead of the server: these clocks wait for it
@@ -196,6 +202,7 @@ void akciaHraSa(Zapas* zapas) {
         akciaVec(&zapas->pole);
     }
     skonciTah(&zapas->pole);
+    predstihTik(zapas);
     if (zapas->casPauza > 0) zapas->casPauza--;
     if (zapas->pauza && jeSiet() && siet && !demoPrehrava(zapas)) siet->akciaChat();
     if (zapas->kolo >= getLimitKol()) {
@@ -214,7 +221,7 @@ void akciaHraSa(Zapas* zapas) {
 void kresliHraSa(Zapas* zapas) {
     zacniSnimku();
     for (int i = 0; zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[i]; i++)
-        kresliBulanec(zapas, zapas->pole.armadaBulancov[i]);
+        kresliPredbehnuteho(zapas, zapas->pole.armadaBulancov[i]);
     kresliVec(&zapas->pole);
     kresliTeleport(&zapas->pole);
     kresliTrubka(&zapas->pole);
@@ -223,13 +230,21 @@ void kresliHraSa(Zapas* zapas) {
     kresliAnimacia(&zapas->pole);
     kresliRobot(&zapas->pole);
     zoznamImageShow(&zoznamImage);
+    SDL_Rect pauza = {0, 0, 0, 0};
     if (zapas->pauza) {
         if (jeSiet()) {
             if (siet) siet->kresliChat();
-        } else {
-            kresliObrazok(g_pauza, nullptr, 211, 217, 0);
+        } else if (g_pauza) {
+            pauza = miestoNadPolom(&zapas->pole, g_pauza->w, g_pauza->h, 240, nullptr, false);
+            kresliObrazok(g_pauza, nullptr, pauza.x, pauza.y, 0);
         }
     }
+    // The message line, too, leaves every figure in sight (and the pause picture).
+    SDL_Rect sprava = miestoNadPolom(&zapas->pole, 440, 32, 250, pauza.w ? &pauza : nullptr, true);
+    spravaNaRiadku(sprava.y + 6);
+    // It is drawn past the recorded frame: where it stood before is known only to a whole frame.
+    if (zapas->riadokSpravy >= 0 && zapas->riadokSpravy != sprava.y) prekresliCeluSnimku();
+    zapas->riadokSpravy = sprava.y;
     // Held Tab shows everybody's score; the pause shows it beside the chat. A board that goes or
     // moves leaves pixels the recorded frame does not know of: the next frame draws everything.
     static int tabulkaKde = -1;

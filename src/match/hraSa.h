@@ -13,6 +13,9 @@ void quitHraSa(Zapas* zapas);
 
 // --- akcia / kresli
 void akciaHraSa(Zapas* zapas);
+// Projectiles move this many steps a tick, each with every collision it can bring (krokStriel).
+static const int KROKOV_STRIEL_ZA_TIK = 2;
+void krokStriel(Zapas* zapas);
 void kresliHraSa(Zapas* zapas);
 void klavesnica(Zapas* zapas);
 void klavesaAkcia(Zapas* zapas, Bulanec* player, int akcia); // akcia: direction 2, 4, 6, 8 or 0 = fire

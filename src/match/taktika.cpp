@@ -1,9 +1,11 @@
 #include "taktika.h"
 
+#include "ai.h"
 #include "bulanec.h"
 #include "geometria.h"
 #include "hraSa.h"
 #include "mieranie.h"
+#include "oznamy.h"
 #include "strela.h"
 #include "robot.h"
 #include "vec.h"
@@ -311,8 +313,9 @@ static bool strielaj(Bulanec* p, const Bulanec* ciel, MyselAI* m) {
         return true;
     }
     if (p->casStrelby > 10) return false; // a long reload: better move meanwhile
+    int predtym = p->zbran;
     p->zbran = zbran;
-    strielbaBulanec(m->zapas, p);
+    vystrelPocitaca(m->zapas, p, predtym);
     return true;
 }
 
@@ -322,8 +325,9 @@ static void polozMinu(Bulanec* p, const Bulanec* ciel, const MyselAI* m) {
     if (vzdialenost(p->x, p->y, ciel->x, ciel->y) > 200) return;
     int stara = p->zbran;
     p->zbran = ZBRAN_BOMBA;
-    strielbaBulanec(m->zapas, p);
+    vystrelPocitaca(m->zapas, p, stara);
     if (p->naboje[stara] > 0) p->zbran = stara;
+    if (p->zbran != ZBRAN_BOMBA) oznamZmenZbran(p);
 }
 
 void akciaMysle(Zapas* zapas, Bulanec* p, Bulanec* ciel, MyselAI* m) {

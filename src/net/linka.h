@@ -30,8 +30,9 @@ struct Linka {
     bool caka = false;       // registered for the socket's room to write
     std::deque<Blok> fronta; // what waits to be sent, the first block from `odoslane` on
     size_t odoslane = 0;
-    size_t bajtov = 0; // bytes waiting in fronta
-    Uint32 pokrok = 0; // when the socket last took bytes, or the queue stopped being empty
+    size_t bajtov = 0;        // bytes waiting in fronta
+    Uint32 pokrok = 0;        // when the socket last took bytes, or the queue stopped being empty
+    long long zapisaneUs = 0; // when the queue was last written (monotonic microseconds)
     Prijem prijem{};
     Uint32 chatOd = 0; // the second this client's chat lines are counted in
     int chatov = 0;

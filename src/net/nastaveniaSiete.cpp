@@ -128,7 +128,7 @@ void akciaNastaveniaSiete() {
     if (isKlik(cudlikSpet)) setMiesto_v_hre(MIESTO_MENU);
     if (isKlik(cudlikDalej)) {
         if (nastaveniaHodnoty.stavSiete == 2)
-            initClient();
+            pripojKServeru();
         else
             setMiesto_v_hre(MIESTO_VYBER_LEVEL);
     }
@@ -157,6 +157,31 @@ void akciaNastaveniaSiete() {
 }
 
 void zmenNastaveniaSiete() {}
+
+void pripojKServeru() {
+    snprintf(zoznamHier.pokus.adresa, sizeof zoznamHier.pokus.adresa, "%s", getIPAdresaServera());
+    zoznamHier.pokus.port = getSietovyPortServera();
+    initClient();
+}
+
+void prechodObrazovkySiete(unsigned int miesto) {
+    // Read once, when the screen first opens: the fields then hold what the configuration gave.
+    if (miesto == MIESTO_NASTAVENIA_SIETE && !zoznamHier.poslednyNacitany) {
+        zoznamHier.poslednyNacitany = true;
+        if (citajPoslednyServer(&zoznamHier.posledny)) {
+            setIPAdresaServera(zoznamHier.posledny.adresa);
+            setSietovyPortServera(zoznamHier.posledny.port);
+        }
+    }
+    // A client enters the match only on the server's "init": the attempt has joined.
+    if (miesto == MIESTO_HRA && getNastaveniaSieteStav() == 2 && zoznamHier.pokus.port) {
+        if (ulozPoslednyServer(zoznamHier.pokus.adresa, zoznamHier.pokus.port)) {
+            zoznamHier.posledny = zoznamHier.pokus;
+            zoznamHier.poslednyNacitany = true;
+        }
+        zoznamHier.pokus = PoslednyServer();
+    }
+}
 
 void zastavHladanieHier() {
     akciaZoznamHier(&zoznamHier, 0);

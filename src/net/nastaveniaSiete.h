@@ -11,6 +11,11 @@ void akciaNastaveniaSiete();
 void kresliNastaveniaSiete();
 void zmenNastaveniaSiete();
 void zastavHladanieHier(); // the screen was left: the search for network games stops
+// The program switched to screen miesto: the network screen, when first opened, offers the server
+// last joined in its fields; a client's switch to the match (its join) remembers that server.
+void prechodObrazovkySiete(unsigned int miesto);
+// Joins the server of the address and port fields as a client (Next, a double click in the list).
+void pripojKServeru();
 
 // --- set
 void setNastaveniaSieteStav(int n);

@@ -1,5 +1,6 @@
 // Network demos: the events of the transport in the demo, and the replay of a network match.
 #include "prehravanieSiete.h"
+#include "tabulkaSkore.h"
 
 #include "bulanec.h"
 #include "citanie.h"
@@ -18,6 +19,7 @@
 static const char* const UKAZ = "ukaz ";
 static const char* const ODISIEL = "odisiel ";
 static const char* const ZACIATOK = "zaciatok";
+static const char* const ODOZVY = "odozvy ";
 
 void zacniZapasServera(Zapas* zapas) {
     demoUdalost(zapas, ZACIATOK);
@@ -46,6 +48,13 @@ void zaznamenajOdchod(Zapas* zapas, int id) {
     char t[32];
     snprintf(t, sizeof t, "%s%d", ODISIEL, id);
     demoUdalost(zapas, t);
+}
+
+void zaznamenajOdozvy(Zapas* zapas, const int* ms, int pocet) {
+    std::string t = ODOZVY;
+    for (int i = 0; i < pocet && i < MAX_NA_TABULKE; i++)
+        t += (i ? " " : "") + std::to_string(ms[i]);
+    demoUdalost(zapas, t.c_str());
 }
 
 // ---------------------------------------------------------------- replay
@@ -96,6 +105,11 @@ static bool udalost(Zapas* zapas, const char* text) {
     }
     if (strncmp(text, UKAZ, strlen(UKAZ)) == 0 && cislaUdalosti(text + strlen(UKAZ), &id, &ukaz)) {
         ukazHraca(id, ukaz);
+        return true;
+    }
+    int ms[MAX_NA_TABULKE];
+    if (strncmp(text, ODOZVY, strlen(ODOZVY)) == 0 && (ukaz = citajOdozvy(text + strlen(ODOZVY), ms)) >= 0) {
+        nastavOdozvy(ms, ukaz);
         return true;
     }
     if (strncmp(text, ODISIEL, strlen(ODISIEL)) == 0 && cislaUdalosti(text + strlen(ODISIEL), &id, nullptr)) {

@@ -14,5 +14,9 @@ void zaznamenajUkazanie(Zapas* zapas, int id, int ukaz);
 // The server took player id out of the match: recorded for the replay.
 void zaznamenajOdchod(Zapas* zapas, int id);
 
+// The server measured its clients' round trips (by player id): recorded, as the delays they give move
+// the shots of the match.
+void zaznamenajOdozvy(Zapas* zapas, const int* ms, int pocet);
+
 // Hands the match's demo what it needs to replay a network match (the program's wiring).
 void zapojPrehravanieSiete();

@@ -10,6 +10,7 @@
 #include "jazyk.h"
 #include "nastaveniaHodnoty.h"
 #include "oznamy.h"
+#include "predstih.h"
 #include "prehravanieSiete.h"
 #include "siet.h"
 #include "strela.h"
@@ -357,6 +358,7 @@ static bool prijmiPohyb(Kontext& k, const char* line, const Polia& p) {
         return zlaSprava(line);
     if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
+    if (b->fazaZoSiete >= 0) predstihPohybu(getZapas(), b, v[1], v[2], v[3]);
     b->x = v[1];
     b->y = v[2];
     b->smer = v[3];
@@ -386,8 +388,7 @@ static bool prijmiStrela(Kontext& k, const char* line, const Polia& p) {
     if (!b) return true;
     if (dlzkaZoznamu(getZapas()->pole.zoznamStrel) >= MAX_STREL)
         return nadLimit(&hlaseneStrely, "striel", MAX_STREL);
-    zacniVystrel(b);
-    strielbaBulanec(getZapas(), b);
+    strelaZoSiete(getZapas(), b);
     return true;
 }
 
@@ -704,15 +705,8 @@ static bool prijmiCaka(Kontext& k, const char* line, const Polia& p) {
 static bool prijmiOdozvu(Kontext& k, const char* line, const Polia&) {
     if (k.stav == 1 || k.kontrola) return false;
     int ms[MAX_NA_TABULKE];
-    int n = 0;
-    const char* c = line + strlen("xp odozva ");
-    while (*c && n < MAX_NA_TABULKE) {
-        const char* koniec = nullptr;
-        if (textNaCislo(c, -1, 60000, &ms[n], &koniec) != 1 || (*koniec && *koniec != ' '))
-            return zlaSprava(line);
-        n++;
-        c = *koniec ? koniec + 1 : koniec;
-    }
+    int n = citajOdozvy(line + strlen("xp odozva "), ms);
+    if (n < 0) return zlaSprava(line);
     nastavOdozvy(ms, n);
     return true;
 }

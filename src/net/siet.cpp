@@ -354,6 +354,7 @@ static void pingniClientov() {
         posliZHry(s, VSETKYM, tabulka.data(), tabulka.size());
     }
     Zamok z(mutex_akcia); // the board is the match's, as the client's table applied under its lock
+    zaznamenajOdozvy(getZapas(), ms, n);
     nastavOdozvy(ms, n);
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <sys/epoll.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 // When the game ends, the queues may deliver what waits ("quit" above all) for this long (ms).
@@ -34,6 +35,15 @@ static const int BACKLOG = 128;
 // Bytes read from one socket per wake-up, so that one flooding peer does not starve the others.
 static const size_t NA_RAZ = 16 * 1024;
 static const int UDALOSTI = 64;
+// A socket is written at most this often while its queue holds less than MALO_BAJTOV (microseconds).
+static const long long ROZOSTUP_US = 500;
+static const size_t MALO_BAJTOV = 16 * 1024;
+
+static long long mikrosekundy() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
+}
 
 // The epoll tags: a server's slots are 0..pocetClientov - 1.
 static const uint64_t ZNAK_BUDIK = ~(uint64_t)0;
@@ -52,6 +62,7 @@ struct Slucka {
     bool zlyhalo = false;  // client: the failure stays shown until its user leaves the screen
     bool skoncene = false; // client: the attempt or the match is over
     bool dorucuje = false; // the game is over: what waits is delivered, then the loop ends
+    bool odlozene = false; // a queue waits a moment for more before it is written
     Uint32 dorucujeOd = 0;
     std::string riadky, platne;
     std::vector<Zasielka> posta;
@@ -396,6 +407,14 @@ static void rozdelPostu(Slucka* sl, Uint32 t) {
 // connection whose queue has gone out closes.
 static void zapis(Slucka* sl, Linka* l, uint64_t znak, Uint32 t) {
     if (l->fd < 0 || (znak == ZNAK_SERVER && sl->pripajany >= 0)) return;
+    // A socket written a moment ago waits a little for more: each write wakes its reader, and on a
+    // busy server those wake-ups, not the lines, cost the most. A quiet peer is written at once.
+    long long us = mikrosekundy();
+    if (!sl->dorucuje && !l->fronta.empty() && us - l->zapisaneUs < ROZOSTUP_US && l->bajtov < MALO_BAJTOV) {
+        sl->odlozene = true;
+        return;
+    }
+    if (!l->fronta.empty()) l->zapisaneUs = us;
     if (!l->fronta.empty() && !zapisFrontu(l, t))
         odpojLinku(l, nullptr);
     else if (linkaZasekla(l, t))
@@ -408,6 +427,7 @@ static void zapis(Slucka* sl, Linka* l, uint64_t znak, Uint32 t) {
 }
 
 static void zapisVsetky(Slucka* sl, Uint32 t) {
+    sl->odlozene = false;
     if (sl->s->stav == 2) return zapis(sl, &sl->s->server, ZNAK_SERVER, t);
     for (int i = 0; i < sl->s->pocetClientov; i++)
         zapis(sl, &sl->s->klienti[i], (uint64_t)i, t);
@@ -447,6 +467,7 @@ static void zacniDorucenie(Slucka* sl, Uint32 t) {
 }
 
 static int cakanie(const Slucka* sl, Uint32 t) {
+    if (sl->odlozene) return 1;
     if (sl->dorucuje)
         return (int)std::max<Uint32>(1, DORUCENIE_MS - std::min(DORUCENIE_MS, t - sl->dorucujeOd));
     int ms = sl->s->stav == 2 && !sl->s->maInit ? CAKANIE_INIT_MS : -1;

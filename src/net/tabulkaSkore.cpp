@@ -1,6 +1,8 @@
 // The scoreboard of a network match, and the round trips it shows.
 #include "tabulkaSkore.h"
 #include "bulanec.h"
+#include "citanie.h"
+#include "hraSa.h"
 #include "interface.h"
 #include "snimka.h"
 #include "zapas.h"
@@ -46,19 +48,49 @@ void textOdozvy(int odozva, char* out, int size) {
         snprintf(out, (size_t)size, "%d ms", odozva);
 }
 
+std::vector<int> jednosmerneOneskorenia(const int* ms, int pocet, int ja) {
+    pocet = std::max(0, std::min(pocet, MAX_NA_TABULKE));
+    std::vector<int> d((size_t)pocet, -1);
+    if (ja < 0 || ja >= pocet) return d;
+    int moja = ja == 0 ? 0 : ms[ja]; // this machine to the server
+    for (int id = 0; id < pocet; id++) {
+        int jeho = id == 0 ? 0 : ms[id]; // player id's machine to the server
+        if (id == ja)
+            d[(size_t)id] = 0;
+        else if (moja >= 0 && jeho >= 0)
+            d[(size_t)id] = (moja + jeho) / 2;
+    }
+    return d;
+}
+
 void nastavOdozvy(const int* ms, int pocet) {
     Odozvy& o = odozvy();
     o.pocet = std::max(0, std::min(pocet, MAX_NA_TABULKE));
     for (int i = 0; i < o.pocet; i++)
         o.ms[i] = ms[i];
+    Zapas* z = getZapas();
+    z->oneskorenie = jednosmerneOneskorenia(o.ms, o.pocet, getPomKtorehoOvladam(z));
 }
 
 int getOdozva(int id) {
     return id >= 0 && id < odozvy().pocet ? odozvy().ms[id] : -1;
 }
 
+int citajOdozvy(const char* text, int* ms) {
+    int n = 0;
+    for (const char* c = text; *c && n < MAX_NA_TABULKE;) {
+        const char* koniec = nullptr;
+        if (textNaCislo(c, -1, 60000, &ms[n], &koniec) != 1 || (*koniec && *koniec != ' ')) return -1;
+        n++;
+        c = *koniec ? koniec + 1 : koniec;
+    }
+    return n;
+}
+
 void zabudniOdozvy() {
     odozvy().pocet = 0;
+    getZapas()->oneskorenie.clear();
+    getZapas()->predstih.clear();
 }
 
 // The board as drawn last, rebuilt only when its text or place changes.

@@ -152,7 +152,9 @@ static const char* const zaloznyText[POCET_TEXTOV] = {
     "the items",
     "the projectiles",
     "paused",
-    "Space pause · 1, 2, 3 speed · Esc back"};
+    "Space pause · 1, 2, 3 speed · Esc back",
+    "Last joined",
+    "Draw"};
 
 
 // One physical line into riadok (at most DLZKA_TEXTU bytes, without its line end); 0 at end of file.

@@ -64,8 +64,10 @@
 #define TEXT_DEMO_CAST_STRELY 117
 #define TEXT_DEMO_PAUZA 118
 #define TEXT_DEMO_KLAVESY 119
+#define TEXT_POSLEDNY_SERVER 120 // the list's mark of the server last joined
+#define TEXT_REMIZA 121
 #define POCET_STARYCH_TEXTOV 59
-#define POCET_TEXTOV 120
+#define POCET_TEXTOV 122
 
 struct Jazyk {
     char kod[3];

@@ -39,8 +39,17 @@ static void nakresli(SDL_Surface* s, int x, int y) {
 void kresliKurzor() {
     int mx = 0, my = 0;
     stavMysi(&mx, &my);
+    // The update rectangles never reach the last column and row, so what the pointer drew there would
+    // stay on the display after it moved: it stops short of them.
+    SDL_Rect orez = {0, 0, 0, 0};
+    if (screen) {
+        SDL_GetClipRect(screen, &orez);
+        SDL_Rect bezOkraja = {0, 0, (Uint16)(screen->w - 1), (Uint16)(screen->h - 1)};
+        SDL_SetClipRect(screen, &bezOkraja);
+    }
     nakresli(s_kurzor.g_kurzor, mx - 60, my - 60);
     nakresli(s_kurzor.g_xline, 0, my - 1);
     nakresli(s_kurzor.g_yline, mx - 1, 0);
+    if (screen) SDL_SetClipRect(screen, &orez);
     pridajPrekresli(&zoznamPrekresli, mx - 70, my - 70, 720, 560);
 }

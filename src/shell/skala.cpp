@@ -10,14 +10,16 @@
 #include <emmintrin.h>
 #endif
 
-static int g_skala = 1;                // scale of the present mode
-static int g_ox = 0, g_oy = 0;         // where the picture's top-left corner sits in the window
-static SDL_Surface* g_okno = nullptr;  // the window surface while a separate picture is scaled into it
-static SDL_Surface* g_obraz = nullptr; // that separate 640x480 picture (the game's `screen`)
-static int g_desktopW = 0, g_desktopH = 0;
-static int g_oknoSkala = 0; // the window's scale, chosen once before the first mode
-static int g_zvolena = 0;   // the player's stored choice: 1..3, or 0 for the scale that fits
-static std::vector<SDL_Rect> g_vystup;
+static struct {
+    int skala = 1;                // scale of the present mode
+    int ox = 0, oy = 0;           // where the picture's top-left corner sits in the window
+    SDL_Surface* okno = nullptr;  // the window surface while a separate picture is scaled into it
+    SDL_Surface* obraz = nullptr; // that separate 640x480 picture (the game's `screen`)
+    int desktopW = 0, desktopH = 0;
+    int oknoSkala = 0; // the window's scale, chosen once before the first mode
+    int zvolena = 0;   // the player's stored choice: 1..3, or 0 for the scale that fits
+    std::vector<SDL_Rect> vystup;
+} s_skala;
 enum { PRUD_OD = 65536 }; // picture pixels from which a rectangle is streamed past the cache
 
 int jeSdl12Compat() {
@@ -35,13 +37,35 @@ void skalaPredVideom() {
 }
 
 int getSkala() {
-    return g_skala;
+    return s_skala.skala;
+}
+
+void skalaDesktop(int* w, int* h) {
+    if (w) *w = s_skala.desktopW;
+    if (h) *h = s_skala.desktopH;
 }
 
 int skalaPreDesktop(int w, int h) {
     for (int s = SKALA_MAX; s > 1; s--)
         if (SKALA_W * s * 10 <= w * 9 && SKALA_H * s * 10 <= h * 9) return s;
     return 1;
+}
+
+int skalaCoSaZmesti(int s, int w, int h) {
+    if (w <= 0 || h <= 0) return s; // an unknown desktop takes the scale asked for
+    while (s > 1 && (SKALA_W * s > w || SKALA_H * s > h))
+        s--;
+    return s;
+}
+
+// A scale the player asked for that would open a window past the desktop's edges is lowered, once said.
+static int zmestiNaDesktop(int s) {
+    if (jeSdl12Compat()) return s; // the library scales there, never the game
+    int m = skalaCoSaZmesti(s, s_skala.desktopW, s_skala.desktopH);
+    if (m != s)
+        fprintf(stderr, "Scale %d does not fit the %dx%d desktop: the window opens at scale %d\n", s,
+                s_skala.desktopW, s_skala.desktopH, m);
+    return m;
 }
 
 int skalaCelaObrazovka(int w, int h, int* ox, int* oy) {
@@ -75,9 +99,9 @@ int skalaMysNaObraz(int v, int s, int o, int max) {
 }
 
 void skalaMys(int* x, int* y) {
-    if (g_skala == 1 && g_ox == 0 && g_oy == 0) return;
-    if (x) *x = skalaMysNaObraz(*x, g_skala, g_ox, SKALA_W);
-    if (y) *y = skalaMysNaObraz(*y, g_skala, g_oy, SKALA_H);
+    if (s_skala.skala == 1 && s_skala.ox == 0 && s_skala.oy == 0) return;
+    if (x) *x = skalaMysNaObraz(*x, s_skala.skala, s_skala.ox, SKALA_W);
+    if (y) *y = skalaMysNaObraz(*y, s_skala.skala, s_skala.oy, SKALA_H);
 }
 
 // The part of r inside both the picture and (scaled) the window; false when nothing is left.
@@ -191,31 +215,33 @@ void skalujPixely(SDL_Surface* zdroj, SDL_Rect r, SDL_Surface* ciel, int s, int 
 
 void skalaPushni(SDL_Surface* obraz, const SDL_Rect* r, int n) {
     if (!obraz || !r || n <= 0) return;
-    if (obraz != g_obraz || !g_okno) {
+    if (obraz != s_skala.obraz || !s_skala.okno) {
         SDL_UpdateRects(obraz, n, const_cast<SDL_Rect*>(r));
         return;
     }
-    g_vystup.clear();
+    s_skala.vystup.clear();
     for (int i = 0; i < n; i++) {
         SDL_Rect o = r[i];
-        if (!orez(&o, g_obraz, g_okno, g_skala, g_ox, g_oy)) continue;
-        skalujPixely(g_obraz, o, g_okno, g_skala, g_ox, g_oy);
-        g_vystup.push_back(skalujObdlznik(o, g_skala, g_ox, g_oy));
+        if (!orez(&o, s_skala.obraz, s_skala.okno, s_skala.skala, s_skala.ox, s_skala.oy)) continue;
+        skalujPixely(s_skala.obraz, o, s_skala.okno, s_skala.skala, s_skala.ox, s_skala.oy);
+        s_skala.vystup.push_back(skalujObdlznik(o, s_skala.skala, s_skala.ox, s_skala.oy));
     }
-    if (!g_vystup.empty()) SDL_UpdateRects(g_okno, (int)g_vystup.size(), g_vystup.data());
+    if (!s_skala.vystup.empty())
+        SDL_UpdateRects(s_skala.okno, (int)s_skala.vystup.size(), s_skala.vystup.data());
 }
 
 // The desktop size and the window's scale, read once before the first video mode replaces the desktop's.
 static void zistiDesktop() {
-    if (g_oknoSkala) return;
+    if (s_skala.oknoSkala) return;
     const SDL_VideoInfo* vi = SDL_GetVideoInfo();
     if (vi) {
-        g_desktopW = vi->current_w;
-        g_desktopH = vi->current_h;
+        s_skala.desktopW = vi->current_w;
+        s_skala.desktopH = vi->current_h;
     }
     const char* z = getenv("POMANCI_SCALE");
-    g_oknoSkala = z && *z ? skalaZTextu(z) : g_zvolena;
-    if (!g_oknoSkala) g_oknoSkala = skalaPreDesktop(g_desktopW, g_desktopH);
+    s_skala.oknoSkala = z && *z ? skalaZTextu(z) : s_skala.zvolena;
+    if (!s_skala.oknoSkala) s_skala.oknoSkala = skalaPreDesktop(s_skala.desktopW, s_skala.desktopH);
+    s_skala.oknoSkala = zmestiNaDesktop(s_skala.oknoSkala);
 }
 
 // A 640x480 picture in the window's format holding what `stary` showed (black when there was none).
@@ -230,24 +256,25 @@ static SDL_Surface* novyObraz(SDL_Surface* stary, SDL_Surface* okno) {
 
 SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags) {
     zistiDesktop();
-    int s = jeSdl12Compat() ? 1 : g_oknoSkala, ox = 0, oy = 0, w, h;
-    if (!jeSdl12Compat() && (flags & SDL_FULLSCREEN) && g_desktopW >= SKALA_W && g_desktopH >= SKALA_H) {
-        s = skalaCelaObrazovka(g_desktopW, g_desktopH, &ox, &oy);
-        w = g_desktopW;
-        h = g_desktopH;
+    int s = jeSdl12Compat() ? 1 : s_skala.oknoSkala, ox = 0, oy = 0, w, h;
+    if (!jeSdl12Compat() && (flags & SDL_FULLSCREEN) && s_skala.desktopW >= SKALA_W &&
+        s_skala.desktopH >= SKALA_H) {
+        s = skalaCelaObrazovka(s_skala.desktopW, s_skala.desktopH, &ox, &oy);
+        w = s_skala.desktopW;
+        h = s_skala.desktopH;
     } else {
         w = SKALA_W * s;
         h = SKALA_H * s;
     }
     // The old window surface goes away with the new mode: keep a copy of what it showed.
     SDL_Surface* kopia =
-        stary && stary != g_obraz ? SDL_ConvertSurface(stary, stary->format, SDL_SWSURFACE) : nullptr;
+        stary && stary != s_skala.obraz ? SDL_ConvertSurface(stary, stary->format, SDL_SWSURFACE) : nullptr;
     SDL_Surface* okno = SDL_SetVideoMode(w, h, bpp, flags);
     if (!okno) {
         if (kopia) SDL_FreeSurface(kopia);
         return nullptr;
     }
-    SDL_Surface* predtym = kopia ? kopia : g_obraz;
+    SDL_Surface* predtym = kopia ? kopia : s_skala.obraz;
     SDL_Surface* obraz = okno;
     if (s > 1 || ox || oy || okno->w != SKALA_W || okno->h != SKALA_H) {
         obraz = novyObraz(predtym, okno);
@@ -256,19 +283,19 @@ SDL_Surface* skalaNastavRezim(SDL_Surface* stary, int bpp, int flags) {
         SDL_BlitSurface(predtym, nullptr, okno, nullptr);
     }
     if (kopia) SDL_FreeSurface(kopia);
-    if (g_obraz && g_obraz != obraz) SDL_FreeSurface(g_obraz);
-    g_obraz = obraz != okno ? obraz : nullptr;
-    g_okno = g_obraz ? okno : nullptr;
-    g_skala = g_obraz ? s : 1;
-    g_ox = g_obraz ? ox : 0;
-    g_oy = g_obraz ? oy : 0;
-    if (!g_okno && predtym) SDL_UpdateRect(okno, 0, 0, 0, 0);
-    if (g_okno) {
+    if (s_skala.obraz && s_skala.obraz != obraz) SDL_FreeSurface(s_skala.obraz);
+    s_skala.obraz = obraz != okno ? obraz : nullptr;
+    s_skala.okno = s_skala.obraz ? okno : nullptr;
+    s_skala.skala = s_skala.obraz ? s : 1;
+    s_skala.ox = s_skala.obraz ? ox : 0;
+    s_skala.oy = s_skala.obraz ? oy : 0;
+    if (!s_skala.okno && predtym) SDL_UpdateRect(okno, 0, 0, 0, 0);
+    if (s_skala.okno) {
         // The frame around a centred picture stays black; the picture itself is pushed whole.
-        SDL_FillRect(g_okno, nullptr, SDL_MapRGB(g_okno->format, 0, 0, 0));
+        SDL_FillRect(s_skala.okno, nullptr, SDL_MapRGB(s_skala.okno->format, 0, 0, 0));
         SDL_Rect cely = {0, 0, SKALA_W, SKALA_H};
-        skalujPixely(g_obraz, cely, g_okno, g_skala, g_ox, g_oy);
-        SDL_UpdateRect(g_okno, 0, 0, 0, 0);
+        skalujPixely(s_skala.obraz, cely, s_skala.okno, s_skala.skala, s_skala.ox, s_skala.oy);
+        SDL_UpdateRect(s_skala.okno, 0, 0, 0, 0);
     }
     return obraz;
 }
@@ -279,25 +306,26 @@ SDL_Surface* skalaZmenaOkna(SDL_Surface* obraz, int w, int h, int bpp, int flags
     // pixels and fits the picture into whatever window it has, so a mode of the reported size would
     // scale it once more (a 960x720 window would come back 1440x1080): nothing is set there.
     if (jeSdl12Compat()) return obraz;
-    const SDL_Surface* okno = g_okno ? g_okno : obraz;
+    const SDL_Surface* okno = s_skala.okno ? s_skala.okno : obraz;
     if (okno && okno->w == w && okno->h == h) return obraz;
     return skalaNastavRezim(obraz, bpp, flags); // the picture stays 640x480 in the game's own window
 }
 
 void skalaZvolOkno(int s) {
-    g_zvolena = s >= 1 && s <= SKALA_MAX ? s : 0;
+    s_skala.zvolena = s >= 1 && s <= SKALA_MAX ? s : 0;
     // Before the first mode the command line or POMANCI_SCALE still wins; a choice made in the game
     // replaces whatever they said.
-    if (g_oknoSkala) g_oknoSkala = g_zvolena ? g_zvolena : skalaPreDesktop(g_desktopW, g_desktopH);
+    if (s_skala.oknoSkala)
+        s_skala.oknoSkala = s_skala.zvolena ? zmestiNaDesktop(s_skala.zvolena) : skalaPreDesktop(s_skala.desktopW, s_skala.desktopH);
 }
 
 void quitSkala() {
-    if (g_obraz) SDL_FreeSurface(g_obraz);
-    g_obraz = nullptr;
-    g_okno = nullptr;
-    g_skala = 1;
-    g_ox = g_oy = 0;
-    g_oknoSkala = 0;
-    g_zvolena = 0;
-    g_desktopW = g_desktopH = 0;
+    if (s_skala.obraz) SDL_FreeSurface(s_skala.obraz);
+    s_skala.obraz = nullptr;
+    s_skala.okno = nullptr;
+    s_skala.skala = 1;
+    s_skala.ox = s_skala.oy = 0;
+    s_skala.oknoSkala = 0;
+    s_skala.zvolena = 0;
+    s_skala.desktopW = s_skala.desktopH = 0;
 }

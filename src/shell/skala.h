@@ -27,7 +27,8 @@ void skalaPushni(SDL_Surface* obraz, const SDL_Rect* r, int n);
 void skalaMys(int* x, int* y); // window coordinates back to the 640x480 picture
 
 // --- the rules, for the tests
-int skalaPreDesktop(int w, int h); // largest scale whose window fits 90 % of the desktop; 1 if unknown
+int skalaPreDesktop(int w, int h);        // largest scale whose window fits 90 % of the desktop; 1 if unknown
+int skalaCoSaZmesti(int s, int w, int h); // s, lowered until the window fits a known w x h desktop
 int skalaCelaObrazovka(int w, int h, int* ox, int* oy); // scale and centring offsets for full screen
 int skalaZTextu(const char* text); // "1".."3" -> the scale; 0 (message printed) for anything else
 SDL_Rect skalujObdlznik(SDL_Rect r, int s, int ox, int oy);
@@ -35,4 +36,5 @@ SDL_Rect skalujObdlznik(SDL_Rect r, int s, int ox, int oy);
 void skalujPixely(SDL_Surface* zdroj, SDL_Rect r, SDL_Surface* ciel, int s, int ox, int oy);
 int skalaMysNaObraz(int v, int s, int o, int max); // one window coordinate -> 0..max-1 of the picture
 int jeSdl12Compat();
-int getSkala(); // the scale of the present mode
+int getSkala();                    // the scale of the present mode
+void skalaDesktop(int* w, int* h); // the desktop as read before the first mode; 0 x 0 when unknown

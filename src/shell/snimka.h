@@ -2,6 +2,8 @@
 // match frame drawn by parts (its blits are recorded, compared with the previous frame's, and only the
 // places where the picture can differ get their background back and the blits that touch them).
 #pragma once
+#include "displej.h"
+
 #include <SDL/SDL.h>
 
 // One draw-list entry; the list is ordered by layer, then by bottom edge.
@@ -14,46 +16,18 @@ struct Image {
     Image* next;
 };
 
-// One queued update rectangle; x or y of -1 marks a skipped one.
-struct Prekreslenie {
-    int x, y, w, h;
-    Prekreslenie* next;
-};
-
 extern Image* zoznamImage;
-extern Prekreslenie* zoznamPrekresli;
 
-// --- the draw list and the update rectangles
+// --- the draw list
 void pridajImage(Image** zoznam, SDL_Surface* obrazok, int x, int y, int w, int h, int zdrojX, int zdrojY,
                  int zdrojW, int zdrojH, int vrstva, int prekresli);
 void zoznamImageShow(Image** zoznam);
 void quitImage();
-void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h);
-// Pushes the frame's rectangles in one call: each shrunk to the pixels that changed since they were
-// last pushed, none held by another, close ones joined, many of them as the whole screen.
-void akciaPrekresli(Prekreslenie** zoznam);
-void obrazovkaNanovo(); // after every new video mode: the display shows nothing pushed before
-void pushniObdlzniky(SDL_Rect* r, int n); // the one way pixels reach the display (one update call)
-const SDL_Rect* testPoslednyPush(int* n, int* volani); // the last frame's rectangles; push calls so far
-void quitPrekresli();
 void kresliPozadie(SDL_Surface* obr); // an opaque picture at (0, 0) of the screen, as a blit would
 void kresliPozadieV(SDL_Surface* obr, const SDL_Rect& r); // the same inside r only
 // SDL_BlitSurface of zdroj to (x, y) of the screen; an opaque picture in the screen's pixels is copied
 // row by row (SDL's copy uses non-temporal stores, slower for a small picture still in the cache).
 void kopirujObrazok(SDL_Surface* obr, SDL_Rect zdroj, int x, int y);
-// A recorded match frame changed the screen only inside these rectangles (everywhere when vsetko):
-// the next push compares only there.
-void oznamZmeny(const SDL_Rect* r, int n, bool vsetko);
-// A recorded frame changed everywhere: the next push sends the whole screen without comparing.
-void oznamCeluZmenu();
-// Before a recorded frame draws by parts: the display copy is brought up to what the display shows.
-void dorovnajKopiu();
-// A screen's frame drew without saying where: the push compares everything (the shell's frame loop).
-int pocetOznameni();
-void kresliloBezOznamenia();
-void pushniCeluObrazovku(); // the whole screen to the display, which then shows all of it
-Sint16 naSint16(int v);     // clamped to the type's range
-Uint16 naUint16(int v);
 
 // --- the match frame by parts
 

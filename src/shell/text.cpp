@@ -52,6 +52,12 @@ SDL_Surface* renderText(const char* text, SDL_Color farba) {
     return sPlatnymTextom(text, [farba](const char* t) { return TTF_RenderUTF8_Blended(g_font, t, farba); });
 }
 
+SDL_Surface* renderTextFontom(TTF_Font* font, const char* text, SDL_Color farba) {
+    if (!font || !text) return nullptr;
+    return sPlatnymTextom(text,
+                          [font, farba](const char* t) { return TTF_RenderUTF8_Blended(font, t, farba); });
+}
+
 int rozmerTextu(const char* text, int* w, int* h) {
     if (!g_font || !text) return -1;
     return sPlatnymTextom(text, [w, h](const char* t) { return TTF_SizeUTF8(g_font, t, w, h); });

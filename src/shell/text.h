@@ -10,4 +10,5 @@
 extern TTF_Font* g_font;
 
 SDL_Surface* renderText(const char* text, SDL_Color farba); // blended; caller owns it; null on failure
-int rozmerTextu(const char* text, int* w, int* h);          // as TTF_SizeUTF8: 0 when measured
+SDL_Surface* renderTextFontom(TTF_Font* font, const char* text, SDL_Color farba); // the same in another font
+int rozmerTextu(const char* text, int* w, int* h); // as TTF_SizeUTF8: 0 when measured

@@ -31,3 +31,11 @@ void prehrajZvuk(int id);
 // --- set
 void setZvukyStatus(int on);
 void setZvukyHlasitost(int krok, int krokov); // every channel at krok/krokov of full volume
+
+// --- the mix's headroom, for the tests
+// The music's peak at full volume as tools/artgen makes it, with what the codec adds.
+const double HUDBA_VRCHOL = 0.34;
+double vrcholZvuku(const Mix_Chunk* c); // a sample's peak, 0..1 of full scale
+// The volume of every effect channel while samples whose peaks add up to sucetVrcholov play over music
+// at volume hudba: the chosen volume hlasitost, lowered only as far as keeps the sum below full scale.
+int hlasitostEfektov(double sucetVrcholov, int hudba, int hlasitost);

@@ -39,7 +39,7 @@ for args in "--help" "-h" "-client --help" "--scale 2 --help" "--scale=3 -h"; do
   [ "$RC" -eq 0 ] && [ -z "$ERR" ] || fail "'$args': status $RC, stderr '$ERR'"
   for want in "Usage: pomanci" "--scale N" "window scale 1, 2 or 3" "keytable.conf" "arrow keys" \
               "POMANCI_DATA_DIR" "2200" "volume.conf" "-V, --version" "--scale=N" \
-              "SDL12COMPAT_WINDOW_SCALING"; do
+              "SDL12COMPAT_WINDOW_SCALING" "-server --headless [--level FILE]" "SIGTERM"; do
     grep -qF -- "$want" "$T/out" || fail "'$args' does not print '$want'"
   done
   started && fail "'$args' started the game"
@@ -73,7 +73,31 @@ server|server
 --version=1|--version=1
 --play|--play
 --replay-check|--replay-check
+--headless|--headless
+-client --headless|--headless
+--headless -server|--headless
+-server --headless --level|--level
+-server --level x.level|x.level
+-server --headless --play x.pmdemo|--headless
 CASES
+
+# A headless server that cannot host its level names the file in one line and exits 1, whatever the
+# file is: missing, a folder, a FIFO (never opened), too big, a text with no level in it, a name the
+# clients could not be told. No display is needed for that (nor for anything it does).
+mkdir -p "$T/levels/folder.level" "$T/levels/with blank"
+mkfifo "$T/levels/fifo.level"
+head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' 'A' >"$T/levels/big.level"
+printf 'TITLE en Nothing\nthis is no level\n' >"$T/levels/text.level"
+printf 'ADD 0 0 640 10 0 0 640 10 1 wall.png\n' >"$T/levels/with blank/a b.level"
+for f in missing.level folder.level fifo.level big.level text.level "with blank/a b.level"; do
+  rm -rf "$T/home" && mkdir -p "$T/home"
+  (cd "$T/levels" && env -u DISPLAY USERPROFILE=$T/home timeout 20 "$GAME_DIR/pomanci" -server --headless \
+    --level "$f" >"$T/out" 2>"$T/err")
+  RC=$?
+  [ "$RC" -eq 1 ] || fail "--level $f: status $RC"
+  grep -q "^pomanci: --level $T/levels/$f: " "$T/err" || fail "--level $f: '$(cat "$T/err")'"
+  [ "$(grep -c "pomanci: --level" "$T/err")" -eq 1 ] || fail "--level $f: not one line: $(cat "$T/err")"
+done
 
 # --replay-check takes a path relative to where it was started, opens no window and exits 0 for a
 # demo that plays as recorded; 1 with one line for a damaged one and for one whose recorded input was

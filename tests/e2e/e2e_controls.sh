@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Controls, language and display chosen in the game, in a real window: a key bound on the Controls
-# screen walks the right player in a match and is still bound after a restart; the language button
+# screen walks the right player in a match, and again after a restart; the language button
 # redraws the settings screen in French at once and the game starts in French next time; the display
-# button sets the window size at once and keeps it for the next start.
+# button sets the window size at once and keeps it for the next start (within what the screen holds).
 . "$(dirname "$0")/lib.sh"
 unset POMANCI_SCALE POMANCI_LEVEL
 
@@ -72,31 +72,42 @@ click_at 515 456 # Ok
 wait_for "keytable.conf does not bind L" file_has keytable.conf "POM_RIGHT_MOVE_RIGHT SDLK_RIGHT SDLK_KP6 SDLK_l"
 grep -q "^keycode SDLK_l = 108 # l$" "$USERPROFILE/Pomanci/keytable.conf" || fail "no named definition line for L"
 
-# Play with it: the right player walks while L is held, and stands while an unbound key is held.
+# walks_with_l: from the main menu, a match in which the right player walks while L is held and stands
+# while an unbound key is held; Escape ends it on the results, whose Ok leads back to the main menu.
+walks_with_l() {
+  click_at 320 190 # Play
+  click_at 500 420 # Next
+  click_at 400 445 # Start
+  sleep 0.3
+  hold_key p
+  park
+  local still1 still2 walked quiet moved
+  still1=$(shot still1)
+  xdotool keydown k; sleep 1.2; xdotool keyup k
+  still2=$(shot still2)
+  xdotool keydown l; sleep 1.2; xdotool keyup l
+  walked=$(shot walked)
+  quiet=$(diff_pixels "$still1" "$still2" 640x430+0+0)
+  moved=$(diff_pixels "$still2" "$walked" 640x430+0+0)
+  echo "field pixels changed ($1): $quiet while an unbound key was held, $moved while L was held"
+  [ "$moved" -gt 1000 ] && [ "$moved" -gt $((quiet * 2)) ] ||
+    fail "$1: holding L did not walk the right player ($moved pixels changed; $quiet with an unbound key)"
+  hold_key Escape
+  click_at 320 420 # Ok on the results
+  park
+  wait_for "$1: the results did not lead to the main menu" menu_shown
+}
+
+# Play with it.
 click_at 507 422 # Ok: the main menu
-click_at 320 190 # Play
-click_at 500 420 # Next
-click_at 400 445 # Start
-sleep 0.3
-hold_key p
-park
-still1=$(shot still1)
-xdotool keydown k; sleep 1.2; xdotool keyup k
-still2=$(shot still2)
-xdotool keydown l; sleep 1.2; xdotool keyup l
-walked=$(shot walked)
-quiet=$(diff_pixels "$still1" "$still2" 640x430+0+0)
-moved=$(diff_pixels "$still2" "$walked" 640x430+0+0)
-echo "field pixels changed: $quiet while an unbound key was held, $moved while L was held"
-[ "$moved" -gt 1000 ] && [ "$moved" -gt $((quiet * 2)) ] ||
-  fail "holding L did not walk the right player ($moved pixels changed; $quiet with an unbound key)"
-hold_key Escape
+walks_with_l "bound"
 quit_game
 
 # The binding is kept: the next start shows it on the Controls screen and the file is untouched.
 before=$(cat "$USERPROFILE/Pomanci/keytable.conf")
 start_game
 wait_for "the main menu is not drawn" menu_shown
+walks_with_l "after a restart"
 park
 click_at 320 242
 park
@@ -123,8 +134,8 @@ menu_fr=$(shot menu-fr)
 click_at 320 242
 park
 settings_fr2=$(changed_from "$menu_fr" settings-fr2)
-# Only the field inside the window's edge: the pointer's first frame leaves marks on the edge.
-[ "$(diff_pixels "$settings_fr" "$settings_fr2" 600x440+10+10)" -lt 50 ] || fail "the next start is not in French"
+# The whole window, edges too: the pointer's first frame leaves nothing there.
+[ "$(diff_pixels "$settings_fr" "$settings_fr2" 640x480+0+0)" -lt 50 ] || fail "the next start is not in French"
 
 # Display: on this 1024x768 screen the window that fits is 640x480; the next choice is full screen,
 # then the window at 1x and at 2x, each set at once and kept for the next start. Under sdl12-compat
@@ -146,11 +157,17 @@ wait_for "display.conf does not say full screen" file_has display.conf "1 # cela
 # The picture is centred in the full screen: the button sits 192, 144 further.
 click_at $((337 + 192)) $((263 + 144))
 wait_for "the window at 1x was not set ($(geometry))" window_is 640x480
+# 2x would be 1280x960, past this screen's edges: the choice is stored, and the window stays at the
+# largest scale that fits, said once each time.
 click_at 337 263
-wait_for "the window at 2x was not set ($(geometry))" window_is 1280x960
 wait_for "display.conf does not say 2" file_has display.conf "2 # skala okna: 1, 2, 3 alebo fit"
+fits='Scale 2 does not fit the 1024x768 desktop: the window opens at scale 1'
+wait_for "the lowered scale was not said" grep -q "$fits" "$WORK/stderr.txt"
+[ "$(geometry)" = 640x480 ] || fail "the 2x choice opened a $(geometry) window on a 1024x768 screen"
 quit_game
 start_game
-wait_for "the 2x window was not kept ($(geometry))" window_is 1280x960
+[ "$(geometry)" = 640x480 ] || fail "the 2x choice opened a $(geometry) window at the next start"
 quit_game
+[ "$(grep -c "$fits" "$WORK/stderr.txt")" -eq 1 ] || fail "the lowered scale was not said once: $(cat "$WORK/stderr.txt")"
+file_has display.conf "2 # skala okna: 1, 2, 3 alebo fit" || fail "the start changed the stored choice"
 echo "PASS"

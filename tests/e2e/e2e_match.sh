@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A local match on the first shipped level, started through the menus (Play, "Dalej", Start): it starts
 # paused, P starts it, the right player walks with the arrow keys and the left player with W A S D,
-# and Escape ends the match (nobody scored) back on the main menu.
+# and Escape ends the match (nobody scored) on the results, a draw, whose Ok leads to the main menu.
 . "$(dirname "$0")/lib.sh"
 
 park() { xdotool mousemove --window "$WID" 630 20; sleep 0.3; }
@@ -32,10 +32,16 @@ hold_key Escape
 sleep 0.5
 kill -0 "$GAME_PID" 2>/dev/null || fail "Escape ended the program"
 park
-s3=$(shot after)
-# Walking scores nothing: a 0 : 0 match offers nobody to the table, so this is the main menu.
-back=$(diff_pixels "$menu" "$s3" 640x480+0+0)
-[ "$back" -lt 200 ] || fail "Escape did not lead to the main menu ($back pixels differ)"
+s3=$(shot results)
+# Walking scores nothing: the results say "Draw" in large yellow letters under the two rows, and the
+# 0 : 0 match offers nobody to the table, so Ok leads to the main menu.
+yellow=$(/usr/bin/convert "$s3" -crop 300x50+170+225 +repage -fx '(r>0.8&&g>0.6&&b<0.5)?1:0' -format '%[fx:int(mean*w*h)]' info:)
+[ "$yellow" -gt 100 ] || fail "Escape did not show the results with a draw ($yellow yellow pixels)"
+click_at 320 420 # Ok
+park
+s4=$(shot after)
+back=$(diff_pixels "$menu" "$s4" 640x480+0+0)
+[ "$back" -lt 200 ] || fail "Ok on the results did not lead to the main menu ($back pixels differ)"
 close=${POMANCI_ZAVRI_OKNO:?the window-close helper}
 "$close" "$WID" || fail "could not send the window close"
 wait_exit 10

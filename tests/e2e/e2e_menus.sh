@@ -44,7 +44,8 @@ colors=$(/usr/bin/convert "$paused" -crop 640x50+0+430 -format %k info:)
 hold_key p
 sleep 0.3
 running=$(shot running)
-[ "$(diff_pixels "$paused" "$running" 220x50+210+215)" -gt 500 ] || fail "the pause picture stayed after P"
+# The pause picture stands where no player does: anywhere on the field.
+[ "$(diff_pixels "$paused" "$running" 640x430+0+0)" -gt 5000 ] || fail "the pause picture stayed after P"
 hold_key Left 0.5
 hold_key Control_R
 sleep 0.3
@@ -57,6 +58,11 @@ landed=$(shot landed)
 hold_key Escape
 sleep 0.5
 kill -0 "$GAME_PID" 2>/dev/null || fail "Escape ended the program"
+park
+results=$(shot results)
+# Every local match ends on its results; Ok leads on.
+[ "$(diff_pixels "$menu" "$results" 640x300+0+100)" -gt 2000 ] || fail "Escape did not show the results"
+click_at 320 420 # Ok on the results
 park
 after=$(shot after)
 if [ "$(diff_pixels "$running" "$landed" 96x30+272+443)" -lt 20 ]; then

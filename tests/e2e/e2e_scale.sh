@@ -123,4 +123,12 @@ kill -TERM "$GAME_PID"
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 grep -q "AddressSanitizer\|runtime error" "$WORK/stderr.txt" && fail "$(cat "$WORK/stderr.txt")"
+
+# Scale 3 would be 1920x1440, taller than the desktop: the largest scale that fits, said once.
+start_game --scale 3 -none
+[ "$(geometry)" = 1280x960 ] || fail "--scale 3 on a 1920x1080 desktop gave a $(geometry) window"
+[ "$(grep -c 'Scale 3 does not fit the 1920x1080 desktop: the window opens at scale 2' "$WORK/stderr.txt")" -eq 1 ] ||
+  fail "the lowered scale was not said once: $(cat "$WORK/stderr.txt")"
+kill -TERM "$GAME_PID"
+wait_exit 10
 echo "PASS"

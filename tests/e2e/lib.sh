@@ -53,3 +53,34 @@ wait_exit() {
   wait "$GAME_PID"; GAME_STATUS=$?
   GAME_PID=""
 }
+
+# private_displays N: N private X servers (after POMANCI_TEST_DISPLAY ":B" they are B+1..B+N, else
+# random numbers of a wide range), in DISPLAYS and their processes in XPIDS; stop_displays ends them.
+private_displays() {
+  DISPLAYS=(); XPIDS=()
+  local base=${POMANCI_TEST_DISPLAY:-} i n try ok
+  base=${base#:}
+  for ((i = 0; i < $1; i++)); do
+    for try in $(seq 10); do
+      if [ -n "$base" ]; then
+        [ "$try" -eq 1 ] || break
+        n=$((base + 1 + i))
+      else
+        n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
+      fi
+      [ -e "/tmp/.X$n-lock" ] && continue
+      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb$i.log" 2>&1 &
+      XPIDS[$i]=$!
+      ok=""
+      for _ in $(seq 50); do DISPLAY=:$n xdpyinfo >/dev/null 2>&1 && { ok=1; break; }; sleep 0.1; done
+      if [ -n "$ok" ] && kill -0 "${XPIDS[$i]}" 2>/dev/null; then DISPLAYS[$i]=:$n; break; fi
+      kill -TERM "${XPIDS[$i]}" 2>/dev/null && wait "${XPIDS[$i]}" 2>/dev/null
+    done
+    [ -n "${DISPLAYS[$i]:-}" ] || fail "no X server $i: $(tail -3 "$WORK/xvfb$i.log")"
+  done
+}
+stop_displays() {
+  local p
+  for p in "${XPIDS[@]}"; do kill -TERM "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
+  XPIDS=()
+}

@@ -170,7 +170,8 @@ static void render(const Song& s) {
         st[2 * i] = t.l[i];
         st[2 * i + 1] = t.r[i];
     }
-    normalise(st, 0.8f);
+    // The music sits under the effects: with its peak here and theirs, the mix keeps its headroom.
+    normalise(st, 0.3f);
     writeOgg(outDir() + "/music/" + s.file, st, 2, MRATE, 0.2f, 2000 + (int)(s.seed & 0xff));
 }
 

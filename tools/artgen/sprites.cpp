@@ -210,17 +210,21 @@ static void glowCapsule(cairo_t* cr, double w, double h, Rgb core, Rgb edge) {
 }
 
 static void makeProjectiles() {
-    // A 5x5 bullet must read on dark floors and on light ones: drawn pixel by pixel, a light rim (no
-    // corners), a dark ring inside it and a hot centre.
-    cairo_surface_t* s = newSurface(5, 5);
+    // The bullet's box is 5x5, but at 1x that reads like a flower dot: the picture is 9x9, drawn centred
+    // on the box, pixel by pixel. A dark outline shows it on light floors, a hot body on dark ones.
+    cairo_surface_t* s = newSurface(9, 9);
     cairo_t* cr = cairo_create(s);
-    static const char* const vzor[5] = {".WWW.", "WDDDW", "WDYDW", "WDDDW", ".WWW."};
-    for (int y = 0; y < 5; y++)
-        for (int x = 0; x < 5; x++) {
+    static const char* const vzor[9] = {"..KKKKK..", ".KOOOOOK.", "KOYYYYYOK", "KOYWWWYOK", "KOYWWWYOK",
+                                        "KOYWWWYOK", "KOYYYYYOK", ".KOOOOOK.", "..KKKKK.."};
+    for (int y = 0; y < 9; y++)
+        for (int x = 0; x < 9; x++) {
             char c = vzor[y][x];
             if (c == '.') continue;
             cairo_rectangle(cr, x, y, 1, 1);
-            setColor(cr, c == 'W' ? hex(0xf4f8ff) : c == 'D' ? hex(0x8a2a00) : hex(0xffe23a));
+            setColor(cr, c == 'K'   ? hex(0x1a0c00)
+                         : c == 'O' ? hex(0xff7a10)
+                         : c == 'Y' ? hex(0xffe23a)
+                                    : hex(0xfffbe8));
             cairo_fill(cr);
         }
     cairo_destroy(cr);

@@ -147,8 +147,33 @@ static void burst(std::vector<float>& b, double t0, double len, double tone, dou
     });
 }
 
-static void saveSound(const char* name, std::vector<float> mono, int serial) {
+static double rms(const std::vector<float>& s) {
+    double sum = 0;
+    for (float v : s)
+        sum += (double)v * v;
+    return s.empty() ? 0 : std::sqrt(sum / s.size());
+}
+
+// An effect peaks at EFFECT_PEAK, well below full scale, so that a few of them and the music add up
+// without clipping; a soft saturation as strong as needed keeps it as loud (its RMS) as it was at a
+// peak of 0.89.
+static const float EFFECT_PEAK = 0.42f;
+
+static void compress(std::vector<float>& mono) {
     normalise(mono, 0.89f);
+    const double loud = rms(mono);
+    std::vector<float> out = mono;
+    normalise(out, EFFECT_PEAK);
+    for (double drive = 1.25; rms(out) < loud && drive <= 16; drive *= 1.25) {
+        for (size_t i = 0; i < mono.size(); i++)
+            out[i] = (float)std::tanh(drive * mono[i]);
+        normalise(out, EFFECT_PEAK);
+    }
+    mono.swap(out);
+}
+
+static void saveSound(const char* name, std::vector<float> mono, int serial) {
+    compress(mono);
     // stereo with a slight widening delay so effects do not sound boxed
     std::vector<float> st(mono.size() * 2);
     for (size_t i = 0; i < mono.size(); i++) {
