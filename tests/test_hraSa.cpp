@@ -523,7 +523,11 @@ TEST_F(HraSaTest, EveryChangeQueuesItsRectangle) {
     quitPrekresli();
     zapniVypniPauzu(Z());
     EXPECT_TRUE(maPrekreslenie(185, 100, 270, 280)) << "the pause picture";
+    // Moved off a figure, the picture is cleared where it stood, not only in the middle.
+    quitPrekresli();
+    Z()->miestoPauzy = SDL_Rect{20, 30, 100, 50};
     zapniVypniPauzu(Z());
+    EXPECT_TRUE(maPrekreslenie(20, 30, 100, 50)) << "the moved pause picture";
     quitPrekresli();
     kresliHraSa(Z());
     EXPECT_TRUE(maPrekreslenie(211, 217, 219, 46)) << "the pause picture's place, on every frame";

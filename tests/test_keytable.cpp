@@ -151,6 +151,28 @@ TEST_F(KeytableTest, AnActionIsActiveWhileAnyOfItsKeysIsHeld) {
     EXPECT_EQ(isStlacilKlaves(POM_LEFT_SHOOT), 0);
 }
 
+// Both the key-down and the key-up of a short tap can come between two ticks: the tick still sees it,
+// once, and a key of no action wakes nothing.
+TEST_F(KeytableTest, APressBetweenTwoTicksCountsForTheNextTickOnly) {
+    testZapisSubor(subor, std::string(definicie) + "POM_RIGHT_SHOOT SDLK_a\n"
+                                                   "POM_PAUSE SDLK_b\n");
+    nacitaj();
+    zaznamenajStlacenie(97);
+    EXPECT_EQ(isStlacilKlaves(POM_RIGHT_SHOOT), 1);
+    EXPECT_EQ(isStlacilKlaves(POM_PAUSE), 0);
+    zabudniStlacenia();
+    EXPECT_EQ(isStlacilKlaves(POM_RIGHT_SHOOT), 0);
+    zaznamenajStlacenie(98);
+    EXPECT_EQ(isStlacilKlaves(POM_PAUSE), 1);
+    zabudniStlacenia();
+    zaznamenajStlacenie(99);
+    zaznamenajStlacenie(-5);
+    zaznamenajStlacenie(NAJVYSSI_KOD + 1);
+    for (int a = 0; a < POCET_AKCII; a++)
+        EXPECT_EQ(isStlacilKlaves(a), 0) << a;
+    zabudniStlacenia();
+}
+
 TEST_F(KeytableTest, TheDefaultTableIsCopiedOnceAndBindsEveryActionApart) {
     auto [out, err] = nacitaj();
     EXPECT_EQ(out, "vytvaram subor " + subor + "\n");

@@ -276,7 +276,10 @@ int spracujUdalost(const SDL_Event* e) {
         setMiesto_v_hre(MIESTO_KONIEC);
         break;
     case SDL_USEREVENT:
-        if (e->user.code == 0) akcia();
+        if (e->user.code == 0) {
+            akcia();
+            zabudniStlacenia();
+        }
         break;
     case SDL_VIDEOEXPOSE:
         obnovOkno();
@@ -285,6 +288,7 @@ int spracujUdalost(const SDL_Event* e) {
         if (!zmenVelkostOkna(e->resize.w, e->resize.h)) return 0;
         break;
     case SDL_KEYDOWN:
+        zaznamenajStlacenie(e->key.keysym.sym);
         pisaniePridaj(&e->key.keysym);
         if (e->key.keysym.sym == SDLK_ESCAPE) {
             if (!s_app.drzi.escape) stlacenyEscape();
@@ -315,6 +319,7 @@ int krokSlucky() {
     Uint64 zostava = 0;
     if (taktNaRade(teraz(), &zostava)) {
         akcia();
+        zabudniStlacenia();
         return 1;
     }
     cakajNaVstup(zostava);

@@ -118,7 +118,10 @@ void setKolo(Zapas* zapas, int n) {
 void zapniVypniPauzu(Zapas* zapas) {
     zapas->pauza = !zapas->pauza;
     zapas->casPauza = 10;
+    // The chat box stands in the middle; the pause picture wherever it last covered no figure.
     pridajPrekresli(&zoznamPrekresli, 185, 100, 270, 280);
+    const SDL_Rect& r = zapas->miestoPauzy;
+    if (r.w) pridajPrekresli(&zoznamPrekresli, r.x, r.y, r.w, r.h);
 }
 
 int getPomKtorehoOvladam(Zapas* zapas) {
@@ -240,6 +243,7 @@ void kresliHraSa(Zapas* zapas) {
         } else if (s_hraSa.g_pauza) {
             pauza = miestoNadPolom(&zapas->pole, s_hraSa.g_pauza->w, s_hraSa.g_pauza->h, 240, nullptr, false);
             kresliObrazok(s_hraSa.g_pauza, nullptr, pauza.x, pauza.y, 0);
+            zapas->miestoPauzy = pauza;
         }
     }
     // The message line, too, leaves every figure in sight (and the pause picture).

@@ -41,18 +41,19 @@ struct Zapas {
     int casPauza = 0;      // ticks before the pause key is read again
     int casovacKoniec = 0; // ticks since the round limit was reached
     int pomKtorehoOvladam = 0;
-    SDL_Surface* pozadie = nullptr; // owned
-    char nazovLevelu[256] = "";     // the loaded level's name for messages, "" when not given
-    bool hlasilPlnePole = false;    // the "no free place" message is printed once per level
-    bool serverRozsireny = false;   // a client's server sends the "xp " lines, set by the network
-    int riadokSpravy = -1;          // where the message line stood over the field last frame
-    std::vector<MyselAI> mysle;     // the computer-driven players' memory, by player id
+    SDL_Surface* pozadie = nullptr;      // owned
+    char nazovLevelu[256] = "";          // the loaded level's name for messages, "" when not given
+    bool hlasilPlnePole = false;         // the "no free place" message is printed once per level
+    bool serverRozsireny = false;        // a client's server sends the "xp " lines, set by the network
+    int riadokSpravy = -1;               // where the message line stood over the field last frame
+    SDL_Rect miestoPauzy = {0, 0, 0, 0}; // where the pause picture was last drawn
+    std::vector<MyselAI> mysle;          // the computer-driven players' memory, by player id
     // By player id: how long (ms) a line from the machine that controls it takes to reach this one,
     // -1 unknown (a peer that answers no round trip, or none measured yet); set by the network.
     std::vector<int> oneskorenie;
     std::vector<PredstihHraca> predstih; // by player id: where other machines' figures are drawn
-    DemoZapasu demo;                // its recording, or the replay that drives it
-    ZhodaZapasu zhoda;              // agreement with the other machines of a network match
+    DemoZapasu demo;                     // its recording, or the replay that drives it
+    ZhodaZapasu zhoda;                   // agreement with the other machines of a network match
 };
 
 // The match this program plays: the screens, the network and the program's top hand it on.

@@ -21,6 +21,8 @@ struct KeytableStav {
     char** keyTableConfig = nullptr;
     int nacitane = 0;  // the slots hold -1 or a key only after initKeytable
     int maOvladac = 0; // the key table binds a pad entry: the default pad binding is off
+    // Keys pressed since the last tick: a tap that goes down and up between two ticks still counts.
+    bool stlacene[NAJVYSSI_KOD + 1] = {};
 };
 static KeytableStav s_keytable;
 
@@ -164,6 +166,19 @@ int getKlaves(int code, int slot) {
     return s_keytable.keytable[code][slot];
 }
 
+void zaznamenajStlacenie(int kod) {
+    if (kod > 0 && kod <= NAJVYSSI_KOD) s_keytable.stlacene[kod] = true;
+}
+
+void zabudniStlacenia() {
+    memset(s_keytable.stlacene, 0, sizeof s_keytable.stlacene);
+}
+
+// Held now, or pressed since the last tick.
+static bool drzi(const Uint8* klavesy, int pocet, int kod) {
+    return (kod < pocet && klavesy[kod]) || (kod > 0 && kod <= NAJVYSSI_KOD && s_keytable.stlacene[kod]);
+}
+
 int isStlacilKlaves(int code) {
     if (code < 0 || code >= POCET_AKCII) return 0;
     int pocet = 0;
@@ -171,13 +186,13 @@ int isStlacilKlaves(int code) {
     if (!klavesy) return 0;
     // A table from before the pause could be bound has no line for it: the pause stays on P.
     if (code == POM_PAUSE && (!s_keytable.nacitane || s_keytable.keytable[code][0] < 0))
-        return SDLK_p < pocet && klavesy[SDLK_p];
+        return drzi(klavesy, pocet, SDLK_p);
     if (!s_keytable.nacitane) return 0;
     for (int k = 0; k < KLAVESY_NA_AKCIU; k++) {
         int kod = s_keytable.keytable[code][k];
         if (kod >= OVLADAC_ZAKLAD && isStlacenyOvladac(kod)) return 1;
-        if (kod < 0 || kod > NAJVYSSI_KOD || kod >= pocet) continue;
-        if (klavesy[kod]) return 1;
+        if (kod < 0 || kod > NAJVYSSI_KOD) continue;
+        if (drzi(klavesy, pocet, kod)) return 1;
     }
     return !s_keytable.maOvladac && predvolenyOvladac(code);
 }

@@ -26,7 +26,9 @@ void quitKeytable();
 // --- get / set
 void setKeytable(const char* keyword, int code);
 int getKeySDLCode(const char* name);
-int isStlacilKlaves(int code);     // 1 while any key of the action is held
+int isStlacilKlaves(int code); // 1 while any key of the action is held, or was pressed since the last tick
+void zaznamenajStlacenie(int kod); // from the key-down event: a press shorter than a tick is not lost
+void zabudniStlacenia();           // after each tick
 int getKlaves(int code, int slot); // key code bound in one of the action's five slots, -1 when empty
 
 // --- the table as a whole: what the Controls screen edits and writes

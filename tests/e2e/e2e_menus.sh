@@ -36,8 +36,16 @@ vyber2=$(shot levels2)
 [ "$(diff_pixels "$vyber" "$vyber2" 160x105+380+120)" -gt 5000 ] || fail "slot 1 did not light up"
 
 click_at 400 445 # Start
-sleep 0.3
+# The match opens paused; a loaded machine may take a few frames to draw the field and the pause
+# picture, so wait until two pictures in a row agree.
 paused=$(shot paused)
+for i in $(seq 50); do
+  sleep 0.2
+  dalsi=$(shot "paused$i")
+  [ "$(diff_pixels "$vyber2" "$dalsi" 640x430+0+0)" -gt 50000 ] &&
+    [ "$(diff_pixels "$paused" "$dalsi" 640x430+0+0)" -lt 200 ] && break
+  paused=$dalsi
+done
 [ "$(diff_pixels "$vyber2" "$paused" 640x430+0+0)" -gt 50000 ] || fail "Start did not open the match"
 colors=$(/usr/bin/convert "$paused" -crop 640x50+0+430 -format %k info:)
 [ "$colors" -gt 3 ] || fail "no panel below the field"
