@@ -509,6 +509,7 @@ void odstranBulancov(Zapas* zapas) {
         destroyBulanec(zapas->pole.armadaBulancov[i]);
     free(zapas->pole.armadaBulancov);
     zapas->pole.armadaBulancov = nullptr;
+    zapas->mysle.clear(); // a computer player's unfinished search names the players that went
 }
 
 static void (*koniecZapasu)(int ako) = nullptr;
