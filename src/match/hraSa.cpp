@@ -516,6 +516,7 @@ void odstranBulancov(Zapas* zapas) {
         destroyBulanec(zapas->pole.armadaBulancov[i]);
     free(zapas->pole.armadaBulancov);
     zapas->pole.armadaBulancov = nullptr;
+    zapas->mysle.clear(); // a computer player's unfinished search names the players that went
 }
 
 void nastavKoniecZapasu(void (*f)(int ako)) {
