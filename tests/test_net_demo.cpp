@@ -1,10 +1,9 @@
 // A network match recorded on three machines: a server and two clients, each its own process, the
 // clients behind a proxy that delays every chunk each way. Each steers its own player by keys from a
-// script; the server's quit ends the match everywhere. Each machine's demo then replays in the game
-// itself with every digest matching, without opening a socket, and a demo with one line changed stops at
-// the first digest after it, naming the players.
-#include "net_fixture.h"
-#include "net_proxy.h"
+// script; one client leaves without a word in the middle, then the server's quit ends the match. Each
+// machine's demo then replays in the game itself with every digest matching, without opening a socket,
+// and a demo with one line changed stops at the first digest after it, naming the players.
+#include "net_tri_fixture.h"
 
 #include "demo.h"
 #include "demo_fixture.h"
@@ -17,11 +16,7 @@
 
 namespace {
 
-using namespace proxy;
-
-struct Stroj : NetTest {
-    void TestBody() override {}
-};
+using namespace tri;
 
 const char* const LEVEL = "level01-meadow.level";
 const int HRA_TIKOV = 400; // unpaused ticks each machine plays by its script
@@ -53,8 +48,10 @@ void klavesyStroja(int rola, int tik, unsigned* skript, bool* odpauzoval) {
     if ((r >> 5) % 9 == 0) testKlaves(klavesy[0][5], 1);
 }
 
-// One machine: plays its script, tells the parent when it is done ("h"), and on the parent's word
-// ("k") the server quits. Once the match has ended, its demo is copied to `kam` and "d" is written.
+// One machine: plays its script, tells the parent when it is done ("h"); on the parent's word a client
+// leaves without a word ("q": the server sees its connection close and says "o" once it has taken the
+// figure out) or the server quits ("k"). Once the match has ended, its demo is copied to `kam` and "d"
+// is written.
 int hraj(int rola, int portServera, int portLinky, int prikaz, int vysledok, const std::string& kam) {
     Stroj m;
     m.SetUp();
@@ -76,7 +73,7 @@ int hraj(int rola, int portServera, int portLinky, int prikaz, int vysledok, con
     }
     unsigned skript = 1000u + (unsigned)rola;
     int tik = 0, cakania = 0;
-    bool zacal = false, odpauzoval = false, hlasil = false, skoncil = false;
+    bool zacal = false, odpauzoval = false, hlasil = false, skoncil = false, odisiel = false;
     for (int t = 0; t < 100000 && !skoncil; t++) {
         taktSiete();
         NetTest::zamknute([&] {
@@ -93,13 +90,18 @@ int hraj(int rola, int portServera, int portLinky, int prikaz, int vysledok, con
             // meanwhile are in its digests.
             if (rola == 0 && ++cakania == 3 * DEMO_KAZDYCH_TIKOV && write(vysledok, "s", 1) != 1)
                 perror("write");
+            for (int i = 1; rola == 0 && !odisiel && i < 3; i++)
+                if (Stroj::hrac(i)->x == -1000 && Stroj::hrac(i)->smer == 0) {
+                    odisiel = true;
+                    if (write(vysledok, "o", 1) != 1) perror("write");
+                }
         });
         if (tik >= HRA_TIKOV + 20 && !hlasil) {
             hlasil = true;
             if (write(vysledok, "h", 1) != 1) perror("write");
         }
         char c;
-        if (rola == 0 && hlasil && read(prikaz, &c, 1) == 1) NetTest::zamknute([] { rozpojSiet(1); });
+        if (hlasil && read(prikaz, &c, 1) == 1) NetTest::zamknute([c] { rozpojSiet(c == 'k'); });
         SDL_Delay(5); // about the pace of a tick: the lines of the others come between the ticks
     }
     testPustiKlavesy();
@@ -228,21 +230,25 @@ TEST(SietoveDema, EachMachineOfAThreeMachineMatchReplaysItsOwnDemoExactly) {
         if (deti[r] == 0)
             _exit(hraj(r, portServera, r == 0 ? 0 : portLinky[r - 1], prikaz[r][0], vysledok[r][1], dema[r]));
     }
-    for (const char cakane : {'s', 'h', 'd'}) {
-        for (int r = 0; r < (cakane == 's' ? 1 : 3); r++) {
-            pollfd p{vysledok[r][0], POLLIN, 0};
-            ASSERT_EQ(poll(&p, 1, 4 * STRAZ_MS), 1) << "machine " << r << " never sent " << cakane;
-            char c = 0;
-            ASSERT_EQ(read(vysledok[r][0], &c, 1), 1);
-            ASSERT_EQ(c, cakane) << "machine " << r;
-        }
-        if (cakane == 's')
-            for (int i = 0; i < 2; i++)
-                linka[i].spusti(portServera);
-        if (cakane == 'h') {
-            ASSERT_EQ(write(prikaz[0][1], "k", 1), 1); // the server quits
-        }
-    }
+    auto cakaj = [&](int r, char cakane) {
+        pollfd p{vysledok[r][0], POLLIN, 0};
+        char c = 0;
+        bool ok = poll(&p, 1, 4 * STRAZ_MS) == 1 && read(vysledok[r][0], &c, 1) == 1 && c == cakane;
+        EXPECT_TRUE(ok) << "machine " << r << " sent '" << c << "' for '" << cakane << "'";
+        return ok;
+    };
+    ASSERT_TRUE(cakaj(0, 's'));
+    for (int i = 0; i < 2; i++)
+        linka[i].spusti(portServera);
+    for (int r = 0; r < 3; r++)
+        ASSERT_TRUE(cakaj(r, 'h'));
+    // Client 2 leaves in the middle of the match; once the server has seen it go, the server quits.
+    ASSERT_EQ(write(prikaz[2][1], "q", 1), 1);
+    ASSERT_TRUE(cakaj(2, 'd'));
+    ASSERT_TRUE(cakaj(0, 'o'));
+    ASSERT_EQ(write(prikaz[0][1], "k", 1), 1);
+    ASSERT_TRUE(cakaj(0, 'd'));
+    ASSERT_TRUE(cakaj(1, 'd'));
     for (pid_t d : deti)
         waitpid(d, nullptr, 0);
     for (Linka& l : linka)
@@ -258,17 +264,22 @@ TEST(SietoveDema, EachMachineOfAThreeMachineMatchReplaysItsOwnDemoExactly) {
         EXPECT_EQ(d[r].h.ja == 0, r == 0) << mena[r]; // the clients take their places as they come
         EXPECT_EQ(d[r].h.pocetHracov, 3) << mena[r];
         std::set<std::string> udalosti;
-        int digestov = 0, riadkov = 0;
+        int digestov = 0, riadkov = 0, odchodov = 0;
         for (const Zaznam& z : zaznamy(d[r])) {
             if (z.tag == 0x21) udalosti.insert(z.text.substr(0, z.text.find(' ')));
             digestov += z.tag == 0x30;
             riadkov += z.tag == 0x20;
+            odchodov += z.tag == 0x20 && z.text.compare(0, 11, "xp odisiel ") == 0;
         }
         EXPECT_GE(digestov, HRA_TIKOV / DEMO_KAZDYCH_TIKOV) << mena[r];
         EXPECT_GT(riadkov, 50) << mena[r];
         EXPECT_TRUE(udalosti.count("koniec")) << mena[r] << ": the network's end is in the demo";
+        if (r == 1) {
+            EXPECT_EQ(odchodov, 1) << "the server told client 1 that client 2 left";
+        }
         if (r == 0) {
-            EXPECT_TRUE(udalosti.count("zaciatok") && udalosti.count("ukaz")) << mena[r];
+            EXPECT_TRUE(udalosti.count("zaciatok") && udalosti.count("ukaz") && udalosti.count("odisiel"))
+                << mena[r];
         }
     }
     // scripts/record-demos.sh keeps a server's and a client's demo among the committed ones.
@@ -303,21 +314,26 @@ TEST(SietoveDema, EachMachineOfAThreeMachineMatchReplaysItsOwnDemoExactly) {
 
     EXPECT_NE(d[1].h.ja, d[2].h.ja);
 
-    // One byte of a line the server sent client 1 changed: the other client's figure stands one step
+    // One byte of a line the server sent client 1 changed: the server's figure stands one step
     // elsewhere, and the replay stops at the next digest, naming the players. The line chosen is the
-    // last move of that figure before the last digest, so that no later line puts the figure back.
-    const std::string pohyb = "pohyb " + std::to_string(d[2].h.ja) + " ";
+    // latest move of that figure that no other move or death puts back before that digest.
+    const std::string pohyb = "pohyb 0 ";
     std::vector<Zaznam> zz = zaznamy(d[1]);
-    uint32_t posledny = 0;
-    for (const Zaznam& z : zz)
-        if (z.tag == 0x30) posledny = z.tik - 1;
     const Zaznam* zmeneny = nullptr;
-    for (const Zaznam& z : zz)
-        if (z.tag == 0x20 && z.text.compare(0, pohyb.size(), pohyb) == 0 && z.tik <= posledny) zmeneny = &z;
-    ASSERT_NE(zmeneny, nullptr);
     uint32_t cakanyTik = 0;
-    for (const Zaznam& z : zz)
-        if (z.tag == 0x30 && !cakanyTik && z.tik - 1 >= zmeneny->tik) cakanyTik = z.tik - 1;
+    for (size_t i = zz.size(); i-- > 0 && !zmeneny;) {
+        if (zz[i].tag != 0x20 || zz[i].text.compare(0, pohyb.size(), pohyb) != 0) continue;
+        for (size_t j = i + 1; j < zz.size(); j++) {
+            const Zaznam& z = zz[j];
+            if (z.tag == 0x20 && (z.text.compare(0, pohyb.size(), pohyb) == 0 || z.text == "mrtvy 0")) break;
+            if (z.tag == 0x30) {
+                zmeneny = &zz[i];
+                cakanyTik = z.tik - 1;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(zmeneny, nullptr);
     std::vector<unsigned char> b = bajty(dema[1]);
     size_t x = zmeneny->pos + 3 + pohyb.size(); // the first digit of x
     while (b[x + 1] >= '0' && b[x + 1] <= '9')

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,8 +20,8 @@ const char* const zvuky[] = {"zvuk1",     "zvuk2",    "zvuk3",   "mina",    "smr
                              "bonus",     "teleport", "gun",     "gun2",    "opening", "laser",
                              "odraz-gun", "odraz-r",  "odraz-l", "mina-act"};
 
-// Silence in the mixer's own format, sekundy long.
-void zapisWav(const std::string& path, double sekundy) {
+// Silence (or a constant level) in the mixer's own format, sekundy long.
+void zapisWav(const std::string& path, double sekundy, Sint16 uroven = 0) {
     unsigned data = (unsigned)(44100 * sekundy) * 4;
     std::string s = "RIFF";
     auto u32 = [&](unsigned v) {
@@ -42,7 +43,10 @@ void zapisWav(const std::string& path, double sekundy) {
     u16(16);
     s += "data";
     u32(data);
-    s += std::string(data, '\0');
+    for (unsigned i = 0; i < data / 2; i++) {
+        s += char(uroven & 0xff);
+        s += char((uroven >> 8) & 0xff);
+    }
     testZapisSubor(path, s);
 }
 
@@ -282,4 +286,31 @@ TEST(ZvukyHlava, EffectVolumeLeavesRoomForTheOthersAndTheMusic) {
     for (auto& p : pripady)
         EXPECT_EQ(hlasitostEfektov(p.sucet, p.hudba, p.hlasitost), p.cakane)
             << p.sucet << " " << p.hudba << " " << p.hlasitost;
+}
+
+// Playing effects lowers every channel to the volume that keeps all of them below full scale; a silent
+// one adds nothing, and a lower chosen volume needs less lowering.
+TEST_F(ZvukyTest, ChannelsPlayAtTheVolumeThatLeavesHeadroom) {
+    zapisWav("./sound/smrt.ogg", 20.0, 19661); // peak 0.6
+    zapisWav("./sound/zbran.ogg", 20.0, 19661);
+    ASSERT_EQ(spusti(), "");
+    auto kanaly = [] {
+        std::vector<int> v;
+        for (int k = 0; k < Mix_AllocateChannels(-1); k++)
+            v.push_back(Mix_Volume(k, -1));
+        return v;
+    };
+    auto vsetky = [](int h) { return std::vector<int>(16, h); };
+    const double p = 19661 / 32768.0;
+    zahraj(ZVUK_SMRT);
+    EXPECT_EQ(kanaly(), vsetky(MIX_MAX_VOLUME)) << "one effect alone keeps its volume";
+    zahraj(ZVUK_ZBRAN);
+    EXPECT_EQ(kanaly(), vsetky(hlasitostEfektov(2 * p, 0, MIX_MAX_VOLUME)));
+    EXPECT_LT(kanaly()[0], MIX_MAX_VOLUME);
+    zahraj(ZVUK_ZVUK1); // silent
+    EXPECT_EQ(kanaly(), vsetky(hlasitostEfektov(2 * p, 0, MIX_MAX_VOLUME)));
+    setZvukyHlasitost(1, 2);
+    zahraj(ZVUK_ZVUK2);
+    EXPECT_EQ(kanaly(), vsetky(MIX_MAX_VOLUME / 2)) << "1.2 of full scale at half volume fits";
+    EXPECT_EQ(Mix_Playing(-1), 4);
 }

@@ -82,6 +82,9 @@ void initStrela(Pole* pole) {
     pole->pocitadloRobotich = 0;
     pole->nenajdenych = 0;
     pole->pocetOdstranenych = pole->pocetPresunov = 0;
+    for (Pole::ParStrely& z : pole->zmiznute)
+        z = {};
+    pole->dalsiaZmiznuta = 0;
 }
 
 void quitStrela(Pole* pole) {
@@ -317,6 +320,10 @@ static void odstranStrelyAk(Pole* pole, bool (*prec)(Strela*)) {
         Strela* s = *pp;
         if (prec(s)) {
             *pp = s->next;
+            if (s->strelec >= 0) {
+                pole->zmiznute[pole->dalsiaZmiznuta] = {s->id, s->strelec, s->vystrel, s->poradie};
+                pole->dalsiaZmiznuta = (pole->dalsiaZmiznuta + 1) % Pole::MAX_ZMIZNUTYCH;
+            }
             free(s);
         } else {
             pp = &s->next;
@@ -479,6 +486,12 @@ Strela* getStrela(Pole* pole, int id) {
         if (s->id == id && s->mimo == V_HRE && s->strelec >= 0) return s;
     strelaNenajdena(pole, id);
     return nullptr;
+}
+
+bool strelaZmizla(const Pole* pole, int strelec, int vystrel, int poradie) {
+    for (const Pole::ParStrely& z : pole->zmiznute)
+        if (z.strelec == strelec && z.vystrel == vystrel && z.poradie == poradie && z.vystrel > 0) return true;
+    return false;
 }
 
 Strela* najdiVystrel(Pole* pole, int strelec, int vystrel, int poradie) {

@@ -42,10 +42,15 @@ paused=$(shot paused)
 colors=$(/usr/bin/convert "$paused" -crop 640x50+0+430 -format %k info:)
 [ "$colors" -gt 3 ] || fail "no panel below the field"
 hold_key p
-sleep 0.3
-running=$(shot running)
-# The pause picture stands where no player does: anywhere on the field.
-[ "$(diff_pixels "$paused" "$running" 640x430+0+0)" -gt 5000 ] || fail "the pause picture stayed after P"
+# The pause picture stands where no player does: anywhere on the field. A slow build (the sanitizers)
+# may draw the running field a few frames late.
+gone=0
+for _ in $(seq 25); do
+  running=$(shot running)
+  [ "$(diff_pixels "$paused" "$running" 640x430+0+0)" -gt 5000 ] && { gone=1; break; }
+  sleep 0.2
+done
+[ "$gone" -eq 1 ] || fail "the pause picture stayed after P"
 hold_key Left 0.5
 hold_key Control_R
 sleep 0.3
