@@ -531,6 +531,8 @@ void uvolniZapas(Zapas* zapas) {
     if (jeSiet() && zapas->pole.armadaBulancov) vypisZhodu(zapas);
     demoKoniecZapasu(zapas);
     odstranBulancov(zapas);
+    // The computer players' memory points at this match's players, and a search may be half done.
+    zapas->mysle.clear();
     quitStrela(&zapas->pole);
     quitPrekazka(&zapas->pole);
     quitVec(&zapas->pole);
