@@ -531,8 +531,7 @@ void uvolniZapas(Zapas* zapas) {
     if (jeSiet() && zapas->pole.armadaBulancov) vypisZhodu(zapas);
     demoKoniecZapasu(zapas);
     odstranBulancov(zapas);
-    // The computer players' memory points at this match's players, and a search may be half done.
-    zapas->mysle.clear();
+    zapas->mysle.clear(); // a search in progress points at the players just freed
     quitStrela(&zapas->pole);
     quitPrekazka(&zapas->pole);
     quitVec(&zapas->pole);

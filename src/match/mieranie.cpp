@@ -161,6 +161,11 @@ static bool istyZasah(const MapaPola* m, const Bulanec* ciel, int zbran, int sme
     return vedla - doMinus >= lo - 14 && vedla + doPlus <= hi + 14;
 }
 
+// A figure left inside a wall (a teleport may put it there) cannot turn: it fires the way it faces.
+static bool uvazneny(const MapaPola* m, const Bulanec* p, int x, int y, int smer) {
+    return x == p->x && y == p->y && smer != p->smer && !jeVolneMiesto(m, x, y);
+}
+
 int smerIstejStrely(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int vx, int vy,
                     int zbran) {
     if (zbran < 0 || zbran > 5) return 0;
@@ -180,7 +185,8 @@ int smerIstejStrely(const MapaPola* m, const Bulanec* p, int x, int y, const Bul
         } else {
             zasah = istyZasah(m, ciel, zbran, smer, dlzka, vedla, krok);
         }
-        if (zasah && jeCistaLinia(m, x, y, smer, ciel->x, ciel->y, p, ciel)) return smer;
+        if (zasah && !uvazneny(m, p, x, y, smer) && jeCistaLinia(m, x, y, smer, ciel->x, ciel->y, p, ciel))
+            return smer;
     }
     return 0;
 }

@@ -38,6 +38,13 @@ void resetMysle(MyselAI* m, const PovahaAI& povaha) {
     for (int i = 0; i < MyselAI::POCET_TABU; i++)
         m->tabuCas[i] = 0;
     m->videlX = m->videlY = -1;
+    m->videlVx = m->videlVy = m->rovnakoTikov = 0;
+    m->potulkaSmer = m->potulkaCas = m->reakciaTeraz = 0;
+    m->pockaj = m->cakaNaCestu = m->kotvaCas = 0;
+    m->kotvaX = m->kotvaY = -100;
+    m->bezUniku = false;
+    m->druhHladania = CIEL_ZIADNY;
+    m->mapa.hlada = false;
 }
 
 static int krokHraca(const Bulanec* p) {
@@ -298,6 +305,29 @@ static bool uhni(Bulanec* p, MyselAI* m, bool len) {
     return true;
 }
 
+// A figure that has not got a step and more from one place for most of a second walks off a few
+// steps the way that is free: the plans that held it there start again from elsewhere.
+static void preslapuje(Bulanec* p, MyselAI* m) {
+    if (std::abs(p->x - m->kotvaX) + std::abs(p->y - m->kotvaY) >= 8) {
+        m->kotvaX = p->x, m->kotvaY = p->y, m->kotvaCas = 0;
+        return;
+    }
+    if (++m->kotvaCas < CAS_ZASEKNUTIA * 3 / 4) return;
+    m->kotvaCas = 0;
+    m->zaseknuti++;
+    static const int smery[4] = {2, 4, 6, 8};
+    int z = nahodneAI(&m->zapas->pole, 4), k = krokHraca(p);
+    for (int i = 0; i < 4; i++) {
+        int s = smery[(z + i) % 4], dx = 0, dy = 0;
+        setSmer(s, &dx, &dy);
+        if (!jeVolneMiesto(&m->mapa, p->x + dx * k * 3, p->y + dy * k * 3)) continue;
+        m->potulkaSmer = s, m->potulkaCas = 6;
+        m->cesta.x.clear(), m->cesta.y.clear(), m->cesta.smer.clear();
+        m->dalsi = 0;
+        return;
+    }
+}
+
 // Fires at the target when a shot would meet it, after the strength's reaction time; turns first when
 // facing elsewhere. True when this tick went on the shot.
 static bool strielaj(Bulanec* p, const Bulanec* ciel, MyselAI* m) {
@@ -358,6 +388,7 @@ void akciaMysle(Zapas* zapas, Bulanec* p, Bulanec* ciel, MyselAI* m) {
     }
     if (m->povaha.uhyba && uhni(p, m, false)) return;
     if (m->pockaj > 0) return; // out of a shot's way until it has flown by
+    preslapuje(p, m);
     const Vec* vec = nullptr;
     int druh = vyberCiel(p, ciel, m, &vec);
     if (druh == CIEL_ZIADNY) {
