@@ -530,6 +530,7 @@ void uvolniZapas(Zapas* zapas) {
     if (jeSiet() && zapas->pole.armadaBulancov) vypisZhodu(zapas);
     demoKoniecZapasu(zapas);
     odstranBulancov(zapas);
+    zapas->mysle.clear(); // a search the computer left unfinished points at the players just freed
     quitStrela(&zapas->pole);
     quitPrekazka(&zapas->pole);
     quitVec(&zapas->pole);
