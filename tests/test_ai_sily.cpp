@@ -5,6 +5,9 @@
 #include "cesta.h"
 #include "match_fixture.h"
 #include "nastaveniaHodnoty.h"
+#include "aiUhyb.h"
+#include "mieranie.h"
+#include "strela.h"
 #include "taktika.h"
 
 #include <memory>
@@ -84,6 +87,16 @@ TEST_F(SilyTest, FindsTheWayOnHandMadeFields) {
          330,
          true},
         {"a closed room", {"ADD 10 200 620 20 0 0 1 1 1 x.png"}, 100, 100, 90, 330, false},
+        // A third teleport walled in: a jump may come out of it inside a wall and stay there for good.
+        {"a teleport that may leave it walled in",
+         {"ADD 10 200 620 20 0 0 1 1 1 x.png", "TELEPORT 300 100 40 40 x.png", "TELEPORT 300 300 40 40 x.png",
+          "TELEPORT 590 382 40 40 x.png", "ADD 540 330 90 30 0 0 1 1 1 x.png",
+          "ADD 540 360 30 62 0 0 1 1 1 x.png"},
+         100,
+         100,
+         90,
+         330,
+         false},
     };
     for (const PripadCesty& p : pripady)
         for (int sila : SILY) {
@@ -299,6 +312,87 @@ TEST_F(ShippedLevelsAI, NeverStuckOnAnyLevel) {
                 tikBehu(beh.get(), 40 * 60);
             EXPECT_LT(beh->stat[0].zaseknutyTikov, tikov / 16);
             EXPECT_GT(beh->stat[0].strely, 0);
+        }
+    }
+}
+
+namespace {
+
+struct PripadUhybu {
+    const char* nazov;
+    int strelecX, strelecY, smerStrelca; // where the other player fires his pistol from, and which way
+    int smerBota;                        // the way the opponent faces
+    int cakany;                          // 1: it steps away and lives, -1: it cannot get out, 0: no danger
+};
+
+} // namespace
+
+// A pistol shot along the opponent's row: it gets out of the way when there is time for the steps (and
+// the turn), says when there is none, and leaves alone a shot that flies elsewhere.
+TEST_F(SilyTest, StepsOutOfAShotOnlyWhenItCanBeOutInTime) {
+    const PripadUhybu pripady[] = {
+        {"from far off, facing across", 40, 200, 6, 8, 1},
+        {"from far off, facing the shot", 40, 200, 6, 4, 1},
+        {"point-blank", 255, 200, 6, 8, -1},
+        {"close, a turn too many", 230, 200, 6, 4, -1},
+        {"flying away", 250, 200, 4, 8, 0},
+        {"along another row", 40, 100, 6, 8, 0},
+    };
+    for (const PripadUhybu& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        zrusZapas();
+        pole({}, 320, 200);
+        postav(bot, 320, 200, p.smerBota);
+        postav(clovek, p.strelecX, p.strelecY, p.smerStrelca);
+        aktualizujMapu(P(), &mysel->mapa);
+        pridajStrela(P(), clovek, ZBRAN_PISTOL);
+        postav(clovek, -200, -200); // out of the way: only its shot is left
+        int rezerva = 0, prelet = 0;
+        int smer = smerUhybu(&mysel->mapa, P(), bot, &rezerva, &prelet);
+        EXPECT_EQ(smer > 0 ? 1 : smer, p.cakany);
+        if (smer <= 0) continue;
+        for (int t = 0; t < 60 && bot->mrtvy == 0; t++) {
+            smer = smerUhybu(&mysel->mapa, P(), bot, &rezerva, &prelet);
+            if (smer > 0) klavesaAkcia(Z(), bot, smer);
+            akciaHraSa(Z());
+        }
+        EXPECT_EQ(bot->mrtvy, 0) << "the shot met it";
+    }
+}
+
+struct PripadBroku {
+    const char* nazov;
+    int dx, dy; // the target from the shooter
+    bool mieri; // the aim takes the shot
+};
+
+// The shotgun's pellets spread only once they fly: close by they meet only what stands in their row.
+// Every shot the aim takes meets the target, with a real shot fired each time.
+TEST_F(SilyTest, TheShotgunsAimMatchesWhereItsPelletsGo) {
+    const PripadBroku pripady[] = {
+        {"close and well in line", -40, 5, true},
+        {"close, half a figure off", -33, 30, false},
+        {"further, half a figure off", -120, 30, false},
+        {"further, well in line", -100, -3, true},
+        {"at the end of its reach, in line", -135, 0, true},
+    };
+    for (const PripadBroku& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        zrusZapas();
+        pole({}, 400, 200);
+        postav(clovek, 400 + p.dx, 200 + p.dy);
+        aktualizujMapu(P(), &mysel->mapa);
+        bot->naboje[ZBRAN_BROKOVNICA] = 5;
+        postav(bot, 400, 200, 4);
+        int smer = smerVystrelu(&mysel->mapa, bot, bot->x, bot->y, clovek, 0, 0, ZBRAN_BROKOVNICA, 0);
+        int isty = smerIstejStrely(&mysel->mapa, bot, bot->x, bot->y, clovek, 0, 0, ZBRAN_BROKOVNICA);
+        bot->zbran = ZBRAN_BROKOVNICA;
+        strielbaBulanec(Z(), bot);
+        for (int t = 0; t < 40 && clovek->mrtvy == 0; t++)
+            akciaHraSa(Z());
+        EXPECT_EQ(isty != 0, p.mieri);
+        if (smer || isty) {
+            EXPECT_NE(clovek->mrtvy, 0) << "aimed, and missed";
         }
     }
 }

@@ -848,7 +848,7 @@ TEST_F(HraSaTest, EveryItemShowsItsOwnPicture) {
     // And no two codes share a picture.
     for (int a = 1; a < 16; a++)
         for (int b = a + 1; b < 16; b++)
-            EXPECT_FALSE(rovnakyObrazok(veciSurface[a], veciSurface[b])) << a << " and " << b;
+            EXPECT_FALSE(rovnakyObrazok(obrazkyVeci()[a], obrazkyVeci()[b])) << a << " and " << b;
 }
 
 // With weapons and bonuses allowed, one new item in five is a bonus.

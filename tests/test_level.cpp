@@ -233,13 +233,13 @@ TEST_F(KoniecTest, DrawEntersNobodyAndReturnsToTheMenu) {
     hrac(1)->score = 3;
     nacitajTabulku();
     Zaznam pred[10];
-    memcpy(pred, zoznamTabulka, sizeof pred);
+    memcpy(pred, zoznamTabulky(), sizeof pred);
     quitLevel(Z());
     EXPECT_EQ(poVysledkoch(), (unsigned)MIESTO_MENU);
     nacitajTabulku();
     for (int i = 0; i < 10; i++) {
-        EXPECT_STREQ(zoznamTabulka[i].meno, pred[i].meno);
-        EXPECT_EQ(zoznamTabulka[i].score, pred[i].score);
+        EXPECT_STREQ(zoznamTabulky()[i].meno, pred[i].meno);
+        EXPECT_EQ(zoznamTabulky()[i].score, pred[i].score);
     }
     EXPECT_EQ(P()->armadaBulancov, nullptr);
     EXPECT_EQ(P()->zoznamPrekazok, nullptr);
@@ -255,8 +255,8 @@ TEST_F(KoniecTest, TheComputerWinsAsPomBot) {
     quitLevel(Z());
     EXPECT_EQ(poVysledkoch(), (unsigned)MIESTO_TABULKA);
     nacitajTabulku();
-    EXPECT_STREQ(zoznamTabulka[0].meno, "Pom-Bot");
-    EXPECT_EQ(zoznamTabulka[0].score, 999);
+    EXPECT_STREQ(zoznamTabulky()[0].meno, "Pom-Bot");
+    EXPECT_EQ(zoznamTabulky()[0].score, 999);
 }
 
 TEST_F(KoniecTest, TheRightHandWinnerEntersUnderHisName) {
@@ -265,7 +265,7 @@ TEST_F(KoniecTest, TheRightHandWinnerEntersUnderHisName) {
     quitLevel(Z());
     EXPECT_EQ(poVysledkoch(), (unsigned)MIESTO_TABULKA);
     nacitajTabulku();
-    EXPECT_STREQ(zoznamTabulka[0].meno, "Jano");
+    EXPECT_STREQ(zoznamTabulky()[0].meno, "Jano");
 }
 
 TEST_F(LevelTest, EveryShippedLevelLoadsWithoutBadLinesAndLeavesRoom) {

@@ -350,3 +350,60 @@ TEST(SietoveDema, EachMachineOfAThreeMachineMatchReplaysItsOwnDemoExactly) {
               std::string::npos)
         << "changed before tick " << zmeneny->tik << ": " << vystup;
 }
+
+// A client whose server went without a word: its match ends once the notice has been shown, and its
+// demo, replayed, ends there too, its match ended by the network as it was.
+struct SietoveDemoTest : NetTest {};
+
+TEST_F(SietoveDemoTest, AClientsDemoEndsWhereTheLostServerEndedItsMatch) {
+    zastavTakt(); // the ticks below apply the lines
+    vytvorDomovskyAdresar(); // the demos folder lies in it
+    demoNahravanie(getZapas(), 1);
+    FalosnyServer server;
+    ASSERT_TRUE(server.pocuvaj(port));
+    setNastaveniaSieteStav(2);
+    miesto_v_hre = MIESTO_NASTAVENIA_SIETE;
+    initClient();
+    Peer p;
+    ASSERT_TRUE(server.prijmi(p));
+    p.posli("init level_net 5 2 1\nmeno 0 Server\npohyb 0 100 100 6\npohyb 1 300 300 4\n");
+    int tikov = 0;
+    bool zacal = false, odisiel = false;
+    for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)STRAZ_MS; SDL_Delay(1)) {
+        taktSiete();
+        bool koniec = false;
+        zamknute([&] {
+            if (!P()->armadaBulancov || miesto_v_hre != MIESTO_HRA) {
+                koniec = zacal;
+                return;
+            }
+            zacal = true;
+            akciaHraSa(Z());
+            tikov++;
+        });
+        if (koniec) break;
+        if (tikov == 50 && !odisiel) {
+            odisiel = true;
+            p.zatvor(); // no "quit": the connection is simply gone
+        }
+    }
+    ASSERT_TRUE(odisiel);
+    ASSERT_FALSE(P()->armadaBulancov) << "the match did not end after the server was lost";
+    ASSERT_GT(tikov, 50 + 100) << "the notice of the lost server is shown for a while";
+    Demo d;
+    std::string chyba;
+    ASSERT_TRUE(demoCitajSubor(demoPoslednySubor(getZapas()), &d, &chyba)) << chyba;
+    EXPECT_EQ(d.h.tikov, (uint32_t)tikov);
+    uint32_t koniecPred = 0;
+    for (const Zaznam& z : zaznamy(d))
+        if (z.tag == 0x21 && z.text == "koniec") koniecPred = z.tik;
+    EXPECT_EQ(koniecPred, (uint32_t)tikov) << "the end is kept in the tick that saw it";
+    ASSERT_TRUE(demoSpustiPrehravanie(Z(), &d, level[0].riadkyLevelu, &chyba)) << chyba;
+    int stav = DEMO_BEZI;
+    for (int i = 0; stav == DEMO_BEZI && i < 100000; i++)
+        stav = demoKrok(Z());
+    EXPECT_EQ(stav, DEMO_SKONCIL);
+    EXPECT_EQ(demoTik(Z()), (uint32_t)tikov);
+    EXPECT_FALSE(P()->armadaBulancov) << "the replayed match was ended by the network's recorded end";
+    demoSkonciPrehravanie(Z());
+}

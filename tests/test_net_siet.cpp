@@ -5,9 +5,13 @@
 #include "vyhodnotenie.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <random>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // Connects n plain clients to our server and reads the start sequence each one gets.
 struct ServerTest : NetTest {
@@ -485,6 +489,19 @@ TEST_F(ServerTest, EveryClientIsServedByTheSameThreads) {
     for (int i = 0; i < 3; i++)
         EXPECT_EQ(klient[i].citaj(3 + 4 + 1).size(), 8u) << "client " << i << " has its start sequence";
     EXPECT_EQ(pocetVlakien(), sJednym);
+}
+
+// The port takes connections once the game has asked for a server: a client (or a proxy that does
+// not retry) that comes at once is not refused.
+TEST_F(ServerTest, ThePortListensAsSoonAsTheServerStarts) {
+    spustiServer(1);
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons((uint16_t)port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(fd, (sockaddr*)&a, sizeof a), 0) << strerror(errno);
+    close(fd);
 }
 
 TEST_F(ServerTest, AClientWhoLeavesBeforeTheStartLeavesItsPlaceToTheNext) {

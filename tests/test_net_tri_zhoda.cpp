@@ -54,6 +54,8 @@ std::string spolocne() {
         for (int n : b->naboje)
             r += " " + std::to_string(n);
     }
+    // The shot the right-hand client reports has met the urn here first: there is nothing to remove.
+    r += " | not found " + std::to_string(P()->nenajdenych);
     Animacia* u = najdiAnimaciu(P(), 416, 280);
     r += u ? (u->snimka >= u->slucka ? " | urn hit" : " | urn whole") : " | urn gone";
     std::set<std::string> veci; // machines may add them in other orders
@@ -94,7 +96,8 @@ int hraj(int rola, int portServera, int portLinky, int prikaz, int vysledok) {
             for (int i = 1; i < 3; i++)
                 zomrel[i] = zomrel[i] || Stroj::hrac(i)->mrtvy != 0;
             // Both clients have died and come back, as this machine has heard.
-            bool vratiliSa = zomrel[1] && zomrel[2] && Stroj::hrac(1)->mrtvy == 0 && Stroj::hrac(2)->mrtvy == 0;
+            bool vratiliSa =
+                zomrel[1] && zomrel[2] && Stroj::hrac(1)->mrtvy == 0 && Stroj::hrac(2)->mrtvy == 0;
             if (krok == 0 && (rola == 0 || umiestneni)) {
                 Stroj::postav(ja, X[rola], 300, SMER[rola]);
                 oznamPohyb(ja);
@@ -162,7 +165,7 @@ TEST(TriStroje, PickUpsUrnHitsAndCrossedClaimsAgreeOnEveryMachineAndADigestNames
     // planted one.
     EXPECT_EQ(spolocny[0].substr(0, 11), "kolo 2 | 2 ") << spolocny[0];
     EXPECT_NE(spolocny[0].find(" b10 "), std::string::npos) << spolocny[0];
-    EXPECT_NE(spolocny[0].find("| urn gone"), std::string::npos) << spolocny[0];
+    EXPECT_NE(spolocny[0].find("| not found 0 | urn gone"), std::string::npos) << spolocny[0];
     EXPECT_EQ(spolocny[1], spolocny[0]);
     std::string bezZasadenej = spolocny[2];
     size_t zasadena = bezZasadenej.find(" | item 4 500 60");

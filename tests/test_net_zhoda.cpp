@@ -309,3 +309,21 @@ TEST_F(ZhodaTest, AClientComparesTheServersDigestAndTheServerTheAnswer) {
               "porovnania stavu so sietou: 3, rozdielnych 2 (match 0, players 0, items 2, projectiles 0, "
               "obstacles 0)\n");
 }
+
+// A peer's line about a projectile that has gone here already (it met an obstacle or the edge first)
+// has nothing to do and is no miss; one about a shot this machine never held is counted.
+TEST_F(ZhodaTest, ALineAboutAProjectileGoneHereIsNoMiss) {
+    setNastaveniaSieteStav(2);
+    prijmi(2, {"xp strela 1 7", "strela 1"});
+    ASSERT_NE(P()->zoznamStrel, nullptr);
+    P()->zoznamStrel->x = 700; // it leaves the arena with the next step
+    hraj(1);
+    ASSERT_EQ(P()->zoznamStrel, nullptr);
+    prijmi(2, {"xp odstranstrelu 1 7 0 1", "odstranstrelu 1", "xp presunstrelu 1 7 0 1",
+               "presunstrelu 1 100 100 7 0 6 0"});
+    EXPECT_EQ(P()->nenajdenych, 0);
+    prijmi(2, {"xp odstranstrelu 1 8 0 2", "odstranstrelu 2"});
+    EXPECT_EQ(P()->nenajdenych, 1);
+    prijmi(2, {"xp presunstrelu 2 1 0 3", "presunstrelu 3 100 100 7 0 6 0"});
+    EXPECT_EQ(P()->nenajdenych, 2);
+}

@@ -60,10 +60,10 @@ TEST_F(Tabulka, FreshHomeGetsTenPlayersWithZero) {
     EXPECT_EQ(testCitajSubor(subor), cakane);
     // A match won 1 : 0 goes to the top and pushes the last "player" out.
     EXPECT_EQ(vlozDoTabulky("Jano", 1), 1);
-    EXPECT_STREQ(zoznamTabulka[0].meno, "Jano");
-    EXPECT_EQ(zoznamTabulka[0].score, 1);
-    EXPECT_STREQ(zoznamTabulka[9].meno, "player");
-    EXPECT_STREQ(zoznamTabulka[10].meno, "player");
+    EXPECT_STREQ(zoznamTabulky()[0].meno, "Jano");
+    EXPECT_EQ(zoznamTabulky()[0].score, 1);
+    EXPECT_STREQ(zoznamTabulky()[9].meno, "player");
+    EXPECT_STREQ(zoznamTabulky()[10].meno, "player");
     ulozTabulku();
     EXPECT_EQ(testCitajSubor(subor).substr(0, 7), "Jano 1\n");
     struct stat st;
@@ -108,20 +108,20 @@ TEST_F(Tabulka, InsertionRules) {
         int r = vlozDoTabulky("novy", p.score);
         EXPECT_EQ(r, p.vstupil) << p.co;
         if (p.riadok >= 0) {
-            EXPECT_STREQ(zoznamTabulka[p.riadok].meno, "novy") << p.co;
-            EXPECT_EQ(zoznamTabulka[p.riadok].score, p.score) << p.co;
+            EXPECT_STREQ(zoznamTabulky()[p.riadok].meno, "novy") << p.co;
+            EXPECT_EQ(zoznamTabulky()[p.riadok].score, p.score) << p.co;
         }
         for (int i = 0; i < 10; i++)
             if (i != p.riadok) {
-                EXPECT_STRNE(zoznamTabulka[i].meno, "novy") << p.co << " row " << i;
+                EXPECT_STRNE(zoznamTabulky()[i].meno, "novy") << p.co << " row " << i;
             }
         for (int i = 1; i < 10; i++)
-            EXPECT_GE(zoznamTabulka[i - 1].score, zoznamTabulka[i].score) << p.co;
+            EXPECT_GE(zoznamTabulky()[i - 1].score, zoznamTabulky()[i].score) << p.co;
     }
     // The older of two equal scores stays above.
     nacitajTabulku();
-    EXPECT_STREQ(zoznamTabulka[2].meno, "c");
-    EXPECT_STREQ(zoznamTabulka[3].meno, "d");
+    EXPECT_STREQ(zoznamTabulky()[2].meno, "c");
+    EXPECT_STREQ(zoznamTabulky()[3].meno, "d");
 }
 
 TEST_F(Tabulka, LongNamesAndShortFiles) {
@@ -129,18 +129,18 @@ TEST_F(Tabulka, LongNamesAndShortFiles) {
     initTabulka();
     std::string dlhe(40, 'm');
     EXPECT_EQ(vlozDoTabulky(dlhe.c_str(), 100), 1);
-    EXPECT_EQ(std::string(zoznamTabulka[0].meno), std::string(31, 'm'));
+    EXPECT_EQ(std::string(zoznamTabulky()[0].meno), std::string(31, 'm'));
     ulozTabulku();
     // A name longer than 31 in the file is cut too, and the score after it is still read.
     testZapisSubor(subor, std::string(50, 'x') + " 77\n" + riadky({{"b", 3}}));
     nacitajTabulku();
-    EXPECT_EQ(std::string(zoznamTabulka[0].meno), std::string(31, 'x'));
-    EXPECT_EQ(zoznamTabulka[0].score, 77);
-    EXPECT_STREQ(zoznamTabulka[1].meno, "b");
+    EXPECT_EQ(std::string(zoznamTabulky()[0].meno), std::string(31, 'x'));
+    EXPECT_EQ(zoznamTabulky()[0].score, 77);
+    EXPECT_STREQ(zoznamTabulky()[1].meno, "b");
     // The rows the short file did not reach keep what they held.
-    EXPECT_STREQ(zoznamTabulka[2].meno, "b");
-    EXPECT_EQ(zoznamTabulka[2].score, 80);
-    EXPECT_STREQ(zoznamTabulka[9].meno, "i");
+    EXPECT_STREQ(zoznamTabulky()[2].meno, "b");
+    EXPECT_EQ(zoznamTabulky()[2].score, 80);
+    EXPECT_STREQ(zoznamTabulky()[9].meno, "i");
 }
 
 TEST_F(Tabulka, LongNamesAreNeverCutInsideALetter) {
@@ -151,14 +151,14 @@ TEST_F(Tabulka, LongNamesAreNeverCutInsideALetter) {
     for (int i = 0; i < 15; i++)
         azbuka += "\u0436";
     ASSERT_EQ(vlozDoTabulky(("xy" + azbuka).c_str(), 100), 1);
-    EXPECT_EQ(std::string(zoznamTabulka[0].meno), "xy" + azbuka.substr(0, 28));
+    EXPECT_EQ(std::string(zoznamTabulky()[0].meno), "xy" + azbuka.substr(0, 28));
     // A name of exactly 31 bytes stays whole; the same cut applies to names read from the file.
     testZapisSubor(subor, "xy" + azbuka + "\u0436 77\n" + "x" + azbuka + " 5\n");
     nacitajTabulku();
-    EXPECT_EQ(std::string(zoznamTabulka[0].meno), "xy" + azbuka.substr(0, 28));
-    EXPECT_EQ(zoznamTabulka[0].score, 77);
-    EXPECT_EQ(std::string(zoznamTabulka[1].meno), "x" + azbuka);
-    EXPECT_EQ(zoznamTabulka[1].score, 5);
+    EXPECT_EQ(std::string(zoznamTabulky()[0].meno), "xy" + azbuka.substr(0, 28));
+    EXPECT_EQ(zoznamTabulky()[0].score, 77);
+    EXPECT_EQ(std::string(zoznamTabulky()[1].meno), "x" + azbuka);
+    EXPECT_EQ(zoznamTabulky()[1].score, 5);
 }
 
 TEST_F(Tabulka, UnreadableOrUnwritableFileKeepsTheTable) {
@@ -168,7 +168,7 @@ TEST_F(Tabulka, UnreadableOrUnwritableFileKeepsTheTable) {
     testing::internal::CaptureStderr();
     nacitajTabulku();
     EXPECT_NE(testing::internal::GetCapturedStderr().find("sa neda otvorit!"), std::string::npos);
-    EXPECT_STREQ(zoznamTabulka[0].meno, "a");
+    EXPECT_STREQ(zoznamTabulky()[0].meno, "a");
     // A failed write leaves the old file as it was.
     testZapisSubor(subor, kDesat);
     ASSERT_EQ(mkdir((subor + ".tmp").c_str(), 0700), 0);
@@ -177,7 +177,7 @@ TEST_F(Tabulka, UnreadableOrUnwritableFileKeepsTheTable) {
     ulozTabulku();
     EXPECT_NE(testing::internal::GetCapturedStderr().find("sa neda otvorit pre zapis!"), std::string::npos);
     EXPECT_EQ(testCitajSubor(subor), kDesat);
-    EXPECT_STREQ(zoznamTabulka[0].meno, "novy");
+    EXPECT_STREQ(zoznamTabulky()[0].meno, "novy");
 }
 
 TEST_F(Tabulka, NewRowIsRedAndOkLeaves) {
@@ -227,8 +227,8 @@ TEST_F(Tabulka, RowsStandInColumnsUnderTheHeading) {
     const char* mena[10] = {"Jano",       "Жанна",      "Ľubomír", "Zoë",        "Šťastný_Ján",
                             "abcdefghij", "Владимир_Ж", "x",       dlhe.c_str(), "Ærø"};
     for (int i = 0; i < 10; i++) {
-        snprintf(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno, "%s", mena[i]);
-        zoznamTabulka[i].score = 1000 - 107 * i;
+        snprintf(zoznamTabulky()[i].meno, sizeof zoznamTabulky()[i].meno, "%s", mena[i]);
+        zoznamTabulky()[i].score = 1000 - 107 * i;
     }
     testNastavMys(1, 0, 0, 0);
     kresliTabulka();
@@ -240,7 +240,7 @@ TEST_F(Tabulka, RowsStandInColumnsUnderTheHeading) {
     SDL_FreeSurface(pozadie);
     kresliRiadokTabulky(&stlpceTabulky, 125, "#", "Name", "Score", RIADOK_NADPIS);
     for (int i = 0; i < 10; i++) {
-        std::string poradie = std::to_string(i + 1) + ".", skore = std::to_string(zoznamTabulka[i].score);
+        std::string poradie = std::to_string(i + 1) + ".", skore = std::to_string(zoznamTabulky()[i].score);
         kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie.c_str(), mena[i], skore.c_str(),
                             RIADOK_BIELY);
     }

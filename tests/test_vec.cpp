@@ -23,7 +23,7 @@ TEST_F(VecTest, EveryCodeGetsItsSizeFramesAndLifetime) {
         EXPECT_EQ(v->h, p.h) << p.typ;
         EXPECT_EQ(v->pocetSnimok, p.snimok) << p.typ;
         EXPECT_EQ(v->zivot, p.zivot) << p.typ;
-        EXPECT_EQ(v->obrazok, veciSurface[p.typ]);
+        EXPECT_EQ(v->obrazok, obrazkyVeci()[p.typ]);
     }
     EXPECT_EQ(pridajVec(P(), 10, 20, 16, nullptr), nullptr);
     EXPECT_EQ(pridajVec(P(), 10, 20, -1, nullptr), nullptr);
@@ -98,7 +98,7 @@ TEST_F(VecTest, SteppedOnMineExplodesSmallEightTicksLater) {
     EXPECT_EQ(m->w, 40);
     EXPECT_EQ(m->h, 40);
     EXPECT_EQ(m->pocetSnimok, 10);
-    EXPECT_EQ(m->obrazok, veciSurface[VEC_VYBUCH]);
+    EXPECT_EQ(m->obrazok, obrazkyVeci()[VEC_VYBUCH]);
     EXPECT_EQ(m->autor, hrac(1));
     // It lasts one animation cycle of 30 ticks.
     int zivot = 0;

@@ -50,7 +50,9 @@ struct AppStav {
     // player chose another on the network screen.
     int stavZoSuboru = -1, stavZRiadku = -1;
     // Keys held down: key repeat sends them again and again; one press toggles once or steps back once.
-    struct { int f1, escape; } drzi = {0, 0};
+    struct {
+        int f1, escape;
+    } drzi = {0, 0};
 };
 static AppStav s_app;
 
@@ -144,7 +146,6 @@ static void spustiVyvojarskyLevel() {
     setMiesto_v_hre(MIESTO_HRA);
 }
 
-
 static void nastavRezimZRiadku(const char* slovo) {
     const char* const slova[3] = {"-none", "-server", "-client"};
     for (int stav = 0; stav < 3; stav++)
@@ -213,7 +214,8 @@ void vsetkoZabal() {
 
     zavriShell();
 
-    if (s_app.stavZRiadku >= 0 && getNastaveniaSieteStav() == s_app.stavZRiadku) setNastaveniaSieteStav(s_app.stavZoSuboru);
+    if (s_app.stavZRiadku >= 0 && getNastaveniaSieteStav() == s_app.stavZRiadku)
+        setNastaveniaSieteStav(s_app.stavZoSuboru);
 
     quitSuborLevel();
     quitKeytable();
@@ -264,7 +266,6 @@ static void stlacenyEscape() {
     }
 }
 
-
 int spracujUdalost(const SDL_Event* e) {
     if (!e) return 1;
     oznacZmenu(); // a key or a pad may change what a menu shows
@@ -310,6 +311,7 @@ int krokSlucky() {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (!spracujUdalost(&e)) return 0;
+    if (koniecSignalom()) setMiesto_v_hre(MIESTO_KONIEC);
     Uint64 zostava = 0;
     if (taktNaRade(teraz(), &zostava)) {
         akcia();

@@ -245,11 +245,13 @@ int hostujBezOkna(void (*zabal)()) {
         setHudbaStatus(0);
         nastavKoniecZapasu(bezVysledkov);
         hostuj(&s);
-        // SDL turns SIGTERM and SIGINT into SDL_QUIT; the ticks keep the real clock, 40 a second.
+        // SIGTERM and SIGINT are noted by the game (obrazovky.h), a closed window comes as SDL_QUIT; the
+        // ticks keep the real clock, 40 a second.
         for (bool koniec = false; !koniec;) {
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 koniec = koniec || e.type == SDL_QUIT;
+            koniec = koniec || koniecSignalom();
             Uint64 zostava = 0;
             if (koniec) break;
             if (taktNaRade(teraz(), &zostava)) {

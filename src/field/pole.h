@@ -40,6 +40,11 @@ struct Pole {
     int pocetOdstranenych = 0;
     ParStrely presuny[MAX_PAROV] = {};
     int pocetPresunov = 0;
+    // The last player projectiles gone here (an obstacle, the edge): a peer's line about one of them
+    // finds nothing to do, and that is no miss. A ring; a laser's shot alone has 20 segments.
+    static const int MAX_ZMIZNUTYCH = 128;
+    ParStrely zmiznute[MAX_ZMIZNUTYCH] = {};
+    int dalsiaZmiznuta = 0;
 
     // Removal: an object that goes inside the tick (or a walk) is only marked; walks skip marked
     // objects, and one sweep at the end of the tick (or of the walk, outside a tick) frees them all.

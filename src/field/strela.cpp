@@ -16,10 +16,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-static SDL_Surface* g_strela = nullptr;
-static SDL_Surface* g_lasserX = nullptr;
-static SDL_Surface* g_lasserY = nullptr;
-static SDL_Surface* g_bombball = nullptr;
+struct StrelaStav {
+    SDL_Surface* g_strela = nullptr;
+    SDL_Surface* g_lasserX = nullptr;
+    SDL_Surface* g_lasserY = nullptr;
+    SDL_Surface* g_bombball = nullptr;
+};
+static StrelaStav s_strela;
 // Lookups of this match that found no projectile. Every machine numbers its projectiles itself, in
 // the order it makes them, and removes the ones that hit locally: two machines that fire in the same
 // moment, or a projectile already gone here, make ids disagree by the protocol's nature. The first
@@ -47,7 +50,8 @@ static void oznac(Pole* pole, Strela* s, Mimo ako) {
 }
 
 static void uvolniObrazky() {
-    SDL_Surface** obr[4] = {&g_strela, &g_lasserX, &g_lasserY, &g_bombball};
+    SDL_Surface** obr[4] = {&s_strela.g_strela, &s_strela.g_lasserX, &s_strela.g_lasserY,
+                            &s_strela.g_bombball};
     for (auto o : obr) {
         if (*o) SDL_FreeSurface(*o);
         *o = nullptr;
@@ -71,17 +75,20 @@ void initStrela(Pole* pole) {
     destroyBulanec(pole->anonymous);
     pole->pocetOznacenych = pole->vTahu = pole->vPriechode = 0;
     // Through the match cache: a fuzzer starting thousands of matches decodes them once.
-    g_strela = obrazokZapasu("./image/strela.png", 1);
-    g_lasserX = obrazokZapasu("./image/lasserX.png", 1);
-    g_lasserY = obrazokZapasu("./image/lasserY.png", 1);
+    s_strela.g_strela = obrazokZapasu("./image/strela.png", 1);
+    s_strela.g_lasserX = obrazokZapasu("./image/lasserX.png", 1);
+    s_strela.g_lasserY = obrazokZapasu("./image/lasserY.png", 1);
     // A round ball over any floor needs its transparency.
-    g_bombball = obrazokZapasu("./image/bomb-ball.png", 1);
+    s_strela.g_bombball = obrazokZapasu("./image/bomb-ball.png", 1);
     pole->anonymous = newBulanec(0, 0, 0);
     pole->spustZvuk = 1;
     pole->pocitadloStriel = 0;
     pole->pocitadloRobotich = 0;
     pole->nenajdenych = 0;
     pole->pocetOdstranenych = pole->pocetPresunov = 0;
+    for (Pole::ParStrely& z : pole->zmiznute)
+        z = {};
+    pole->dalsiaZmiznuta = 0;
 }
 
 void quitStrela(Pole* pole) {
@@ -317,6 +324,10 @@ static void odstranStrelyAk(Pole* pole, bool (*prec)(Strela*)) {
         Strela* s = *pp;
         if (prec(s)) {
             *pp = s->next;
+            if (s->strelec >= 0) {
+                pole->zmiznute[pole->dalsiaZmiznuta] = {s->id, s->strelec, s->vystrel, s->poradie};
+                pole->dalsiaZmiznuta = (pole->dalsiaZmiznuta + 1) % Pole::MAX_ZMIZNUTYCH;
+            }
             free(s);
         } else {
             pp = &s->next;
@@ -347,12 +358,12 @@ void akciaStrela(Pole* pole) {
 void kresliStrela(Pole* pole) {
     for (Strela* s = pole->zoznamStrel; s; s = s->next) {
         if (s->cakanie != 0 || s->mimo != V_HRE) continue;
-        SDL_Surface* obr = g_strela;
+        SDL_Surface* obr = s_strela.g_strela;
         int zdrojX = 0;
         if (s->typ == ZBRAN_LASSER) {
-            obr = (s->smer == 6 || s->smer == 4) ? g_lasserX : g_lasserY;
+            obr = (s->smer == 6 || s->smer == 4) ? s_strela.g_lasserX : s_strela.g_lasserY;
         } else if (s->typ == ZBRAN_BOMBBALL) {
-            obr = g_bombball;
+            obr = s_strela.g_bombball;
             zdrojX = s->w * s->snimka;
         } else if (obr) {
             // A bullet's picture is larger than its box, centred on it: only the drawing grows.
@@ -479,6 +490,12 @@ Strela* getStrela(Pole* pole, int id) {
         if (s->id == id && s->mimo == V_HRE && s->strelec >= 0) return s;
     strelaNenajdena(pole, id);
     return nullptr;
+}
+
+bool strelaZmizla(const Pole* pole, int strelec, int vystrel, int poradie) {
+    for (const Pole::ParStrely& z : pole->zmiznute)
+        if (z.strelec == strelec && z.vystrel == vystrel && z.poradie == poradie && z.vystrel > 0) return true;
+    return false;
 }
 
 Strela* najdiVystrel(Pole* pole, int strelec, int vystrel, int poradie) {

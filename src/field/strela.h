@@ -49,6 +49,8 @@ int nahodnySmer(Pole* pole, int a);
 Strela* getStrela(Pole* pole, int id);
 // The projectile of that shot still in play, or null (the miss is counted like one by id).
 Strela* najdiVystrel(Pole* pole, int strelec, int vystrel, int poradie);
+// Whether that projectile was here and has gone (one of the last ones gone).
+bool strelaZmizla(const Pole* pole, int strelec, int vystrel, int poradie);
 // Whether a projectile named by a peer's plain line (one without its shot) is where that line puts
 // it: for a hit, by some player; for a bounce, by the position the line gives; for an opening, by a
 // teleport or a pipe mouth. A line that fails is counted like a miss.

@@ -11,7 +11,16 @@
 
 #include <cstdlib>
 
-SDL_Surface* veciSurface[16] = {};
+struct VecStav {
+    SDL_Surface* obrazky[16] = {};
+    // The death rule belongs to the match, which hands it over when it starts.
+    void (*smrtVybuchom)(Pole* pole, Bulanec* obet, Bulanec* autor) = nullptr;
+};
+static VecStav s_vec;
+
+SDL_Surface** obrazkyVeci() {
+    return s_vec.obrazky;
+}
 
 void initVec(Pole* pole) {
     // Normally empty here; a level loaded twice must not leak its items.
@@ -50,7 +59,7 @@ Vec* pridajVec(Pole* pole, int x, int y, int typ, Bulanec* autor) {
     v->y = y;
     v->typ = typ;
     v->autor = autor;
-    v->obrazok = veciSurface[typ];
+    v->obrazok = s_vec.obrazky[typ];
     rozmeryVeci(typ, &v->w, &v->h, &v->pocetSnimok, &v->zivot);
     if (typ == VEC_VYBUCH || typ == VEC_MAX_VYBUCH) prehrajZvuk(ZVUK_MINA);
     v->next = pole->zoznamVeci;
@@ -92,17 +101,14 @@ static bool jeVybuch(int typ) {
     return typ == VEC_VYBUCH || typ == VEC_MAX_VYBUCH;
 }
 
-// The death rule belongs to the match, which hands it over when it starts.
-static void (*smrtVybuchom)(Pole* pole, Bulanec* obet, Bulanec* autor) = nullptr;
-
 void nastavSmrtVybuchom(void (*f)(Pole* pole, Bulanec* obet, Bulanec* autor)) {
-    smrtVybuchom = f;
+    s_vec.smrtVybuchom = f;
 }
 
 // An explosion reaches a living player: his place is repainted and the match's rule kills him.
 static void zabiVybuchom(Pole* pole, Vec* v, Bulanec* p) {
     pridajPrekresli(&zoznamPrekresli, p->x - 15, p->y - 15, 30, 30);
-    if (smrtVybuchom) smrtVybuchom(pole, p, v->autor);
+    if (s_vec.smrtVybuchom) s_vec.smrtVybuchom(pole, p, v->autor);
 }
 
 bool jeNaZobratie(int typ) {
@@ -201,7 +207,7 @@ void akciaVec(Pole* pole) {
             v->typ = v->vybuchTyp == VEC_MAX_VYBUCH ? VEC_MAX_VYBUCH : VEC_VYBUCH;
             v->snimka = v->odpocet = v->vybuchTyp = 0;
             rozmeryVeci(v->typ, &v->w, &v->h, &v->pocetSnimok, &v->zivot);
-            v->obrazok = veciSurface[v->typ];
+            v->obrazok = s_vec.obrazky[v->typ];
             v->x = cx - v->w / 2;
             v->y = cy - v->h / 2;
             v->zivot = -1;

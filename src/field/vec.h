@@ -31,7 +31,7 @@ struct Vec {
     int snimka; // tick counter; frame shown is snimka / 3
     int pocetSnimok;
     int zivot;            // ticks left, -1 = unlimited
-    SDL_Surface* obrazok; // borrowed from veciSurface
+    SDL_Surface* obrazok; // borrowed from obrazkyVeci()
     int typ;
     int odpocet;    // mine fuse: 0 untouched, then 1, 2, ... explodes at 10
     int vybuchTyp;  // 14 or 15 for a set-off mine
@@ -42,7 +42,7 @@ struct Vec {
 
 // --- init / quit
 // Item pictures by item code, loaded by the match screen; entry 0 stays empty.
-extern SDL_Surface* veciSurface[16];
+SDL_Surface** obrazkyVeci(); // 16 entries
 
 void initVec(Pole* pole);
 void quitVec(Pole* pole);

@@ -41,8 +41,8 @@ static void vystrel(Zapas* zapas, Bulanec* p) {
 const PovahaAI& povahaSily(int sila) {
     static const PovahaAI povahy[POCET_SIL] = {
         {3, 3, 4, false, 8000, 150, false}, // classic: thinks not, but the normal's values stand in
-        {3, 3, 4, false, 8000, 150, false}, // normal: reacts in a tenth of a second or more, does not lead
-        {0, 1, 0, true, 20000, 150, true},  // hard: quick, leads, looks further and steps out of shots
+        {1, 2, 4, false, 8000, 200, true},  // normal: reacts in 1 to 3 ticks, does not lead
+        {0, 0, 0, true, 12000, 200, true},  // hard: at once, leads and looks further
     };
     return povahy[sila >= 0 && sila < POCET_SIL ? sila : SILA_KLASICKA];
 }

@@ -236,6 +236,10 @@ void tikBehu(BehZapasu* b, int limitKola) {
     b->tikov++;
     spocitajStrely(b);
     for (int i = 0; i < 2; i++) {
+        // A projectile that met the other in the tick it was fired was never seen flying: the rest
+        // of its shot (the second barrel, the other directions of the 4x bonus) did not miss.
+        auto salva = b->salvy[i].find(b->tikov);
+        if (armadaBulancov[i]->score > skore[i] && salva != b->salvy[i].end()) salva->second.zasiahla = true;
         if (armadaBulancov[i]->casStrelby > b->casStrelby[i]) b->stat[i].strely++;
         b->casStrelby[i] = armadaBulancov[i]->casStrelby;
         if (armadaBulancov[i]->score > skore[i]) b->stat[i].vyhry += armadaBulancov[i]->score - skore[i];

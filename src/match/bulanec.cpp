@@ -40,7 +40,8 @@ static void zabityVybuchom(Pole* pole, Bulanec* obet, Bulanec* autor) {
 
 void initBulanec() {
     nastavSmrtVybuchom(zabityVybuchom);
-    SDL_Surface** pasy[4] = {s_bulanec.g_bulanec8, s_bulanec.g_bulanec4, s_bulanec.g_bulanec2, s_bulanec.g_bulanec6};
+    SDL_Surface** pasy[4] = {s_bulanec.g_bulanec8, s_bulanec.g_bulanec4, s_bulanec.g_bulanec2,
+                             s_bulanec.g_bulanec6};
     char path[64];
     for (int smer = 0; smer < 4; smer++)
         for (int farba = 0; farba < 4; farba++) {
@@ -53,7 +54,8 @@ void initBulanec() {
 }
 
 void quitBulanec() {
-    SDL_Surface** pasy[4] = {s_bulanec.g_bulanec8, s_bulanec.g_bulanec4, s_bulanec.g_bulanec2, s_bulanec.g_bulanec6};
+    SDL_Surface** pasy[4] = {s_bulanec.g_bulanec8, s_bulanec.g_bulanec4, s_bulanec.g_bulanec2,
+                             s_bulanec.g_bulanec6};
     for (auto pas : pasy)
         for (int farba = 0; farba < 4; farba++) {
             if (pas[farba]) SDL_FreeSurface(pas[farba]);

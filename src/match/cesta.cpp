@@ -179,7 +179,14 @@ static void rozvin(Hladanie* h, int i) {
             vloz(h, i, nx, ny, cena + 1);
             continue;
         }
-        for (Teleport* d = h->m->pole->zoznamTeleport; d; d = d->next) {
+        // The teleport picks the exit: one of them in a wall would hold the figure for good.
+        bool vsetkyVolne = true;
+        for (Teleport* d = h->m->pole->zoznamTeleport; d && vsetkyVolne; d = d->next) {
+            int vx = 0, vy = 0;
+            vystupTeleportu(d, smer, &vx, &vy);
+            vsetkyVolne = d == t || jeVolneMiesto(h->m, vx, vy);
+        }
+        for (Teleport* d = h->m->pole->zoznamTeleport; d && vsetkyVolne; d = d->next) {
             if (d == t) continue;
             int vx = 0, vy = 0;
             vystupTeleportu(d, smer, &vx, &vy);

@@ -37,14 +37,19 @@
 #include <cstdlib>
 #include <cstring>
 
-static SDL_Surface* g_pauza = nullptr;
-
-static int limitKol = -1;           // -1: the settings or the network decide
-static char menoDalsieho[256] = ""; // name given for the next level load
-static struct {
-    bool pevne;
-    uint64_t semienko;
-} semienkoZapasov = {false, 0}; // setSemienkoZapasu
+struct HraSaStav {
+    SDL_Surface* g_pauza = nullptr;
+    int limitKol = -1;           // -1: the settings or the network decide
+    char menoDalsieho[256] = ""; // name given for the next level load
+    struct {
+        bool pevne;
+        uint64_t semienko;
+    } semienkoZapasov = {false, 0}; // setSemienkoZapasu
+    // Set once while the program wires its layers, before any network thread runs.
+    const SietZapasu* siet = nullptr;
+    void (*koniecZapasu)(int ako) = nullptr;
+};
+static HraSaStav s_hraSa;
 
 static const int KONIEC_ZAPASU = 200;
 static const long POKUSOV_NAHODNE = 100000;
@@ -74,25 +79,25 @@ void initHraSa() {
                                            "./image/vybuch.png",
                                            "./image/max-vybuch.png"};
     for (int i = 1; i < 16; i++) {
-        if (veciSurface[i]) SDL_FreeSurface(veciSurface[i]);
-        veciSurface[i] = loadImage(subory[i], 1);
+        if (obrazkyVeci()[i]) SDL_FreeSurface(obrazkyVeci()[i]);
+        obrazkyVeci()[i] = loadImage(subory[i], 1);
     }
-    if (g_pauza) SDL_FreeSurface(g_pauza);
+    if (s_hraSa.g_pauza) SDL_FreeSurface(s_hraSa.g_pauza);
     // By language number: Slovak and Czech share a word; an unknown language reads the English one.
     static const char* const pauzy[6] = {"./image/pauza.en.png",    "./image/pauza.sk-cz.png",
                                          "./image/pauza.sk-cz.png", "./image/pauza.en.png",
                                          "./image/pauza.fr.png",    "./image/pauza.ru.png"};
     int jazyk = getJazyk();
-    g_pauza = loadImage(pauzy[jazyk >= 0 && jazyk < 6 ? jazyk : 0], 1);
+    s_hraSa.g_pauza = loadImage(pauzy[jazyk >= 0 && jazyk < 6 ? jazyk : 0], 1);
 }
 
 void quitHraSa(Zapas* zapas) {
     for (int i = 0; i < 16; i++) {
-        if (veciSurface[i]) SDL_FreeSurface(veciSurface[i]);
-        veciSurface[i] = nullptr;
+        if (obrazkyVeci()[i]) SDL_FreeSurface(obrazkyVeci()[i]);
+        obrazkyVeci()[i] = nullptr;
     }
-    if (g_pauza) SDL_FreeSurface(g_pauza);
-    g_pauza = nullptr;
+    if (s_hraSa.g_pauza) SDL_FreeSurface(s_hraSa.g_pauza);
+    s_hraSa.g_pauza = nullptr;
     demoKoniecZapasu(zapas); // a match cut short by the window's close keeps its demo
     // The program may end in the middle of a match (the window closed): its background goes too.
     if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
@@ -129,15 +134,15 @@ int getCasovacKoniec(Zapas* zapas) {
     return zapas->casovacKoniec;
 }
 void setLimitKol(int n) {
-    limitKol = n;
+    s_hraSa.limitKol = n;
 }
 
 void setNazovLevelu(const char* nazov) {
-    snprintf(menoDalsieho, sizeof menoDalsieho, "%s", nazov ? nazov : "");
+    snprintf(s_hraSa.menoDalsieho, sizeof s_hraSa.menoDalsieho, "%s", nazov ? nazov : "");
 }
 
 void setSemienkoZapasu(bool pevne, uint64_t semienko) {
-    semienkoZapasov = {pevne, semienko};
+    s_hraSa.semienkoZapasov = {pevne, semienko};
 }
 
 // "level NAME", or just "level" when the loader was not told the name.
@@ -147,11 +152,8 @@ static const char* oznacenieLevelu(Zapas* zapas) {
     return text;
 }
 
-// Set once while the program wires its layers, before any network thread runs.
-static const SietZapasu* siet = nullptr;
-
 void nastavSietZapasu(const SietZapasu* s) {
-    siet = s;
+    s_hraSa.siet = s;
 }
 
 static int jeSiet() {
@@ -159,8 +161,8 @@ static int jeSiet() {
 }
 
 int getLimitKol() {
-    if (limitKol >= 0) return limitKol;
-    return jeSiet() && siet ? siet->pocetKol() : getNastaveniaPocetKol();
+    if (s_hraSa.limitKol >= 0) return s_hraSa.limitKol;
+    return jeSiet() && s_hraSa.siet ? s_hraSa.siet->pocetKol() : getNastaveniaPocetKol();
 }
 
 // --- tick and frame
@@ -204,7 +206,7 @@ void akciaHraSa(Zapas* zapas) {
     skonciTah(&zapas->pole);
     predstihTik(zapas);
     if (zapas->casPauza > 0) zapas->casPauza--;
-    if (zapas->pauza && jeSiet() && siet && !demoPrehrava(zapas)) siet->akciaChat();
+    if (zapas->pauza && jeSiet() && s_hraSa.siet && !demoPrehrava(zapas)) s_hraSa.siet->akciaChat();
     if (zapas->kolo >= getLimitKol()) {
         if (zapas->casovacKoniec == 0) {
             skonciHudbu();
@@ -212,7 +214,8 @@ void akciaHraSa(Zapas* zapas) {
         }
         zapas->casovacKoniec++;
     }
-    if (jeSiet() && siet && demoKoniecSiete(zapas, siet->koniec)) zapas->casovacKoniec = KONIEC_ZAPASU;
+    if (jeSiet() && s_hraSa.siet && demoKoniecSiete(zapas, s_hraSa.siet->koniec))
+        zapas->casovacKoniec = KONIEC_ZAPASU;
     demoPoTiku(zapas);
     if (zapas->casovacKoniec >= KONIEC_ZAPASU) quitLevel(zapas);
 }
@@ -233,10 +236,10 @@ void kresliHraSa(Zapas* zapas) {
     SDL_Rect pauza = {0, 0, 0, 0};
     if (zapas->pauza) {
         if (jeSiet()) {
-            if (siet) siet->kresliChat();
-        } else if (g_pauza) {
-            pauza = miestoNadPolom(&zapas->pole, g_pauza->w, g_pauza->h, 240, nullptr, false);
-            kresliObrazok(g_pauza, nullptr, pauza.x, pauza.y, 0);
+            if (s_hraSa.siet) s_hraSa.siet->kresliChat();
+        } else if (s_hraSa.g_pauza) {
+            pauza = miestoNadPolom(&zapas->pole, s_hraSa.g_pauza->w, s_hraSa.g_pauza->h, 240, nullptr, false);
+            kresliObrazok(s_hraSa.g_pauza, nullptr, pauza.x, pauza.y, 0);
         }
     }
     // The message line, too, leaves every figure in sight (and the pause picture).
@@ -248,13 +251,13 @@ void kresliHraSa(Zapas* zapas) {
     // Held Tab shows everybody's score; the pause shows it beside the chat. A board that goes or
     // moves leaves pixels the recorded frame does not know of: the next frame draws everything.
     static int tabulkaKde = -1;
-    int kde = !jeSiet() || !siet || !siet->kresliTabulku ? -1
-              : zapas->pauza                             ? 1
-              : SDL_GetKeyState(nullptr)[SDLK_TAB]       ? 0
-                                                         : -1;
+    int kde = !jeSiet() || !s_hraSa.siet || !s_hraSa.siet->kresliTabulku ? -1
+              : zapas->pauza                                             ? 1
+              : SDL_GetKeyState(nullptr)[SDLK_TAB]                       ? 0
+                                                                         : -1;
     if (kde != tabulkaKde) prekresliCeluSnimku();
     tabulkaKde = kde;
-    if (kde >= 0) siet->kresliTabulku(kde);
+    if (kde >= 0) s_hraSa.siet->kresliTabulku(kde);
     pridajPrekresli(&zoznamPrekresli, 211, 217, 219, 46);
     if (zapas->pole.armadaBulancov && zapas->pole.armadaBulancov[0]) {
         if (jeSiet()) {
@@ -294,7 +297,7 @@ void klavesnica(Zapas* zapas) {
     unsigned vstup[DEMO_SLOTOV] = {citajKlavesyHraca(POM_RIGHT_MOVE_UP),
                                    jeSiet() ? 0u : citajKlavesyHraca(POM_LEFT_MOVE_UP)};
     // P types into the chat while it has the keyboard: then it is no pause.
-    bool pise = siet && siet->chatPise && siet->chatPise();
+    bool pise = s_hraSa.siet && s_hraSa.siet->chatPise && s_hraSa.siet->chatPise();
     if (!pise && isStlacilKlaves(POM_PAUSE)) vstup[0] |= DEMO_VSTUP_PAUZA;
     demoVstupy(zapas, vstup);
     Bulanec** hraci = zapas->pole.armadaBulancov;
@@ -440,10 +443,10 @@ void nacitajLevel(Zapas* zapas, char** lines) {
     zapas->hlasilPlnePole = false;
     zapas->zhoda = ZhodaZapasu{};
     zapas->pole.zasahyZoServera = false;
-    snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", menoDalsieho);
-    menoDalsieho[0] = 0; // a name belongs to one load only
+    snprintf(zapas->nazovLevelu, sizeof zapas->nazovLevelu, "%s", s_hraSa.menoDalsieho);
+    s_hraSa.menoDalsieho[0] = 0; // a name belongs to one load only
     // The demo keeps the seed (a replay gives its own).
-    uint64_t semienko = semienkoZapasov.pevne ? semienkoZapasov.semienko : noveSemienko();
+    uint64_t semienko = s_hraSa.semienkoZapasov.pevne ? s_hraSa.semienkoZapasov.semienko : noveSemienko();
     zasejZapas(zapas, demoZaciatokZapasu(zapas, lines, semienko));
     // A background left over from a level that was never ended must not leak or show through.
     if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
@@ -457,7 +460,7 @@ void nacitajLevel(Zapas* zapas, char** lines) {
     initRobot(&zapas->pole);
     initTeleport(&zapas->pole);
     initTrubka(&zapas->pole);
-    if (siet) siet->initChat();
+    if (s_hraSa.siet) s_hraSa.siet->initChat();
     nacitajRiadky(zapas, lines);
     prehrajHudbu(HUDBA_VLASTNA);
 }
@@ -511,18 +514,16 @@ void odstranBulancov(Zapas* zapas) {
     zapas->pole.armadaBulancov = nullptr;
 }
 
-static void (*koniecZapasu)(int ako) = nullptr;
-
 void nastavKoniecZapasu(void (*f)(int ako)) {
-    koniecZapasu = f;
+    s_hraSa.koniecZapasu = f;
 }
 
 void quitLevel(Zapas* zapas) {
     // 0 a local match, 1 a network one, 2 a network one left while the server still waited for clients.
-    int ako = !jeSiet() ? 0 : siet && siet->zacal() ? 1 : 2;
-    if (ako && siet && !demoPrehrava(zapas)) siet->rozpoj(0);
+    int ako = !jeSiet() ? 0 : s_hraSa.siet && s_hraSa.siet->zacal() ? 1 : 2;
+    if (ako && s_hraSa.siet && !demoPrehrava(zapas)) s_hraSa.siet->rozpoj(0);
     // The program's top chooses what follows, while the players and their scores still exist.
-    if (koniecZapasu) koniecZapasu(ako);
+    if (s_hraSa.koniecZapasu) s_hraSa.koniecZapasu(ako);
     uvolniZapas(zapas);
 }
 
@@ -530,7 +531,7 @@ void uvolniZapas(Zapas* zapas) {
     if (jeSiet() && zapas->pole.armadaBulancov) vypisZhodu(zapas);
     demoKoniecZapasu(zapas);
     odstranBulancov(zapas);
-    zapas->mysle.clear(); // a search the computer left unfinished points at the players just freed
+    zapas->mysle.clear(); // a search in progress points at the players just freed
     quitStrela(&zapas->pole);
     quitPrekazka(&zapas->pole);
     quitVec(&zapas->pole);
@@ -538,7 +539,7 @@ void uvolniZapas(Zapas* zapas) {
     quitRobot(&zapas->pole);
     quitTeleport(&zapas->pole);
     quitTrubka(&zapas->pole);
-    if (siet) siet->quitChat();
+    if (s_hraSa.siet) s_hraSa.siet->quitChat();
     if (zapas->pozadie) SDL_FreeSurface(zapas->pozadie);
     zapas->pozadie = nullptr;
     uvolniVlastnuHudbu();

@@ -6,6 +6,7 @@
 #include "vec.h"
 #include "zaznamBulanca.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 // Pixels a projectile of each weapon flies per movement step (two steps a tick).
@@ -77,9 +78,11 @@ static void pasZbrane(int zbran, int smer, int dlzka, int* lo, int* hi, int* lo2
     case ZBRAN_PISTOL_DUAL:
         *lo = -10, *hi = -5, *lo2 = 10, *hi2 = 15;
         return;
-    case ZBRAN_BROKOVNICA: // the pellets fan out by up to two pixels a step
-        *lo = -dlzka / 3, *hi = 5 + dlzka / 3;
+    case ZBRAN_BROKOVNICA: { // the pellets fan out two pixels a step from where they meet the box
+        int kroky = dlzka > 35 ? (dlzka - 35) / 6 : 0;
+        *lo = -2 * kroky, *hi = 5 + 2 * kroky;
         return;
+    }
     case ZBRAN_SAMOPAL: // a random spread: only its middle is sure
         *lo = -5, *hi = 10;
         return;
@@ -116,6 +119,89 @@ static int smerNaMiesto(const MapaPola* m, const Bulanec* p, int x, int y, const
         pasZbrane(zbran, smer, dlzka, &lo, &hi, &lo2, &hi2);
         if (!trafi(lo, hi, vedla, okraj) && !trafi(lo2, hi2, vedla, okraj)) continue;
         if (jeCistaLinia(m, x, y, smer, tx, ty, p, ciel)) return smer;
+    }
+    return 0;
+}
+
+// Ticks the target steps before the first projectile of a shot fired now reaches its box `dlzka`
+// away: two flight steps a tick, the target's step before each pair (0: it meets the box at once).
+static int tikovLetu(int zbran, int smer, int dlzka) {
+    static const int DLZKA[6] = {5, 5, 5, 5, 20, 20}; // the projectile's size along its flight
+    int cesta = dlzka - 35 - (smer == 6 || smer == 2 ? DLZKA[zbran] : 0);
+    if (cesta < 0) return 0;
+    return (cesta / RYCHLOST[zbran] + 2) / 2;
+}
+
+// A shot meets the box `vedla` off its line whichever way the target, facing smerCiela and stepping
+// krok a tick, goes in the ticks of flight: a step the other way costs it a turn first.
+// Steps of krok pixels the figure at (x, y) can walk towards smer, up to najviac: walls stop it.
+static int volnychKrokov(const MapaPola* m, int x, int y, int smer, int krok, int najviac) {
+    int dx = 0, dy = 0;
+    setSmer(smer, &dx, &dy);
+    int n = 0;
+    while (n < najviac && jeVolneMiesto(m, x + dx * krok * (n + 1), y + dy * krok * (n + 1)))
+        n++;
+    return n;
+}
+
+static bool istyZasah(const MapaPola* m, const Bulanec* ciel, int zbran, int smer, int dlzka, int vedla,
+                      int krok) {
+    int smerCiela = ciel->smer;
+    int lo, hi, lo2, hi2;
+    pasZbrane(zbran, smer, dlzka, &lo, &hi, &lo2, &hi2);
+    if (lo2 < hi2) hi = hi2; // the two barrels' bands meet across a box
+    int t = tikovLetu(zbran, smer, dlzka);
+    t = tikovLetu(zbran, smer, dlzka + t * krok); // walking away along the line
+    bool vodorovne = smer == 6 || smer == 4;
+    int plus = vodorovne ? 2 : 6, minus = vodorovne ? 8 : 4;
+    int doPlus = std::max(0, t - (smerCiela == plus ? 0 : 1));
+    int doMinus = std::max(0, t - (smerCiela == minus ? 0 : 1));
+    doPlus = volnychKrokov(m, ciel->x, ciel->y, plus, krok, doPlus) * krok;
+    doMinus = volnychKrokov(m, ciel->x, ciel->y, minus, krok, doMinus) * krok;
+    return vedla - doMinus >= lo - 14 && vedla + doPlus <= hi + 14;
+}
+
+// A figure left inside a wall (a teleport may put it there) cannot turn: it fires the way it faces.
+static bool uvazneny(const MapaPola* m, const Bulanec* p, int x, int y, int smer) {
+    return x == p->x && y == p->y && smer != p->smer && !jeVolneMiesto(m, x, y);
+}
+
+int smerIstejStrely(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int vx, int vy,
+                    int zbran) {
+    if (zbran < 0 || zbran > 5) return 0;
+    int dx = ciel->x - x, dy = ciel->y - y;
+    int krok = ciel->bonus == BONUS_RYCHLOST ? 8 : 4;
+    for (int vodorovne = 0; vodorovne < 2; vodorovne++) {
+        int dlzka = std::abs(vodorovne ? dx : dy);
+        if (dlzka > dostrelZbrane(zbran)) continue;
+        int smer = vodorovne ? (dx > 0 ? 6 : 4) : (dy > 0 ? 2 : 8);
+        int vedla = vodorovne ? dy : dx, ide = vodorovne ? vy : vx;
+        bool zasah;
+        if (ide != 0) { // a target on its way keeps going: where it will be must lie well in the band
+            int lo, hi, lo2, hi2;
+            pasZbrane(zbran, smer, dlzka, &lo, &hi, &lo2, &hi2);
+            int kam = vedla + ide * tikovLetu(zbran, smer, dlzka);
+            zasah = trafi(lo, hi, kam, 4) || trafi(lo2, hi2, kam, 4);
+        } else {
+            zasah = istyZasah(m, ciel, zbran, smer, dlzka, vedla, krok);
+        }
+        if (zasah && !uvazneny(m, p, x, y, smer) && jeCistaLinia(m, x, y, smer, ciel->x, ciel->y, p, ciel))
+            return smer;
+    }
+    return 0;
+}
+
+int najlepsiaIstaStrela(const MapaPola* m, const Bulanec* p, const Bulanec* ciel, int vx, int vy,
+                        int* zbran) {
+    static const int poradie[] = {ZBRAN_BROKOVNICA,  ZBRAN_LASSER,   ZBRAN_SAMOPAL,
+                                  ZBRAN_PISTOL_DUAL, ZBRAN_BOMBBALL, ZBRAN_PISTOL};
+    for (int z : poradie) {
+        if (p->naboje[z] <= 0) continue;
+        int smer = smerIstejStrely(m, p, p->x, p->y, ciel, vx, vy, z);
+        if (smer) {
+            *zbran = z;
+            return smer;
+        }
     }
     return 0;
 }

@@ -18,6 +18,12 @@ int dostrelZbrane(int zbran);
 // sure hit allows); 0 when no clear shot would.
 int smerVystrelu(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int vx, int vy,
                  int zbran, int volnost);
+// The direction of a shot from (x, y) that meets the target wherever it steps meanwhile (a target
+// on its way, moving (vx, vy) a tick, is met where it keeps going); 0 when none is that sure.
+int smerIstejStrely(const MapaPola* m, const Bulanec* p, int x, int y, const Bulanec* ciel, int vx, int vy,
+                    int zbran);
+// The first weapon of the player's own, best first, with such a shot from where he stands (into zbran).
+int najlepsiaIstaStrela(const MapaPola* m, const Bulanec* p, const Bulanec* ciel, int vx, int vy, int* zbran);
 // 1 when the shooter, where he stands, with the weapon in hand, could hit the figure ciel were it at
 // (x, y) (after a turn at most).
 int ohrozuje(const MapaPola* m, const Bulanec* strelec, const Bulanec* ciel, int x, int y);

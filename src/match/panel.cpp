@@ -110,5 +110,6 @@ void kresliPanel(Bulanec* player, Bulanec* other) {
         s_panel.pismoSkore = g_font;
         s_panel.sirkaSkore = w;
     }
-    if (s_panel.g_skore) kresliObrazok(s_panel.g_skore, nullptr, 320 - s_panel.sirkaSkore / 2, SKORE_Y, s_panel.verziaSkore);
+    if (s_panel.g_skore)
+        kresliObrazok(s_panel.g_skore, nullptr, 320 - s_panel.sirkaSkore / 2, SKORE_Y, s_panel.verziaSkore);
 }

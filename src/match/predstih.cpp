@@ -42,11 +42,15 @@ void predbehniStrely(Zapas* zapas, Strela* stare, int krokov) {
 
 void strelaZoSiete(Zapas* zapas, Bulanec* b) {
     bool nasa = b->vystrelZoSiete > 0; // a plain peer's shots start as they came
+    // As a tick: what the shot hits at once is only marked, so the older ones stay listed to the end.
+    bool vTahu = zapas->pole.vTahu != 0;
+    if (!vTahu) zacniTah(&zapas->pole);
     Strela* stare = zapas->pole.zoznamStrel;
     zacniVystrel(b);
     strielbaBulanec(zapas, b);
     if (nasa && b->id >= 0 && (size_t)b->id < zapas->oneskorenie.size())
         predbehniStrely(zapas, stare, krokovZaMs(zapas->oneskorenie[(size_t)b->id]));
+    if (!vTahu) skonciTah(&zapas->pole);
 }
 
 // A step of a walking figure is at most this long (the speed bonus); anything longer is a jump.

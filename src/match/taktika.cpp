@@ -1,6 +1,7 @@
 #include "taktika.h"
 
 #include "ai.h"
+#include "aiUhyb.h"
 #include "bulanec.h"
 #include "geometria.h"
 #include "hraSa.h"
@@ -19,6 +20,8 @@ static const int CAS_ZASEKNUTIA = 40;
 static const int CAS_TABU = 200;
 // A hunted target that moved this far from where the path was planned gets a new path.
 static const int POSUN_CIELA = 24;
+// Ticks a target must keep its way before a shot is aimed ahead of it.
+static const int ROVNAKO_NA_PREDSTIH = 10;
 
 int nahodneAI(Pole* pole, int n) {
     return n > 0 ? nahodne(&pole->nahoda, n) : 0;
@@ -35,6 +38,13 @@ void resetMysle(MyselAI* m, const PovahaAI& povaha) {
     for (int i = 0; i < MyselAI::POCET_TABU; i++)
         m->tabuCas[i] = 0;
     m->videlX = m->videlY = -1;
+    m->videlVx = m->videlVy = m->rovnakoTikov = 0;
+    m->potulkaSmer = m->potulkaCas = m->reakciaTeraz = 0;
+    m->pockaj = m->cakaNaCestu = m->kotvaCas = 0;
+    m->kotvaX = m->kotvaY = -100;
+    m->bezUniku = false;
+    m->druhHladania = CIEL_ZIADNY;
+    m->mapa.hlada = false;
 }
 
 static int krokHraca(const Bulanec* p) {
@@ -93,9 +103,11 @@ static int cenaNavyse(const void* k, int x, int y) {
     return cena;
 }
 
-// A place from which the weapon in mind has a clear shot that meets the target where it stands.
+// A place from which the weapon in mind has a clear shot that meets the target where it stands; near
+// enough, when asked, that the target cannot step out of the shot.
 static int miestoStrelby(const void* k, int x, int y) {
     const Kontext* c = static_cast<const Kontext*>(k);
+    if (c->isty) return smerIstejStrely(&c->m->mapa, c->p, x, y, c->ciel, 0, 0, c->zbran) != 0;
     return smerVystrelu(&c->m->mapa, c->p, x, y, c->ciel, 0, 0, c->zbran, 0) != 0;
 }
 
@@ -145,9 +157,22 @@ static int vyberCiel(const Bulanec* p, const Bulanec* ciel, const MyselAI* m, co
     return zivy ? CIEL_LOV : CIEL_ZIADNY;
 }
 
-static bool strelnePostavenie(const Bulanec* p, const Bulanec* ciel, const MyselAI* m) {
-    Kontext k = {m, p, ciel, 0, 0, 0, 0, zbranNaVzdialenost(p, vzdialenost(p->x, p->y, ciel->x, ciel->y))};
-    return k.zbran >= 0 && miestoStrelby(&k, p->x, p->y);
+// The weapon a place to fire from is sought for: the one that reaches furthest (the shotgun only when
+// alone).
+static int zbranNaPlan(const Bulanec* p) {
+    int z = zbranNaVzdialenost(p, POLE_SIRKA);
+    if (z < 0) z = zbranNaVzdialenost(p, 0);
+    return z < 0 ? ZBRAN_PISTOL : z;
+}
+
+// Where it stands some weapon of its own has a shot at the target (isty: one it cannot step out of).
+static bool strelnePostavenie(const Bulanec* p, const Bulanec* ciel, const MyselAI* m, bool isty) {
+    if (isty) {
+        int zbran = -1;
+        return najlepsiaIstaStrela(&m->mapa, p, ciel, 0, 0, &zbran) != 0;
+    }
+    Kontext k = {m, p, ciel, 0, 0, 0, 0, zbranNaPlan(p), false};
+    return miestoStrelby(&k, p->x, p->y);
 }
 
 // Starts the search for a walk to the goal of kind m->druh; the walk so far is dropped, the figure
@@ -155,9 +180,9 @@ static bool strelnePostavenie(const Bulanec* p, const Bulanec* ciel, const Mysel
 static void planuj(Bulanec* p, const Bulanec* ciel, const Vec* vec, MyselAI* m) {
     Kontext& k = m->kontext;
     // A place to fire from is sought for the weapon that reaches furthest (the shotgun only when alone).
-    k = Kontext{m, p, ciel, 0, 0, 0, 0, zbranNaVzdialenost(p, POLE_SIRKA)};
-    if (k.zbran < 0) k.zbran = zbranNaVzdialenost(p, 0);
-    if (k.zbran < 0) k.zbran = ZBRAN_PISTOL;
+    // Once it stands where it has a shot the target could step out of, it seeks one nearer.
+    bool isty = m->druh == CIEL_LOV && strelnePostavenie(p, ciel, m, false);
+    k = Kontext{m, p, ciel, 0, 0, 0, 0, zbranNaPlan(p), isty};
     if (vec) k.vx = vec->x, k.vy = vec->y, k.vw = vec->w, k.vh = vec->h;
     PoziadavkaCesty& r = m->poziadavka;
     r = PoziadavkaCesty{};
@@ -194,8 +219,14 @@ static bool hladaj(const Bulanec* p, MyselAI* m) {
     if (!m->mapa.hlada) return true;
     m->kontext.m = m; // the memory may have moved since the search began
     m->poziadavka.kontext = &m->kontext;
+    // Standing with nothing to walk, it does not think for long: the walk nearest to the goal will do.
+    bool stoji = m->dalsi >= m->cesta.x.size();
+    m->cakaNaCestu = stoji ? m->cakaNaCestu + 1 : 0;
+    if (m->cakaNaCestu > CAS_ZASEKNUTIA / 2)
+        m->poziadavka.rozpocet = std::min(m->poziadavka.rozpocet, m->mapa.pozretych);
     int r = pokracujCestu(&m->mapa, &m->poziadavka, m->povaha.naTik, &m->nova);
     if (r == 0) return true;
+    m->cakaNaCestu = 0;
     m->bezPokroku = 0;
     if (r < 0) { // nowhere to go from here: a few steps anywhere free, then it looks again
         static const int smery[4] = {2, 4, 6, 8};
@@ -234,7 +265,7 @@ static bool trebaPlanovat(const Bulanec* p, const Bulanec* ciel, const Vec* vec,
     if (druh == CIEL_LOV && vzdialenost(ciel->x, ciel->y, m->cielX, m->cielY) > POSUN_CIELA) return true;
     // At the end of the walk (or with none): a hunt looks again unless it can fire, an item always.
     if (m->dalsi >= m->cesta.x.size())
-        return druh == CIEL_LOV ? !strelnePostavenie(p, ciel, m) : druh == CIEL_VEC;
+        return druh == CIEL_LOV ? !strelnePostavenie(p, ciel, m, true) : druh == CIEL_VEC;
     return m->odPlanu > CAS_ZASEKNUTIA / 2 && !m->cesta.cela;
 }
 
@@ -259,48 +290,57 @@ static void nasleduj(Bulanec* p, MyselAI* m) {
     klavesaAkcia(m->zapas, p, c.smer[m->dalsi]);
 }
 
-// A shot of someone else's that will reach the figure soon, flying along smer.
-static int hrozba(const Pole* pole, const Bulanec* p) {
-    for (Strela* s = pole->zoznamStrel; s; s = s->next) {
-        if (s->mimo != 0 || s->autor == p) continue;
-        int sx = s->x + s->w / 2, sy = s->y + s->h / 2;
-        bool vodorovne = s->dx != 0 && s->dy == 0, zvisle = s->dy != 0 && s->dx == 0;
-        if (vodorovne && std::abs(sy - p->y) < 22 && (p->x - sx) * s->dx > 0 &&
-            std::abs(p->x - sx) < 16 * std::abs(s->dx))
-            return s->dx > 0 ? 6 : 4;
-        if (zvisle && std::abs(sx - p->x) < 22 && (p->y - sy) * s->dy > 0 &&
-            std::abs(p->y - sy) < 16 * std::abs(s->dy))
-            return s->dy > 0 ? 2 : 8;
+// Steps across an incoming shot's line when it must now to be out in time; with time to spare it
+// may fire first. True when the tick went on it.
+static bool uhni(Bulanec* p, MyselAI* m, bool len) {
+    int rezerva = 0, prelet = 0, smer = smerUhybu(&m->mapa, &m->zapas->pole, p, &rezerva, &prelet);
+    if (smer < 0) { // no way out: a shot of its own, if any meets the shooter, makes it even
+        m->bezUniku = true;
+        return false;
     }
-    return 0;
+    if (!smer || (len && rezerva > 0)) return false;
+    klavesaAkcia(m->zapas, p, smer);
+    m->druh = CIEL_ZIADNY; // the path starts from the new place
+    m->pockaj = prelet;    // and waits until the shot has flown by: the path may lead back across
+    return true;
 }
 
-// Steps across an incoming shot's line, to the side with room; true when it did something about it.
-static bool uhni(Bulanec* p, MyselAI* m) {
-    int smer = hrozba(&m->zapas->pole, p);
-    if (!smer) return false;
-    int k = krokHraca(p);
-    int a = smer == 6 || smer == 4 ? 8 : 4, b = negujSmer(a);
-    for (int s : {a, b}) {
-        int dx = 0, dy = 0;
-        setSmer(s, &dx, &dy);
-        if (jeVolneMiesto(&m->mapa, p->x + dx * k * 3, p->y + dy * k * 3) &&
-            !vNebezpeci(&m->zapas->pole, p->x + dx * k, p->y + dy * k)) {
-            klavesaAkcia(m->zapas, p, s);
-            m->druh = CIEL_ZIADNY; // the path starts from the new place
-            return true;
-        }
+// A figure that has not got a step and more from one place for most of a second walks off a few
+// steps the way that is free: the plans that held it there start again from elsewhere.
+static void preslapuje(Bulanec* p, MyselAI* m) {
+    if (std::abs(p->x - m->kotvaX) + std::abs(p->y - m->kotvaY) >= 8) {
+        m->kotvaX = p->x, m->kotvaY = p->y, m->kotvaCas = 0;
+        return;
     }
-    return false;
+    if (++m->kotvaCas < CAS_ZASEKNUTIA * 3 / 4) return;
+    m->kotvaCas = 0;
+    m->zaseknuti++;
+    static const int smery[4] = {2, 4, 6, 8};
+    int z = nahodneAI(&m->zapas->pole, 4), k = krokHraca(p);
+    for (int i = 0; i < 4; i++) {
+        int s = smery[(z + i) % 4], dx = 0, dy = 0;
+        setSmer(s, &dx, &dy);
+        if (!jeVolneMiesto(&m->mapa, p->x + dx * k * 3, p->y + dy * k * 3)) continue;
+        m->potulkaSmer = s, m->potulkaCas = 6;
+        m->cesta.x.clear(), m->cesta.y.clear(), m->cesta.smer.clear();
+        m->dalsi = 0;
+        return;
+    }
 }
 
 // Fires at the target when a shot would meet it, after the strength's reaction time; turns first when
 // facing elsewhere. True when this tick went on the shot.
 static bool strielaj(Bulanec* p, const Bulanec* ciel, MyselAI* m) {
     int vx = m->videlX >= 0 ? ciel->x - m->videlX : 0, vy = m->videlY >= 0 ? ciel->y - m->videlY : 0;
-    if (!m->povaha.predvida || std::abs(vx) > 8 || std::abs(vy) > 8) vx = vy = 0; // a jump is no walk
-    int zbran = zbranNaVzdialenost(p, vzdialenost(p->x, p->y, ciel->x, ciel->y));
-    int smer = zbran >= 0 ? smerVystrelu(&m->mapa, p, p->x, p->y, ciel, vx, vy, zbran, m->povaha.chyba) : 0;
+    if (std::abs(vx) > 8 || std::abs(vy) > 8) vx = vy = 0; // a jump is no walk
+    m->rovnakoTikov = vx == m->videlVx && vy == m->videlVy ? m->rovnakoTikov + 1 : 0;
+    m->videlVx = vx, m->videlVy = vy;
+    // Aimed ahead only at a target that has kept its way for a while: one that just turned may turn again.
+    if (!m->povaha.predvida || m->rovnakoTikov < ROVNAKO_NA_PREDSTIH) vx = vy = 0;
+    int zbran = -1;
+    int smer = najlepsiaIstaStrela(&m->mapa, p, ciel, vx, vy, &zbran);
+    for (int z = ZBRAN_PISTOL; !smer && m->bezUniku && z <= ZBRAN_BOMBBALL; z++)
+        if (p->naboje[z] > 0 && (smer = smerVystrelu(&m->mapa, p, p->x, p->y, ciel, 0, 0, z, 0))) zbran = z;
     if (!smer) {
         m->vLinii = 0;
         return false;
@@ -339,11 +379,16 @@ void akciaMysle(Zapas* zapas, Bulanec* p, Bulanec* ciel, MyselAI* m) {
     m->odPlanu++;
     bool zivy = ciel && ciel->mrtvy == 0;
     if (!zivy) m->videlX = m->videlY = -1;
-    if (m->povaha.uhyba && uhni(p, m)) return;
+    m->bezUniku = false;
+    if (m->pockaj > 0) m->pockaj--;
+    if (m->povaha.uhyba && uhni(p, m, true)) return;
     if (zivy && strielaj(p, ciel, m)) {
         m->videlX = ciel->x, m->videlY = ciel->y;
         return;
     }
+    if (m->povaha.uhyba && uhni(p, m, false)) return;
+    if (m->pockaj > 0) return; // out of a shot's way until it has flown by
+    preslapuje(p, m);
     const Vec* vec = nullptr;
     int druh = vyberCiel(p, ciel, m, &vec);
     if (druh == CIEL_ZIADNY) {

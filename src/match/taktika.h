@@ -33,6 +33,7 @@ struct KontextAI {
     const Bulanec* ciel;
     int vx, vy, vw, vh; // the item walked to
     int zbran;          // the weapon a place to fire from is chosen for
+    bool isty;          // from where the target cannot step out of the shot
 };
 
 // The opponent's memory between ticks, kept for one player of one match.
@@ -55,11 +56,17 @@ struct MyselAI {
     static const int POCET_TABU = 4;
     int tabuX[POCET_TABU] = {}, tabuY[POCET_TABU] = {}, tabuCas[POCET_TABU] = {};
     int dalsiTabu = 0;
-    int videlX = -1, videlY = -1;        // the target a tick ago
-    int vLinii = 0;                      // ticks it has had a shot at the target
-    int potulkaSmer = 0, potulkaCas = 0; // a few steps anywhere when no walk leads on
-    int reakciaTeraz = 0;                // the ticks it waits before this shot
-    int zaseknuti = 0;                   // times it gave up a path for another
+    int videlX = -1, videlY = -1;                   // the target a tick ago
+    int videlVx = 0, videlVy = 0;                   // and how it moved then
+    int rovnakoTikov = 0;                           // ticks it has kept that way
+    int vLinii = 0;                                 // ticks it has had a shot at the target
+    int potulkaSmer = 0, potulkaCas = 0;            // a few steps anywhere when no walk leads on
+    int reakciaTeraz = 0;                           // the ticks it waits before this shot
+    int zaseknuti = 0;                              // times it gave up a path for another
+    int pockaj = 0;                                 // ticks it stands out of a shot's way
+    int cakaNaCestu = 0;                            // ticks it has stood waiting for the search's walk
+    int kotvaX = -100, kotvaY = -100, kotvaCas = 0; // where it has stayed near, and how long
+    bool bezUniku = false;                          // a shot will meet it whatever it does
 };
 
 void resetMysle(MyselAI* m, const PovahaAI& povaha);

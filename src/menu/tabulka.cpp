@@ -15,15 +15,18 @@
 #include <cstring>
 #include <sys/stat.h>
 
-Zaznam zoznamTabulka[11] = {};
-
 struct TabulkaStav {
+    Zaznam zoznam[11] = {};
     char cesta[DLZKA_CESTY] = "";
     SDL_Surface* g_tapeta = nullptr;
     Button* cudlikOk = nullptr;
     int zvyraznenyRiadok = -1;
 };
 static TabulkaStav s_tabulka;
+
+Zaznam* zoznamTabulky() {
+    return s_tabulka.zoznam;
+}
 
 // The starting rows' name in the player's language; the file keeps a name as one word.
 static void predvoleneMeno(char* meno, size_t size) {
@@ -40,8 +43,8 @@ void initTabulka() {
     snprintf(s_tabulka.cesta, sizeof s_tabulka.cesta, "%s/hiscore", getDomovskyAdresar());
     // The starting rows stand also where a file that is refused or short gives none.
     for (int i = 0; i < 10; i++) {
-        predvoleneMeno(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno);
-        zoznamTabulka[i].score = 0;
+        predvoleneMeno(s_tabulka.zoznam[i].meno, sizeof s_tabulka.zoznam[i].meno);
+        s_tabulka.zoznam[i].score = 0;
     }
     struct stat st;
     if (lstat(s_tabulka.cesta, &st) != 0) {
@@ -75,9 +78,9 @@ void nacitajTabulku() {
         while ((c = fgetc(f)) != EOF && !isspace(c)) {
         }
         if (fscanf(f, "%d", &s) != 1) break;
-        snprintf(zoznamTabulka[i].meno, sizeof zoznamTabulka[i].meno, "%s", meno);
-        orezUtf8(zoznamTabulka[i].meno);
-        zoznamTabulka[i].score = s;
+        snprintf(s_tabulka.zoznam[i].meno, sizeof s_tabulka.zoznam[i].meno, "%s", meno);
+        orezUtf8(s_tabulka.zoznam[i].meno);
+        s_tabulka.zoznam[i].score = s;
     }
     fclose(f);
 }
@@ -87,20 +90,20 @@ void ulozTabulku() {
     FILE* f = zacniZapis(s_tabulka.cesta, "subor %s sa neda otvorit pre zapis!\n");
     if (!f) return;
     for (int i = 0; i < 10; i++)
-        fprintf(f, "%s %d\n", zoznamTabulka[i].meno, zoznamTabulka[i].score);
+        fprintf(f, "%s %d\n", s_tabulka.zoznam[i].meno, s_tabulka.zoznam[i].score);
     dokonciZapis(f, s_tabulka.cesta);
 }
 
 int vlozDoTabulky(const char* name, int score) {
-    snprintf(zoznamTabulka[10].meno, sizeof zoznamTabulka[10].meno, "%s", name ? name : "");
-    orezUtf8(zoznamTabulka[10].meno);
-    zoznamTabulka[10].score = score;
+    snprintf(s_tabulka.zoznam[10].meno, sizeof s_tabulka.zoznam[10].meno, "%s", name ? name : "");
+    orezUtf8(s_tabulka.zoznam[10].meno);
+    s_tabulka.zoznam[10].score = score;
     int uspech = 0;
     for (int i = 10; i >= 1; i--) {
-        if (zoznamTabulka[i].score > zoznamTabulka[i - 1].score) {
-            Zaznam t = zoznamTabulka[i];
-            zoznamTabulka[i] = zoznamTabulka[i - 1];
-            zoznamTabulka[i - 1] = t;
+        if (s_tabulka.zoznam[i].score > s_tabulka.zoznam[i - 1].score) {
+            Zaznam t = s_tabulka.zoznam[i];
+            s_tabulka.zoznam[i] = s_tabulka.zoznam[i - 1];
+            s_tabulka.zoznam[i - 1] = t;
             s_tabulka.zvyraznenyRiadok = i - 1;
             uspech = 1;
         }
@@ -110,7 +113,7 @@ int vlozDoTabulky(const char* name, int score) {
 
 void vypisTabulku() {
     for (int i = 0; i < 10; i++)
-        printf("%2d) %20s %3d\n", i + 1, zoznamTabulka[i].meno, zoznamTabulka[i].score);
+        printf("%2d) %20s %3d\n", i + 1, s_tabulka.zoznam[i].meno, s_tabulka.zoznam[i].score);
 }
 
 void kresliTabulka() {
@@ -119,8 +122,8 @@ void kresliTabulka() {
     for (int i = 0; i < 10; i++) {
         char poradie[8], skore[16];
         snprintf(poradie, sizeof poradie, "%d.", i + 1);
-        snprintf(skore, sizeof skore, "%d", zoznamTabulka[i].score);
-        kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie, zoznamTabulka[i].meno, skore,
+        snprintf(skore, sizeof skore, "%d", s_tabulka.zoznam[i].score);
+        kresliRiadokTabulky(&stlpceTabulky, 150 + 20 * i, poradie, s_tabulka.zoznam[i].meno, skore,
                             i == s_tabulka.zvyraznenyRiadok ? RIADOK_CERVENY : RIADOK_BIELY);
     }
     kresliButton(s_tabulka.cudlikOk);

@@ -6,7 +6,7 @@ struct Zaznam {
     int score;
 };
 
-extern Zaznam zoznamTabulka[11]; // 0..9 the table, 10 a spare slot for insertion
+Zaznam* zoznamTabulky(); // 11 rows: 0..9 the table, 10 a spare slot for insertion
 
 // --- init / quit
 void initTabulka();

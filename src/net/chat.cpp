@@ -39,8 +39,6 @@ struct ChatStav {
 static ChatStav s_chat;
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
 
-
-
 // Bounded copy of a line.
 static void kopiruj(char* dst, size_t size, const char* src) {
     size_t n = strnlen(src, size - 1);
@@ -109,7 +107,7 @@ void akciaChat() {
     int mx = 0, my = 0;
     if (stavMysi(&mx, &my) & SDL_BUTTON(1))
         s_chat.pisany.maKlavesnicu = mx >= RIADOK_PISANIA.x && mx < RIADOK_PISANIA.x + RIADOK_PISANIA.w &&
-                              my >= RIADOK_PISANIA.y && my < RIADOK_PISANIA.y + RIADOK_PISANIA.h;
+                                     my >= RIADOK_PISANIA.y && my < RIADOK_PISANIA.y + RIADOK_PISANIA.h;
     // Room left on the wire line for the typed text.
     Bulanec* ja = getbulanec(&getZapas()->pole, getPomKtorehoOvladam(getZapas()));
     // "chat " + name + ": " + typed text + "\n" must fit one line on the wire.
@@ -122,7 +120,9 @@ void akciaChat() {
         }
         if (k.sym == SDLK_ESCAPE)
             s_chat.pisany.maKlavesnicu = 0;
-        else if (upravRiadok(s_chat.pisany.text, sizeof s_chat.pisany.text, limit, &s_chat.pisany.kurzor, k) && s_chat.pisany.text[0])
+        else if (upravRiadok(s_chat.pisany.text, sizeof s_chat.pisany.text, limit, &s_chat.pisany.kurzor,
+                             k) &&
+                 s_chat.pisany.text[0])
             odosliRiadok();
     }
 }
@@ -193,15 +193,17 @@ void kresliChat() {
         kresliObrazok(s_chat.g_chat, nullptr, 185, 100, 0);
     }
     if (g_font)
-        kresliPisanyRiadok(s_chat.pisany.text, s_chat.pisany.kurzor, s_chat.pisany.maKlavesnicu && s_chat.blik < 5, 195, 330,
-                           SIRKA_RIADKU, farba_pisma);
+        kresliPisanyRiadok(s_chat.pisany.text, s_chat.pisany.kurzor,
+                           s_chat.pisany.maKlavesnicu && s_chat.blik < 5, 195, 330, SIRKA_RIADKU,
+                           farba_pisma);
     s_chat.blik = (s_chat.blik + 1) % 10;
     obnovRady();
     for (int i = 0; i < POCET_RIADKOV; i++) {
         if (!s_chat.obrazRiadku[i]) continue;
         // A row measured to fit may still render a pixel wider: it never reaches over the field.
-        SDL_Rect zdroj = {0, 0, (Uint16)(s_chat.obrazRiadku[i]->w < SIRKA_RIADKU ? s_chat.obrazRiadku[i]->w : SIRKA_RIADKU),
-                          (Uint16)s_chat.obrazRiadku[i]->h};
+        SDL_Rect zdroj = {
+            0, 0, (Uint16)(s_chat.obrazRiadku[i]->w < SIRKA_RIADKU ? s_chat.obrazRiadku[i]->w : SIRKA_RIADKU),
+            (Uint16)s_chat.obrazRiadku[i]->h};
         kresliObrazok(s_chat.obrazRiadku[i], &zdroj, 195, 110 + 20 * i, s_chat.verziaRiadku[i]);
     }
     pridajPrekresli(&zoznamPrekresli, 185, 100, 270, 280);

@@ -503,7 +503,7 @@ static Strela* presunutaStrela(int id, bool poOtvore, int x, int y) {
     Vystrel v;
     if (vyberPar(pole->presuny, &pole->pocetPresunov, id, &v)) {
         Strela* st = najdiVystrel(pole, v.strelec, v.vystrel, v.poradie);
-        if (!st) strelaNenajdena(pole, id);
+        if (!st && !strelaZmizla(pole, v.strelec, v.vystrel, v.poradie)) strelaNenajdena(pole, id);
         return st;
     }
     Strela* st = getStrela(pole, id);
@@ -543,7 +543,7 @@ static bool rozsirenieStrely(Kontext& k, const char* line, const Polia& p, bool 
     Strela* st = najdiVystrel(pole, v.strelec, v.vystrel, v.poradie);
     if (st)
         zmazStrelu(pole, st);
-    else
+    else if (!strelaZmizla(pole, v.strelec, v.vystrel, v.poradie)) // it met something here first
         strelaNenajdena(pole, v.id);
     pridajPar(pole->odstranene, &pole->pocetOdstranenych, v);
     return true;

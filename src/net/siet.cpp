@@ -213,6 +213,7 @@ void initServer() {
     for (int i = 1; i <= n; i++)
         ukazHraca(i, 0);
     s->odpovedac = spustiOdpovedac(s->port, n, s->menoLevelu);
+    otvorPortServera(s, false);
     spusti(s);
 }
 

@@ -212,26 +212,35 @@ static void koniecCakania(Slucka* sl) {
     schrankaPridaj(s->cislo, pripojenych == s->pocetClientov ? sl->a->zacniHru : sl->a->bezSpravy, "");
 }
 
-static bool otvorPort(Slucka* sl) {
+void otvorPortServera(Spojenie* s, bool hlas) {
     int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        printf("server: nemozem otvorit socket\n");
-        return false;
+        if (hlas) printf("server: nemozem otvorit socket\n");
+        return;
     }
     int jeden = 1;
     setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &jeden, sizeof jeden);
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_port = htons(sl->s->port);
+    a.sin_port = htons(s->port);
     a.sin_addr.s_addr = htonl(INADDR_ANY);
     if (bind(fd, (sockaddr*)&a, sizeof a) != 0 || listen(fd, BACKLOG) != 0) {
-        printf("server: nemozem obsadit port\n");
+        if (hlas) printf("server: nemozem obsadit port\n");
         close(fd);
-        return false;
+        return;
     }
     printf("sedim na sietovom porte..\n");
-    sl->pocuva = fd;
-    registruj(sl, EPOLL_CTL_ADD, fd, EPOLLIN, ZNAK_POCUVA);
+    s->pocuva = fd;
+}
+
+// The network thread takes the listening socket over. A game that has just ended may still hold the
+// port: the network thread tries once more, after that game has had its moment to let it go.
+static bool otvorPort(Slucka* sl) {
+    if (sl->s->pocuva < 0) otvorPortServera(sl->s, true);
+    if (sl->s->pocuva < 0) return false;
+    sl->pocuva = sl->s->pocuva;
+    sl->s->pocuva = -1;
+    registruj(sl, EPOLL_CTL_ADD, sl->pocuva, EPOLLIN, ZNAK_POCUVA);
     return true;
 }
 
@@ -488,11 +497,11 @@ static void beh(Slucka* sl) {
         t = SDL_GetTicks();
         for (int i = 0; i < n; i++)
             udalost(sl, e[i], t);
+        // The count goes out in this pass's writes, not at the next wake-up.
+        if (!sl->dorucuje && sl->caka) ukazPocet(sl, t);
+        if (!sl->dorucuje && s->stav == 2) sledujPouzivatela(sl);
         rozdelPostu(sl, t);
         zapisVsetky(sl, t);
-        if (sl->dorucuje) continue;
-        if (sl->caka) ukazPocet(sl, t);
-        if (s->stav == 2) sledujPouzivatela(sl);
     }
 }
 

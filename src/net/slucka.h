@@ -21,5 +21,9 @@ struct AkcieHry {
     bool (*odisielZoSiete)(); // a waiting client's user has left the network settings screen
 };
 
+// The server's listening socket, opened before its network thread starts, so that the port takes
+// connections as soon as the game has asked for it. hlas: a failure is reported (else the network
+// thread tries again).
+void otvorPortServera(Spojenie* s, bool hlas);
 // Starts the game's network thread; false when it could not be started.
 bool spustiSlucku(Spojenie* s, const AkcieHry* a);

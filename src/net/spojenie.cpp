@@ -23,6 +23,7 @@ Spojenie* noveSpojenie(int stav, int cislo) {
 void znicSpojenie(Spojenie* s) {
     if (s->vlakno) SDL_WaitThread(s->vlakno, nullptr);
     zrusOdpovedac(s->odpovedac);
+    if (s->pocuva >= 0) close(s->pocuva);
     if (s->budik >= 0) close(s->budik);
     delete s;
 }

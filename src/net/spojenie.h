@@ -28,6 +28,7 @@ struct Spojenie {
     std::atomic<int> hotovo{0};       // 1 once the network thread has closed every connection
     int pocetClientov = 0;            // server: clients waited for
     std::unique_ptr<Linka[]> klienti; // server: pocetClientov slots; the client plays as slot + 1
+    int pocuva = -1;                  // server: the listening socket until its network thread takes it
     Linka server;                     // client: the connection to the server
     char menoLevelu[256] = {};        // server: the level named in "init"
     char adresa[256] = {};            // client: server address as the user typed it

@@ -3,18 +3,21 @@
 
 #include <cstdio>
 
-static Mix_Music* hudbaHlavneMenu = nullptr;
-static Mix_Music* hudbaVlastna = nullptr;
-static int zapnuta = 0;
-// Opening the mixer sets the music to full volume: the step is applied again before each play.
-static int hlasitost = MIX_MAX_VOLUME;
-static int praveHra = 0;
+struct HudbaStav {
+    Mix_Music* hudbaHlavneMenu = nullptr;
+    Mix_Music* hudbaVlastna = nullptr;
+    int zapnuta = 0;
+    // Opening the mixer sets the music to full volume: the step is applied again before each play.
+    int hlasitost = MIX_MAX_VOLUME;
+    int praveHra = 0;
+};
+static HudbaStav s_hudba;
 
 void initHudba() {
-    hudbaHlavneMenu = nacitajHudbu("./music/bg-menu.ogg");
-    zapnuta = 1;
-    praveHra = 0;
-    hudbaVlastna = nullptr;
+    s_hudba.hudbaHlavneMenu = nacitajHudbu("./music/bg-menu.ogg");
+    s_hudba.zapnuta = 1;
+    s_hudba.praveHra = 0;
+    s_hudba.hudbaVlastna = nullptr;
 }
 
 static int mixerOtvoreny() {
@@ -38,55 +41,57 @@ Mix_Music* nacitajHudbu(const char* path) {
 
 void nacitajVlastnuHudbu(const char* path) {
     uvolniVlastnuHudbu();
-    hudbaVlastna = nacitajHudbu(path);
+    s_hudba.hudbaVlastna = nacitajHudbu(path);
 }
 
 void uvolniVlastnuHudbu() {
-    if (!hudbaVlastna) return;
-    if (praveHra == HUDBA_VLASTNA) skonciHudbu();
-    Mix_FreeMusic(hudbaVlastna);
-    hudbaVlastna = nullptr;
+    if (!s_hudba.hudbaVlastna) return;
+    if (s_hudba.praveHra == HUDBA_VLASTNA) skonciHudbu();
+    Mix_FreeMusic(s_hudba.hudbaVlastna);
+    s_hudba.hudbaVlastna = nullptr;
 }
 
 void prehrajHudbu(int id) {
-    if (id == praveHra) return;
+    if (id == s_hudba.praveHra) return;
     skonciHudbu();
-    if (!zapnuta || !mixerOtvoreny()) return;
-    Mix_Music* m = id == HUDBA_MENU ? hudbaHlavneMenu : id == HUDBA_VLASTNA ? hudbaVlastna : nullptr;
+    if (!s_hudba.zapnuta || !mixerOtvoreny()) return;
+    Mix_Music* m = id == HUDBA_MENU      ? s_hudba.hudbaHlavneMenu
+                   : id == HUDBA_VLASTNA ? s_hudba.hudbaVlastna
+                                         : nullptr;
     if (!m) {
         fprintf(stderr, "Nemozem prehrat hudobny zaznam !\n");
         return;
     }
-    praveHra = id;
-    Mix_VolumeMusic(hlasitost);
+    s_hudba.praveHra = id;
+    Mix_VolumeMusic(s_hudba.hlasitost);
     Mix_PlayMusic(m, 1000);
 }
 
 void skonciHudbu() {
     if (mixerOtvoreny()) Mix_HaltMusic();
-    praveHra = 0;
+    s_hudba.praveHra = 0;
 }
 
 void setHudbaStatus(int on) {
-    zapnuta = on;
+    s_hudba.zapnuta = on;
     if (!on) skonciHudbu();
 }
 
 int getPraveHra() {
-    return praveHra;
+    return s_hudba.praveHra;
 }
 
 void quitHudba() {
     skonciHudbu();
     uvolniVlastnuHudbu();
-    if (hudbaHlavneMenu) Mix_FreeMusic(hudbaHlavneMenu);
-    hudbaHlavneMenu = nullptr;
+    if (s_hudba.hudbaHlavneMenu) Mix_FreeMusic(s_hudba.hudbaHlavneMenu);
+    s_hudba.hudbaHlavneMenu = nullptr;
 }
 
 void setHudbaHlasitost(int krok, int krokov) {
     if (krokov < 1) return;
     if (krok < 0) krok = 0;
     if (krok > krokov) krok = krokov;
-    hlasitost = MIX_MAX_VOLUME * krok / krokov;
-    Mix_VolumeMusic(hlasitost);
+    s_hudba.hlasitost = MIX_MAX_VOLUME * krok / krokov;
+    Mix_VolumeMusic(s_hudba.hlasitost);
 }

@@ -156,7 +156,6 @@ static const char* const zaloznyText[POCET_TEXTOV] = {
     "Last joined",
     "Draw"};
 
-
 // One physical line into riadok (at most DLZKA_TEXTU bytes, without its line end); 0 at end of file.
 static int citajRiadok(FILE* f, char* riadok) {
     int dlzka = 0, c, orezany = 0;
@@ -288,8 +287,8 @@ void initJazyk() {
         // A huge size makes every rendered text a picture of hundreds of megabytes (or none at all, when
         // it is wider than a surface may be); a tiny one cannot be read.
         if (s_jazyk.fontSize != 0 && (s_jazyk.fontSize < MIN_FONT || s_jazyk.fontSize > MAX_FONT)) {
-            fprintf(stderr, "velkost fontu %d v %s mimo %d..%d, beriem %d\n", s_jazyk.fontSize, s_jazyk.jazyk.subor, MIN_FONT,
-                    MAX_FONT, PREDVOLENY_FONT);
+            fprintf(stderr, "velkost fontu %d v %s mimo %d..%d, beriem %d\n", s_jazyk.fontSize,
+                    s_jazyk.jazyk.subor, MIN_FONT, MAX_FONT, PREDVOLENY_FONT);
             s_jazyk.fontSize = PREDVOLENY_FONT;
         }
     }
@@ -297,7 +296,8 @@ void initJazyk() {
     int chyba = 0;
     for (int i = 0; i < POCET_TEXTOV; i++) {
         s_jazyk.jazyk.texty[i][0] = 0;
-        if (citajRiadok(f, riadok)) snprintf(s_jazyk.jazyk.texty[i], sizeof s_jazyk.jazyk.texty[i], "%s", riadok);
+        if (citajRiadok(f, riadok))
+            snprintf(s_jazyk.jazyk.texty[i], sizeof s_jazyk.jazyk.texty[i], "%s", riadok);
         chyba += !s_jazyk.jazyk.texty[i][0];
     }
     fclose(f);

@@ -159,7 +159,8 @@ int getKeySDLCode(const char* name) {
 }
 
 int getKlaves(int code, int slot) {
-    if (!s_keytable.nacitane || code < 0 || code >= POCET_AKCII || slot < 0 || slot >= KLAVESY_NA_AKCIU) return -1;
+    if (!s_keytable.nacitane || code < 0 || code >= POCET_AKCII || slot < 0 || slot >= KLAVESY_NA_AKCIU)
+        return -1;
     return s_keytable.keytable[code][slot];
 }
 
@@ -169,7 +170,8 @@ int isStlacilKlaves(int code) {
     Uint8* klavesy = SDL_GetKeyState(&pocet);
     if (!klavesy) return 0;
     // A table from before the pause could be bound has no line for it: the pause stays on P.
-    if (code == POM_PAUSE && (!s_keytable.nacitane || s_keytable.keytable[code][0] < 0)) return SDLK_p < pocet && klavesy[SDLK_p];
+    if (code == POM_PAUSE && (!s_keytable.nacitane || s_keytable.keytable[code][0] < 0))
+        return SDLK_p < pocet && klavesy[SDLK_p];
     if (!s_keytable.nacitane) return 0;
     for (int k = 0; k < KLAVESY_NA_AKCIU; k++) {
         int kod = s_keytable.keytable[code][k];

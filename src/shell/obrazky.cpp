@@ -11,8 +11,7 @@
 struct ObrazkyStav {
     // Never destroyed: a field object freed after the program's static destructors (a test, the last
     // teleport of a run) still finds its cache, and what the cache holds stays reachable to the end.
-    std::unordered_map<std::string, SDL_Surface*>& cache =
-        *new std::unordered_map<std::string, SDL_Surface*>;
+    std::unordered_map<std::string, SDL_Surface*>& cache = *new std::unordered_map<std::string, SDL_Surface*>;
     int trvale = 0;
 };
 static ObrazkyStav s_obrazky;
@@ -31,7 +30,6 @@ SDL_Surface* obrazokZapasu(const char* path, int alpha) {
     if (s) s->refcount++;
     return s;
 }
-
 
 void setTrvaleObrazkyZapasu(int zapnute) {
     s_obrazky.trvale = zapnute;

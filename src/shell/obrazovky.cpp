@@ -10,6 +10,7 @@
 #include "zamky.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 
 unsigned int miesto_v_hre = 0;
@@ -27,8 +28,22 @@ struct ObrazovkyStav {
     int kreslenaMysX = -1, kreslenaMysY = -1;
     Uint8 kreslenaMysTlacidla = 0;
     int bezKreslenia = 0;
+    volatile sig_atomic_t signalKonca = 0;
 };
 static ObrazovkyStav s_obrazovky;
+
+static void naSignalKonca(int) {
+    s_obrazovky.signalKonca = 1;
+}
+
+void zachytavajKoniec() {
+    std::signal(SIGTERM, naSignalKonca);
+    std::signal(SIGINT, naSignalKonca);
+}
+
+int koniecSignalom() {
+    return s_obrazovky.signalKonca != 0;
+}
 
 void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsigned int), void (*koniec)()) {
     s_obrazovky.obrazovky = tabulka;
@@ -38,9 +53,9 @@ void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsign
 }
 
 static const Obrazovka* aktualnaObrazovka() {
-    return miesto_v_hre < (unsigned)s_obrazovky.pocetObrazoviek ? &s_obrazovky.obrazovky[miesto_v_hre] : nullptr;
+    return miesto_v_hre < (unsigned)s_obrazovky.pocetObrazoviek ? &s_obrazovky.obrazovky[miesto_v_hre]
+                                                                : nullptr;
 }
-
 
 void nastavPredTaktom(void (*f)()) {
     s_obrazovky.predTaktom = f;
@@ -71,8 +86,9 @@ static bool trebaKreslit(const Obrazovka* o) {
     int mx = 0, my = 0;
     Uint8 tlacidla = stavMysi(&mx, &my);
     // A held button is drawn every tick: buttons take a press from the frame that shows it.
-    bool treba = s_obrazovky.zmena.exchange(0) != 0 || tlacidla != 0 || tlacidla != s_obrazovky.kreslenaMysTlacidla ||
-                 mx != s_obrazovky.kreslenaMysX || my != s_obrazovky.kreslenaMysY || ++s_obrazovky.bezKreslenia >= KRESLI_ASPON_PO;
+    bool treba = s_obrazovky.zmena.exchange(0) != 0 || tlacidla != 0 ||
+                 tlacidla != s_obrazovky.kreslenaMysTlacidla || mx != s_obrazovky.kreslenaMysX ||
+                 my != s_obrazovky.kreslenaMysY || ++s_obrazovky.bezKreslenia >= KRESLI_ASPON_PO;
     if (!treba) return false;
     s_obrazovky.kreslenaMysX = mx;
     s_obrazovky.kreslenaMysY = my;

@@ -29,6 +29,11 @@ struct Obrazovka {
 // The screens by id (tabulka[id] for id < pocet); priprav runs on every switch before the frame,
 // koniec before the program exits on screen 9.
 void nastavObrazovky(const Obrazovka* tabulka, int pocet, void (*priprav)(unsigned int), void (*koniec)());
+// Takes SIGTERM and SIGINT from the program's first line on. SDL's own handler turns them into a quit
+// event, but one that comes while SDL opens its event queue is lost and the game runs on; SDL leaves a
+// handler that is already there in place.
+void zachytavajKoniec();
+int koniecSignalom(); // 1 once SIGTERM or SIGINT came (after zachytavajKoniec)
 
 // --- akcia / kresli
 int akcia();

@@ -29,7 +29,8 @@ void kresliPisanyText(const char* text, int kurzor, int x, int y, int sirka, SDL
     snprintf(zobraz, sizeof zobraz, kurzor ? "%s>" : "%s", text);
     if (!zobraz[0]) return;
     Uint32 f = (Uint32)farba.r << 16 | (Uint32)farba.g << 8 | farba.b;
-    if (!s_riadokTextu.g_pisany || strcmp(zobraz, s_riadokTextu.textPisany) != 0 || f != s_riadokTextu.farbaPisaneho || s_riadokTextu.pismoPisaneho != g_font) {
+    if (!s_riadokTextu.g_pisany || strcmp(zobraz, s_riadokTextu.textPisany) != 0 ||
+        f != s_riadokTextu.farbaPisaneho || s_riadokTextu.pismoPisaneho != g_font) {
         if (s_riadokTextu.g_pisany) SDL_FreeSurface(s_riadokTextu.g_pisany);
         s_riadokTextu.g_pisany = renderText(zobraz, farba);
         snprintf(s_riadokTextu.textPisany, sizeof s_riadokTextu.textPisany, "%s", zobraz);

@@ -22,7 +22,6 @@ struct SpravaStav {
 static SpravaStav s_sprava;
 static const SDL_Color farba_pisma = {255, 255, 255, 0};
 
-
 void zobrazSpravu(const char* text) {
     // The line is drawn over a match after its frame: the match must draw its old place again.
     if (strcmp(s_sprava.sprava, text ? text : "") != 0) prekresliCeluSnimku();
@@ -34,7 +33,6 @@ void zobrazSpravu(const char* text) {
 void odstranSpravu() {
     zobrazSpravu("");
 }
-
 
 void spravaNaRiadku(int y) {
     s_sprava.riadokSpravy = y;

@@ -22,7 +22,6 @@ struct SuboryStav {
 };
 static SuboryStav s_subory;
 
-
 static void bezDomova(const char* preco, const char* cesta) {
     fprintf(stderr, "Can't create home directory %s: %s\n", cesta, preco);
     exit(1);
@@ -83,7 +82,8 @@ void vytvorDomovskyAdresar() {
     printf("Vytvarim adresar %s\n", s_subory.homeDirector);
     fflush(stdout);
     // The configuration folder itself may not exist yet on a fresh account.
-    if (!vytvorCestu(zaklad) || mkdir(s_subory.homeDirector, 0700) != 0) bezDomova(strerror(errno), s_subory.homeDirector);
+    if (!vytvorCestu(zaklad) || mkdir(s_subory.homeDirector, 0700) != 0)
+        bezDomova(strerror(errno), s_subory.homeDirector);
 }
 
 const char* getDomovskyAdresar() {
