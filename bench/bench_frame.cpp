@@ -23,7 +23,7 @@ void pripravSdl() {
     screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
     if (!screen) abort();
     SDL_ShowCursor(SDL_DISABLE); // as the shell does: the program draws its own pointer
-    mutex_prekresli = SDL_CreateMutex();
+    zamky.prekresli = SDL_CreateMutex();
 
     SDL_Surface* p = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 32, 0xff0000, 0xff00, 0xff, 0);
     for (int y = 0; y < 480; y += 16) {

@@ -59,9 +59,9 @@ void pripravSdl() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) abort();
     screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
     if (!screen) abort();
-    mutex_akcia = SDL_CreateMutex();
-    mutex_kresli = SDL_CreateMutex();
-    mutex_prekresli = SDL_CreateMutex();
+    zamky.akcia = SDL_CreateMutex();
+    zamky.kresli = SDL_CreateMutex();
+    zamky.prekresli = SDL_CreateMutex();
 }
 
 // 20 000 walls of 6x6 over the upper two thirds of the field, each spot taken four or five times; the

@@ -1,6 +1,6 @@
 // Time from one client's send of a "pohyb" line to its arrival at another client through the
 // server's relay, on loopback, with 7 and with 31 clients connected, while a thread holds the game
-// locks as the main loop does: every 25 ms a tick under mutex_akcia, then a frame under mutex_kresli
+// locks as the main loop does: every 25 ms a tick under zamky.akcia, then a frame under zamky.kresli
 // (1 ms and 4 ms, about what a match costs in a real window). Reports the median and the 99th
 // percentile of the single lines as counters (microseconds).
 #include "bulanec.h"
@@ -48,12 +48,12 @@ static void vyprazdni(Klient& k) {
 // Holds the game locks like the main loop until stop is set.
 static void hlavnaSlucka(std::atomic<bool>* stop) {
     while (!*stop) {
-        SDL_mutexP(mutex_akcia);
+        SDL_mutexP(zamky.akcia);
         SDL_Delay(1);
-        SDL_mutexV(mutex_akcia);
-        SDL_mutexP(mutex_kresli);
+        SDL_mutexV(zamky.akcia);
+        SDL_mutexP(zamky.kresli);
         SDL_Delay(4);
-        SDL_mutexV(mutex_kresli);
+        SDL_mutexV(zamky.kresli);
         SDL_Delay(20); // the loop ticks every 25 ms
     }
 }
@@ -66,9 +66,9 @@ static void BM_RelayPohyb(benchmark::State& state) {
     screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
     TTF_Init();
     g_font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 16);
-    mutex_akcia = SDL_CreateMutex();
-    mutex_kresli = SDL_CreateMutex();
-    mutex_prekresli = SDL_CreateMutex();
+    zamky.akcia = SDL_CreateMutex();
+    zamky.kresli = SDL_CreateMutex();
+    zamky.prekresli = SDL_CreateMutex();
     SDLNet_Init();
     initNastaveniaSiete();
     int port = 20000 + getpid() % 12000; // below the ports of outgoing connections

@@ -30,7 +30,7 @@ void pripravRezim(int skala) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) abort();
     screen = skalaNastavRezim(nullptr, 0, SDL_HWSURFACE | SDL_ANYFORMAT | SDL_DOUBLEBUF);
     if (!screen) abort();
-    if (!mutex_prekresli) mutex_prekresli = SDL_CreateMutex();
+    if (!zamky.prekresli) zamky.prekresli = SDL_CreateMutex();
     g_pozadie = loadImage("./image/main_menu.png", 0);
     g_druhe = loadImage("./image/vyber_level.png", 0);
     g_postavicka = loadImage("./image/pom1a.png", 1);

@@ -19,7 +19,7 @@ inline void otvorOknoBenchu(bool mozeX11) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) abort();
     screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
     if (!screen) abort();
-    mutex_akcia = SDL_CreateMutex();
-    mutex_kresli = SDL_CreateMutex();
-    mutex_prekresli = SDL_CreateMutex();
+    zamky.akcia = SDL_CreateMutex();
+    zamky.kresli = SDL_CreateMutex();
+    zamky.prekresli = SDL_CreateMutex();
 }

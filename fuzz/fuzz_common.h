@@ -136,9 +136,9 @@ inline std::string fuzzSpusti(int* argc, char*** argv) {
     screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
     if (!screen) abort();
     if (TTF_Init() == 0) g_font = fuzzPismo("./fonts/DejaVuSans.ttf", 16);
-    mutex_akcia = SDL_CreateMutex();
-    mutex_kresli = SDL_CreateMutex();
-    mutex_prekresli = SDL_CreateMutex();
+    zamky.akcia = SDL_CreateMutex();
+    zamky.kresli = SDL_CreateMutex();
+    zamky.prekresli = SDL_CreateMutex();
     zapojSiet(); // the match reaches the network as in the game
     return d;
 }

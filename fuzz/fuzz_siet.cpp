@@ -81,13 +81,13 @@ static void vyprazdni(TCPsocket s, SDLNet_SocketSet set, int ms) {
 }
 
 static void tik(bool snimka) {
-    SDL_mutexP(mutex_akcia);
+    SDL_mutexP(zamky.akcia);
     akciaHraSa(getZapas());
-    SDL_mutexV(mutex_akcia);
+    SDL_mutexV(zamky.akcia);
     if (!snimka) return;
-    SDL_mutexP(mutex_kresli);
+    SDL_mutexP(zamky.kresli);
     kresliHraSa(getZapas());
-    SDL_mutexV(mutex_kresli);
+    SDL_mutexV(zamky.kresli);
 }
 
 // The input in chunks from `od`, a tick after each, the listener's socket drained as it goes. A frame

@@ -94,8 +94,7 @@ struct Peer {
         for (;;) {
             size_t nl;
             while (riadky.size() < n && (nl = zvysok.find('\n')) != std::string::npos) {
-                if (nl > 0 && !preskoc(zvysok.substr(0, nl)))
-                    riadky.push_back(zvysok.substr(0, nl));
+                if (nl > 0 && !preskoc(zvysok.substr(0, nl))) riadky.push_back(zvysok.substr(0, nl));
                 zvysok.erase(0, nl + 1);
             }
             if (riadky.size() >= n || !socket || SDL_GetTicks() - start >= (Uint32)ms) return riadky;
@@ -224,18 +223,18 @@ struct NetTest : MatchTest {
     // Waits until the condition holds, looking at the match under its lock, as the threads change it.
     static bool cakaj(const std::function<bool()>& podmienka, int ms = STRAZ_MS) {
         for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < (Uint32)ms; SDL_Delay(5)) {
-            SDL_mutexP(mutex_akcia);
+            SDL_mutexP(zamky.akcia);
             bool ok = podmienka();
-            SDL_mutexV(mutex_akcia);
+            SDL_mutexV(zamky.akcia);
             if (ok) return true;
         }
         return false;
     }
     // Runs f under the match lock.
     static void zamknute(const std::function<void()>& f) {
-        SDL_mutexP(mutex_akcia);
+        SDL_mutexP(zamky.akcia);
         f();
-        SDL_mutexV(mutex_akcia);
+        SDL_mutexV(zamky.akcia);
     }
 };
 

@@ -76,9 +76,9 @@ static int bieleVSpraveZamknute() {
 }
 
 static int bieleVSprave() {
-    SDL_mutexP(mutex_akcia);
+    SDL_mutexP(zamky.akcia);
     int biele = bieleVSpraveZamknute();
-    SDL_mutexV(mutex_akcia);
+    SDL_mutexV(zamky.akcia);
     return biele;
 }
 

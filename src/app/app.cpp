@@ -255,13 +255,13 @@ static void stlacenyEscape() {
     if (miesto_v_hre == MIESTO_HRA) {
         if (getNastaveniaSieteStav() != 0) rozpojSiet(1);
         if (getNastaveniaSieteStav() == 0) {
-            Zamok z(mutex_akcia);
+            Zamok z(zamky.akcia);
             quitLevel(getZapas());
         }
     }
     if (miesto_v_hre == MIESTO_VYBER_LEVEL || miesto_v_hre == MIESTO_DEMA) setMiesto_v_hre(MIESTO_MENU);
     if (miesto_v_hre == MIESTO_PREHRAVANIE) {
-        Zamok z(mutex_akcia);
+        Zamok z(zamky.akcia);
         opustiPrehravanie();
     }
 }

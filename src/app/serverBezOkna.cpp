@@ -135,7 +135,7 @@ static bool pripravServer(StavServera* s) {
 static void bezVysledkov(int) {} // no results screen: the log has said them
 
 static void hostuj(StavServera* s) {
-    Zamok z(mutex_akcia); // as the level screen's action holds it when it starts a server
+    Zamok z(zamky.akcia); // as the level screen's action holds it when it starts a server
     setNastaveniaSieteStav(1);
     setNazovLevelu(s->level.subor.c_str());
     nacitajLevel(getZapas(), s->level.riadky);
@@ -205,7 +205,7 @@ static void sledujZapas(StavServera* s, Bulanec** hraci) {
         s->zacal = true;
         zapamatajVysledky(s, hraci);
         // A match starts paused until a player presses P; nobody sits at this one, so it goes at once.
-        Zamok zamok(mutex_akcia);
+        Zamok zamok(zamky.akcia);
         if (z->pauza) {
             zapniVypniPauzu(z);
             oznamPauzu(z->pauza);

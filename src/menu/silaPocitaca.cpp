@@ -16,8 +16,10 @@ static const int TEXTY[POCET_SIL] = {TEXT_SILA_KLASICKA, TEXT_SILA_NORMALNA, TEX
 // More than any line the file holds: a longer file is not ours.
 static const int MAX_SUBOR = 64;
 
-static Label* napis = nullptr;
-static int stlacene = 0; // the mouse button was down the tick before
+static struct {
+    Label* napis = nullptr;
+    int stlacene = 0; // the mouse button was down the tick before
+} s_sila;
 
 static void cestaSuboru(char* cesta, size_t n) {
     snprintf(cesta, n, "%s/ai.conf", getDomovskyAdresar());
@@ -56,46 +58,46 @@ int ulozSiluPocitaca(int sila) {
 
 static void nastavSilu(int sila) {
     nastaveniaHodnoty.silaAI = sila;
-    if (!napis) return;
-    snprintf(napis->text, sizeof napis->text, "%s", Text(TEXTY[sila]));
-    zmenLabel(napis);
+    if (!s_sila.napis) return;
+    snprintf(s_sila.napis->text, sizeof s_sila.napis->text, "%s", Text(TEXTY[sila]));
+    zmenLabel(s_sila.napis);
 }
 
 void initSilaPocitaca(int x, int y) {
-    destroyLabel(napis);
-    napis = newLabel(x, y, -2, "");
+    destroyLabel(s_sila.napis);
+    s_sila.napis = newLabel(x, y, -2, "");
     int sila = citajSiluPocitaca();
     nastavSilu(sila >= 0 ? sila : SILA_NORMALNA);
-    stlacene = 0;
+    s_sila.stlacene = 0;
 }
 
 void posunSilaPocitaca(int x, int y) {
-    if (!napis) return;
-    napis->x = x;
-    napis->y = y;
+    if (!s_sila.napis) return;
+    s_sila.napis->x = x;
+    s_sila.napis->y = y;
     nastavSilu(nastaveniaHodnoty.silaAI); // the word in the language now chosen
 }
 
 void quitSilaPocitaca() {
     ulozSiluPocitaca(nastaveniaHodnoty.silaAI);
-    destroyLabel(napis);
-    napis = nullptr;
+    destroyLabel(s_sila.napis);
+    s_sila.napis = nullptr;
 }
 
 void akciaSilaPocitaca(int aktivny) {
-    if (!napis) return;
-    napis->aktivny = aktivny;
+    if (!s_sila.napis) return;
+    s_sila.napis->aktivny = aktivny;
     int mx = 0, my = 0;
     int dole = (stavMysi(&mx, &my) & SDL_BUTTON(1)) != 0;
-    bool nad =
-        napis->x <= mx && mx < napis->x + napis->w && napis->y - 4 <= my && my < napis->y + napis->h + 4;
-    if (dole && !stlacene && nad && aktivny) {
+    bool nad = s_sila.napis->x <= mx && mx < s_sila.napis->x + s_sila.napis->w && s_sila.napis->y - 4 <= my &&
+               my < s_sila.napis->y + s_sila.napis->h + 4;
+    if (dole && !s_sila.stlacene && nad && aktivny) {
         nastavSilu((nastaveniaHodnoty.silaAI + 1) % POCET_SIL);
         ulozSiluPocitaca(nastaveniaHodnoty.silaAI);
     }
-    stlacene = dole;
+    s_sila.stlacene = dole;
 }
 
 void kresliSilaPocitaca() {
-    kresliLabel(napis);
+    kresliLabel(s_sila.napis);
 }

@@ -49,12 +49,15 @@ static const int MAX_STREL = 2048;
 static const int VEC_OKRAJ = 50;
 
 // One message per match for each limit a peer runs into.
-static std::atomic<int> hlaseneVeci{0}, hlaseneStrely{0}, hlasenePrekreslenia{0};
+static struct {
+    std::atomic<int> hlaseneVeci{0}, hlaseneStrely{0}, hlasenePrekreslenia{0};
+    int prekresleniZoSiete = 0; // under the game locks
+} s_protokol;
 
 void novyZapasProtokolu() {
-    hlaseneVeci = 0;
-    hlaseneStrely = 0;
-    hlasenePrekreslenia = 0;
+    s_protokol.hlaseneVeci = 0;
+    s_protokol.hlaseneStrely = 0;
+    s_protokol.hlasenePrekreslenia = 0;
     zabudniOdozvy();
 }
 
@@ -387,7 +390,7 @@ static bool prijmiStrela(Kontext& k, const char* line, const Polia& p) {
     if (!hrac(k, v[0], line, &b)) return false;
     if (!b) return true;
     if (dlzkaZoznamu(getZapas()->pole.zoznamStrel) >= MAX_STREL)
-        return nadLimit(&hlaseneStrely, "striel", MAX_STREL);
+        return nadLimit(&s_protokol.hlaseneStrely, "striel", MAX_STREL);
     strelaZoSiete(getZapas(), b);
     return true;
 }
@@ -429,7 +432,7 @@ static bool prijmiVec(Kontext& k, const char* line, const Polia& p) {
         return zlaSprava(line);
     if (k.kontrola) return true;
     if (dlzkaZoznamu(getZapas()->pole.zoznamVeci) >= MAX_VECI)
-        return nadLimit(&hlaseneVeci, "veci", MAX_VECI);
+        return nadLimit(&s_protokol.hlaseneVeci, "veci", MAX_VECI);
     pridajVec(&getZapas()->pole, v[0], v[1], v[2], nullptr);
     return true;
 }
@@ -581,15 +584,14 @@ static bool prijmiOdstranStrelu(Kontext& k, const char* line, const Polia& p) {
 // Repaint rectangles the wire adds before the next frame takes the list: a real game adds a few per
 // player and tick, a flood must not make the frame push thousands.
 static const int MAX_PREKRESLENI = 256;
-static int prekresleniZoSiete = 0; // under the game locks
 
 static bool smiePrekreslit() {
-    if (mutex_prekresli) SDL_mutexP(mutex_prekresli);
-    if (!zoznamPrekresli) prekresleniZoSiete = 0; // the frame has pushed the list since
-    if (mutex_prekresli) SDL_mutexV(mutex_prekresli);
-    if (prekresleniZoSiete >= MAX_PREKRESLENI)
-        return nadLimit(&hlasenePrekreslenia, "prekresleni", MAX_PREKRESLENI);
-    prekresleniZoSiete++;
+    if (zamky.prekresli) SDL_mutexP(zamky.prekresli);
+    if (!zoznamPrekresli) s_protokol.prekresleniZoSiete = 0; // the frame has pushed the list since
+    if (zamky.prekresli) SDL_mutexV(zamky.prekresli);
+    if (s_protokol.prekresleniZoSiete >= MAX_PREKRESLENI)
+        return nadLimit(&s_protokol.hlasenePrekreslenia, "prekresleni", MAX_PREKRESLENI);
+    s_protokol.prekresleniZoSiete++;
     return true;
 }
 

@@ -26,17 +26,20 @@ struct Polozka {
     std::string text;
 };
 
-static std::mutex zamok;
-static std::deque<Polozka>& fronta = *new std::deque<Polozka>(); // outlives threads at exit
-static size_t naLinke[POCET_LINIEK];                             // bytes waiting per connection
-static std::atomic<int> otvorena{0};                             // the game whose items count
+struct SchrankaStav {
+    std::mutex zamok;
+    std::deque<Polozka> fronta;
+    size_t naLinke[POCET_LINIEK] = {}; // bytes waiting per connection
+    std::atomic<int> otvorena{0};      // the game whose items count
+};
+static SchrankaStav& s_schranka = *new SchrankaStav(); // outlives threads at exit
 
 void schrankaOtvor(int hra) {
-    std::lock_guard<std::mutex> lock(zamok);
-    fronta.clear();
-    for (size_t& n : naLinke)
+    std::lock_guard<std::mutex> lock(s_schranka.zamok);
+    s_schranka.fronta.clear();
+    for (size_t& n : s_schranka.naLinke)
         n = 0;
-    otvorena = hra;
+    s_schranka.otvorena = hra;
 }
 
 bool schrankaPridajRiadky(int hra, int linka, const char* riadky, size_t n, AkciaSchranky akcia) {
@@ -44,36 +47,38 @@ bool schrankaPridajRiadky(int hra, int linka, const char* riadky, size_t n, Akci
     size_t cena = n;
     for (size_t i = 0; i < n; i++)
         cena += riadky[i] == '\n' ? ZA_RIADOK : 0;
-    std::lock_guard<std::mutex> lock(zamok);
-    if (hra != otvorena) return true; // the game has ended: its lines go nowhere
-    if (naLinke[linka] + cena > MAX_NA_LINKE) return false;
-    naLinke[linka] += cena;
+    std::lock_guard<std::mutex> lock(s_schranka.zamok);
+    if (hra != s_schranka.otvorena) return true; // the game has ended: its lines go nowhere
+    if (s_schranka.naLinke[linka] + cena > MAX_NA_LINKE) return false;
+    s_schranka.naLinke[linka] += cena;
     for (size_t zaciatok = 0; zaciatok < n;) {
         size_t koniec = zaciatok;
         while (koniec < n && riadky[koniec] != '\n')
             koniec++;
         if (koniec == n) break; // only whole lines come here
-        fronta.push_back(Polozka{hra, linka, akcia, std::string(riadky + zaciatok, koniec - zaciatok)});
+        s_schranka.fronta.push_back(
+            Polozka{hra, linka, akcia, std::string(riadky + zaciatok, koniec - zaciatok)});
         zaciatok = koniec + 1;
     }
     return true;
 }
 
 void schrankaPridaj(int hra, AkciaSchranky akcia, const char* text) {
-    std::lock_guard<std::mutex> lock(zamok);
-    if (hra == otvorena && hra != 0) fronta.push_back(Polozka{hra, -1, akcia, text ? text : ""});
+    std::lock_guard<std::mutex> lock(s_schranka.zamok);
+    if (hra == s_schranka.otvorena && hra != 0)
+        s_schranka.fronta.push_back(Polozka{hra, -1, akcia, text ? text : ""});
 }
 
 int schrankaVyprazdni() {
     static thread_local std::vector<Polozka> davka;
     davka.clear();
     {
-        std::lock_guard<std::mutex> lock(zamok);
-        while (!fronta.empty() && (int)davka.size() < ROZPOCET_TAKTU) {
-            Polozka& p = fronta.front();
-            if (p.linka >= 0) naLinke[p.linka] -= p.text.size() + 1 + ZA_RIADOK;
+        std::lock_guard<std::mutex> lock(s_schranka.zamok);
+        while (!s_schranka.fronta.empty() && (int)davka.size() < ROZPOCET_TAKTU) {
+            Polozka& p = s_schranka.fronta.front();
+            if (p.linka >= 0) s_schranka.naLinke[p.linka] -= p.text.size() + 1 + ZA_RIADOK;
             davka.push_back(std::move(p));
-            fronta.pop_front();
+            s_schranka.fronta.pop_front();
         }
     }
     if (davka.empty()) return 0;
@@ -81,7 +86,7 @@ int schrankaVyprazdni() {
     zamkniHru();
     for (const Polozka& p : davka) {
         // An item may end its game (a "quit", a missing level): the rest of that game is dropped.
-        if (p.hra != otvorena) continue;
+        if (p.hra != s_schranka.otvorena) continue;
         p.akcia(p.text.c_str());
         aplikovanych++;
     }
@@ -90,6 +95,6 @@ int schrankaVyprazdni() {
 }
 
 int schrankaCaka() {
-    std::lock_guard<std::mutex> lock(zamok);
-    return (int)fronta.size();
+    std::lock_guard<std::mutex> lock(s_schranka.zamok);
+    return (int)s_schranka.fronta.size();
 }

@@ -354,7 +354,7 @@ static void pingniClientov() {
         tabulka += "\nxp ping " + std::to_string(t) + "\n";
         posliZHry(s, VSETKYM, tabulka.data(), tabulka.size());
     }
-    Zamok z(mutex_akcia); // the board is the match's, as the client's table applied under its lock
+    Zamok z(zamky.akcia); // the board is the match's, as the client's table applied under its lock
     zaznamenajOdozvy(getZapas(), ms, n);
     nastavOdozvy(ms, n);
 }
@@ -369,7 +369,7 @@ void taktSiete() {
     }
     // Only a client that waits for "init" asks which screen is up.
     if (cakaNaInit) {
-        Zamok z(mutex_akcia);
+        Zamok z(zamky.akcia);
         s_siet.naObrazovkeSiete = miesto_v_hre == MIESTO_NASTAVENIA_SIETE;
     }
     schrankaVyprazdni();

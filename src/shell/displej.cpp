@@ -63,7 +63,7 @@ void kresliloBezOznamenia() {
 
 void pridajPrekresli(Prekreslenie** zoznam, int x, int y, int w, int h) {
     if (!zoznam) return;
-    Zamok z(mutex_prekresli);
+    Zamok z(zamky.prekresli);
     Prekreslenie* r = displej.volnePrekreslenia;
     if (r)
         displej.volnePrekreslenia = r->next;
@@ -173,21 +173,21 @@ static void rozdielyNezname() {
 }
 
 void oznamCeluZmenu() {
-    Zamok z(mutex_prekresli);
+    Zamok z(zamky.prekresli);
     displej.zmenyOznamene = 3;
     displej.pocetOznameni++;
     rozdielyNezname();
 }
 
 void dorovnajKopiu() {
-    Zamok z(mutex_prekresli);
+    Zamok z(zamky.prekresli);
     if (!displej.zaostava) return;
     displej.zaostava = false;
     zapamatajZobrazene(nullptr, 0);
 }
 
 void oznamZmeny(const SDL_Rect* r, int n, bool vsetko) {
-    Zamok z(mutex_prekresli);
+    Zamok z(zamky.prekresli);
     displej.zmenyOznamene = vsetko ? 2 : 1;
     displej.pocetOznameni++;
     if (vsetko) rozdielyNezname();
@@ -267,7 +267,7 @@ static void odoberPorovnane(const std::vector<SDL_Rect>& porovnane) {
 }
 
 void obrazovkaNanovo() {
-    Zamok z(mutex_prekresli);
+    Zamok z(zamky.prekresli);
     displej.pre = nullptr; // a new mode shows nothing of what was pushed before
     displej.zaostava = false;
     rozdielyNezname();
@@ -337,7 +337,7 @@ static void pushniCelu(bool kopiaHned) {
 
 void akciaPrekresli(Prekreslenie** zoznam) {
     if (!zoznam) return;
-    Zamok z(mutex_prekresli);
+    Zamok z(zamky.prekresli);
     prevezmiObdlzniky(zoznam);
     if (!screen) return;
     const SDL_Rect cela = {0, 0, 639, 479}; // as queued: the last column and row are never updated
@@ -377,7 +377,7 @@ void akciaPrekresli(Prekreslenie** zoznam) {
 }
 
 void pushniCeluObrazovku() {
-    Zamok z(mutex_prekresli);
+    Zamok z(zamky.prekresli);
     if (!screen) return;
     SDL_Rect cela = {0, 0, 640, 480};
     pushniObdlzniky(&cela, 1);
@@ -386,7 +386,7 @@ void pushniCeluObrazovku() {
 }
 
 void quitPrekresli() {
-    Zamok z(mutex_prekresli);
+    Zamok z(zamky.prekresli);
     while (zoznamPrekresli) {
         Prekreslenie* next = zoznamPrekresli->next;
         free(zoznamPrekresli);

@@ -64,7 +64,7 @@ void nastavPredTaktom(void (*f)()) {
 int akcia() {
     if (s_obrazovky.predTaktom) s_obrazovky.predTaktom();
     {
-        Zamok z(mutex_akcia);
+        Zamok z(zamky.akcia);
         const Obrazovka* o = aktualnaObrazovka();
         if (o && o->akcia) o->akcia();
     }
@@ -98,7 +98,7 @@ static bool trebaKreslit(const Obrazovka* o) {
 }
 
 void kresli() {
-    Zamok z(mutex_kresli);
+    Zamok z(zamky.kresli);
     if (screen) {
         const Obrazovka* o = aktualnaObrazovka();
         if (trebaKreslit(o)) {

@@ -121,7 +121,7 @@ int zmenVelkostOkna(int w, int h) {
 }
 
 void obnovOkno() {
-    Zamok z(mutex_prekresli);
+    Zamok z(zamky.prekresli);
     prekresliCeluSnimku(); // an uncovered window gets a whole frame drawn anew, as it always did
     if (screen) {
         pushniCeluObrazovku();

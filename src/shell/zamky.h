@@ -2,12 +2,15 @@
 #pragma once
 #include <SDL/SDL.h>
 
-extern SDL_mutex* mutex_akcia;
-extern SDL_mutex* mutex_kresli;
-extern SDL_mutex* mutex_prekresli;
+struct Zamky {
+    SDL_mutex* akcia = nullptr;
+    SDL_mutex* kresli = nullptr;
+    SDL_mutex* prekresli = nullptr;
+};
+extern Zamky zamky;
 void vytvorZamky(); // at start-up
 void zrusZamky();   // at shutdown
-void zamkniHru();   // mutex_akcia, then mutex_kresli
+void zamkniHru();   // zamky.akcia, then zamky.kresli
 void odomkniHru();  // in the reverse order
 
 // Takes an SDL mutex for a scope; a mutex that does not exist (a test without the shell) is skipped.

@@ -87,9 +87,9 @@ void testSpustiSdl() {
         abort();
     }
     if (TTF_Init() == 0) g_font = TTF_OpenFont("./fonts/DejaVuSans.ttf", 16);
-    mutex_akcia = SDL_CreateMutex();
-    mutex_kresli = SDL_CreateMutex();
-    mutex_prekresli = SDL_CreateMutex();
+    zamky.akcia = SDL_CreateMutex();
+    zamky.kresli = SDL_CreateMutex();
+    zamky.prekresli = SDL_CreateMutex();
     zapojProgram(); // the screens and the end of a match, as the game has them
 }
 
@@ -97,10 +97,10 @@ void testZastavSdl() {
     if (g_font) TTF_CloseFont(g_font);
     g_font = nullptr;
     if (TTF_WasInit()) TTF_Quit();
-    SDL_DestroyMutex(mutex_akcia);
-    SDL_DestroyMutex(mutex_kresli);
-    SDL_DestroyMutex(mutex_prekresli);
-    mutex_akcia = mutex_kresli = mutex_prekresli = nullptr;
+    SDL_DestroyMutex(zamky.akcia);
+    SDL_DestroyMutex(zamky.kresli);
+    SDL_DestroyMutex(zamky.prekresli);
+    zamky.akcia = zamky.kresli = zamky.prekresli = nullptr;
     SDL_Quit();
     screen = nullptr;
 }
