@@ -7,8 +7,25 @@
 #include "suborLevel.h"
 #include "zapas.h"
 
+#include <SDL/SDL_image.h>
 #include <cstdint>
+#include <dlfcn.h>
+#include <map>
 #include <string>
+
+// Every input loads the meadow again, and decoding its pictures took two thirds of each run: they are
+// decoded once here, and each load gets its own copy, so the target spends its time on the demo
+// reader and the match.
+extern "C" SDL_Surface* IMG_Load(const char* file) {
+    using Citac = SDL_Surface* (*)(const char*);
+    static const Citac skutocny = (Citac)dlsym(RTLD_NEXT, "IMG_Load");
+    static auto& nacitane = *new std::map<std::string, SDL_Surface*>(); // kept to the end, as the pictures
+    if (!skutocny || !file) return nullptr;
+    auto it = nacitane.find(file);
+    if (it == nacitane.end()) it = nacitane.emplace(file, skutocny(file)).first;
+    SDL_Surface* s = it->second;
+    return s ? SDL_ConvertSurface(s, s->format, s->flags) : nullptr;
+}
 
 static const uint32_t MAX_TIKOV = 400; // ten seconds: the pause, the first moves and shots
 
