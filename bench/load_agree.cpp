@@ -4,8 +4,8 @@
 // time; then the server pauses, and each machine tells what it holds. Driven by bench/load/agree.sh;
 // not a test.
 //
-//   load_agree LEVEL_FILE DELAY_MS SECONDS [--spec] [--seed N]
-//   --spec: client 2's link drops every "xp " line both ways, as a peer that knows only the base
+//   load_agree LEVEL_FILE DELAY_MS SECONDS [--base-peer] [--seed N]
+//   --base-peer: client 2's link drops every "xp " line both ways, as a peer that knows only the base
 //           protocol neither sends them nor reads them.
 //
 // Prints one line of figures: projectile lines that found nothing; paused fields' differing pixels;
@@ -159,7 +159,7 @@ struct Stroj : NetTest {
 struct Volby {
     std::string level;
     int ms = 0, sekund = 60;
-    bool spec = false;
+    bool zakladny = false;
     unsigned seed = 1;
     std::string adresar; // where the machines leave their logs and fields
 };
@@ -461,7 +461,7 @@ void rozdielPoli(const std::string& adr, double* podiel) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        fprintf(stderr, "usage: load_agree LEVEL_FILE DELAY_MS SECONDS [--spec] [--seed N]\n");
+        fprintf(stderr, "usage: load_agree LEVEL_FILE DELAY_MS SECONDS [--base-peer] [--seed N]\n");
         return 2;
     }
     Volby v;
@@ -469,7 +469,7 @@ int main(int argc, char** argv) {
     v.ms = atoi(argv[2]);
     v.sekund = atoi(argv[3]);
     for (int i = 4; i < argc; i++) {
-        if (strcmp(argv[i], "--spec") == 0) v.spec = true;
+        if (strcmp(argv[i], "--base-peer") == 0) v.zakladny = true;
         if (strcmp(argv[i], "--seed") == 0 && i + 1 < argc) v.seed = (unsigned)atoi(argv[++i]);
     }
     char sablona[] = "/tmp/load_agree-XXXXXX";
@@ -484,7 +484,7 @@ int main(int argc, char** argv) {
         linka[i].ms = v.ms;
         linka[i].nahoda.seed(v.seed * 7 + (unsigned)i);
     }
-    linka[1].bezRozsireni = v.spec;
+    linka[1].bezRozsireni = v.zakladny;
     int vysledok[3][2];
     pid_t deti[3];
     for (int r = 0; r < 3; r++)
@@ -550,7 +550,7 @@ int main(int argc, char** argv) {
     odozvy(v.adresar, lat, odch);
     bool zhodne = !vysledky[0].empty() && vysledky[0] == vysledky[1] && vysledky[0] == vysledky[2];
     printf("level=%s delay=%d%s s=%d | missed %d/%d/%d | pixels %.3f%% | one-machine:",
-           v.level.substr(v.level.rfind('/') + 1).c_str(), v.ms, v.spec ? " spec" : "", v.sekund,
+           v.level.substr(v.level.rfind('/') + 1).c_str(), v.ms, v.zakladny ? " base-peer" : "", v.sekund,
            nenajdenych[0], nenajdenych[1], nenajdenych[2], podiel);
     for (const char* k : {"hrac", "strela", "vec", "animacia", "robotia"})
         printf(" %s %d", k, osamele[k]);

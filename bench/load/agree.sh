@@ -19,11 +19,11 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy POMANCI_GAME_DIR=$build/game
 n=0
 for l in "${levels[@]}"; do
   for ms in 0 20 50 100; do
-    for spec in "" --spec; do
-      [ -n "$spec" ] && [ "$ms" != 50 ] && continue # the base-protocol peer at 50 ms only
+    for peer in "" --base-peer; do
+      [ -n "$peer" ] && [ "$ms" != 50 ] && continue # the base-protocol peer at 50 ms only
       n=$((n + 1))
       # shellcheck disable=SC2086
-      (cd "$build/game" && "$runner" "$l" "$ms" "$sekund" $spec --seed "$semienko" >"$out/$n.txt" 2>"$out/$n.err") &
+      (cd "$build/game" && "$runner" "$l" "$ms" "$sekund" $peer --seed "$semienko" >"$out/$n.txt" 2>"$out/$n.err") &
     done
   done
 done
