@@ -33,6 +33,14 @@ changed_from() {
     [[ "$n" =~ ^[0-9]+$ ]] && [ "$n" -gt 5000 ] && break
     sleep 0.2
   done
+  # A slow build may still be drawing the new screen: the shot is taken once two in a row agree.
+  for _ in $(seq 25); do
+    sleep 0.2
+    window_shot "$WID" "$WORK/$2.next.png"
+    n=$(diff_pixels "$WORK/$2.png" "$WORK/$2.next.png" 640x480+0+0)
+    mv "$WORK/$2.next.png" "$WORK/$2.png"
+    [[ "$n" =~ ^[0-9]+$ ]] && [ "$n" -eq 0 ] && break
+  done
   echo "$WORK/$2.png"
 }
 # menu_shown: the main menu is drawn (its logo is no longer black).
