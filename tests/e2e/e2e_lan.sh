@@ -38,26 +38,7 @@ lan "$NS_SRV" hsrv 192.0.2.1
 lan "$NS_CLI" hcli 192.0.2.2
 
 # One private X server per game (the test display's next three numbers with POMANCI_TEST_DISPLAY).
-base=${POMANCI_TEST_DISPLAY:-}
-base=${base#:}
-for i in 0 1 2; do
-  for try in $(seq 10); do
-    if [ -n "$base" ]; then
-      [ "$try" -eq 1 ] || break
-      n=$((base + 1 + i))
-    else
-      n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
-    fi
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb$i.log" 2>&1 &
-    XPIDS[$i]=$!
-    ok=""
-    for _ in $(seq 50); do DISPLAY=:$n xdpyinfo >/dev/null 2>&1 && { ok=1; break; }; sleep 0.1; done
-    if [ -n "$ok" ] && kill -0 "${XPIDS[$i]}" 2>/dev/null; then DISPLAYS[$i]=:$n; break; fi
-    kill -TERM "${XPIDS[$i]}" 2>/dev/null && wait "${XPIDS[$i]}" 2>/dev/null
-  done
-  [ -n "${DISPLAYS[$i]:-}" ] || fail "no X server for game $i: $(tail -3 "$WORK/xvfb$i.log")"
-done
+private_displays 3
 
 # conf HOME STATE NAME: no sound, one client, the default port, the address a user leaves as it is.
 conf() {
